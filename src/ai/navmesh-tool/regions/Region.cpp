@@ -4,9 +4,20 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <numbers>
 
 namespace Quillon {
+
+void LevelQueues::Grow(int reach, int currentLevel)
+{
+    constexpr int LEAST_SIZE = 4;
+    std::vector<SpanList> grown(std::bit_ceil(static_cast<unsigned>(std::max(reach, LEAST_SIZE))));
+    for (int level = currentLevel - Count(_ring) + 1; level <= currentLevel; ++level) {
+        grown[level & (Count(grown) - 1)] = std::move(_ring[level & (Count(_ring) - 1)]);
+    }
+    _ring = std::move(grown);
+}
 
 void Region::AddSpan(OpenSpan& span)
 {

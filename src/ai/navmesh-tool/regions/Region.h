@@ -4,6 +4,7 @@
 #include "ai/foundation/graph/Graph.h"
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 #include "ai/navmesh-tool/heightfield/SpanPositions.h"
+#include "base/containers/Lists.h"
 #include "base/math/Color.h"
 
 #include <deque>
@@ -18,26 +19,38 @@ constexpr size_t FETCH_AHEAD = 16;
 
 /// For a walk down a list of spans that reads each one's neighbours: the spans of such lists lie all over the
 /// heightfield, and on a large floor a span was last read a whole step before, so the walk waits on each. Fetches the
-/// span `FETCH_AHEAD` places on, and the neighbours of the one half as far, whose links have arrived by then, where
-/// `readsNeighbours` says that the walk will read them.
-template <class ReadsNeighbours>
-void FetchAhead(const SpanList& spans, size_t index, ReadsNeighbours readsNeighbours)
+/// span `FETCH_AHEAD` places on, and the neighbours of the one half as far, whose links have arrived by then.
+inline void FetchAhead(const SpanList& spans, size_t index)
 {
     if (index + FETCH_AHEAD < spans.size()) {
         __builtin_prefetch(spans[index + FETCH_AHEAD]);
     }
     if (index + FETCH_AHEAD / 2 < spans.size()) {
-        if (const OpenSpan& span = *spans[index + FETCH_AHEAD / 2]; readsNeighbours(span)) {
-            span.FetchNeighbours();
-        }
+        spans[index + FETCH_AHEAD / 2]->FetchNeighbours();
     }
 }
 
-/// Where the walk reads the neighbours of every span.
-inline void FetchAhead(const SpanList& spans, size_t index)
+/// Queues of spans by the level at which they are taken, for a walk down the levels that queues spans only for the
+/// level under way or below it. The queues lie in a ring by level, which grows to reach the lowest level asked for.
+class LevelQueues
 {
-    FetchAhead(spans, index, [](const OpenSpan&) { return true; });
-}
+public:
+    /// `level` is at most `currentLevel`, and no span is queued above `currentLevel`. Inlined: the regions' growth asks
+    /// for one at every claim that waits.
+    SpanList& At(int level, int currentLevel)
+    {
+        if (const int reach = currentLevel - level + 1; reach > Count(_ring)) {
+            Grow(reach, currentLevel);
+        }
+        return _ring[level & (Count(_ring) - 1)];
+    }
+
+private:
+    /// A size that is a power of two, so that a level's place is a mask of it, even below level 0.
+    void Grow(int reach, int currentLevel);
+
+    std::vector<SpanList> _ring;
+};
 
 struct Region;
 
@@ -69,8 +82,9 @@ struct Region
     int id = 0;
     SpanList spans;
 
-    /// While regions grow: the spans whose neighbours are still to be claimed.
-    SpanList toExpandSpans;
+    /// While regions grow: the spans whose neighbours are still to be claimed at a lower level, by the level at which
+    /// they expand.
+    LevelQueues toExpandSpans;
     SpanList borders;
 
     /// Closed, and clockwise seen from above. The first is the outer one, and the others go round holes.

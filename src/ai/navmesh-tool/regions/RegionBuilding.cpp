@@ -12,19 +12,31 @@ uint16_t RegionIdOf(const OpenSpan* span)
 /// What the regions' growth keeps from one call to the next.
 struct Growth
 {
-    /// Room for `ExpandRegion`'s own use.
+    /// The level at which the regions grow.
+    int level = 0;
+
+    /// The spans that expand at this level in the region under way: those it had queued for the level, then those it
+    /// claims.
     SpanList expanding;
 
     /// Of the spans of each border distance, how many no region holds yet.
     std::vector<int> unclaimed;
 };
 
+/// A span expands at the first level that is at most one above its border distance. Each level has a queue of its
+/// own, so that a level reads only the spans that it expands: with one queue for all, every span that waited was read
+/// again at each level, on a large floor a load from memory each.
 void Claim(Region& region, OpenSpan& span, Growth& growth)
 {
     region.AddSpan(span);
     --growth.unclaimed[span.borderDistance];
-    if (span.borderDistance != OpenSpan::BORDER) {
-        region.toExpandSpans.push_back(&span);
+    if (span.borderDistance == OpenSpan::BORDER) {
+        return;
+    }
+    if (const int level = span.borderDistance + 1; level >= growth.level) {
+        growth.expanding.push_back(&span);
+    } else {
+        region.toExpandSpans.At(level, growth.level).push_back(&span);
     }
 }
 
@@ -43,11 +55,6 @@ void Remove(RegionSet& set, OpenSpan& span)
         former->RemoveSpan(span);
     }
     span.Destroy();
-}
-
-bool Waits(const OpenSpan& span, int maxDepth)
-{
-    return span.borderDistance < maxDepth - 1;
 }
 
 /// Claims the eight neighbours that no region holds.
@@ -70,64 +77,23 @@ void FetchDiagonals(const OpenSpan& span)
     }
 }
 
-/// The growth waits mostly on spans that it last read a level before, over a ring of every region of the floor: it
-/// fetches ahead as other walks down the spans do, but not the neighbours of the spans that wait, and of the spans a
-/// quarter of the way, whose neighbours are read by then, the diagonals.
-void FetchAheadOfGrowth(const SpanList& queue, size_t index, int maxDepth)
+/// Floods through the spans that the region queued for this level, and those that they claim which are at most one
+/// level below it. Lower ones wait in the queue of their level.
+void ExpandRegion(Region& region, Growth& growth)
 {
-    FetchAhead(queue, index, [maxDepth](const OpenSpan& span) { return !Waits(span, maxDepth); });
-    if (index + FETCH_AHEAD / 4 < queue.size()) {
-        if (const OpenSpan& span = *queue[index + FETCH_AHEAD / 4]; !Waits(span, maxDepth)) {
-            FetchDiagonals(span);
-        }
-    }
-}
-
-/// Floods through the spans that are at most one level below `maxDepth`. Lower ones wait for their level.
-///
-/// Most of the queue waits, and on a large floor each span that it holds is a load from memory. Tested and expanded in
-/// one walk, an expanding span's neighbours were asked for only a few turns of the walk before they were read, most of
-/// those turns being spans that wait. So the spans queued before the call are parted first, in their order: those that
-/// wait stay at the front of the queue, and those that expand go to a list of their own, each asking for its neighbours
-/// as it is found. These then claim, in their order, and the spans that they claim are walked as the queue was: the
-/// same claims in the same order as one walk down the queue, since a span that waits claims nothing.
-void ExpandRegion(Region& region, int maxDepth, Growth& growth)
-{
-    SpanList& queue = region.toExpandSpans;
-    SpanList& expanding = growth.expanding;
-    expanding.clear();
-    size_t waitingCount = 0;
+    SpanList& queue = growth.expanding;
+    SpanList& queued = region.toExpandSpans.At(growth.level, growth.level);
+    // A seed is claimed before the call: what the region had queued for the level comes first.
+    queue.insert(queue.begin(), queued.begin(), queued.end());
+    queued.clear();
     for (size_t index = 0; index < queue.size(); ++index) {
-        if (index + FETCH_AHEAD < queue.size()) {
-            __builtin_prefetch(queue[index + FETCH_AHEAD]);
+        FetchAhead(queue, index);
+        if (index + FETCH_AHEAD / 4 < queue.size()) {
+            FetchDiagonals(*queue[index + FETCH_AHEAD / 4]);
         }
-        OpenSpan* span = queue[index];
-        if (Waits(*span, maxDepth)) {
-            queue[waitingCount++] = span;
-        } else {
-            span->FetchNeighbours();
-            expanding.push_back(span);
-        }
+        ClaimNeighbours(region, *queue[index], growth);
     }
-    queue.resize(waitingCount);
-
-    for (size_t index = 0; index < expanding.size(); ++index) {
-        if (index + FETCH_AHEAD / 4 < expanding.size()) {
-            FetchDiagonals(*expanding[index + FETCH_AHEAD / 4]);
-        }
-        ClaimNeighbours(region, *expanding[index], growth);
-    }
-
-    for (size_t index = waitingCount; index < queue.size(); ++index) {
-        FetchAheadOfGrowth(queue, index, maxDepth);
-        OpenSpan* span = queue[index];
-        if (Waits(*span, maxDepth)) {
-            queue[waitingCount++] = span;
-        } else {
-            ClaimNeighbours(region, *span, growth);
-        }
-    }
-    queue.resize(waitingCount);
+    queue.clear();
 }
 
 Region& RegionForSeed(RegionSet& set, const OpenSpan& seed)
@@ -228,8 +194,9 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
         growth.unclaimed.push_back(Count(spansAt(level)));
     }
     for (int level = field.MaxBorderDist(); level >= 0; --level) {
+        growth.level = level;
         for (Region* region : set.regions) {
-            ExpandRegion(*region, level, growth);
+            ExpandRegion(*region, growth);
         }
         const auto levelSpans = spansAt(level);
         const int first = static_cast<int>(levelSpans.begin() - ordered.begin());
@@ -240,9 +207,12 @@ void FindRegions(RegionSet& set, const OpenHeighfield& field)
             if (OpenSpan& seed = *ordered[index]; !seed.HasRegion()) {
                 Region& region = RegionForSeed(set, seed);
                 Claim(region, seed, growth);
-                ExpandRegion(region, level, growth);
+                ExpandRegion(region, growth);
             }
         }
+    }
+    for (Region* region : set.regions) {
+        region->toExpandSpans = {};
     }
 }
 
