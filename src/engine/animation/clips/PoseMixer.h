@@ -299,9 +299,10 @@ private:
     std::vector<Placed> _placed;
     std::vector<int> _gatheredSlots;
 
-    /// The slots that the waiting pose drives, and those that a pose has driven since they were last let go at rest.
-    SlotSet _driven;
+    /// The slots that a pose has driven since they were last let go at rest, which every repeated pose reads, and
+    /// those that the waiting pose drives.
     SlotSet _owed;
+    SlotSet _driven;
 
     /// The steps of the pose being made, and of the one that waits to be written.
     std::vector<Step> _steps;
