@@ -7,6 +7,12 @@
 #include "engine/loop/Time.h"
 
 namespace Engine {
+namespace {
+
+/// Every waiting system has taken the steps of the frames before its longest wait, so only those are needed.
+constexpr size_t FRAMES_NEEDED = ParticleClock::LONGEST_WAIT + 1;
+
+} // namespace
 
 ParticleClock::ParticleClock()
 {
@@ -24,9 +30,14 @@ std::span<const float> ParticleClock::DeltasFrom(int frame) const
     return std::span(_deltas).subspan(static_cast<size_t>(skipped));
 }
 
-void ParticleClock::Watch(ParticleSystem& system)
+void ParticleClock::Watch(ParticleSystem& system, ParticleWake wake)
 {
-    _watched.emplace_back(&system);
+    if (system._sleeper < 0) {
+        system._sleeper = static_cast<int>(_sleepers.size());
+        _sleepers.push_back({&system, wake});
+        return;
+    }
+    _sleepers.at(static_cast<size_t>(system._sleeper)).wake = wake;
 }
 
 void ParticleClock::Tick()
@@ -34,26 +45,44 @@ void ParticleClock::Tick()
     const int frame = LastFrame() + 1;
     const float delta = Time::Delta();
     _deltas.push_back(delta);
+    _seconds += delta;
 
-    // A system may stop waiting, or be destroyed, while it takes its frame.
-    int oldestOwed = frame + 1;
-    for (size_t index = 0; index < _watched.size();) {
-        ParticleSystem* system = _watched[index].Get();
-        if (system && system->AgeUnseen(frame, delta)) {
-            oldestOwed = std::min(oldestOwed, system->_unseen->fromFrame);
+    // A system may stop waiting, or be destroyed, while it sleeps or as it is woken.
+    for (size_t index = 0; index < _sleepers.size();) {
+        const ParticleWake wake = _sleepers[index].wake;
+        if (frame < wake.frame && _seconds < wake.seconds) {
             ++index;
             continue;
         }
-        if (system) {
-            system->_isWatched = false;
+        ParticleSystem* system = _sleepers[index].system.Get();
+        const std::optional<ParticleWake> next = system ? system->Wake(frame) : std::nullopt;
+        if (next) {
+            _sleepers[index].wake = *next;
+            ++index;
+            continue;
         }
-        _watched.erase(_watched.begin() + static_cast<std::ptrdiff_t>(index));
+        Forget(index);
+        if (system) {
+            system->_sleeper = -1;
+        }
     }
 
-    // Only the frames that a waiting system still owes are kept.
-    const int unowed = std::clamp(oldestOwed - _firstFrame, 0, static_cast<int>(_deltas.size()));
-    _deltas.erase(_deltas.begin(), _deltas.begin() + unowed);
-    _firstFrame += unowed;
+    // Let go of the frames no wait can still owe, a stretch at a time.
+    if (_deltas.size() >= 2 * FRAMES_NEEDED) {
+        const size_t unneeded = _deltas.size() - FRAMES_NEEDED;
+        _deltas.erase(_deltas.begin(), _deltas.begin() + static_cast<std::ptrdiff_t>(unneeded));
+        _firstFrame += static_cast<int>(unneeded);
+    }
+}
+
+void ParticleClock::Forget(size_t index)
+{
+    Sleeper& last = _sleepers.back();
+    if (ParticleSystem* moved = last.system.Get()) {
+        moved->_sleeper = static_cast<int>(index);
+    }
+    _sleepers[index] = std::move(last);
+    _sleepers.pop_back();
 }
 
 } // namespace Engine

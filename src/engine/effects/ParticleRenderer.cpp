@@ -20,7 +20,7 @@ void ParticleRenderer::FillMesh(Mesh& mesh, const EffectView& view) const
     }
 
     const Transform& transform = GetTransform();
-    const Matrix4 toWorld = system->space == ParticleSpace::LOCAL ? transform.LocalToWorld() : Matrix4();
+    const Matrix4 toWorld = system->Space() == ParticleSpace::LOCAL ? transform.LocalToWorld() : Matrix4();
     const Quaternion plane =
         facing == ParticleFacing::UP ? Math::LookRotation(Math::DOWN, Math::FORWARD) : view.rotation;
     for (const Particle& particle : system->Particles()) {

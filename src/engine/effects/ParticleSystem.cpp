@@ -16,9 +16,6 @@ constexpr float SHORTEST_CYCLE = 0.01f;
 /// Steps whose motions a system notes before it moves its particles unread, which bounds what one that nobody
 /// reads holds: about a second.
 constexpr size_t MOST_NOTED_MOTIONS = 64;
-/// Frames that particles wait unseen before they take their steps anyway, which bounds the clock's record of
-/// frames when some live long: a few seconds.
-constexpr int LONGEST_WAIT = 256;
 /// Births whose particles a system leaves undrawn, which bounds what one that emits often and is never read holds.
 constexpr size_t MOST_BIRTHS = 64;
 /// A particle's draws after its place and direction: its speed, colour, size, rotation and spin.
@@ -44,8 +41,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
     type.Field("loop", &ParticleSystem::loop);
     type.Field("playOnEnable", &ParticleSystem::playOnEnable);
     type.Field("prewarm", &ParticleSystem::prewarm);
-    type.Field("simulationSpeed", &ParticleSystem::simulationSpeed);
-    type.Field("space", &ParticleSystem::space);
+    type.Property("simulationSpeed", &ParticleSystem::SimulationSpeed, &ParticleSystem::SetSimulationSpeed);
+    type.Property("space", &ParticleSystem::Space, &ParticleSystem::SetSpace);
     type.Field("maxParticles", &ParticleSystem::maxParticles);
     type.Field("startDelay", &ParticleSystem::startDelay);
     type.Field("startLifetime", &ParticleSystem::startLifetime);
@@ -54,13 +51,13 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
     type.Field("startRotation", &ParticleSystem::startRotation);
     type.Field("startSpin", &ParticleSystem::startSpin);
     type.Field("startColor", &ParticleSystem::startColor);
-    type.Field("acceleration", &ParticleSystem::acceleration);
-    type.Field("drag", &ParticleSystem::drag);
+    type.Property("acceleration", &ParticleSystem::Acceleration, &ParticleSystem::SetAcceleration);
+    type.Property("drag", &ParticleSystem::Drag, &ParticleSystem::SetDrag);
     type.Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
     type.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
     type.Field("emission", &ParticleSystem::emission);
     type.Field("shape", &ParticleSystem::shape);
-    type.Field("collision", &ParticleSystem::collision);
+    type.Property("collision", &ParticleSystem::Collision, &ParticleSystem::SetCollision);
     type.Method("Emit", &ParticleSystem::Emit);
 }
 
@@ -152,6 +149,31 @@ ParticleRenderer& ParticleSystem::GetRenderer() const
     return Owner().GetOrAddComponent<ParticleRenderer>();
 }
 
+void ParticleSystem::SetSimulationSpeed(float speed)
+{
+    ChangeSetting([&] { _simulationSpeed = speed; });
+}
+
+void ParticleSystem::SetSpace(ParticleSpace space)
+{
+    ChangeSetting([&] { _space = space; });
+}
+
+void ParticleSystem::SetAcceleration(Vector3 acceleration)
+{
+    ChangeSetting([&] { _acceleration = acceleration; });
+}
+
+void ParticleSystem::SetDrag(float drag)
+{
+    ChangeSetting([&] { _drag = drag; });
+}
+
+void ParticleSystem::SetCollision(ParticleCollision collision)
+{
+    ChangeSetting([&] { _collision = std::move(collision); });
+}
+
 void ParticleSystem::OnAttach()
 {
     _random.Seed(Global<ParticleSeeds>().random.NextBits());
@@ -207,8 +229,8 @@ void ParticleSystem::BeginEmission()
 
 bool ParticleSystem::OnlyAges() const
 {
-    const bool bounces = collision.isEnabled && !collision.planes.empty();
-    return !_isPaused && !_isEmitting && !_particles.empty() && space == ParticleSpace::WORLD && !bounces;
+    const bool bounces = _collision.isEnabled && !_collision.planes.empty();
+    return !_isPaused && !_isEmitting && !_particles.empty() && _space == ParticleSpace::WORLD && !bounces;
 }
 
 void ParticleSystem::Reschedule()
@@ -235,6 +257,7 @@ void ParticleSystem::WaitUnseen()
     }
     _unseen->drive = PresentDrive();
     _unseen->seconds = 0;
+    _unseen->countedThrough = _unseen->fromFrame - 1;
     _unseen->hasJoiners = false;
     _unseen->longestLeft = 0;
     _unseen->longestLifetime = 0;
@@ -243,9 +266,7 @@ void ParticleSystem::WaitUnseen()
         _unseen->longestLeft = std::max(_unseen->longestLeft, left);
         _unseen->longestLifetime = std::max(_unseen->longestLifetime, static_cast<double>(particle.lifetime));
     }
-    if (!std::exchange(_isWatched, true)) {
-        Global<ParticleClock>().Watch(*this);
-    }
+    Global<ParticleClock>().Watch(*this, NextWake());
 }
 
 void ParticleSystem::LeaveFrame()
@@ -258,7 +279,7 @@ void ParticleSystem::LeaveFrame()
 void ParticleSystem::OnEffectsPhase()
 {
     if (IsBusy()) {
-        Advance(Time::Delta() * simulationSpeed, PresentDrive());
+        Advance(Time::Delta() * _simulationSpeed, PresentDrive());
     }
     Reschedule();
 }
@@ -269,10 +290,14 @@ bool ParticleSystem::Unseen::IsOverBy(int lastFrame) const
     if (seconds < longestLeft) {
         return false;
     }
+    return seconds >= longestLeft + RoundingBy(lastFrame, seconds);
+}
+
+double ParticleSystem::Unseen::RoundingBy(int lastFrame, double after) const
+{
     // A frame takes at most one step more than its seconds fill.
-    const double steps = seconds / LONGEST_STEP + (lastFrame - fromFrame + 1);
-    const double rounding = 4.0 * (steps + 2) * std::numeric_limits<float>::epsilon() * (longestLifetime + seconds);
-    return seconds >= longestLeft + rounding;
+    const double steps = after / LONGEST_STEP + (lastFrame - fromFrame + 1);
+    return 4.0 * (steps + 2) * std::numeric_limits<float>::epsilon() * (longestLifetime + after);
 }
 
 void ParticleSystem::CatchUp()
@@ -284,6 +309,7 @@ void ParticleSystem::CatchUp()
 
 void ParticleSystem::CatchUpThrough(int lastFrame)
 {
+    CountUnseenThrough(lastFrame);
     const Unseen unseen = *_unseen;
     if (unseen.fromFrame > lastFrame) {
         return;
@@ -331,8 +357,10 @@ bool ParticleSystem::CanJoinTheWait(int count) const
 
 void ParticleSystem::JoinTheWait(size_t firstBorn)
 {
-    // Born after the frames that the others have missed: the wait's seconds so far are not theirs.
+    // Born after the frames that the others have missed: the wait's seconds so far are not theirs. The clock may
+    // wake the wait before they die, and it then asks again.
     const int frame = Global<ParticleClock>().LastFrame() + 1;
+    CountUnseenThrough(frame - 1);
     _unseen->hasJoiners = true;
     for (Particle& particle : std::span(_particles).subspan(firstBorn)) {
         particle.waitsFrom = frame;
@@ -351,30 +379,65 @@ void ParticleSystem::MoveJoinersFrom(int frame)
     }
 }
 
-bool ParticleSystem::AgeUnseen(int frame, float delta)
+void ParticleSystem::CountUnseenThrough(int lastFrame)
 {
-    if (!_unseen || frame < _unseen->fromFrame) {
-        return _unseen.has_value();
+    Unseen& unseen = *_unseen;
+    const int first = std::max(unseen.countedThrough + 1, unseen.fromFrame);
+    if (lastFrame < first) {
+        return;
     }
-    if (PresentDrive() != _unseen->drive || !OnlyAges()) {
-        // A setting changed since the last frame: the frames missed take their steps as they were, and this frame
-        // its own, as the frame would have taken it.
-        CatchUpThrough(frame - 1);
-        _unseen.reset();
-        if (IsBusy()) {
-            Advance(delta * simulationSpeed, PresentDrive());
+    const size_t count = static_cast<size_t>(lastFrame - first + 1);
+    for (const float delta : Global<ParticleClock>().DeltasFrom(first).first(count)) {
+        unseen.seconds += delta * unseen.drive.simulationSpeed;
+    }
+    unseen.countedThrough = lastFrame;
+}
+
+std::optional<ParticleWake> ParticleSystem::Wake(int frame)
+{
+    if (!_unseen) {
+        return std::nullopt;
+    }
+    if (frame >= _unseen->fromFrame) {
+        CountUnseenThrough(frame);
+        if (_unseen->IsOverBy(frame)) {
+            ClearParticles();
+            _unseen.reset();
+            return std::nullopt;
         }
-        Reschedule();
-        return _unseen.has_value();
+        if (frame - _unseen->fromFrame >= ParticleClock::LONGEST_WAIT) {
+            CatchUpThrough(frame);
+        }
     }
-    _unseen->seconds += delta * _unseen->drive.simulationSpeed;
-    if (_unseen->IsOverBy(frame)) {
-        ClearParticles();
-        _unseen.reset();
-    } else if (frame - _unseen->fromFrame >= LONGEST_WAIT) {
-        CatchUpThrough(frame);
+    if (!_unseen) {
+        return std::nullopt;
     }
-    return _unseen.has_value();
+    return NextWake();
+}
+
+ParticleWake ParticleSystem::NextWake() const
+{
+    // Woken early, it only asks again; woken late, it only holds its dead a little longer. It is surely over once
+    // its seconds pass the longest life left by the room for rounding of the most frames and seconds it can take.
+    const int lastFrame = _unseen->fromFrame + ParticleClock::LONGEST_WAIT;
+    const double over = _unseen->longestLeft + _unseen->RoundingBy(lastFrame, _unseen->longestLeft + 1);
+    const double left = std::max(over - _unseen->seconds, 0.0);
+    const float speed = _unseen->drive.simulationSpeed;
+    const double seconds =
+        speed > 0 ? Global<ParticleClock>().Seconds() + left / speed : std::numeric_limits<double>::infinity();
+    return {.frame = lastFrame, .seconds = seconds};
+}
+
+void ParticleSystem::ChangeSetting(FunctionRef<void()> change)
+{
+    // A system in the frame reads its settings at each step, and one at rest at its next.
+    if (!_unseen) {
+        change();
+        return;
+    }
+    CatchUp();
+    change();
+    Reschedule();
 }
 
 void ParticleSystem::Advance(float seconds, const Drive& drive)
@@ -391,7 +454,7 @@ void ParticleSystem::Advance(float seconds, const Drive& drive)
 
 void ParticleSystem::Step(float seconds, const Drive& drive)
 {
-    _notedMotions.push_back(MotionOver(seconds, drive, space));
+    _notedMotions.push_back(MotionOver(seconds, drive, _space));
     AgeThroughLast(1);
 
     if (_isEmitting) {
@@ -399,8 +462,8 @@ void ParticleSystem::Step(float seconds, const Drive& drive)
         EmitDue(seconds, position - std::exchange(_lastPosition, position).value_or(position));
         _isBirthOpen = false;
     }
-    for (const Handle<SceneObject>& plane : collision.planes) {
-        if (plane && collision.isEnabled) {
+    for (const Handle<SceneObject>& plane : _collision.planes) {
+        if (plane && _collision.isEnabled) {
             Collide(plane->transform);
         }
     }
@@ -484,7 +547,7 @@ void ParticleSystem::Collide(const Transform& plane)
 {
     TakeNotedMotions();
     const Transform& own = GetTransform();
-    const Plane floor = space == ParticleSpace::WORLD
+    const Plane floor = _space == ParticleSpace::WORLD
                             ? Plane::FromNormalAndPoint(plane.Up(), plane.Position())
                             : Plane::FromNormalAndPoint(own.InverseTransformDirection(plane.Up()),
                                                         own.InverseTransformPoint(plane.Position()));
@@ -492,7 +555,7 @@ void ParticleSystem::Collide(const Transform& plane)
         const Vector3 inwards = Math::Project(particle.velocity, floor.normal);
         if (floor.SignedDistance(particle.position) < 0 && Math::Dot(inwards, floor.normal) < 0) {
             particle.position = floor.ClosestPoint(particle.position);
-            particle.velocity = (particle.velocity - inwards) * (1 - collision.friction) - inwards * collision.bounce;
+            particle.velocity = (particle.velocity - inwards) * (1 - _collision.friction) - inwards * _collision.bounce;
         }
     }
 }
@@ -573,9 +636,9 @@ void ParticleSystem::OpenBirth()
     }
     // Made where it is kept: a birth is large, and nearly every emission opens one.
     Birth& birth = _births.emplace_back();
-    birth.isWorld = space == ParticleSpace::WORLD;
-    birth.pull = PullIn(PresentDrive(), space);
-    birth.drag = drag;
+    birth.isWorld = _space == ParticleSpace::WORLD;
+    birth.pull = PullIn(PresentDrive(), _space);
+    birth.drag = _drag;
     birth.shape = shape;
     birth.startSpeed = startSpeed;
     birth.startColor = startColor;

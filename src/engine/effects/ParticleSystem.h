@@ -2,6 +2,7 @@
 
 #include "base/math/Curve.h"
 #include "base/math/Gradient.h"
+#include "engine/effects/ParticleClock.h"
 #include "engine/effects/ParticleModules.h"
 #include "engine/scene/Component.h"
 
@@ -63,10 +64,12 @@ enum class ChildSystems
 /// - A step ages the particles and lets the dead go, and notes its motion; the particles take the noted motions, in
 ///   order, when they are next read or something bounces them.
 /// - A system whose particles only age (none emitted, bounced or carried with the object, and no pause) leaves the
-///   frame and waits on the ParticleClock, which holds each frame's time. When it is next read or told anything, it
-///   first takes the steps of the frames it has missed; when its particles have surely all died, it lets them go
-///   unstepped. A change to a setting that moves them is seen in the frame it is made, as the frame would see it.
-///   Particles emitted meanwhile join the wait from the frame to come, so the missed frames are not taken for them.
+///   frame and waits on the ParticleClock, which holds each frame's time and wakes it only now and then. When it is
+///   next read or told anything, it first takes the steps of the frames it has missed; once its particles have
+///   surely all died, the clock has it let them go unstepped. The settings that move or bounce them (speed, pull,
+///   drag, space, collision) are properties, so that a change is seen in the frame it is made, as the frame would
+///   see it. Particles emitted meanwhile join the wait from the frame to come, so the missed frames are not taken
+///   for them.
 /// - A particle is born with its lifetime alone. Its place, direction, speed, colour, size and turn are drawn at its
 ///   first read, from the object's place and the settings of its birth, and the system's generator skips past those
 ///   draws at once, so that every particle draws the numbers that it would have drawn at its birth.
@@ -104,14 +107,25 @@ public:
     /// One is added when there is none.
     ParticleRenderer& GetRenderer() const;
 
+    float SimulationSpeed() const { return _simulationSpeed; }
+    void SetSimulationSpeed(float speed);
+    ParticleSpace Space() const { return _space; }
+    void SetSpace(ParticleSpace space);
+    /// Gravity or wind, along the world's axes.
+    Vector3 Acceleration() const { return _acceleration; }
+    void SetAcceleration(Vector3 acceleration);
+    /// Speed falls by a factor of e in 1 / drag seconds.
+    float Drag() const { return _drag; }
+    void SetDrag(float drag);
+    const ParticleCollision& Collision() const { return _collision; }
+    void SetCollision(ParticleCollision collision);
+
     /// Of one cycle of emission, in seconds.
     float duration = 1;
     bool loop = false;
     bool playOnEnable = true;
     /// Begins as if a cycle had already passed.
     bool prewarm = false;
-    float simulationSpeed = 1;
-    ParticleSpace space = ParticleSpace::WORLD;
     int maxParticles = 200;
 
     MinMax<float> startDelay;
@@ -122,17 +136,12 @@ public:
     MinMax<float> startSpin;
     MinMax<Color> startColor = Color::WHITE;
 
-    /// Gravity or wind, along the world's axes.
-    Vector3 acceleration;
-    /// Speed falls by a factor of e in 1 / drag seconds.
-    float drag = 0;
     /// These multiply the start values, over a life from 0 to 1.
     Curve sizeOverLifetime = Curve::Constant(1);
     Gradient colorOverLifetime;
 
     ParticleEmission emission;
     ParticleShape shape;
-    ParticleCollision collision;
 
 private:
     friend class ParticleClock;
@@ -140,8 +149,6 @@ private:
     /// The settings that a step of particles that only age reads.
     struct Drive
     {
-        bool operator==(const Drive&) const = default;
-
         float simulationSpeed = 1;
         Vector3 acceleration;
         float drag = 0;
@@ -153,11 +160,14 @@ private:
         /// Whether every particle has surely reached its lifetime once the frames up to `lastFrame` have passed: an
         /// age is a sum of floats, so this leaves room for the rounding of every step.
         bool IsOverBy(int lastFrame) const;
+        /// The room for the rounding of the ages by `lastFrame`, after `after` seconds of the wait.
+        double RoundingBy(int lastFrame, double after) const;
 
         int fromFrame = 0;
         Drive drive;
-        /// The game time of the frames since, at the system's speed.
+        /// The game time of the frames since, up to `countedThrough`, at the system's speed.
         double seconds = 0;
+        int countedThrough = 0;
         /// The longest that a particle had left to live when they began to wait, counting one that joined the wait
         /// from the wait's seconds before it, and the longest lifetime.
         double longestLeft = 0;
@@ -178,7 +188,7 @@ private:
     bool IsBusy() const { return !_isPaused && (_isEmitting || !_particles.empty()); }
     /// Whether a frame would only age the particles, with nothing read but the settings of its drive.
     bool OnlyAges() const;
-    Drive PresentDrive() const { return {simulationSpeed, acceleration, drag}; }
+    Drive PresentDrive() const { return {_simulationSpeed, _acceleration, _drag}; }
     /// Joins the frame, waits on the clock or leaves both, as the system's state asks.
     void Reschedule();
     /// Waits on the clock from the frame it has not taken, counting afresh.
@@ -196,8 +206,16 @@ private:
     /// Has the particles that joined the wait in `frame` age and move from the next motion noted, the first of that
     /// frame.
     void MoveJoinersFrom(int frame);
-    /// The clock's frame for a waiting system: whether it still waits.
-    bool AgeUnseen(int frame, float delta);
+    /// Adds the game time of the frames up to `lastFrame` to the seconds of the wait.
+    void CountUnseenThrough(int lastFrame);
+    /// The clock's call, at the frame `frame` that it has just begun to hold: when to be woken next, unless the
+    /// particles no longer wait.
+    std::optional<ParticleWake> Wake(int frame);
+    /// By the time the particles may all have died, or their longest wait ends.
+    ParticleWake NextWake() const;
+    /// Makes a change to a setting that moves the particles or bounces them: those that wait take the frames that
+    /// they have missed as those frames moved them, and the change acts from the frame to come.
+    void ChangeSetting(FunctionRef<void()> change);
     void Advance(float seconds, const Drive& drive);
     void Step(float seconds, const Drive& drive);
     /// What a step of `seconds` does to every particle alike.
@@ -253,6 +271,12 @@ private:
     Motion BirthMotion(const Particle& particle) const;
     float Draw(MinMax<float> range) { return range.At(_random.Value()); }
 
+    float _simulationSpeed = 1;
+    ParticleSpace _space = ParticleSpace::WORLD;
+    Vector3 _acceleration;
+    float _drag = 0;
+    ParticleCollision _collision;
+
     std::vector<Particle> _particles;
     /// The motions of the steps that the particles have aged through since they were last moved, the oldest first.
     std::vector<Motion> _notedMotions;
@@ -265,7 +289,8 @@ private:
     bool _isEmitting = false;
     bool _isInFrame = false;
     std::optional<Unseen> _unseen;
-    bool _isWatched = false;
+    /// Where the clock keeps its wake, from its first wait until the clock finds that it no longer waits; else -1.
+    int _sleeper = -1;
     float _delayLeft = 0;
     float _time = 0;
     /// The fraction of a particle that the rates have earned.

@@ -1,5 +1,6 @@
 #include "engine/effects/ParticleSystem.h"
 
+#include "engine/animation/clips/AnimatedProperty.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Instantiate.h"
@@ -159,6 +160,25 @@ TEST_F(ParticleSystemTest, ParticlesThatJoinAWaitLeaveTheOthersTheStepsTheyTookB
     }
 }
 
+TEST_F(ParticleSystemTest, ParticlesUnreadThroughSeveralLongestWaitsAreThoseReadInEveryFrame)
+{
+    const std::string settings =
+        "ParticleSystem: {playOnEnable: false, startLifetime: 600, startSpeed: 1, acceleration: [0, -1, 0]}";
+    ParticleSystem& unseen = Make(settings);
+    ParticleSystem& read = Make(settings);
+    for (ParticleSystem* system : {&unseen, &read}) {
+        system->Emit(2);
+    }
+    for (int frame = 0; frame < 4 * ParticleClock::LONGEST_WAIT; ++frame) {
+        RunFrames();
+        read.Particles();
+    }
+    ASSERT_EQ(unseen.ParticleCount(), 2);
+    for (size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(unseen.Particles()[index].position, read.Particles()[index].position) << "particle " << index;
+    }
+}
+
 TEST_F(ParticleSystemTest, AShotFliesOnWhileItsEmitterIsAimedElsewhereAndItsCasingStaysAboveTheGround)
 {
     ParticleSystem& gun = Make(R"(
@@ -167,7 +187,9 @@ ParticleSystem: {playOnEnable: false, startSpeed: 10, startLifetime: 3}
 /Casings:
   ParticleSystem: {startLifetime: 3, acceleration: [0, -10, 0], emission: {withParent: 2}, collision: {enabled: true}})");
     ParticleSystem& casings = gun.Owner().Child(0).RequireComponent<ParticleSystem>();
-    casings.collision.SetPlane(0, &SceneObject::Create("Ground"));
+    ParticleCollision collision = casings.Collision();
+    collision.SetPlane(0, &SceneObject::Create("Ground"));
+    casings.SetCollision(std::move(collision));
     const uint64_t nextBits = Random(Global<Random>()).NextBits();
 
     gun.GetTransform().LookAt({5, 1, 0});
@@ -206,7 +228,9 @@ TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToT
     ParticleSystem& counted = Make("ParticleSystem: " + settings);
     SceneObject& farBelow = SceneObject::Create("FarBelow");
     farBelow.transform.SetPosition({0, -1000, 0});
-    stepped.collision.SetPlane(0, &farBelow);
+    ParticleCollision farFloor = stepped.Collision();
+    farFloor.SetPlane(0, &farBelow);
+    stepped.SetCollision(std::move(farFloor));
     SceneObject& floor = SceneObject::Create("Floor");
     floor.transform.SetPosition({0, -0.5f, 0});
     for (ParticleSystem* system : {&unseen, &stepped, &counted}) {
@@ -226,7 +250,8 @@ TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToT
         }
     };
     // Lifetimes from a tenth of a second to past the longest wait, and settings changed while particles fly, down to
-    // a floor put under particles that wait.
+    // a floor put under particles that wait and a drag that a clip animates.
+    const PropertyPath drag{.kind = PropertyKind::FIELD, .component = "ParticleSystem", .field = "drag"};
     for (int frame = 0; frame < 420; ++frame) {
         for (ParticleSystem* system : {&unseen, &stepped, &counted}) {
             if (frame % 23 == 0) {
@@ -234,13 +259,18 @@ TEST_F(ParticleSystemTest, ParticlesReadNowAndThenAreThoseSteppedInEveryFrameToT
                 system->Emit(1 + frame % 3);
             }
             if (frame == 90) {
-                system->acceleration = {2, -3, 0};
+                system->SetAcceleration({2, -3, 0});
             }
             if (frame == 150) {
-                system->simulationSpeed = 0.6f;
+                system->SetSimulationSpeed(0.6f);
+            }
+            if (frame >= 250 && frame < 260) {
+                AnimatedProperty::Find(system->Owner(), drag)->Write(Vector4(0.1f * static_cast<float>(frame - 249)));
             }
             if (frame == 290) {
-                system->collision.SetPlane(1, &floor);
+                ParticleCollision collision = system->Collision();
+                collision.SetPlane(1, &floor);
+                system->SetCollision(std::move(collision));
             }
         }
         if (frame == 200) {

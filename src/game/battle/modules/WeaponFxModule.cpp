@@ -117,8 +117,10 @@ void WeaponFxModule::CreateEffects()
     }
     for (Engine::ParticleSystem* particles :
          _effects[MUZZLE_FLASH]->Owner().GetComponentsInChildren<Engine::ParticleSystem>()) {
-        if (particles->collision.isEnabled) {
-            particles->collision.SetPlane(0, ground);
+        if (particles->Collision().isEnabled) {
+            Engine::ParticleCollision collision = particles->Collision();
+            collision.SetPlane(0, ground);
+            particles->SetCollision(std::move(collision));
         }
     }
 }

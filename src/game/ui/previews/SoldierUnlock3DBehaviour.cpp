@@ -24,7 +24,7 @@ void SetActive(const Handle<SceneObject>& effect, bool isActive)
 void SetSimulationSpeed(const Handle<SceneObject>& effect, float speed)
 {
     if (ParticleSystem* particles = ParticlesOf(effect)) {
-        particles->simulationSpeed = speed;
+        particles->SetSimulationSpeed(speed);
     }
 }
 

@@ -137,7 +137,9 @@ void FxSettingsView::SetParticleAmout(ParticleSystem& system, float goalMult) co
 void FxSettingsView::DisableCollision(ParticleSystem& system, float normalizedQuality)
 {
     if (normalizedQuality < 0.5f) {
-        system.collision.isEnabled = false;
+        ParticleCollision collision = system.Collision();
+        collision.isEnabled = false;
+        system.SetCollision(std::move(collision));
     }
 }
 

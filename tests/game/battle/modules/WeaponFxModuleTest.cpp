@@ -135,9 +135,9 @@ TEST_F(WeaponFxModuleTest, TheFlashsSparksBounceOnTheBattlesGround)
     WeaponFxModule& fx = Arm(*shooter);
     const auto sparks = fx.Effect(0)->Owner().GetComponentsInChildren<Engine::ParticleSystem>();
     ASSERT_EQ(sparks.size(), 2u);
-    EXPECT_TRUE(sparks[0]->collision.planes.empty());
-    ASSERT_EQ(sparks[1]->collision.planes.size(), 1u);
-    EXPECT_EQ(sparks[1]->collision.planes[0].Get(), &ground);
+    EXPECT_TRUE(sparks[0]->Collision().planes.empty());
+    ASSERT_EQ(sparks[1]->Collision().planes.size(), 1u);
+    EXPECT_EQ(sparks[1]->Collision().planes[0].Get(), &ground);
 }
 
 TEST_F(WeaponFxModuleTest, AReflectingTargetDeflectsInsteadOfBeingStruck)

@@ -130,7 +130,7 @@ protected:
 
     SceneObject& Smoke() const { return *unlock->Owner().Find("Smoke"); }
     SceneObject& Dust() const { return *unlock->Owner().Find("Dust"); }
-    float SmokeSpeed() const { return Smoke().RequireComponent<ParticleSystem>().simulationSpeed; }
+    float SmokeSpeed() const { return Smoke().RequireComponent<ParticleSystem>().SimulationSpeed(); }
 
     SoldierUnlock3DBehaviour* unlock = nullptr;
 

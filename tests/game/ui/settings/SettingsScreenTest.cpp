@@ -148,7 +148,7 @@ TEST_F(SettingsScreen, AnEffectIsScaledFromTheMediumQualityAndLosesItsCollisions
     many.maxParticles = 40;
     many.emission.rateOverTime = 10;
     many.emission.bursts = {{.time = 0, .count = {2.0f, 9.0f}}};
-    many.collision.isEnabled = true;
+    many.SetCollision({.isEnabled = true});
 
     Global<QualitySettings>().SetLevel(0);
     effect.AddComponent<FxSettingsView>();
@@ -158,7 +158,7 @@ TEST_F(SettingsScreen, AnEffectIsScaledFromTheMediumQualityAndLosesItsCollisions
     EXPECT_EQ(many.maxParticles, 10);
     EXPECT_FLOAT_EQ(many.emission.rateOverTime, 2.5f);
     EXPECT_FLOAT_EQ(many.emission.bursts[0].count.max, 2);
-    EXPECT_FALSE(many.collision.isEnabled);
+    EXPECT_FALSE(many.Collision().isEnabled);
 }
 
 TEST_F(SettingsScreen, ApplyingAnotherLanguageRewritesTheOpenTexts)
