@@ -21,9 +21,9 @@ std::string DescribeCallStack(const StackFrames& frames);
 /// The calling thread's stack, described.
 std::string CurrentCallStack();
 
-/// Where an exception that this thread threw and has not yet left behind was thrown: every throw keeps its frames,
-/// for the last few exceptions of each thread. Empty for another, and in a build under the address sanitizer, which
-/// watches the throws itself.
+/// Where an exception was thrown: every throw keeps its frames for as long as the exception is alive, on whichever
+/// thread it is caught. Empty for one that was never thrown, and in a build under the address sanitizer, which watches
+/// the throws itself.
 StackFrames StackOfThrown(const std::exception& exception);
 
 } // namespace Base
