@@ -8,6 +8,9 @@
 #include "support/engine/EngineTest.h"
 
 #include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <link.h>
 #include <set>
@@ -109,14 +112,9 @@ std::set<std::string> LoadedLibraries()
     return files;
 }
 
-// A suite of its own, so that its window is the first that the process opens.
-class FirstWindowTest : public EngineTest
-{
-};
-
-// The driver's libraries are kept once loaded, not unloaded as the window closes, while those that the program links
-// are never at stake.
-TEST_F(FirstWindowTest, TheLibrariesThatItLoadsStayOnceItCloses)
+/// Opens the process's first window and ends the process: on success, or after telling on the error stream what went
+/// wrong.
+[[noreturn]] void OpenTheFirstWindowAndExit()
 {
     const std::set<std::string> before = LoadedLibraries();
     std::set<std::string> whileOpen;
@@ -124,8 +122,32 @@ TEST_F(FirstWindowTest, TheLibrariesThatItLoadsStayOnceItCloses)
         const std::unique_ptr<GlDevice> device = GlDevice::CreateOffscreen();
         whileOpen = LoadedLibraries();
     }
-    ASSERT_GT(whileOpen.size(), before.size());
-    EXPECT_EQ(LoadedLibraries(), whileOpen);
+    const std::set<std::string> after = LoadedLibraries();
+    if (whileOpen.size() <= before.size()) {
+        fmt::print(stderr, "The window loaded no library: {} before it opened, {} while open\n", before.size(),
+                   whileOpen.size());
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (after != whileOpen) {
+        fmt::print(stderr, "{} libraries were loaded while the window was open, {} once it closed\n", whileOpen.size(),
+                   after.size());
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+// A suite of its own, as it needs a window that is the first that its process opens.
+class FirstWindowTest : public EngineTest
+{
+};
+
+// The driver's libraries are kept once loaded, not unloaded as the window closes, while those that the program links
+// are never at stake. Kept, they are there for the rest of the process, so the window opens in a new process that
+// runs only this case, whatever ran before it here.
+TEST_F(FirstWindowTest, TheLibrariesThatItLoadsStayOnceItCloses)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(OpenTheFirstWindowAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace
