@@ -74,6 +74,15 @@ public:
         HearingChanged();
     }
 
+    float ActsOnUpdatesFrom(const AnimatorStateInfo&) const override { return actsFrom; }
+
+    /// Says that it acts on no update before this normalised time, of any state.
+    void ActFrom(float time)
+    {
+        actsFrom = time;
+        ActingChanged();
+    }
+
     void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override
     {
         Journal::Note(fmt::format("{}+{}", prefix, NameOf(state)));
@@ -99,6 +108,7 @@ public:
     std::string prefix;
     bool notesUpdates = false;
     std::string deafTo;
+    float actsFrom = -std::numeric_limits<float>::infinity();
     Delegate<void(const AnimatorStateInfo&)> entered;
 
 private:

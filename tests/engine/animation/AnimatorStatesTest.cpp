@@ -261,6 +261,40 @@ TEST_F(AnimatorStates, AStatesOnlyBehaviourThatStopsHearingItBeforeItsUpdateIsTo
     EXPECT_EQ(After(animator, 0.25f), "");
 }
 
+TEST_F(AnimatorStates, AnUpdateBeforeTheTimeFromWhichItsHearersActIsToldOnlyIfThatTimeChangesBeforeItIsTold)
+{
+    Animator& animator = Animate(R"(
+        behaviours: [Spy: {notesUpdates: true}, Spy: {prefix: ".", notesUpdates: true}]
+        states: {A: , B: }
+        transitions: {A -> B: }
+    )");
+    Spy& first = *animator.GetBehaviours<Spy>()[0];
+    Spy& second = *animator.GetBehaviours<Spy>()[1];
+    first.ActFrom(0.5f);
+    second.ActFrom(0.75f);
+    // Told from the earliest time of those who hear it, to all of them.
+    EXPECT_EQ(After(animator, 0.25f), "+A .+A");
+    EXPECT_EQ(After(animator, 0.25f), "A@0.5 .A@0.5");
+    first.BeDeafTo("A");
+    EXPECT_EQ(After(animator, 0.125f), "");
+    EXPECT_EQ(After(animator, 0.125f), ".A@0.75");
+
+    // Entering B starts a count again from inside the callbacks, before B's first update is told.
+    first.BeDeafTo("");
+    first.ActFrom(2.0f);
+    second.ActFrom(2.0f);
+    first.entered = {&animator, [&](const AnimatorStateInfo& state) {
+                         if (state.IsName("B")) {
+                             second.ActFrom(0.0f);
+                         }
+                     }};
+    EXPECT_EQ(After(animator, 0.5f), "-A@1 .-A@1 +B .+B B@0.25 .B@0.25");
+    first.ActFrom(0.5f);
+    second.ActFrom(0.5f);
+    EXPECT_EQ(After(animator, 0.125f), "");
+    EXPECT_EQ(After(animator, 0.125f), "B@0.5 .B@0.5");
+}
+
 TEST_F(AnimatorStates, AStateThatPlaysNothingUnheardKeepsTimeAndWakesToAValueAHearerOrAJump)
 {
     Animator& animator = Animate(R"(

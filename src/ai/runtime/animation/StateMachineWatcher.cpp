@@ -34,7 +34,7 @@ void StateMachineWatcher::SetHearing(const Hearing& hearing, bool isHearing)
     if ((index >= 0) == isHearing) {
         return;
     }
-    _lastAsked = {};
+    ForgetActing();
     const int change = isHearing ? 1 : -1;
     if (isHearing) {
         _hearings.push_back(hearing);
@@ -74,7 +74,7 @@ void StateMachineWatcher::UpdateActsFrom(int stateHash)
     if (!hearers) {
         return;
     }
-    _lastAsked = {};
+    ForgetActing();
     hearers->actsFrom = std::numeric_limits<float>::infinity();
     for (const Hearing& hearing : _hearings) {
         if (hearing.stateHash == stateHash) {
@@ -102,6 +102,17 @@ bool StateMachineWatcher::HearsUpdatesOf(const AnimatorStateInfo& state) const
         return false;
     }
     return _hearers.Contains(state.fullPathHash) || _hearers.Contains(state.shortNameHash);
+}
+
+float StateMachineWatcher::ActsOnUpdatesFrom(const AnimatorStateInfo& state) const
+{
+    return _everyStateHearers > 0 ? -std::numeric_limits<float>::infinity() : ActsFrom(state);
+}
+
+void StateMachineWatcher::ForgetActing()
+{
+    _lastAsked = {};
+    ActingChanged();
 }
 
 bool StateMachineWatcher::IsIdleUpdate(const AnimatorStateInfo& state)
@@ -156,7 +167,7 @@ void StateMachineWatcher::OnDestroy()
     _hearings.clear();
     _hearers.Clear();
     _everyStateHearers = 0;
-    _lastAsked = {};
+    ForgetActing();
     HearingChanged();
 }
 

@@ -38,6 +38,7 @@ public:
     void SetHearingFrom(Object& listener, int stateHash, float normalizedTime);
 
     bool HearsUpdatesOf(const AnimatorStateInfo& state) const override;
+    float ActsOnUpdatesFrom(const AnimatorStateInfo& state) const override;
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override;
     void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) override;
@@ -85,6 +86,9 @@ private:
     /// lies on the clip's state.
     OrderedMap<int, bool> _toldOf;
     int _everyStateHearers = 0;
+
+    /// Forgets the time asked about last, and tells the animator that the times from which listeners act have changed.
+    void ForgetActing();
 
     /// The state whose update was asked about last, and the time from which its listeners act. A layer tells of the
     /// same state frame after frame, so this spares looking it up by both its hashes each time. Forgotten whenever a

@@ -134,7 +134,13 @@ void AnimatorRun::MoveRoot()
 void AnimatorRun::DeliverNotices()
 {
     while (_deliveredCount < context.notices.size()) {
-        const AnimatorNotice notice = std::move(context.notices[_deliveredCount++]);
+        AnimatorNotice& next = context.notices[_deliveredCount++];
+        // Most updates that are heard come before the time from which anybody acts on them, and nobody has changed
+        // that time since.
+        if (next.isQuiet && next.actingRevision == context.actingRevision) {
+            continue;
+        }
+        const AnimatorNotice notice = std::move(next);
         Deliver(notice);
     }
     DropNotices();

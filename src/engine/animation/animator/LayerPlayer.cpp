@@ -84,6 +84,7 @@ void LayerPlayer::Restart()
     // The parameters may have been made afresh, with their count of changes.
     _unmet = {};
     _hearing = {};
+    _acting = {};
     _isAnnounced = false;
     _abandonedState = nullptr;
     _fading.clear();
@@ -472,15 +473,42 @@ void LayerPlayer::StepClips(float from, float time, bool stepsRoot)
 void LayerPlayer::NotifyUpdate()
 {
     // Every layer updates every frame, and most of their states have nobody waiting on them.
-    if (AreUpdatesHeard()) {
-        _context.notices.push_back({
-            .kind = AnimatorNotice::Kind::UPDATE,
-            .layer = _index,
-            .state = _current.state,
-            .info = CurrentState(),
-            .hearingRevision = _context.hearingRevision,
-        });
+    if (!AreUpdatesHeard()) {
+        return;
     }
+    // Most of those who wait act only from some time on, and the rest are told nothing unless that time changes first.
+    const AnimatorStateInfo info = CurrentState();
+    _context.notices.push_back({
+        .kind = AnimatorNotice::Kind::UPDATE,
+        .isQuiet = info.normalizedTime < ActsFrom(info),
+        .layer = _index,
+        .state = _current.state,
+        .info = info,
+        .actingRevision = _context.actingRevision,
+        .hearingRevision = _context.hearingRevision,
+    });
+}
+
+float LayerPlayer::ActsFrom(const AnimatorStateInfo& info)
+{
+    // Asked at every heard update, and answered anew only when the state or the times that behaviours act from change.
+    if (_acting.state == _current.state && _acting.revision == _context.actingRevision) [[likely]] {
+        return _acting.from;
+    }
+    return AskActsFrom(info);
+}
+
+float LayerPlayer::AskActsFrom(const AnimatorStateInfo& info)
+{
+    const std::vector<Ref<StateBehaviour>>& behaviours = _context.behaviours;
+    float from = std::numeric_limits<float>::infinity();
+    for (const int index : _current.state->behaviours) {
+        if (HasIndex(behaviours, index) && behaviours[index]->HearsUpdatesOf(info)) {
+            from = std::min(from, behaviours[index]->ActsOnUpdatesFrom(info));
+        }
+    }
+    _acting = {_current.state, _context.actingRevision, from};
+    return from;
 }
 
 void LayerPlayer::AdvanceFades(float seconds)
@@ -521,7 +549,7 @@ void LayerPlayer::AnnounceJump()
 void LayerPlayer::Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info)
 {
     if (!state.behaviours.empty()) {
-        _context.notices.push_back({kind, _index, &state, info});
+        _context.notices.push_back({.kind = kind, .layer = _index, .state = &state, .info = info});
     }
 }
 

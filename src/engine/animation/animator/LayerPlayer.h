@@ -11,7 +11,7 @@ namespace Engine {
 /// Something that has happened in a layer and is yet to be told. Nothing calls out while the layers advance.
 struct AnimatorNotice
 {
-    enum class Kind
+    enum class Kind : uint8_t
     {
         ENTER,
         UPDATE,
@@ -20,9 +20,17 @@ struct AnimatorNotice
     };
 
     Kind kind = Kind::UPDATE;
+
+    /// For an UPDATE that no behaviour which hears it acts on at its time, as they said when it was kept: it is told
+    /// only if the times from which they act have changed since (`actingRevision`).
+    bool isQuiet = false;
+
     int layer = 0;
     const AnimatorState* state = nullptr;
     AnimatorStateInfo info;
+
+    /// For an UPDATE, the animator's acting revision when the update was kept.
+    uint32_t actingRevision = 0;
 
     /// For an EVENT, with the clip that holds it.
     const AnimationEvent* event = nullptr;
@@ -31,6 +39,8 @@ struct AnimatorNotice
     /// For an UPDATE, the animator's hearing revision when the update was kept, as some behaviour heard it then.
     uint64_t hearingRevision = 0;
 };
+// Kept to a cache line: a soldier keeps a few of them at every update.
+static_assert(sizeof(AnimatorNotice) <= 64);
 
 /// What the layers of one animator share. Each update reads the fields up to the parameters' revision and used
 /// triggers, so they come first, in the run's first two cache lines.
@@ -55,6 +65,10 @@ struct AnimatorContext
     /// Whether a layer has taken a step of root motion in this update, if only one of nothing. A layer that took none
     /// has a step of exactly nothing, every value a positive zero.
     bool hasRootStep = false;
+
+    /// Counts the changes of what the behaviours hear and of the times from which they act on the updates that they
+    /// hear. Only a change between keeping an update and telling it matters, so 32 bits do, beside the flag.
+    uint32_t actingRevision = 0;
 
     std::vector<AnimatorNotice> notices;
     AnimatorParameters parameters;
@@ -247,6 +261,12 @@ private:
     void Notify(AnimatorNotice::Kind kind, const AnimatorState& state, const AnimatorStateInfo& info);
     void NotifyUpdate();
     bool AreUpdatesHeard();
+
+    /// The earliest normalised time of the current state from which a behaviour that hears it acts on its updates.
+    float ActsFrom(const AnimatorStateInfo& info);
+
+    /// Apart, so that finding the answer kept, as nearly every time, is short.
+    [[gnu::noinline]] float AskActsFrom(const AnimatorStateInfo& info);
     void MixStates(SceneObject& root, PoseMixer& mixer, Binding binding);
     void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float time, float share, Binding binding);
 
@@ -334,8 +354,18 @@ private:
     SteadyInputs _steadyInputs;
     const AnimatorTransition* _transition = nullptr;
 
+    /// The earliest time from which the behaviours that hear a state act on its updates, as they said at a revision
+    /// of the times that they act from.
+    struct Acting
+    {
+        const AnimatorState* state = nullptr;
+        uint32_t revision = 0;
+        float from = 0.0f;
+    };
+
     UnmetTransitions _unmet;
     Hearing _hearing;
+    Acting _acting;
 
     /// The parameters that each state reads, each once for a state, the states' lists end to end in one block, and
     /// where each state's lies, by the index of the state.

@@ -10,6 +10,14 @@ void StateBehaviour::HearingChanged()
 {
     if (AnimatorRun* run = _run.Get()) {
         ++run->context.hearingRevision;
+        ++run->context.actingRevision;
+    }
+}
+
+void StateBehaviour::ActingChanged()
+{
+    if (AnimatorRun* run = _run.Get()) {
+        ++run->context.actingRevision;
     }
 }
 

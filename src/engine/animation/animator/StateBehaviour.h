@@ -4,6 +4,8 @@
 #include "base/types/Type.h"
 #include "engine/animation/animator/AnimatorStateInfo.h"
 
+#include <limits>
+
 namespace Engine {
 
 class Animator;
@@ -27,12 +29,24 @@ public:
     /// The answer may rest on the state's names alone, and may change only with HearingChanged: a layer keeps it
     /// for its state until then.
     virtual bool HearsUpdatesOf(const AnimatorStateInfo& state) const { return true; }
+
+    /// The normalised time of a state that it hears before which OnStateUpdate does nothing. The animator asks as the
+    /// layer keeps an update, and tells an earlier update only if the answer may have changed before the update is
+    /// told, as when a notice told before it starts a count again. The answer may rest on the state's names alone, and
+    /// may change only with ActingChanged or HearingChanged.
+    virtual float ActsOnUpdatesFrom(const AnimatorStateInfo& state) const
+    {
+        return -std::numeric_limits<float>::infinity();
+    }
+
     virtual void OnDestroy() {}
 
 protected:
     /// To be called whenever HearsUpdatesOf may answer otherwise for some state. Only the layers of this copy's
     /// animator ask again.
     void HearingChanged();
+    /// To be called whenever ActsOnUpdatesFrom may answer otherwise for some state.
+    void ActingChanged();
     /// Whether the graph places this copy on a state of this full-path or short-name hash, or on a machine or layer
     /// that holds one: no other state is ever told to it. A graph's own, which is told nothing, answers yes.
     bool LiesOn(int stateHash) const;
