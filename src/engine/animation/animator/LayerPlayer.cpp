@@ -163,9 +163,12 @@ void LayerPlayer::PlayOn(float time, bool movesRoot)
     if (_current.shares.empty()) {
         return;
     }
-    _rootMotion = {};
-    _hasRootStep = false;
-    // Its step is cleared now, and while it stays steady one that takes none leaves it so.
+    // Its step is cleared at its first play-on, and while it stays steady one whose clips move no root leaves it so.
+    if (_steady.stepsRoot || !_steady.isStepCleared) {
+        _rootMotion = {};
+        _hasRootStep = false;
+        _steady.isStepCleared = true;
+    }
     _clock.passesTimeAlone = !_steady.stepsRoot && !_steady.sendsEvents && !_steady.isHeard;
 
     // As RunClipsTo, from what the layer was found steady with.

@@ -291,6 +291,9 @@ private:
         /// Both hold while it is steady, so playing on reads neither the clips nor the layer's description.
         bool sendsEvents = false;
         bool stepsRoot = false;
+
+        /// Whether a play-on has cleared the step of the root that the layer may have taken as it ran.
+        bool isStepCleared = false;
     };
 
     /// What the current state was found steady for, and the parameters that it reads: it stays steady through changes
