@@ -4,6 +4,7 @@
 #include "engine/animation/animator/StateBehaviour.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Engine {
 namespace {
@@ -43,6 +44,13 @@ void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters, s
 LayerPlayer::LayerPlayer(AnimatorContext& context, LayerClock& clock, const AnimatorLayer& layer, int index)
     : _context(context), _clock(clock), _weight(layer.weight), _layer(layer), _index(index)
 {
+    // What a heard update and the loop that notes the pose read of the current state lies on the first cache line, and
+    // what the layer's whole step writes on the line of the fades.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(LayerPlayer, _current) + offsetof(Playing, state) + sizeof(_current.state) <= 64);
+    static_assert(offsetof(LayerPlayer, _fading) / 64 == offsetof(LayerPlayer, _transition) / 64);
+#pragma clang diagnostic pop
     for (const AnimatorState& state : _layer.states) {
         ReadParameters& read = _readParameters.emplace_back();
         read.begin = static_cast<uint32_t>(_parameters.size());

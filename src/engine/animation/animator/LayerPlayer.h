@@ -177,10 +177,11 @@ private:
     {
         /// First, for a steady layer that plays on reads its clips alone.
         std::vector<ClipShare> shares;
-        float length = 1.0f;
 
-        const AnimatorState* state = nullptr;
+        /// With the shares, for telling of an update reads these alone.
+        float length = 1.0f;
         bool loops = false;
+        const AnimatorState* state = nullptr;
 
         /// The share that decides whether it loops and whose events it sends, and its clip.
         size_t heaviest = 0;
@@ -335,28 +336,6 @@ private:
         bool isHeard = false;
     };
 
-    // Playing a steady state on reads these, from the layer's first cache line; telling of an update, and the loop that
-    // notes the pose, read on into the next two, and the layer's whole step into the two after them.
-    AnimatorContext& _context;
-    LayerClock& _clock;
-    Steady _steady;
-    Playing _current;
-    RootMotion _rootMotion;
-
-    /// Whether this layer took a step in its last Advance.
-    bool _hasRootStep = false;
-
-    /// False from a jump until its behaviours have been told.
-    bool _isAnnounced = false;
-    float _weight;
-    const AnimatorLayer& _layer;
-
-    /// The states that have been left but still show, the oldest first.
-    std::vector<Fading> _fading;
-
-    SteadyInputs _steadyInputs;
-    const AnimatorTransition* _transition = nullptr;
-
     /// The earliest time from which the behaviours that hear a state act on its updates, as they said at a revision
     /// of the times that they act from.
     struct Acting
@@ -366,15 +345,38 @@ private:
         float from = 0.0f;
     };
 
-    UnmetTransitions _unmet;
-    Hearing _hearing;
+    // Playing a steady state on reads the layer's first cache line, and so does the loop that notes the pose, which
+    // reads on into the fades. Telling of an update reads the first line and that of the hearing, and the test of a
+    // layer that may have stayed steady reads the line of its inputs alone.
+    AnimatorContext& _context;
+    LayerClock& _clock;
+    Steady _steady;
+    float _weight;
+    Playing _current;
+    RootMotion _rootMotion;
+    const AnimatorLayer& _layer;
+
+    /// The states that have been left but still show, the oldest first.
+    std::vector<Fading> _fading;
+
+    /// Whether this layer took a step in its last Advance.
+    bool _hasRootStep = false;
+
+    /// False from a jump until its behaviours have been told.
+    bool _isAnnounced = false;
+    const AnimatorTransition* _transition = nullptr;
+
+    alignas(64) Hearing _hearing;
     Acting _acting;
+    int _index;
+
+    alignas(64) SteadyInputs _steadyInputs;
+    UnmetTransitions _unmet;
 
     /// The parameters that each state reads, each once for a state, the states' lists end to end in one block, and
     /// where each state's lies, by the index of the state.
     std::vector<int> _parameters;
     std::vector<ReadParameters> _readParameters;
-    int _index;
 
     /// The state that the behaviours last heard of, kept from a jump until they are told.
     const AnimatorState* _abandonedState = nullptr;
