@@ -178,6 +178,30 @@ TEST_F(Heightfield, EachTrimRemovesTheSpansThatLackedANeighbourBeforeIt)
     }
 }
 
+TEST_F(Heightfield, TheSpansAreLinkedOnceAndASecondLinkingIsRefused)
+{
+    // The links free where each cell's spans begin, which a second linking would read.
+    Testing::FloorPlan plan(12, 10);
+    plan.AddObstacle({6, 5}, {2, 2}, 0);
+    plan.generator->BuildNavMesh({plan.root});
+    for (int step = 0; step < 3; ++step) {
+        plan.generator->Step();
+    }
+    OpenHeighfield& field = *plan.generator->GetOpenHeighfield();
+    std::vector<int> linked;
+    for (const OpenSpan& span : field.Spans()) {
+        linked.push_back(span.NumNeighbours());
+    }
+    EXPECT_THAT([&] { field.LinkNeighboursSpans(); },
+                testing::ThrowsMessage<InvalidOperationError>(testing::HasSubstr("linked already")));
+    std::vector<int> after;
+    for (const OpenSpan& span : field.Spans()) {
+        after.push_back(span.NumNeighbours());
+    }
+    EXPECT_EQ(after, linked);
+    EXPECT_GT(std::ranges::count(linked, 4), 0);
+}
+
 TEST_F(Heightfield, ARampLeadsOntoADeck)
 {
     Testing::FloorPlan plan(30, 20);

@@ -71,6 +71,9 @@ void OpenHeighfield::LinkNeighboursSpans()
     // A column's turn reads and writes its own spans and, of its neighbours' spans, the links that face it; removed
     // are only its own. So two turns meet only where their columns are neighbours, which lie in the same order
     // whether the columns are walked along x or along z: walked as they lie in memory, row by row.
+    if (_columnStarts.empty()) {
+        throw InvalidOperationError("The spans are linked already");
+    }
     std::vector<OpenSpan*> loose;
     for (int z = 0; z < _matrixDepth; ++z) {
         for (int x = 0; x < _matrixWidth; ++x) {
@@ -86,6 +89,9 @@ void OpenHeighfield::LinkNeighboursSpans()
             loose.clear();
         }
     }
+    // Only the links read where each cell's spans begin. Freed now, its block is taken by the ordering's array of
+    // distances, the same size, so that a first bake maps one array fewer.
+    LargeVector<int>().swap(_columnStarts);
 }
 
 void OpenHeighfield::Trimspans()

@@ -18,7 +18,8 @@ public:
     OpenHeighfield(const OpenHeighfield&) = delete;
     OpenHeighfield& operator=(const OpenHeighfield&) = delete;
 
-    /// Also removes the spans that have fewer than two links when their column's turn comes.
+    /// Also removes the spans that have fewer than two links when their column's turn comes. Once: throws
+    /// InvalidOperationError when called again.
     void LinkNeighboursSpans();
 
     /// Removes one ring of spans from every edge. Repeated calls follow one another, with no other step between them.
@@ -67,7 +68,7 @@ private:
     /// Whether the floors differ by less than a step and the two free spaces overlap by the clearance at least.
     bool IsNeigbours(const Heights& own, const OpenSpan& potential) const;
 
-    /// Removed spans included. Empty outside the grid.
+    /// Removed spans included. Empty outside the grid. Only until the spans are linked.
     std::span<OpenSpan> Column(int x, int z);
     void LinkNeighbours(OpenSpan& span, int x, int z);
 
@@ -92,7 +93,7 @@ private:
     std::vector<float> _cornersX;
     std::vector<float> _cornersZ;
 
-    /// Where each cell's spans begin, with one more entry for the end.
+    /// Where each cell's spans begin, with one more entry for the end. Empty once the spans are linked.
     LargeVector<int> _columnStarts;
     LargeVector<OpenSpan*> _orderedSpan;
     int _maxBorderDist = 0;
