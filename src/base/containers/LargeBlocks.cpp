@@ -1,6 +1,7 @@
 #include "base/containers/LargeBlocks.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <mutex>
@@ -12,12 +13,16 @@ namespace {
 constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 
 /// The most that freed blocks may hold while they wait to be used again: every array of a large bake, so that none
-/// of them is mapped and cleared afresh for the next. A floor of 40 x 40 obstacles takes 184 MB of them.
+/// of them is mapped and cleared afresh for the next. A floor of 40 x 40 obstacles takes 126 MB of them.
 constexpr std::size_t RETAINED_BYTES = std::size_t{256} << 20;
 
-std::size_t RoundUpToHugePages(std::size_t bytes)
+/// To whole pages of the system's size, not huge ones: where a block ends short of a huge page, the kernel maps small
+/// pages, so that its last few megabytes are cleared only as far as they are filled. Rounded up to a huge page, an
+/// array sized exactly cleared up to 2 MB that it never held.
+std::size_t RoundUpToPages(std::size_t bytes)
 {
-    return (bytes + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
 }
 
 /// Mapped blocks that were freed, kept for the next request that they fit, as the heap keeps its own: a bake asks for
@@ -111,7 +116,7 @@ void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment)
     if (bytes < HUGE_PAGE) {
         return ::operator new(bytes, std::align_val_t{alignment});
     }
-    const std::size_t size = RoundUpToHugePages(bytes);
+    const std::size_t size = RoundUpToPages(bytes);
     if (size < bytes || size + HUGE_PAGE < size) {
         throw std::bad_alloc();
     }
@@ -125,7 +130,7 @@ void FreeLargeBlock(void* block, std::size_t bytes, std::size_t alignment) noexc
         ::operator delete(block, bytes, std::align_val_t{alignment});
         return;
     }
-    const std::size_t size = RoundUpToHugePages(bytes);
+    const std::size_t size = RoundUpToPages(bytes);
     if (!Freed().Keep(block, size)) {
         munmap(block, size);
     }

@@ -10,8 +10,8 @@ namespace Base {
 
 /// Memory for arrays of many megabytes that are filled once and then read all over, such as the spans of a navigation
 /// mesh's bake. A block of 2 MB or more is mapped on its own and asks for huge pages, so that filling it takes one
-/// fault for each 2 MB rather than for each 4 KB, and walking it misses the address cache far less; a smaller one comes
-/// from the heap.
+/// fault for each 2 MB rather than for each 4 KB, and walking it misses the address cache far less. What it holds past
+/// its last whole huge page takes small pages, cleared only as they are filled. A smaller one comes from the heap.
 void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment);
 
 /// Takes the size and the alignment that the block was allocated with. A mapped block waits, with others up to 256 MB

@@ -81,6 +81,24 @@ TEST(LargeBlocksTest, ABlockUsedAgainForLessGivesBackWhatItNoLongerHolds)
     FreeLargeBlock(asked, ASKED, 64);
 }
 
+TEST(LargeBlocksTest, WhatABlockHoldsPastItsLastWholeHugePageIsClearedOnlyAsItIsFilled)
+{
+    // Rounded up to a huge page, the block's last one was cleared whole by the first byte written into it. Larger than
+    // any block that the other tests free, so that it is mapped afresh in whatever order they run.
+    constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+    constexpr std::size_t ASKED = 41 * MEGABYTE;
+    constexpr std::size_t FILLED = 40 * MEGABYTE + 1;
+    auto* block = static_cast<std::uint8_t*>(AllocateLargeBlock(ASKED, 64));
+    std::fill_n(block, FILLED, std::uint8_t{0x5a});
+
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t unfilled = (FILLED + page - 1) / page * page;
+    std::vector<unsigned char> residence((ASKED - unfilled) / page);
+    ASSERT_EQ(mincore(block + unfilled, ASKED - unfilled, residence.data()), 0);
+    EXPECT_EQ(std::ranges::count_if(residence, [](unsigned char flags) { return flags & 1; }), 0);
+    FreeLargeBlock(block, ASKED, 64);
+}
+
 TEST(LargeBlocksTest, ABlockTooLargeToCountIsRefused)
 {
     LargeBlockAllocator<Wide> allocator;
