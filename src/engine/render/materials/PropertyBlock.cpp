@@ -34,7 +34,13 @@ void PropertyBlock::SetFloat(PropertyId id, float value)
 
 void PropertyBlock::SetVector(PropertyId id, Vector4 value)
 {
-    SetVectors(id, {&value, 1});
+    std::vector<Vector4>& values = FindOrAdd(_numbers, id).values;
+    // A property set one value is nearly always set one again, as a flash lights a body at every shot.
+    if (values.size() == 1) {
+        values.front() = value;
+    } else {
+        values.assign(1, value);
+    }
 }
 
 void PropertyBlock::SetColor(PropertyId id, Color value)
