@@ -103,7 +103,7 @@ AbstractInGameFxBehaviour* HB_FxService::GetInGameFxBehaviour(const std::string&
         return nullptr;
     }
     AbstractFxBehaviour& pooled = pool->Fetch();
-    auto* inGame = Cast<AbstractInGameFxBehaviour>(&pooled);
+    auto* inGame = Engine::ComponentAs<AbstractInGameFxBehaviour>(&pooled);
     if (!inGame) {
         LiveLogger::LogError("FX " + fxPath + " is no effect of the battle's world");
         pool->Store(pooled);
