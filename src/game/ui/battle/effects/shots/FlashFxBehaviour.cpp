@@ -52,7 +52,7 @@ void FlashFxBehaviour::Reset()
     const Vector3 toLight = flashPosition - targetedAgent->actor->position;
     const Vector3 direction = Math::Length(toLight) > 0 ? Math::Normalize(toLight) : Vector3(0.0f);
     _dir = Vector4(direction, 0);
-    _renderers = SoldierRenderers::Collect(*targetedAgent->actor->sceneObject);
+    SoldierRenderers::Collect(*targetedAgent->actor->sceneObject, _renderers);
     for (const Handle<Engine::Renderer>& renderer : _renderers) {
         Engine::PropertyBlock& block = renderer->properties;
         block.SetVector(ShaderModel::flashDirection, _dir);

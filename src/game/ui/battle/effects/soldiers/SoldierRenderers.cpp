@@ -36,11 +36,11 @@ struct SearchedBodies
 
 } // namespace
 
-std::vector<Handle<Engine::Renderer>> SoldierRenderers::Collect(Engine::SceneObject& body)
+void SoldierRenderers::Collect(Engine::SceneObject& body, std::vector<Handle<Engine::Renderer>>& renderers)
 {
     const int effectsLayer = Engine::Layer::Named(ShaderModel::FX_LAYER_NAME).index;
     const std::vector<Handle<Engine::Renderer>>& under = Global<SearchedBodies>().RenderersUnder(body);
-    std::vector<Handle<Engine::Renderer>> renderers;
+    renderers.clear();
     renderers.reserve(under.size());
     for (const Handle<Engine::Renderer>& renderer : under) {
         // An object may change its layer at any time.
@@ -48,7 +48,6 @@ std::vector<Handle<Engine::Renderer>> SoldierRenderers::Collect(Engine::SceneObj
             renderers.push_back(renderer);
         }
     }
-    return renderers;
 }
 
 void SoldierRenderers::Take(const Quillon::Agent* agent)
@@ -56,7 +55,7 @@ void SoldierRenderers::Take(const Quillon::Agent* agent)
     _agentId = agent ? agent->id : 0;
     _renderers.clear();
     if (agent && agent->HasBody()) {
-        _renderers = Collect(*agent->actor->sceneObject);
+        Collect(*agent->actor->sceneObject, _renderers);
     }
 }
 

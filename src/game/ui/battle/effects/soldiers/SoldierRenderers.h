@@ -34,8 +34,9 @@ public:
 class SoldierRenderers
 {
 public:
-    /// Every renderer under the body, inactive ones included, but those on the effects layer.
-    static std::vector<Handle<Engine::Renderer>> Collect(Engine::SceneObject& body);
+    /// Every renderer under the body, inactive ones included, but those on the effects layer, in place of what
+    /// `renderers` held and in its memory: a flash collects them at every shot.
+    static void Collect(Engine::SceneObject& body, std::vector<Handle<Engine::Renderer>>& renderers);
 
     /// Takes the renderers of the agent's body; none without an agent or a body.
     void Take(const Quillon::Agent* agent);
