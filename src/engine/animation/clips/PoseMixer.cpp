@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace Engine {
@@ -109,6 +110,13 @@ int SlotSet::Next(int from) const
 
 PoseMixer::~PoseMixer()
 {
+    // What every pose reads, to the start of the settled objects, whose emptiness it asks, lies on the first cache
+    // line, and what a repeated pose reads back of its switches and fields on the second.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(PoseMixer, _settled) + 2 * sizeof(void*) <= 64);
+    static_assert(offsetof(PoseMixer, _owed) >= 64 && offsetof(PoseMixer, _slots) + sizeof(_slots) <= 128);
+#pragma clang diagnostic pop
     Settle();
 }
 

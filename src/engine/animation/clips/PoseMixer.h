@@ -118,7 +118,10 @@ protected:
 /// switches and fields, whose reading nothing tells it of, are written at once, unless the pose is the one before and
 /// they still hold what that wrote. A pose of places alone that plays the clips of the one before need not even be
 /// noted: its source notes it when it is first needed.
-class PoseMixer final : public DeferredPlacement
+///
+/// It begins a cache line: what every pose reads fills the first, and what a pose that repeats the one before reads
+/// of its switches and fields lies on the second.
+class alignas(64) PoseMixer final : public DeferredPlacement
 {
 public:
     PoseMixer() = default;
@@ -290,18 +293,20 @@ private:
     /// The slots of switches and fields.
     std::vector<int> _unplaced;
 
-    /// The placed objects written since they were last held back, and those being held back again. While the pose
-    /// drives the same clips, only these can need it: the others still wait, or the pose leaves them.
+    /// The placed objects written since they were last held back. While the pose drives the same clips, only these can
+    /// need it: the others still wait, or the pose leaves them.
     std::vector<int> _settled;
-    std::vector<int> _holding;
 
+    /// The slots that a pose has driven since they were last let go at rest, which every repeated pose reads.
+    SlotSet _owed;
     std::vector<Slot> _slots;
+
+    /// Those being held back again, of the settled ones.
+    std::vector<int> _holding;
     std::vector<Placed> _placed;
     std::vector<int> _gatheredSlots;
 
-    /// The slots that a pose has driven since they were last let go at rest, which every repeated pose reads, and
-    /// those that the waiting pose drives.
-    SlotSet _owed;
+    /// The slots that the waiting pose drives.
     SlotSet _driven;
 
     /// The steps of the pose being made, and of the one that waits to be written.
