@@ -2,6 +2,7 @@
 #include "engine/animation/animator/AnimatorOverrideController.h"
 #include "engine/animation/clips/AnimationClip.h"
 #include "engine/animation/clips/ClipPlayer.h"
+#include "engine/animation/clips/PoseMixer.h"
 
 #include <bit>
 #include <functional>
@@ -509,6 +510,40 @@ TEST_F(AnimatorPose, TheClipPlayerStartsItsFirstClipAndLeavesTheLastPose)
     player.SetEnabled(false);
     RunSeconds(1);
     EXPECT_NEAR(puppet.glow, 0, 0.1f);
+}
+
+TEST(SlotSet, HoldsSlotsWithinItsFirstWordAndBeyondIt)
+{
+    SlotSet near;
+    near.Add(3);
+    near.Add(63);
+    SlotSet far;
+    far.Add(64);
+    far.Add(130);
+    EXPECT_FALSE(near.Meets(far));
+    EXPECT_FALSE(far.Has(3));
+    EXPECT_FALSE(near.Has(130));
+
+    far.Merge(near);
+    for (const int slot : {3, 63, 64, 130}) {
+        EXPECT_TRUE(far.Has(slot)) << slot;
+    }
+    std::vector<int> walked;
+    for (int slot = far.Next(0); slot >= 0; slot = far.Next(slot + 1)) {
+        walked.push_back(slot);
+    }
+    EXPECT_EQ(walked, (std::vector<int>{3, 63, 64, 130}));
+    EXPECT_TRUE(near.Meets(far));
+
+    far.Remove(63);
+    far.Remove(130);
+    EXPECT_EQ(far.Next(4), 64);
+    EXPECT_EQ(far.Next(65), -1);
+    near.Merge(far);
+    EXPECT_TRUE(near.Has(64));
+    near.Clear();
+    EXPECT_EQ(near.Next(0), -1);
+    EXPECT_FALSE(near.Meets(far));
 }
 
 } // namespace

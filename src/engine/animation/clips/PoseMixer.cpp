@@ -82,25 +82,35 @@ void PoseMixer::GroupByObject(BoundClip& bound) const
 void SlotSet::Add(int slot)
 {
     const size_t word = slot / BITS;
-    if (word >= _words.size()) {
-        _words.resize(word + 1);
+    if (word >= WordCount()) {
+        _more.resize(word);
     }
-    _words[word] |= uint64_t{1} << (slot % BITS);
+    Word(word) |= uint64_t{1} << (slot % BITS);
 }
 
 void SlotSet::Remove(int slot)
 {
     const size_t word = slot / BITS;
-    if (word < _words.size()) {
-        _words[word] &= ~(uint64_t{1} << (slot % BITS));
+    if (word < WordCount()) {
+        Word(word) &= ~(uint64_t{1} << (slot % BITS));
+    }
+}
+
+void SlotSet::MergeMore(const SlotSet& other)
+{
+    if (other._more.size() > _more.size()) {
+        _more.resize(other._more.size());
+    }
+    for (size_t word = 0; word < other._more.size(); ++word) {
+        _more[word] |= other._more[word];
     }
 }
 
 int SlotSet::Next(int from) const
 {
-    for (size_t word = from / BITS; word < _words.size(); ++word) {
+    for (size_t word = from / BITS; word < WordCount(); ++word) {
         const int skipped = word == static_cast<size_t>(from / BITS) ? from % BITS : 0;
-        const uint64_t bits = _words[word] >> skipped;
+        const uint64_t bits = Word(word) >> skipped;
         if (bits) {
             return static_cast<int>(word) * BITS + skipped + std::countr_zero(bits);
         }

@@ -9,14 +9,15 @@
 
 namespace Engine {
 
-/// A set of a mixer's slots, by index, a bit each, so that a pose's slots are known without a walk over its clips.
+/// A set of a mixer's slots, by index, a bit each, so that a pose's slots are known without a walk over its clips. The
+/// first 64, which most sets hold alone, lie in the set itself, so that asking about them reads no other memory.
 class SlotSet
 {
 public:
     bool Has(int slot) const
     {
         const size_t word = slot / BITS;
-        return word < _words.size() && (_words[word] >> (slot % BITS) & 1);
+        return word < WordCount() && (Word(word) >> (slot % BITS) & 1);
     }
 
     void Add(int slot);
@@ -24,19 +25,20 @@ public:
 
     void Merge(const SlotSet& other)
     {
-        if (other._words.size() > _words.size()) [[unlikely]] {
-            _words.resize(other._words.size());
-        }
-        for (size_t word = 0; word < other._words.size(); ++word) {
-            _words[word] |= other._words[word];
+        _first |= other._first;
+        if (!other._more.empty()) [[unlikely]] {
+            MergeMore(other);
         }
     }
 
     bool Meets(const SlotSet& other) const
     {
-        const size_t count = std::min(_words.size(), other._words.size());
+        if (_first & other._first) {
+            return true;
+        }
+        const size_t count = std::min(_more.size(), other._more.size());
         for (size_t word = 0; word < count; ++word) {
-            if (_words[word] & other._words[word]) {
+            if (_more[word] & other._more[word]) {
                 return true;
             }
         }
@@ -49,7 +51,8 @@ public:
     /// Keeps the room that it has.
     void Clear()
     {
-        for (uint64_t& word : _words) {
+        _first = 0;
+        for (uint64_t& word : _more) {
             word = 0;
         }
     }
@@ -57,7 +60,15 @@ public:
 private:
     static constexpr int BITS = 64;
 
-    std::vector<uint64_t> _words;
+    size_t WordCount() const { return 1 + _more.size(); }
+    uint64_t Word(size_t index) const { return index == 0 ? _first : _more[index - 1]; }
+    uint64_t& Word(size_t index) { return index == 0 ? _first : _more[index - 1]; }
+    void MergeMore(const SlotSet& other);
+
+    uint64_t _first = 0;
+
+    /// The slots from 64 on.
+    std::vector<uint64_t> _more;
 };
 
 /// A clip whose tracks have been matched with the properties of one mixer.
