@@ -1,7 +1,7 @@
 # Compiles the content in three steps, so that an edit of the game's rules or screens compiles no content again and
 # keeps no test waiting, while every build still checks all of it:
-# - halberd-content-check, which links the whole game, writes down what AI sources may name. The file is left alone
-#   when that has not changed, and Ninja then sees that nothing after it needs to run.
+# - halberd-ai-catalogue, which links the game up to its features, writes down what AI sources may name. The file is
+#   left alone when that has not changed, and Ninja then sees that nothing after it needs to run.
 # - halberd-content, which links only the game's records and client, compiles what has changed and checks what needs
 #   no class of the game. The tests and the game read its output.
 # - halberd-content-check then checks that output against every class of the game. Nothing waits for it but the build
@@ -27,8 +27,8 @@ list(TRANSFORM compilerCode REPLACE ".+" "$<TARGET_FILE:\\0>")
 set(aiCatalogue ${CMAKE_BINARY_DIR}/ai-catalogue.json)
 
 add_custom_command(OUTPUT ${aiCatalogue}
-    COMMAND halberd-content-check ai-catalogue ${aiCatalogue}
-    DEPENDS halberd-content-check
+    COMMAND halberd-ai-catalogue ${aiCatalogue}
+    DEPENDS halberd-ai-catalogue
     COMMENT "Listing what AI sources may name"
     VERBATIM)
 

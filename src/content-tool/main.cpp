@@ -28,8 +28,7 @@ int main(int argc, char** argv)
     std::filesystem::path aiCatalogue;
     CLI::App commandLine("Compiles, checks and packs Halberd's content.");
     build.AddOptions(commandLine);
-    commandLine
-        .add_option("--ai-catalogue", aiCatalogue, "What AI sources may name, as halberd-content-check wrote it")
+    commandLine.add_option("--ai-catalogue", aiCatalogue, "What AI sources may name, as halberd-ai-catalogue wrote it")
         ->required();
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -26,19 +26,6 @@ extern "C" int dlclose(void*)
 
 namespace {
 
-/// AI sources may name only what these hold.
-void LoadAiCatalogues()
-{
-    Halberd::BehaviourInitializer::OnRuntimeMethodLoad();
-}
-
-int WriteAiCatalogue(const std::filesystem::path& file)
-{
-    LoadAiCatalogues();
-    AiCatalogue::OfRegistries().Save(file);
-    return EXIT_SUCCESS;
-}
-
 /// The names of the tutorial file that lead nowhere, each at its cell.
 std::vector<DataFileProblem> FindTutorialProblems(std::string_view tutorialFile,
                                                   const Halberd::TypeList& applicationStates)
@@ -59,7 +46,8 @@ std::vector<DataFileProblem> FindTutorialProblems(std::string_view tutorialFile,
 int CheckContent(GameContentBuild& build)
 {
     Halberd::RegisterGameTypes(Global<TypeRegistry>());
-    LoadAiCatalogues();
+    // AI sources may name only what these catalogues hold.
+    Halberd::BehaviourInitializer::OnRuntimeMethodLoad();
     const Halberd::TypeList applicationStates = Halberd::GameSetup().States();
     Global<DataFileChecks>().Add(Halberd::ConfigHelper::TUTORIAL_CONFIG_RESOURCES_PATH,
                                  [applicationStates](std::string_view tutorialFile) {
@@ -71,14 +59,11 @@ int CheckContent(GameContentBuild& build)
 } // namespace
 
 // The part of the content check that needs every class of the game, apart from the content tool, which links none of
-// its rules or screens. Its other task is to write down for the tool what AI sources may name.
+// its rules or screens. What AI sources may name is written down by halberd-ai-catalogue, which links less of the game.
 int main(int argc, char** argv)
 {
     GameContentBuild build;
-    std::filesystem::path aiCatalogue;
     CLI::App commandLine("Checks Halberd's compiled content against every class of the game.");
-    CLI::App* catalogueCommand = commandLine.add_subcommand("ai-catalogue", "Writes down what AI sources may name");
-    catalogueCommand->add_option("file", aiCatalogue, "Left alone when it would not change")->required();
     CLI::App* checkCommand = commandLine.add_subcommand("check", "Checks the content that halberd-content compiled");
     build.AddOptions(*checkCommand);
     commandLine.require_subcommand(1);
@@ -86,7 +71,7 @@ int main(int argc, char** argv)
 
     try {
         const Runtime runtime(std::make_unique<VirtualClock>());
-        return catalogueCommand->parsed() ? WriteAiCatalogue(aiCatalogue) : CheckContent(build);
+        return CheckContent(build);
     } catch (const std::exception& exception) {
         fmt::print(stderr, "error: {}\n", exception.what());
         return EXIT_FAILURE;
