@@ -7,13 +7,9 @@
 
 namespace Quillon {
 
-Agent& IBehaviourDataProxy::CurrentAgent() const
+void IBehaviourDataProxy::ThrowNoCurrentAgent() const
 {
-    Agent* agent = FindCurrentAgent();
-    if (!agent) {
-        throw NullError(TypeName() + " has no current agent");
-    }
-    return *agent;
+    throw NullError(TypeName() + " has no current agent");
 }
 
 const Symbol& IBehaviourDataProxy::GetParametersSymbol(int index)

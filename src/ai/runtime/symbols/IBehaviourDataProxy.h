@@ -25,7 +25,14 @@ public:
     virtual Agent* FindCurrentAgent() const { return nullptr; }
 
     /// Throws NullError when there is none.
-    Agent& CurrentAgent() const;
+    Agent& CurrentAgent() const
+    {
+        Agent* agent = FindCurrentAgent();
+        if (!agent) [[unlikely]] {
+            ThrowNoCurrentAgent();
+        }
+        return *agent;
+    }
 
     int GetNumParameters() const { return Count(dataProxy->parameters); }
     int GetNumOutputs() const { return Count(dataProxy->outputs); }
@@ -129,6 +136,7 @@ private:
     friend class PerAgentBase;
 
     const Symbol& SymbolAt(const SymbolList& symbols, int index, std::string_view kind);
+    [[noreturn]] void ThrowNoCurrentAgent() const;
 
     std::vector<PerAgentBase*> _agentTables;
 };

@@ -55,11 +55,12 @@ bool HBWaitActionNode::CountDown()
     if (!RequireValidAgent()) {
         return false;
     }
-    float& timeLeft = _agentIdToTime.Current();
-    int& countedFrame = _agentIdToFrame.Current();
+    const Quillon::Agent& agent = CurrentAgent();
+    float& timeLeft = _agentIdToTime.For(agent);
+    int& countedFrame = _agentIdToFrame.For(agent);
     const int frame = Engine::Time::FrameCount();
     if (countedFrame != frame) {
-        timeLeft -= WorldDelta(CurrentAgent());
+        timeLeft -= WorldDelta(agent);
         countedFrame = frame;
     }
     return timeLeft <= std::numeric_limits<float>::denorm_min();
@@ -102,10 +103,11 @@ void WaitFocusTimeActionNode::Start()
 
 bool WaitFocusTimeActionNode::Complete()
 {
-    if (agentIdToCompletion.Current()) {
+    const Quillon::Agent& agent = CurrentAgent();
+    if (agentIdToCompletion.For(agent)) {
         return true;
     }
-    const Ref<TargetModule> targets = GetModuleFromAgent<TargetModule>(&CurrentAgent());
+    const Ref<TargetModule> targets = GetModuleFromAgent<TargetModule>(&agent);
     const Quillon::Agent* target = targets ? targets->TargetAgent().Get() : nullptr;
     if (!target) {
         return true;
