@@ -18,7 +18,9 @@ class PhysicalBody;
 
 /// An agent's body in the scene. It moves and turns its scene object a little on every frame, and reports arrivals and
 /// finished look-ats at the start of the next tick. The locomotion module gives the orders.
-class Actor final : public Object
+///
+/// It begins a cache line, and what the frame of an actor that stands reads of it lies on its first two.
+class alignas(64) Actor final : public Object
 {
 public:
     const int id;
@@ -78,21 +80,23 @@ private:
     Quaternion TurnTowards(Vector3 lookDirection, float fps, bool applyRootMotion);
     void DetectEvents(Vector3 lookDirection);
 
+    // Every frame reads these, beside the position.
+    bool _isMoving = false;
+    bool _isRotating = false;
+    bool _stopMovingNextUpdate = false;
+    bool _stopLookAtNextUpdate = false;
+    Quaternion _currentRotation;
+
     Vector3 _target;
     /// Faced in preference to _lookAtTargetPosition, for as long as it exists.
     Handle<SceneObject> _lookAtTargetTransform;
     Vector3 _lookAtTargetPosition;
     Vector3 _currentDirection = Math::FORWARD;
     Vector3 _currentTargetDirection;
-    Quaternion _currentRotation;
     Quaternion _lastOrientation;
     Quaternion _actorToTargetQuaternion;
     float _sqrStopDistance = 0.0f;
     float _sqrDistanceToDestination = Math::MAX_FLOAT;
-    bool _isMoving = false;
-    bool _isRotating = false;
-    bool _stopMovingNextUpdate = false;
-    bool _stopLookAtNextUpdate = false;
 };
 
 } // namespace Quillon

@@ -42,11 +42,30 @@ struct WaypointSelector
 
 /// How an agent moves, and how fast it moves now. Its scene component, locomotion module and actor share one.
 /// Speeds are units a second, angles degrees and times seconds.
-class Engine final : public Object
+///
+/// It begins a cache line, and what every frame reads of it comes first, on that line.
+class alignas(64) Engine final : public Object
 {
     DECLARE_TYPE(Engine, Object);
 
 public:
+    // Read every frame.
+    float maxAngularSpeed = 0.0f;
+    float speed = 0.0f;
+    bool throttle = false;
+    /// Half the angle of the last frame's turn.
+    float angle = 0.0f;
+    /// Caps the speed while the dot product of the facing and the way to the target is below the given target.
+    bool angularDecceleration = false;
+    float angularDeccelerationTarget = 0.75f;
+    float angularDeccelerationMinSpeed = 1.0f;
+    /// Without it, other agents cannot see this one.
+    bool deepSync = false;
+    bool forceMapActorTransform = false;
+    /// How far the actor moves or turns before the sensors are told again.
+    float syncDeltaPosition = 0.01f;
+    float syncDeltaRotation = 1.0f;
+
     float maxSpeed = 1.0f;
     /// The current turn rate. Each move order sets it back to maxAngularSpeed.
     float angularSpeed = 90.0f;
@@ -58,12 +77,6 @@ public:
     float accelerationFactor = 1.0f;
     /// From the fraction of fullSpeedTime to the fraction of maxSpeed.
     Curve acceleration = Curve::Constant(1.0f);
-    /// Without it, other agents cannot see this one.
-    bool deepSync = false;
-    bool forceMapActorTransform = false;
-    /// How far the actor moves or turns before the sensors are told again.
-    float syncDeltaPosition = 0.01f;
-    float syncDeltaRotation = 1.0f;
     /// Has the actor keep `angle` up to date.
     bool syncAngle = false;
     float angleInterpolateFactor = 1.0f;
@@ -80,16 +93,6 @@ public:
     bool computeLogicLayers = false;
     WaypointSelector startPath;
     bool stopWhenDestinationReached = true;
-    /// Caps the speed while the dot product of the facing and the way to the target is below the given target.
-    bool angularDecceleration = false;
-    float angularDeccelerationTarget = 0.75f;
-    float angularDeccelerationMinSpeed = 1.0f;
-
-    float maxAngularSpeed = 0.0f;
-    float speed = 0.0f;
-    bool throttle = false;
-    /// Half the angle of the last frame's turn.
-    float angle = 0.0f;
     Signal<float> targetSpeedChanged;
 
     static void Describe(TypeBuilder<Engine>& type);

@@ -13,9 +13,9 @@ namespace Quillon {
 
 LocomotionModule::LocomotionModule(Ref<Engine> agentEngine)
     : engine(std::move(agentEngine)),
+      _syncDeltaPositionSqr(engine->syncDeltaPosition * engine->syncDeltaPosition),
       _speedController(engine),
-      _deepSync(engine->deepSync),
-      _syncDeltaPositionSqr(engine->syncDeltaPosition * engine->syncDeltaPosition)
+      _deepSync(engine->deepSync)
 {
     engine->speed = 0.0f;
     engine->maxAngularSpeed = engine->angularSpeed;

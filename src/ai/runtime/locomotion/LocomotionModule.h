@@ -19,7 +19,10 @@ class GraphNode;
 ///
 /// It starts stopped, and no order changes that: call Restore first. Arrivals are reported at the start of the next
 /// tick, but inside the order itself when the agent is near enough already.
-class LocomotionModule : public AbstractModule
+///
+/// It begins a cache line, and what every frame reads of it lies on three: the first, which holds the engine, and the
+/// two after the signals.
+class alignas(64) LocomotionModule : public AbstractModule
 {
     DECLARE_TYPE(LocomotionModule, AbstractModule);
 
@@ -184,13 +187,23 @@ private:
     void OwnerModuleAddedHandler(Agent& agent, AbstractModule& module);
     void MapActorTransformHandler(Environment& environment);
 
-    Handle<Environment> _environment;
+    // Every frame reads these.
     Ref<Actor> _actor;
-    Handle<BodyModule> _bodyModule;
-    bool _static = false;
-
+    /// The pose that the sensors were last told of.
+    Quaternion _lastRotation{0.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _lastPosition;
+    const float _syncDeltaPositionSqr;
     SpeedController _speedController;
     SpeedEvents _speedEvents;
+    const bool _deepSync;
+    bool _static = false;
+    bool _systemHasRoom = false;
+    bool _askRoomComputation = false;
+    /// A waypoint move waits for the start of the next tick.
+    bool _isWaypointMoveOwed = false;
+
+    Handle<Environment> _environment;
+    Handle<BodyModule> _bodyModule;
     OrderedMap<uint32_t, Pace> _pacesIdToPace;
     std::optional<Pace> _currentPace;
 
@@ -201,15 +214,7 @@ private:
     Ref<PathNode> _currentTargetNode;
     /// How many waypoint moves are running inside one another, each having arrived at once.
     int _waypointMoveDepth = 0;
-    bool _isWaypointMoveOwed = false;
 
-    const bool _deepSync;
-    const float _syncDeltaPositionSqr;
-    /// The pose that the sensors were last told of.
-    Vector3 _lastPosition;
-    Quaternion _lastRotation{0.0f, 0.0f, 0.0f, 0.0f};
-    bool _systemHasRoom = false;
-    bool _askRoomComputation = false;
     LayerEffectTracker _layerEffects;
 };
 
