@@ -1,9 +1,13 @@
 #include "engine/bundles/BundleArchive.h"
 
+#include "base/text/Crc32.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <future>
+#include <libdeflate.h>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <zip.h>
 
@@ -50,19 +54,59 @@ struct Entry
     zip_uint64_t index = 0;
     /// Unpacked.
     uint64_t size = 0;
+    /// As it lies in the archive.
+    uint64_t packedSize = 0;
+    zip_uint16_t method = ZIP_CM_STORE;
+    uint32_t crc = 0;
 };
+
+/// A deflated stream cannot unpack to more than this many times its own size.
+constexpr uint64_t MOST_DEFLATE_RATIO = 1032;
+
+using Decompressor = std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
+
+/// A deflated file is read packed and inflated whole, into room of its claimed size: a file that holds more or less
+/// than its record claims, or whose checksum differs, is damaged. The claim is believed only as far as the packed bytes
+/// could unpack, and the room is left uncleared, so that a damaged file that claims more than it holds costs only
+/// address space. This inflates about half again as fast as libzip's own reading, most of all for the sound banks,
+/// whose samples hardly pack.
+std::string InflateEntry(zip_t* zip, const Entry& entry, const std::string& damaged)
+{
+    Require(entry.size / MOST_DEFLATE_RATIO <= entry.packedSize, damaged);
+    const ZipEntry file(zip_fopen_index(zip, entry.index, ZIP_FL_COMPRESSED), zip_fclose);
+    Require(file != nullptr, damaged);
+    std::string packed(entry.packedSize, '\0');
+    for (uint64_t filled = 0; filled < packed.size();) {
+        const zip_int64_t count = zip_fread(file.get(), packed.data() + filled, packed.size() - filled);
+        Require(count > 0, damaged);
+        filled += static_cast<uint64_t>(count);
+    }
+
+    const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    Require(decompressor != nullptr, "does not fit into memory");
+    const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(entry.size);
+    const libdeflate_result result = libdeflate_deflate_decompress(decompressor.get(), packed.data(), packed.size(),
+                                                                   room.get(), entry.size, nullptr);
+    Require(result == LIBDEFLATE_SUCCESS, damaged);
+    std::string bytes(room.get(), entry.size);
+    Require(Crc32::OfBytes(bytes) == entry.crc, damaged);
+    return bytes;
+}
 
 std::string ReadEntry(zip_t* zip, std::string_view path, const Entry& entry)
 {
-    // The file is inflated straight into its text. The claimed size is believed only as far as the bytes come: a few
+    // Any other file is read straight into its text. The claimed size is believed only as far as the bytes come: a few
     // bytes may claim a gigabyte. Room for it is taken at once up to a bound, as room that nothing is written to
     // costs no memory, so that a file of megabytes is not copied again at each doubling; the text is cleared only a
     // step ahead of the bytes. A byte of room past the claim shows a file longer than its record, and reading on to
     // the end is what makes libzip compare the checksum.
     constexpr uint64_t STEP_BYTES = 64 * 1024;
     constexpr uint64_t MOST_ROOM_AHEAD = 64 * 1024 * 1024;
-    const ZipEntry file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
     const std::string damaged = fmt::format("has a damaged file '{}'", path);
+    if (entry.method == ZIP_CM_DEFLATE) {
+        return InflateEntry(zip, entry, damaged);
+    }
+    const ZipEntry file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
     Require(file != nullptr, damaged);
     const uint64_t room = entry.size + 1;
     std::string bytes;
@@ -158,8 +202,13 @@ BundleFile::BundleFile(std::string bytes) : _archive(std::make_unique<Archive>(s
         zip_stat_t entry;
         Require(zip_stat_index(zip, index, 0, &entry) == 0, "is damaged");
         Require(entry.size <= room, "is too large");
+        Require(entry.comp_size <= _archive->bytes->size(), "is damaged");
         room -= entry.size;
-        _archive->entries.Set(entry.name, {.index = entry.index, .size = entry.size});
+        _archive->entries.Set(entry.name, {.index = entry.index,
+                                           .size = entry.size,
+                                           .packedSize = entry.comp_size,
+                                           .method = entry.comp_method,
+                                           .crc = entry.crc});
     }
 
     const Entry* header = _archive->entries.Find(HEADER_ENTRY);

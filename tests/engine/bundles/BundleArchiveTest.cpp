@@ -45,6 +45,48 @@ TEST(BundleArchiveTest, ReadsBackWhatItWrote)
     }
 }
 
+TEST(BundleArchiveTest, ADeflatedFileThatDoesNotUnpackToItsRecordIsRefused)
+{
+    constexpr std::string_view LARGE = "Assets/Res/Text/Large.txt";
+    std::string large;
+    for (int line = 0; large.size() < 300'000; ++line) {
+        large += std::to_string(line * 7919 % 1000003) + "\n";
+    }
+    BundleArchive archive = SmallBundle();
+    archive.compression = BundleCompression::Lz4;
+    archive.bytesByPath.Set(std::string(LARGE), large);
+    const std::string bytes = archive.Write();
+
+    // Where the file's local record and its central directory record begin, each before the file's name, and the
+    // offsets of the unpacked size in each. The file is the last, so its packed bytes end where the directory begins.
+    const size_t local = bytes.find(LARGE) - 30;
+    const size_t central = bytes.rfind(LARGE) - 46;
+    const size_t dataStart = local + 30 + LARGE.size();
+    const size_t directoryStart = bytes.rfind("PK\x01\x02", central);
+    ASSERT_LT(dataStart + 1000, directoryStart);
+    const auto withSize = [&](int change) {
+        std::string damaged = bytes;
+        uint32_t size = 0;
+        std::memcpy(&size, &damaged[central + 24], sizeof(size));
+        size += change;
+        std::memcpy(&damaged[local + 22], &size, sizeof(size));
+        std::memcpy(&damaged[central + 24], &size, sizeof(size));
+        return damaged;
+    };
+    std::string flipped = bytes;
+    flipped[(dataStart + directoryStart) / 2] ^= 0x5A;
+
+    ASSERT_EQ(BundleArchive::Read(bytes).bytesByPath.At(std::string(LARGE)), large);
+    // A claim of 48 MiB more than it holds, which its packed bytes could unpack to, takes no memory that is not filled.
+    constexpr int FAR_MORE = 48 << 20;
+    const long before = PeakResidentKilobytes();
+    for (const std::string& damaged : {withSize(-1), withSize(1), withSize(FAR_MORE), flipped}) {
+        EXPECT_THAT(Testing::ThrownMessage([&] { BundleArchive::Read(damaged); }),
+                    testing::HasSubstr("damaged file 'Assets/Res/Text/Large.txt'"));
+    }
+    EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
+}
+
 TEST(BundleArchiveTest, AFileThatClaimsMoreThanItHoldsIsRefusedWithoutTakingTheMemoryItClaims)
 {
     std::string bytes = SmallBundle().Write();
