@@ -40,7 +40,17 @@ struct GridsRoot
 
 void ParseGridData(std::string_view text, OrderedMap<std::string, Ref<GridConfig>>& idToGridConfig)
 {
-    const auto root = ConvertingReader().Read<GridsRoot>(Json::Parse(text));
+    ParseGridDocument(Json::Parse(text), idToGridConfig);
+}
+
+void ParseBonusData(std::string_view text, OrderedMap<std::string, BonusConfig>& idToBonus)
+{
+    ParseBonusDocument(Json::Parse(text), idToBonus);
+}
+
+void ParseGridDocument(const Json& document, OrderedMap<std::string, Ref<GridConfig>>& idToGridConfig)
+{
+    const auto root = ConvertingReader().Read<GridsRoot>(document);
     for (const SlotRow& slot : root.slots) {
         Ref<GridConfig>& grid = idToGridConfig.GetOrAdd(slot.gridId);
         if (!grid) {
@@ -50,9 +60,9 @@ void ParseGridData(std::string_view text, OrderedMap<std::string, Ref<GridConfig
     }
 }
 
-void ParseBonusData(std::string_view text, OrderedMap<std::string, BonusConfig>& idToBonus)
+void ParseBonusDocument(const Json& document, OrderedMap<std::string, BonusConfig>& idToBonus)
 {
-    const auto root = ConvertingReader().Read<GridsRoot>(Json::Parse(text));
+    const auto root = ConvertingReader().Read<GridsRoot>(document);
     for (const BonusConfig& bonus : root.bonuses) {
         idToBonus.Add(bonus.id, bonus);
     }

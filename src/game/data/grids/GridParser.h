@@ -2,6 +2,10 @@
 
 #include "game/data/grids/GridConfig.h"
 
+namespace Base {
+class Json;
+} // namespace Base
+
 /// Both read the battle format file.
 namespace Halberd::GridParser {
 
@@ -10,5 +14,9 @@ void ParseGridData(std::string_view text, OrderedMap<std::string, Ref<GridConfig
 
 /// Throws for an id that is there already.
 void ParseBonusData(std::string_view text, OrderedMap<std::string, BonusConfig>& idToBonus);
+
+/// The two above, from the file's document, for a reader that parses it once for both.
+void ParseGridDocument(const Json& document, OrderedMap<std::string, Ref<GridConfig>>& idToGridConfig);
+void ParseBonusDocument(const Json& document, OrderedMap<std::string, BonusConfig>& idToBonus);
 
 } // namespace Halberd::GridParser

@@ -1,6 +1,7 @@
 #include "game/startup/config/BattleConfigJobs.h"
 
 #include "base/containers/Lists.h"
+#include "base/json/Json.h"
 #include "base/log/Console.h"
 #include "base/types/Type.h"
 #include "engine/render/textures/Sprite.h"
@@ -100,8 +101,9 @@ Task<> InitGridConfigJob::OnRun()
         LoadText(BATTLE_DATA_RESOURCES_PATH, "Invalid Grid Config path at JSON/Data/Battle_Format_Converter.");
     if (CanParse(text, EMPTY_BATTLE_DATA)) {
         co_await Load<GridsConfigModel>([text = std::move(text)](GridsConfigModel& model) {
-            GridParser::ParseGridData(text, model.idToGridConfig);
-            GridParser::ParseBonusData(text, model.idToBonus);
+            const Json file = Json::Parse(text);
+            GridParser::ParseGridDocument(file, model.idToGridConfig);
+            GridParser::ParseBonusDocument(file, model.idToBonus);
         });
     }
 }
