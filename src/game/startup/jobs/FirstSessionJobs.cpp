@@ -60,8 +60,9 @@ void PrepareToDraw()
 }
 
 /// The intro's libraries open on a thread of their own. They hold the program loader's lock for as long as they
-/// open, and the graphics driver's functions each take that lock as they are first called: looked up first, and the
-/// device's context taken on this thread, they let what is drawn meanwhile go on.
+/// open, and the graphics driver takes that lock as each of its functions is first called and as it compiles a shader.
+/// The functions are looked up first, and the device's context taken on this thread, but a draw that compiles a shader
+/// meanwhile waits for the libraries.
 void PrepareIntroVideo()
 {
     PrepareToDraw();
@@ -86,13 +87,23 @@ ShowGdprAndAttPopupJob::ShowGdprAndAttPopupJob()
 
 void ShowGdprAndAttPopupJob::PrepareData()
 {
-    // The consent popup's backdrop is the first thing drawn, and takes long enough for the libraries to open.
+    if (!ApplicationModel::IsFirstSession()) {
+        if (ShowIntroVideoJob::IsVideoDue()) {
+            PrepareIntroVideo();
+        }
+        return;
+    }
+    _isGdprPopupClosed = false;
+    const Handle<GDPRPopup> popup = GDPRPopup::Open();
+    popup->closed.Add({this, &Self::OnGdprPopupClosed});
+    popup->showStarted.Add({this, &Self::OnGdprPopupShown});
+}
+
+void ShowGdprAndAttPopupJob::OnGdprPopupShown(IPopup&)
+{
+    // The backdrop, the first thing drawn, has compiled its shaders by now: the libraries open while the player reads.
     if (ShowIntroVideoJob::IsVideoDue()) {
         PrepareIntroVideo();
-    }
-    if (ApplicationModel::IsFirstSession()) {
-        _isGdprPopupClosed = false;
-        GDPRPopup::Open()->closed.Add({this, &Self::OnGdprPopupClosed});
     }
 }
 

@@ -19,6 +19,7 @@ private:
     void PrepareData() override;
     Task<> Run() override;
 
+    void OnGdprPopupShown(IPopup&);
     void OnGdprPopupClosed(IPopup&) { _isGdprPopupClosed = true; }
 
     bool _isGdprPopupClosed = false;
