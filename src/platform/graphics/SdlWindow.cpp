@@ -84,6 +84,16 @@ void LoadDriverCompiler()
 #endif
 }
 
+/// The dispatch library that the device calls through asks, as each function is first called, whether the current
+/// context is GLX's, through the GLX library if that is loaded. With none loaded, each such call searched the disc
+/// for two libraries under the program loader's lock, over 200 times before the first frame. Loaded once, the library
+/// is found at once, and answers that no GLX context is current where the window's context is EGL's.
+void LoadGlxLibrary()
+{
+    // Where it is missing, the look-ups search as before.
+    dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+}
+
 } // namespace
 
 SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
@@ -98,6 +108,7 @@ SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
     Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     LoadDriverCompiler();
+    LoadGlxLibrary();
     _window = Sdl().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? Sdl().SDL_GL_CreateContext(_window) : nullptr;
