@@ -76,15 +76,24 @@ void Timer::Update(float deltaTime)
     if (!_isRunning) {
         return;
     }
-    const Ref<Timer> keep = this;
     _currentTime += deltaTime;
     _totalTime += deltaTime;
-    if (_currentTime >= _tickTime - _tickTime * DRIFT) {
+    const bool isTickDue = _currentTime >= _tickTime - _tickTime * DRIFT;
+    if (isTickDue || _totalTime >= _time) {
+        TickOrEndRun(isTickDue);
+    }
+}
+
+void Timer::TickOrEndRun(bool isTickDue)
+{
+    const Ref<Timer> keep = this;
+    if (isTickDue) {
         _currentTime -= _tickTime;
         ++_numTick;
         ticked.Execute(*this);
     }
 
+    // A listener of the tick may have changed the run.
     const bool isRunOver = _totalTime >= _time;
     if (isRunOver && _loop) {
         _totalTime -= _time;

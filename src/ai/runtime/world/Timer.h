@@ -64,6 +64,9 @@ public:
 private:
     friend class TimerList;
 
+    /// Most of a timer's steps only pass time: the step that tells its listeners is a call of its own.
+    [[gnu::noinline]] void TickOrEndRun(bool isTickDue);
+
     Handle<Environment> _environment;
     float _initialTime;
     float _time;

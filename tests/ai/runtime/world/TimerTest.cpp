@@ -23,6 +23,25 @@ TEST_F(TimerTest, TicksOncePerUpdateAndCarriesTheRest)
     EXPECT_FALSE(timer.IsStarted());
 }
 
+TEST_F(TimerTest, ATickThatLengthensTheRunAtItsEndKeepsItRunning)
+{
+    Timer timer("", 1, false, nullptr);
+    timer.ticked.Bind({&timer, [](Timer& ticking) {
+                           if (ticking.NumTick() == 1) {
+                               ticking.AddTime(1);
+                           }
+                       }});
+    timer.Start();
+    timer.Update(0.5f);
+    EXPECT_EQ(timer.NumTick(), 0);
+
+    timer.Update(0.5f);
+    EXPECT_EQ(timer.NumTick(), 1);
+    EXPECT_TRUE(timer.IsRunning());
+    timer.Update(1);
+    EXPECT_FALSE(timer.IsStarted());
+}
+
 TEST_F(TimerTest, ALoopIsCountedAfterItIsAnnounced)
 {
     Timer timer("", 2, true, nullptr);
