@@ -4,6 +4,7 @@
 #include "engine/loop/FrameLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -66,11 +67,14 @@ void Input::BeginFrame()
 {
     gathering.Raise();
 
-    for (Switch& button : _buttons) {
-        button.hasChanged = false;
-    }
-    for (Switch& key : _keys) {
-        key.hasChanged = false;
+    // Only an event changes a switch, so a frame after one without events has none to clear.
+    if (std::exchange(_hasAppliedEvents, false)) {
+        for (Switch& button : _buttons) {
+            button.hasChanged = false;
+        }
+        for (Switch& key : _keys) {
+            key.hasChanged = false;
+        }
     }
     _keyStrokes.clear();
     _mouseDelta = {};
@@ -79,6 +83,7 @@ void Input::BeginFrame()
     const auto tryApply = [this](const auto& event) { return TryApply(event); };
     while (!_pending.empty() && std::visit(tryApply, _pending.front())) {
         _pending.pop_front();
+        _hasAppliedEvents = true;
     }
 }
 

@@ -130,6 +130,8 @@ private:
     Vector2 _mousePosition;
     Vector2 _mouseDelta;
     Vector2 _scrollDelta;
+    /// Whether the last frame applied any event.
+    bool _hasAppliedEvents = false;
 };
 
 } // namespace Engine

@@ -51,6 +51,21 @@ TEST_F(InputTest, APressAndItsReleaseNeverShareAFrame)
     EXPECT_FALSE(input.IsHeld(Key::ESCAPE));
 }
 
+TEST_F(InputTest, APressIsNewForOneFrameThoughNoEventFollows)
+{
+    input.PostPress(Key::ESCAPE);
+    input.PostPress(MouseButton::LEFT);
+    RunFrames();
+    EXPECT_TRUE(input.WasPressed(Key::ESCAPE));
+    EXPECT_TRUE(input.WasPressed(MouseButton::LEFT));
+
+    RunFrames();
+    EXPECT_FALSE(input.WasPressed(Key::ESCAPE));
+    EXPECT_FALSE(input.WasPressed(MouseButton::LEFT));
+    EXPECT_TRUE(input.IsHeld(Key::ESCAPE));
+    EXPECT_EQ(input.FirstTouch()->phase, TouchPhase::STATIONARY);
+}
+
 TEST_F(InputTest, TypingKeepsItsOrderRepeatsAndModifiers)
 {
     input.PostText("é");
