@@ -13,20 +13,19 @@ namespace Quillon {
 
 namespace {
 
-constexpr int UNKNOWN_PLACE = -2;
-
-/// The place of the first module that matches, or -1, noted under its kind. Kept out of line, so that finding a noted
-/// place saves no registers.
-[[gnu::noinline]] int FindAndNoteModule(const std::vector<Ref<AbstractModule>>& modules,
-                                        std::vector<int>& kindToModuleIndex, int kind,
-                                        bool (*isMatch)(const AbstractModule&))
+/// The first module that matches, or null, noted under its kind. Kept out of line, so that finding a noted module
+/// saves no registers.
+[[gnu::noinline]] AbstractModule* FindAndNoteModule(const std::vector<Ref<AbstractModule>>& modules,
+                                                    std::vector<std::optional<AbstractModule*>>& kindToModule, int kind,
+                                                    bool (*isMatch)(const AbstractModule&))
 {
-    if (kind >= std::ssize(kindToModuleIndex)) {
-        kindToModuleIndex.resize(kind + 1, UNKNOWN_PLACE);
+    if (kind >= std::ssize(kindToModule)) {
+        kindToModule.resize(kind + 1);
     }
     const int index = FindIndex(modules, [isMatch](const Ref<AbstractModule>& module) { return isMatch(*module); });
-    kindToModuleIndex[kind] = index;
-    return index;
+    AbstractModule* found = index < 0 ? nullptr : modules[index].Get();
+    kindToModule[kind] = found;
+    return found;
 }
 
 } // namespace
@@ -73,7 +72,7 @@ void Agent::Dispose()
     for (const Ref<AbstractModule>& module : std::vector(_modules)) {
         module->Dispose();
     }
-    _kindToModuleIndex.clear();
+    _kindToModule.clear();
     _modules.clear();
 
     moduleAdded.Dispose();
@@ -100,18 +99,19 @@ int Agent::NextModuleKind()
 
 AbstractModule* Agent::FindModule(int kind, bool (*isMatch)(const AbstractModule&)) const
 {
-    int index = kind < std::ssize(_kindToModuleIndex) ? _kindToModuleIndex[kind] : UNKNOWN_PLACE;
-    if (index == UNKNOWN_PLACE) [[unlikely]] {
-        index = FindAndNoteModule(_modules, _kindToModuleIndex, kind, isMatch);
+    if (kind < std::ssize(_kindToModule)) {
+        if (const std::optional<AbstractModule*> noted = _kindToModule[kind]) [[likely]] {
+            return *noted;
+        }
     }
-    return index < 0 ? nullptr : _modules[index].Get();
+    return FindAndNoteModule(_modules, _kindToModule, kind, isMatch);
 }
 
 void Agent::AppendModule(AbstractModule& module)
 {
     module.owner = this;
     _modules.emplace_back(&module);
-    _kindToModuleIndex.clear();
+    _kindToModule.clear();
     moduleAdded.Execute(*this, module);
 }
 
@@ -121,7 +121,7 @@ void Agent::DetachModule(const Ref<AbstractModule>& module)
         throw InvalidOperationError("No modules match the given type.");
     }
     RemoveFirst(_modules, module);
-    _kindToModuleIndex.clear();
+    _kindToModule.clear();
     moduleRemoved.Execute(*this, *module);
 }
 

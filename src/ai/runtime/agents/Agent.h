@@ -4,6 +4,7 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/AgentId.h"
 
+#include <optional>
 #include <vector>
 
 namespace Quillon {
@@ -122,9 +123,9 @@ private:
 
     Handle<Environment> _environment;
     std::vector<Ref<AbstractModule>> _modules;
-    /// By module kind, the place in _modules of the first module of that kind, -1 for none, or less when it has not
-    /// been asked for since the modules last changed.
-    mutable std::vector<int> _kindToModuleIndex;
+    /// By module kind, the first module of that kind or null for none, and empty when the kind has not been asked for
+    /// since the modules last changed. An answer is read without a look at the list of modules.
+    mutable std::vector<std::optional<AbstractModule*>> _kindToModule;
     mutable std::string _name;
     bool _isDisposed = false;
 };
