@@ -488,10 +488,15 @@ void LayerPlayer::NotifyUpdate()
         return;
     }
     // Most of those who wait act only from some time on, and the rest are told nothing unless that time changes first.
+    // Only a notice told before it could change that time: with none kept yet, an update before it is told to nobody.
     const AnimatorStateInfo info = CurrentState();
+    const bool isQuiet = info.normalizedTime < ActsFrom(info);
+    if (isQuiet && _context.notices.empty()) {
+        return;
+    }
     _context.notices.push_back({
         .kind = AnimatorNotice::Kind::UPDATE,
-        .isQuiet = info.normalizedTime < ActsFrom(info),
+        .isQuiet = isQuiet,
         .layer = _index,
         .state = _current.state,
         .info = info,
