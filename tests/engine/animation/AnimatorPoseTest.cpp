@@ -77,6 +77,47 @@ TEST_F(AnimatorPose, AnInterruptedFadeDoesNotJumpAndAPropertyIsLetGoAtRest)
     EXPECT_FLOAT_EQ(puppet.glow, 7);
 }
 
+TEST_F(AnimatorPose, FadesToAndFroBetweenABlendAndOneClipShowEachStateWhole)
+{
+    Animator& animator = Animate(R"(
+        parameters: {Go: trigger, Back: trigger, Mix: 0.5}
+        clips:
+          Low: {objects: {.: {Puppet.glow: 2}}}
+          High: {objects: {.: {Puppet.glow: 8}}}
+          Top: {objects: {.: {Puppet.glow: 16}}}
+        fade: 1
+        states: {A: Low, B: {blend: Mix, at: {0: High, 1: Top}}}
+        transitions: {A -> B: Go, B -> A: Back}
+    )");
+    const auto fade = [&](const char* trigger) {
+        animator.SetTrigger(trigger);
+        animator.Update(0.5f);
+        const float halfway = puppet.glow;
+        animator.Update(0.75f);
+        return std::pair(halfway, puppet.glow);
+    };
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(fade("Go"), std::pair(7.0f, 12.0f));
+        EXPECT_EQ(fade("Back"), std::pair(7.0f, 2.0f));
+    }
+
+    // To and fro faster than a fade: each state left goes on fading in beneath those taken after it, and the oldest
+    // go once a later one shows whole.
+    struct Step
+    {
+        const char* trigger;
+        float glow;
+    };
+    for (const Step& step : std::initializer_list<Step>{
+             {"Go", 4.5f}, {"Back", 5.75f}, {"Go", 7.3125f}, {nullptr, 8.25f}, {nullptr, 9.5f}, {nullptr, 12}}) {
+        if (step.trigger) {
+            animator.SetTrigger(step.trigger);
+        }
+        animator.Update(0.25f);
+        EXPECT_FLOAT_EQ(puppet.glow, step.glow) << (step.trigger ? step.trigger : "on");
+    }
+}
+
 TEST_F(AnimatorPose, LayersOverrideOrAddByWeightWithinTheirMasks)
 {
     Animator& animator = Animate(R"(

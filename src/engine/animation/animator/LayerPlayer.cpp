@@ -429,7 +429,9 @@ void LayerPlayer::Take(const AnimatorTransition& transition)
     _context.parameters.UseTriggers(transition.conditions);
     Notify(AnimatorNotice::Kind::EXIT, *_current.state, CurrentState());
 
-    _fading.push_back({_current, _clock.time});
+    // The state left takes its shares along, and the one taken weighs its own in spared storage.
+    _fading.push_back({std::move(_current), _clock.time});
+    _current.shares = std::exchange(_sparedShares, {});
     _transition = &transition;
     Begin(_layer.states[transition.target], 0.0f);
     if (transition.fade > 0.0f) {
@@ -548,7 +550,11 @@ void LayerPlayer::AdvanceFades(float seconds)
             firstShown = index;
         }
     }
-    _fading.erase(_fading.begin(), _current.presence == 1.0f ? _fading.end() : _fading.begin() + firstShown);
+    const auto shownFrom = _current.presence == 1.0f ? _fading.end() : _fading.begin() + firstShown;
+    if (shownFrom != _fading.begin()) {
+        _sparedShares = std::move(_fading.front().playing.shares);
+    }
+    _fading.erase(_fading.begin(), shownFrom);
 }
 
 void LayerPlayer::AnnounceJump()

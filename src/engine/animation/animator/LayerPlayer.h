@@ -378,6 +378,10 @@ private:
     std::vector<int> _parameters;
     std::vector<ReadParameters> _readParameters;
 
+    /// The shares' storage of a fade that has ended, which the next state taken weighs its shares in, so that taking a
+    /// transition allocates nothing once a layer has faded before.
+    std::vector<ClipShare> _sparedShares;
+
     /// The state that the behaviours last heard of, kept from a jump until they are told.
     const AnimatorState* _abandonedState = nullptr;
     AnimatorStateInfo _abandonedInfo;
