@@ -46,6 +46,7 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
     // The slots of a clip bound anew may differ from those of the one that it replaces.
     _isDrivenUnknown = true;
     BoundClip bound{std::move(clip)};
+    bound.channels.reserve(bound.clip->tracks.size());
     for (const AnimationTrack& track : bound.clip->tracks) {
         const std::optional<AnimatedProperty> property = AnimatedProperty::Find(root, track.property);
         if (!property || !IsInMask(root, track.property, mask)) {
@@ -70,7 +71,10 @@ void PoseMixer::GroupByObject(BoundClip& bound) const
     // In the order of the tracks within each object, as the mix of a slot depends on it.
     const auto placedOf = [&](const BoundClip::Channel& channel) { return _slots[channel.slot].placed; };
     std::ranges::stable_sort(bound.channels, {}, placedOf);
+    // A start for the switches and fields, one for each object up to the last placed, and the end.
+    const int starts = bound.channels.empty() ? 0 : placedOf(bound.channels.back()) + 2;
     bound.placedFrom.clear();
+    bound.placedFrom.reserve(starts + 1);
     for (int index = 0; index < Count(bound.channels); ++index) {
         while (Count(bound.placedFrom) <= placedOf(bound.channels[index]) + 1) {
             bound.placedFrom.push_back(index);
