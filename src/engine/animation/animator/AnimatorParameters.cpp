@@ -39,7 +39,7 @@ void AnimatorParameters::Set(AnimationName name, double value)
 {
     const int index = IndexOf(name);
     if (index >= 0 && std::isfinite(value)) {
-        Change(_slots[index], value);
+        Change(index, value);
     }
 }
 
@@ -65,16 +65,18 @@ void AnimatorParameters::UseTriggers(const std::vector<AnimatorCondition>& condi
 void AnimatorParameters::ResetUsedTriggers()
 {
     for (const int trigger : _usedTriggers) {
-        Change(_slots[trigger], 0.0);
+        Change(trigger, 0.0);
     }
     _usedTriggers.clear();
 }
 
-void AnimatorParameters::Change(Slot& slot, double value)
+void AnimatorParameters::Change(int index, double value)
 {
+    Slot& slot = _slots[index];
     // Bit for bit, so that a zero of the other sign counts as a change too.
     if (std::bit_cast<uint64_t>(slot.value) != std::bit_cast<uint64_t>(value)) {
         slot.changedAt = ++_revision;
+        _changes |= BitOf(index);
     }
     slot.value = value;
 }

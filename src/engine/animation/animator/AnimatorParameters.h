@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationName.h"
 
 #include <span>
+#include <utility>
 
 namespace Engine {
 
@@ -63,6 +64,10 @@ public:
     /// Whether none of these values has changed after the revision: what was worked out from them alone still holds.
     bool AreUnchangedSince(std::span<const int> indices, uint64_t revision) const;
 
+    /// The values that have changed since the last call, a bit each by index modulo 64 (`BitOf`), and forgets them.
+    uint64_t TakeChanges() { return std::exchange(_changes, 0); }
+    static uint64_t BitOf(int index) { return uint64_t{1} << (index % 64); }
+
     bool Satisfy(const std::vector<AnimatorCondition>& conditions) const;
 
     /// Marks the triggers among the conditions as used. They stay set until ClearUsedTriggers, so all layers see them.
@@ -86,7 +91,7 @@ private:
     };
 
     bool Satisfy(const AnimatorCondition& condition) const;
-    void Change(Slot& slot, double value);
+    void Change(int index, double value);
     void ResetUsedTriggers();
 
     /// -1 for an unknown name.
@@ -95,6 +100,7 @@ private:
     // An animator's update reads the revision and the used triggers, so they come first.
     uint64_t _revision = 0;
     std::vector<int> _usedTriggers;
+    uint64_t _changes = 0;
     std::vector<Slot> _slots;
     /// A soldier's animator has dozens of parameters, and its module sets them by name many times a frame. Of two
     /// names with one hash, the first is found.

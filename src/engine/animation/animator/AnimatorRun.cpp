@@ -70,9 +70,23 @@ void AnimatorRun::Update(float seconds)
 void AnimatorRun::Restamp()
 {
     const AnimatorController& controller = *context.controller;
+    const bool isParametersAlone = _steadyInputs.hearingRevision == context.hearingRevision &&
+                                   _steadyInputs.controller.Get() == &controller &&
+                                   _steadyInputs.clipRevision == controller.ClipRevision();
+    const uint64_t changes = context.parameters.TakeChanges();
     _steadyInputs = {context.parameters.Revision(), context.hearingRevision, context.controller,
                      controller.ClipRevision()};
-    ++context.steadyStamp;
+    const uint64_t before = context.steadyStamp++;
+    if (!isParametersAlone) {
+        return;
+    }
+    // Most new stamps are for a change of parameters alone, which most steady layers do not read: their clocks, side by
+    // side, say so, where each layer's own test would read a line of its own.
+    for (LayerClock& clock : std::span(_clocks.get(), layers.size())) {
+        if (clock.steadyStamp == before && (clock.readParameters & changes) == 0) {
+            clock.steadyStamp = context.steadyStamp;
+        }
+    }
 }
 
 void AnimatorRun::NotePose(PoseMixer& mixer)

@@ -212,6 +212,10 @@ void LayerPlayer::KeepIfSteady(float rate)
     _clock.rate = rate;
     _clock.departsAt = *departsAt;
     _clock.passesTimeAlone = _current.shares.empty();
+    _clock.readParameters = 0;
+    for (const int parameter : SteadyParametersOf(*_current.state)) {
+        _clock.readParameters |= AnimatorParameters::BitOf(parameter);
+    }
     _steady = {.isHeard = isHeard,
                .sendsEvents = heaviestClip && !heaviestClip->events.empty(),
                .stepsRoot = _current.movesRoot && _layer.mask.empty()};

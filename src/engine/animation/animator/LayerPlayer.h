@@ -85,6 +85,10 @@ struct LayerClock
     /// The context's steady stamp when the layer was found steady, or 0 for none.
     uint64_t steadyStamp = 0;
 
+    /// The parameters that the steady state reads, a bit each as the parameters count their changes: it stays steady
+    /// through a new stamp for changes of the others alone.
+    uint64_t readParameters = 0;
+
     /// How fast the steady state's normalised time passes, each second.
     float rate = 0.0f;
 
