@@ -2,8 +2,10 @@
 
 #include "ai/foundation/graph/EdgeConnections.h"
 #include "ai/navmesh-tool/regions/RegionGraph.h"
+#include "base/containers/OrderedMap.h"
 #include "base/log/Console.h"
 
+#include <array>
 #include <bit>
 #include <fmt/format.h>
 #include <unordered_map>
@@ -64,56 +66,70 @@ Corners BuildOutline(const Region& region, const SpanPositions& positions, float
     return outline;
 }
 
-/// The polygons that have each side, found by its two ends.
+/// A side's two ends, in its direction.
+struct SideKey
+{
+    std::array<float, 6> ends;
+
+    SideKey(Vector3 from, Vector3 to) : ends{from.x, from.y, from.z, to.x, to.y, to.z} {}
+
+    bool operator==(const SideKey&) const = default;
+};
+
+/// Ends that compare equal hash alike: a zero is counted without its sign.
+size_t HashKey(const SideKey& key)
+{
+    size_t hash = 0;
+    for (const float value : key.ends) {
+        hash = (hash ^ std::bit_cast<uint32_t>(value + 0.0f)) * 1099511628211u;
+    }
+    return hash;
+}
+
+/// Where a side lies: its polygon and its place among the polygon's sides.
+struct Side
+{
+    int polygon;
+    int index;
+};
+
+/// The side that runs between the same corners as the polygon's side, the other way.
+SideKey FacingKey(const Polygon& polygon, int side)
+{
+    return {polygon.Corner(side + 1), polygon.Corner(side)};
+}
+
+/// The polygons that have each side, found by its two ends, while polygons are merged.
 class SideTable
 {
 public:
-    struct Side
-    {
-        int polygon;
-        int index;
-    };
-
     void Add(int polygonIndex, const Polygon& polygon)
     {
         for (int side = 0; side < polygon.NumCorners(); ++side) {
-            _sides[KeyOf(polygon.Corner(side), polygon.Corner(side + 1))] = {polygonIndex, side};
+            _sides[{polygon.Corner(side), polygon.Corner(side + 1)}] = {polygonIndex, side};
         }
     }
 
     void Remove(const Polygon& polygon)
     {
         for (int side = 0; side < polygon.NumCorners(); ++side) {
-            _sides.erase(KeyOf(polygon.Corner(side), polygon.Corner(side + 1)));
+            _sides.erase({polygon.Corner(side), polygon.Corner(side + 1)});
         }
     }
 
-    /// The side that runs between the same corners the other way.
     const Side* FindFacing(const Polygon& polygon, int side) const
     {
-        const auto found = _sides.find(KeyOf(polygon.Corner(side + 1), polygon.Corner(side)));
+        const auto found = _sides.find(FacingKey(polygon, side));
         return found != _sides.end() ? &found->second : nullptr;
     }
 
 private:
-    using Key = std::array<float, 6>;
-
-    /// Ends that compare equal hash alike: a zero is counted without its sign.
     struct KeyHash
     {
-        size_t operator()(const Key& key) const
-        {
-            size_t hash = 0;
-            for (const float value : key) {
-                hash = (hash ^ std::bit_cast<uint32_t>(value + 0.0f)) * 1099511628211u;
-            }
-            return hash;
-        }
+        size_t operator()(const SideKey& key) const { return HashKey(key); }
     };
 
-    static Key KeyOf(Vector3 from, Vector3 to) { return {from.x, from.y, from.z, to.x, to.y, to.z}; }
-
-    std::unordered_map<Key, Side, KeyHash> _sides;
+    std::unordered_map<SideKey, Side, KeyHash> _sides;
 };
 
 /// Makes the merge along the longest shared side that leaves a convex polygon. False when there is none.
@@ -126,7 +142,7 @@ bool MergeOnce(std::vector<Ref<Polygon>>& polygons, SideTable& sides)
         for (int side = 0; polygons[index] && side < polygons[index]->NumCorners(); ++side) {
             const Polygon& polygon = *polygons[index];
             const float length = Math::Distance(polygon.Corner(side), polygon.Corner(side + 1));
-            const SideTable::Side* facing = length > bestLength ? sides.FindFacing(polygon, side) : nullptr;
+            const Side* facing = length > bestLength ? sides.FindFacing(polygon, side) : nullptr;
             if (!facing || facing->polygon == index) {
                 continue;
             }
@@ -159,29 +175,43 @@ void MergeConvexSubRegions(std::vector<Ref<Polygon>>& polygons)
     std::erase(polygons, nullptr);
 }
 
-/// The polygons of a graph, with their sides. Valid while no node is added to the graph or taken from it.
-struct GraphSides
+/// The polygons of a graph, with their sides. Valid while no node is added to the graph or taken from it. Nothing is
+/// taken out of it, so its sides lie in one list with an index beside it rather than in a node each.
+class GraphSides
 {
-    explicit GraphSides(const Graph<Polygon>& graph) : nodes(graph.PresentNodes())
+public:
+    explicit GraphSides(const Graph<Polygon>& graph) : _nodes(graph.PresentNodes())
     {
-        for (int index = 0; index < Count(nodes); ++index) {
-            sides.Add(index, *nodes[index]->content);
+        int sideCount = 0;
+        for (const Ref<Node>& node : _nodes) {
+            sideCount += node->content->NumCorners();
+        }
+        _sides.Reserve(sideCount);
+        for (int index = 0; index < Count(_nodes); ++index) {
+            const Polygon& polygon = *_nodes[index]->content;
+            for (int side = 0; side < polygon.NumCorners(); ++side) {
+                _sides.Set({polygon.Corner(side), polygon.Corner(side + 1)}, {index, side});
+            }
         }
     }
 
-    std::vector<Ref<Node>> nodes;
-    SideTable sides;
+    const Side* FindFacing(const Polygon& polygon, int side) const { return _sides.Find(FacingKey(polygon, side)); }
+    const Ref<Node>& NodeOf(const Side& side) const { return _nodes[side.polygon]; }
+
+private:
+    std::vector<Ref<Node>> _nodes;
+    OrderedMap<SideKey, Side> _sides;
 };
 
-/// Links each polygon of `from` with those of `to` that share a side with it, once for each pair.
+/// Links each polygon of `from` with those of `to` that share a side with it, once for each pair. Binding adds no
+/// node, so the slots of `from` are walked as they stand.
 void LinkSharedSides(Graph<Polygon>& graph, const Graph<Polygon>& from, const GraphSides& to, float weight)
 {
-    for (const Ref<Node>& node : from.PresentNodes()) {
-        for (int side = 0; side < node->content->NumCorners(); ++side) {
-            const SideTable::Side* facing = to.sides.FindFacing(*node->content, side);
-            if (facing && to.nodes[facing->polygon] != node && !node->GetEdgeTo(to.nodes[facing->polygon])) {
-                graph.BindNodes(node, to.nodes[facing->polygon], weight,
-                                New<PolygonEdgeConnection>(side, facing->index));
+    for (const Ref<Node>& node : from.Nodes()) {
+        for (int side = 0; node && side < node->content->NumCorners(); ++side) {
+            const Side* facing = to.FindFacing(*node->content, side);
+            if (facing && to.NodeOf(*facing) != node && !node->GetEdgeTo(to.NodeOf(*facing))) {
+                graph.BindNodes(node, to.NodeOf(*facing), weight, New<PolygonEdgeConnection>(side, facing->index));
             }
         }
     }
@@ -251,12 +281,16 @@ Ref<Graph<Polygon>> GenerateConvexNavMesh(const RegionSet& set)
         mesh->MergeGraph(*region->subRegionGraph);
     }
     // A region's sides are found once, for all the regions beside it.
-    std::unordered_map<const Region*, GraphSides> sidesOf;
+    OrderedMap<const Region*, GraphSides> sidesOf;
+    sidesOf.Reserve(Count(set.regions));
     for (const Region* region : set.regions) {
         for (const Region* other : region->connectedRegions) {
             if (other->subRegionGraph) {
-                const GraphSides& sides = sidesOf.try_emplace(other, *other->subRegionGraph).first->second;
-                LinkSharedSides(*mesh, *region->subRegionGraph, sides, WEIGHT_ACROSS_REGIONS);
+                const GraphSides* sides = sidesOf.Find(other);
+                if (!sides) {
+                    sides = &sidesOf.Add(other, GraphSides(*other->subRegionGraph));
+                }
+                LinkSharedSides(*mesh, *region->subRegionGraph, *sides, WEIGHT_ACROSS_REGIONS);
             }
         }
     }
