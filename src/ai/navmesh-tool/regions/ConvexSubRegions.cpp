@@ -175,6 +175,15 @@ void MergeConvexSubRegions(std::vector<Ref<Polygon>>& polygons)
     std::erase(polygons, nullptr);
 }
 
+int CountSides(const std::vector<Ref<Node>>& nodes)
+{
+    int count = 0;
+    for (const Ref<Node>& node : nodes) {
+        count += node ? node->content->NumCorners() : 0;
+    }
+    return count;
+}
+
 /// The polygons of a graph, with their sides. Valid while no node is added to the graph or taken from it. Nothing is
 /// taken out of it, so its sides lie in one list with an index beside it rather than in a node each.
 class GraphSides
@@ -182,11 +191,7 @@ class GraphSides
 public:
     explicit GraphSides(const Graph<Polygon>& graph) : _nodes(graph.PresentNodes())
     {
-        int sideCount = 0;
-        for (const Ref<Node>& node : _nodes) {
-            sideCount += node->content->NumCorners();
-        }
-        _sides.Reserve(sideCount);
+        _sides.Reserve(CountSides(_nodes));
         for (int index = 0; index < Count(_nodes); ++index) {
             const Polygon& polygon = *_nodes[index]->content;
             for (int side = 0; side < polygon.NumCorners(); ++side) {
@@ -195,7 +200,7 @@ public:
         }
     }
 
-    const Side* FindFacing(const Polygon& polygon, int side) const { return _sides.Find(FacingKey(polygon, side)); }
+    const Side* Find(const SideKey& key) const { return _sides.Find(key); }
     const Ref<Node>& NodeOf(const Side& side) const { return _nodes[side.polygon]; }
 
 private:
@@ -203,16 +208,35 @@ private:
     OrderedMap<SideKey, Side> _sides;
 };
 
-/// Links each polygon of `from` with those of `to` that share a side with it, once for each pair. Binding adds no
-/// node, so the slots of `from` are walked as they stand.
-void LinkSharedSides(Graph<Polygon>& graph, const Graph<Polygon>& from, const GraphSides& to, float weight)
+/// A polygon's side, with the ends of the side that would face it.
+struct FacingSide
 {
-    for (const Ref<Node>& node : from.Nodes()) {
+    Ref<Node> node;
+    int side;
+    SideKey facing;
+};
+
+/// The sides of a graph's polygons, in the order of its slots, to be matched against the sides of other graphs.
+std::vector<FacingSide> FacingSides(const Graph<Polygon>& graph)
+{
+    std::vector<FacingSide> sides;
+    sides.reserve(CountSides(graph.Nodes()));
+    for (const Ref<Node>& node : graph.Nodes()) {
         for (int side = 0; node && side < node->content->NumCorners(); ++side) {
-            const Side* facing = to.FindFacing(*node->content, side);
-            if (facing && to.NodeOf(*facing) != node && !node->GetEdgeTo(to.NodeOf(*facing))) {
-                graph.BindNodes(node, to.NodeOf(*facing), weight, New<PolygonEdgeConnection>(side, facing->index));
-            }
+            sides.push_back({node, side, FacingKey(*node->content, side)});
+        }
+    }
+    return sides;
+}
+
+/// Links each polygon of `from` with those of `to` that share a side with it, once for each pair.
+void LinkSharedSides(Graph<Polygon>& graph, const std::vector<FacingSide>& from, const GraphSides& to, float weight)
+{
+    for (const FacingSide& side : from) {
+        const Side* facing = to.Find(side.facing);
+        if (facing && to.NodeOf(*facing) != side.node && !side.node->GetEdgeTo(to.NodeOf(*facing))) {
+            graph.BindNodes(side.node, to.NodeOf(*facing), weight,
+                            New<PolygonEdgeConnection>(side.side, facing->index));
         }
     }
 }
@@ -240,7 +264,7 @@ bool FindConvexSubRegions(Region& region, const SpanPositions& positions, float 
         polygon->ComputeEdgesData();
         region.subRegionGraph->AddNode(New<Node>(polygon));
     }
-    LinkSharedSides(*region.subRegionGraph, *region.subRegionGraph, GraphSides(*region.subRegionGraph),
+    LinkSharedSides(*region.subRegionGraph, FacingSides(*region.subRegionGraph), GraphSides(*region.subRegionGraph),
                     WEIGHT_WITHIN_REGION);
     return outline.NumCorners() <= 2;
 }
@@ -284,13 +308,14 @@ Ref<Graph<Polygon>> GenerateConvexNavMesh(const RegionSet& set)
     OrderedMap<const Region*, GraphSides> sidesOf;
     sidesOf.Reserve(Count(set.regions));
     for (const Region* region : set.regions) {
+        const std::vector<FacingSide> regionSides = FacingSides(*region->subRegionGraph);
         for (const Region* other : region->connectedRegions) {
             if (other->subRegionGraph) {
                 const GraphSides* sides = sidesOf.Find(other);
                 if (!sides) {
                     sides = &sidesOf.Add(other, GraphSides(*other->subRegionGraph));
                 }
-                LinkSharedSides(*mesh, *region->subRegionGraph, *sides, WEIGHT_ACROSS_REGIONS);
+                LinkSharedSides(*mesh, regionSides, *sides, WEIGHT_ACROSS_REGIONS);
             }
         }
     }
