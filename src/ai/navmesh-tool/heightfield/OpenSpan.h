@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Quillon {
 
@@ -125,6 +127,25 @@ inline OpenSpan* OpenSpan::GetDiag(int diagId) const
 inline OpenSpan* OpenSpan::GetNeighbour(int neighbourhoodId) const
 {
     return neighbourhoodId % 2 == 0 ? Neighbour(neighbourhoodId / 2) : GetDiag(neighbourhoodId / 2);
+}
+
+using SpanList = std::vector<OpenSpan*>;
+
+/// How far ahead of a walk down a list of spans its spans are fetched: about as many as the processor has loads from
+/// memory under way.
+constexpr size_t FETCH_AHEAD = 16;
+
+/// For a walk down a list of spans that reads each one's neighbours: the spans of such lists lie all over the
+/// heightfield, and on a large floor a span was last read a whole step before, so the walk waits on each. Fetches the
+/// span `FETCH_AHEAD` places on, and the neighbours of the one half as far, whose links have arrived by then.
+inline void FetchAhead(const SpanList& spans, size_t index)
+{
+    if (index + FETCH_AHEAD < spans.size()) {
+        __builtin_prefetch(spans[index + FETCH_AHEAD]);
+    }
+    if (index + FETCH_AHEAD / 2 < spans.size()) {
+        spans[index + FETCH_AHEAD / 2]->FetchNeighbours();
+    }
 }
 
 } // namespace Quillon

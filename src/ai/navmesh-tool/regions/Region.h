@@ -11,25 +11,6 @@
 
 namespace Quillon {
 
-using SpanList = std::vector<OpenSpan*>;
-
-/// How far ahead of a walk down a list of spans its spans are fetched: about as many as the processor has loads from
-/// memory under way.
-constexpr size_t FETCH_AHEAD = 16;
-
-/// For a walk down a list of spans that reads each one's neighbours: the spans of such lists lie all over the
-/// heightfield, and on a large floor a span was last read a whole step before, so the walk waits on each. Fetches the
-/// span `FETCH_AHEAD` places on, and the neighbours of the one half as far, whose links have arrived by then.
-inline void FetchAhead(const SpanList& spans, size_t index)
-{
-    if (index + FETCH_AHEAD < spans.size()) {
-        __builtin_prefetch(spans[index + FETCH_AHEAD]);
-    }
-    if (index + FETCH_AHEAD / 2 < spans.size()) {
-        spans[index + FETCH_AHEAD / 2]->FetchNeighbours();
-    }
-}
-
 /// Queues of spans by the level at which they are taken, for a walk down the levels that queues spans only for the
 /// level under way or below it. The queues lie in a ring by level, which grows to reach the lowest level asked for.
 class LevelQueues
