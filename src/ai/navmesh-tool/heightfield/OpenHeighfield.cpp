@@ -106,8 +106,10 @@ void OpenHeighfield::Trimspans()
             }
         }
     }
-    std::vector<OpenSpan*> beside;
-    for (OpenSpan* span : _nextEdge) {
+    SpanList beside;
+    for (size_t index = 0; index < _nextEdge.size(); ++index) {
+        FetchAhead(_nextEdge, index);
+        OpenSpan* span = _nextEdge[index];
         for (OpenSpan* neighbour : span->Neighbours()) {
             if (neighbour && !neighbour->isMarked) {
                 neighbour->isMarked = true;

@@ -99,7 +99,7 @@ private:
     int _maxBorderDist = 0;
 
     /// The spans that the next trim removes, once a trim has found them.
-    std::vector<OpenSpan*> _nextEdge;
+    SpanList _nextEdge;
     bool _isNextEdgeFound = false;
 };
 

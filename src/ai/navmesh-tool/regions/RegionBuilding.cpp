@@ -272,6 +272,7 @@ void FixOrphansSpans(OpenHeighfield& field, RegionSet& set)
         }
     }
     for (size_t index = 0; index < queue.size(); ++index) {
+        FetchAhead(queue, index);
         OpenSpan& span = *queue[index];
         if (CountNeighboursIn(span, span.regionId) != 1) {
             continue;
