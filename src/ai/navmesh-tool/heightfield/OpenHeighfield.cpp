@@ -106,22 +106,19 @@ void OpenHeighfield::Trimspans()
             }
         }
     }
+    // Every span of the edge lacks a neighbour, so a neighbour that still has all four is left, and loses its first
+    // link to the edge now: it is listed then, once, in the order in which the edge first reaches it.
     SpanList beside;
     for (size_t index = 0; index < _nextEdge.size(); ++index) {
         FetchAhead(_nextEdge, index);
         OpenSpan* span = _nextEdge[index];
         for (OpenSpan* neighbour : span->Neighbours()) {
-            if (neighbour && !neighbour->isMarked) {
-                neighbour->isMarked = true;
+            if (neighbour && neighbour->NumNeighbours() == 4) {
                 beside.push_back(neighbour);
             }
         }
         span->Destroy();
     }
-    for (OpenSpan* span : beside) {
-        span->isMarked = false;
-    }
-    std::erase_if(beside, [](const OpenSpan* span) { return span->isRemoved; });
     _nextEdge = std::move(beside);
     _isNextEdgeFound = true;
 }
