@@ -295,6 +295,41 @@ TEST_F(AnimatorStates, AnUpdateBeforeTheTimeFromWhichItsHearersActIsToldOnlyIfTh
     EXPECT_EQ(After(animator, 0.125f), "B@0.5 .B@0.5");
 }
 
+TEST_F(AnimatorStates, AHeardClipThatPlaysOnIsToldFromTheTimeItsHearersActOrBehindANoticeThatMovesThatTime)
+{
+    Animator& animator = Animate(R"(
+        clips: {Walk: {length: 1, loop: true}}
+        layers:
+          First: {behaviours: [Spy: {prefix: ".", notesUpdates: true}], states: {A: , B: }, transitions: {A -> B: {at: 2}}}
+          Second: {behaviours: [Spy: {notesUpdates: true}], states: {C: Walk}}
+    )");
+    Spy& first = *animator.GetBehaviours<Spy>()[0];
+    Spy& second = *animator.GetBehaviours<Spy>()[1];
+    first.ActFrom(10.0f);
+    second.ActFrom(0.75f);
+    EXPECT_EQ(After(animator, 0.25f), ".+A +C");
+    EXPECT_EQ(After(animator, 0.25f), "");
+    EXPECT_EQ(After(animator, 0.25f), "C@0.75");
+
+    // From outside the callbacks, between two updates.
+    second.ActFrom(2.0f);
+    EXPECT_EQ(After(animator, 0.25f), "");
+    EXPECT_EQ(After(animator, 0.25f), "");
+    second.ActFrom(0.0f);
+    EXPECT_EQ(After(animator, 0.25f), "C@1.5");
+
+    // From inside the callbacks of a notice kept before the update, in the same update.
+    second.ActFrom(10.0f);
+    EXPECT_EQ(After(animator, 0.25f), "");
+    first.entered = {&animator, [&](const AnimatorStateInfo& state) {
+                         if (state.IsName("B")) {
+                             second.ActFrom(0.0f);
+                         }
+                     }};
+    EXPECT_EQ(After(animator, 0.25f), ".-A@2 .+B .B@0 C@2");
+    EXPECT_EQ(After(animator, 0.25f), "C@2.25");
+}
+
 TEST_F(AnimatorStates, AStateThatPlaysNothingUnheardKeepsTimeAndWakesToAValueAHearerOrAJump)
 {
     Animator& animator = Animate(R"(

@@ -34,11 +34,14 @@ void AnimatorRun::Update(float seconds)
     _mixer.BeginPose();
     // Most layers are steady most of the time, and most of those only let their time pass: their clocks alone do.
     // Nothing calls out while the layers advance, so neither the layers nor the stamp change.
+    // A heard layer's quiet update is told to nobody until a notice is kept before it.
     const std::span<LayerClock> clocks(_clocks.get(), layers.size());
     const uint64_t stamp = context.steadyStamp;
+    LayerClock::Passing now = PassingNow();
     for (size_t index = 0; index < clocks.size(); ++index) {
-        if (!clocks[index].PassTime(seconds, stamp)) {
+        if (!clocks[index].PassTime(seconds, stamp, now)) {
             layers[index].Advance(seconds, movesRoot);
+            now = PassingNow();
         }
     }
     // Most frames the layers play on the clips of the frame before, and most poses are never read when nothing draws:
@@ -73,18 +76,23 @@ void AnimatorRun::Restamp()
     const bool isParametersAlone = _steadyInputs.hearingRevision == context.hearingRevision &&
                                    _steadyInputs.controller.Get() == &controller &&
                                    _steadyInputs.clipRevision == controller.ClipRevision();
+    const bool isActingChanged = _steadyInputs.actingRevision != context.actingRevision;
     const uint64_t changes = context.parameters.TakeChanges();
     _steadyInputs = {context.parameters.Revision(), context.hearingRevision, context.controller,
-                     controller.ClipRevision()};
+                     controller.ClipRevision(), context.actingRevision};
     const uint64_t before = context.steadyStamp++;
     if (!isParametersAlone) {
         return;
     }
-    // Most new stamps are for a change of parameters alone, which most steady layers do not read: their clocks, side by
-    // side, say so, where each layer's own test would read a line of its own.
+    // Most new stamps are for a change of parameters alone, which most steady layers do not read, or of the times from
+    // which behaviours act: their clocks, side by side, say so, where each layer's own test would read a line of its
+    // own. A heard layer plays on once more, which asks anew from when its update is heard.
     for (LayerClock& clock : std::span(_clocks.get(), layers.size())) {
         if (clock.steadyStamp == before && (clock.readParameters & changes) == 0) {
             clock.steadyStamp = context.steadyStamp;
+            if (isActingChanged && clock.passing == LayerClock::WHILE_NOTHING_IS_KEPT) {
+                clock.passing = 0;
+            }
         }
     }
 }

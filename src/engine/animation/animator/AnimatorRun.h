@@ -42,14 +42,21 @@ private:
     {
         const SteadyInputs& inputs = _steadyInputs;
         const AnimatorController& controller = *context.controller;
-        const bool isSame = inputs.parameterRevision == context.parameters.Revision() &&
-                            inputs.hearingRevision == context.hearingRevision &&
-                            inputs.controller.Get() == &controller && inputs.clipRevision == controller.ClipRevision();
+        const bool isSame =
+            inputs.parameterRevision == context.parameters.Revision() &&
+            inputs.hearingRevision == context.hearingRevision && inputs.controller.Get() == &controller &&
+            inputs.clipRevision == controller.ClipRevision() && inputs.actingRevision == context.actingRevision;
         if (!isSame) {
             Restamp();
         }
     }
     void Restamp();
+
+    /// What a clock may pass alone as the update's notices stand.
+    LayerClock::Passing PassingNow() const
+    {
+        return context.notices.empty() ? LayerClock::WHILE_NOTHING_IS_KEPT : LayerClock::AFTER_A_NOTICE;
+    }
     void MoveRoot();
     void DeliverNotices();
     void Deliver(const AnimatorNotice& notice);
@@ -61,14 +68,15 @@ private:
     /// pointer alone, so that the mixer's head still fills the cache line after the steady inputs.
     std::unique_ptr<LayerClock[]> _clocks;
 
-    /// What the layers' steadiness was last stamped for. The controller is held, so that no other can take its place
-    /// unseen.
+    /// What the layers' steadiness was last stamped for, and the times from which the behaviours act, which the clocks
+    /// of heard layers read. The controller is held, so that no other can take its place unseen.
     struct SteadyInputs
     {
         uint64_t parameterRevision = 0;
         uint64_t hearingRevision = 0;
         Ref<AnimatorController> controller;
         uint64_t clipRevision = 0;
+        uint32_t actingRevision = 0;
     };
     SteadyInputs _steadyInputs;
 

@@ -104,7 +104,7 @@ void LayerPlayer::Advance(float seconds, bool movesRoot)
 {
     if (IsSteady() || StaysSteady()) {
         const float time = _clock.time + seconds * _clock.rate;
-        if (time < _clock.departsAt) {
+        if (time < _steadyInputs.departsAt) {
             PlayOn(time, movesRoot);
             return;
         }
@@ -177,7 +177,6 @@ void LayerPlayer::PlayOn(float time, bool movesRoot)
         _hasRootStep = false;
         _steady.isStepCleared = true;
     }
-    _clock.passesTimeAlone = !_steady.stepsRoot && !_steady.sendsEvents && !_steady.isHeard;
 
     // As RunClipsTo, from what the layer was found steady with.
     const bool stepsRoot = movesRoot && _steady.stepsRoot;
@@ -187,6 +186,26 @@ void LayerPlayer::PlayOn(float time, bool movesRoot)
     if (_steady.isHeard) {
         NotifyUpdate();
     }
+    LetTimePassAlone();
+}
+
+void LayerPlayer::LetTimePassAlone()
+{
+    if (_steady.stepsRoot || _steady.sendsEvents) {
+        _clock.passing = 0;
+        return;
+    }
+    const float departsAt = _steadyInputs.departsAt;
+    if (!_steady.isHeard) {
+        _clock.passing = LayerClock::ALWAYS;
+        _clock.passesBefore = departsAt;
+        return;
+    }
+    // Most heard updates come before the time from which anybody acts on them, and are told to nobody while no notice
+    // is kept before them. The times that hearers act from are the run's steady inputs, so the answer holds while the
+    // clock is steady.
+    _clock.passing = LayerClock::WHILE_NOTHING_IS_KEPT;
+    _clock.passesBefore = std::min(departsAt, ActsFrom());
 }
 
 void LayerPlayer::KeepIfSteady(float rate)
@@ -210,8 +229,8 @@ void LayerPlayer::KeepIfSteady(float rate)
     // A state with clips may have taken a step of the root as it ran: its first play-on clears it.
     _clock.steadyStamp = _context.steadyStamp;
     _clock.rate = rate;
-    _clock.departsAt = *departsAt;
-    _clock.passesTimeAlone = _current.shares.empty();
+    _clock.passing = _current.shares.empty() ? LayerClock::ALWAYS : 0;
+    _clock.passesBefore = *departsAt;
     _clock.readParameters = 0;
     for (const int parameter : SteadyParametersOf(*_current.state)) {
         _clock.readParameters |= AnimatorParameters::BitOf(parameter);
@@ -224,7 +243,8 @@ void LayerPlayer::KeepIfSteady(float rate)
                      .hearingRevision = _context.hearingRevision,
                      .controller = &controller,
                      .clipRevision = controller.ClipRevision(),
-                     .parameters = SteadyParametersOf(*_current.state)};
+                     .parameters = SteadyParametersOf(*_current.state),
+                     .departsAt = *departsAt};
 }
 
 void LayerPlayer::SetWeight(float weight)
@@ -495,8 +515,7 @@ void LayerPlayer::NotifyUpdate()
     }
     // Most of those who wait act only from some time on, and the rest are told nothing unless that time changes first.
     // Only a notice told before it could change that time: with none kept yet, an update before it is told to nobody.
-    const AnimatorStateInfo info = CurrentState();
-    const bool isQuiet = info.normalizedTime < ActsFrom(info);
+    const bool isQuiet = _clock.time < ActsFrom();
     if (isQuiet && _context.notices.empty()) {
         return;
     }
@@ -505,24 +524,25 @@ void LayerPlayer::NotifyUpdate()
         .isQuiet = isQuiet,
         .layer = _index,
         .state = _current.state,
-        .info = info,
+        .info = CurrentState(),
         .actingRevision = _context.actingRevision,
         .hearingRevision = _context.hearingRevision,
     });
 }
 
-float LayerPlayer::ActsFrom(const AnimatorStateInfo& info)
+float LayerPlayer::ActsFrom()
 {
     // Asked at every heard update, and answered anew only when the state or the times that behaviours act from change.
     if (_acting.state == _current.state && _acting.revision == _context.actingRevision) [[likely]] {
         return _acting.from;
     }
-    return AskActsFrom(info);
+    return AskActsFrom();
 }
 
-float LayerPlayer::AskActsFrom(const AnimatorStateInfo& info)
+float LayerPlayer::AskActsFrom()
 {
     const std::vector<Ref<StateBehaviour>>& behaviours = _context.behaviours;
+    const AnimatorStateInfo info = CurrentState();
     float from = std::numeric_limits<float>::infinity();
     for (const int index : _current.state->behaviours) {
         if (HasIndex(behaviours, index) && behaviours[index]->HearsUpdatesOf(info)) {

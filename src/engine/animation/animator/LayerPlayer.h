@@ -82,6 +82,16 @@ struct AnimatorContext
 /// for each layer.
 struct LayerClock
 {
+    /// When playing the steady state on only moves its time, a bit each: it plays nothing, or it has cleared its step
+    /// of the root, and its clips send no events and move no root. One that is heard does so only while its update
+    /// would be told to nobody: before the time from which its hearers act, and while no notice is kept before it.
+    enum Passing : uint8_t
+    {
+        WHILE_NOTHING_IS_KEPT = 1,
+        AFTER_A_NOTICE = 2,
+        ALWAYS = WHILE_NOTHING_IS_KEPT | AFTER_A_NOTICE
+    };
+
     /// The context's steady stamp when the layer was found steady, or 0 for none.
     uint64_t steadyStamp = 0;
 
@@ -92,30 +102,32 @@ struct LayerClock
     /// How fast the steady state's normalised time passes, each second.
     float rate = 0.0f;
 
-    /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
-    float departsAt = std::numeric_limits<float>::infinity();
-
     /// The normalised time of the current state.
     float time = 0.0f;
 
-    /// Whether playing the steady state on only moves its time: it plays nothing, or it has cleared its step of the
-    /// root, and its clips send no events and move no root, and nobody hears it.
-    bool passesTimeAlone = false;
+    /// The time before which its time may pass alone: the earliest exit time of the ways out whose conditions hold,
+    /// or for a state that is heard, the time from which its hearers act if that comes first.
+    float passesBefore = -std::numeric_limits<float>::infinity();
 
-    /// Lets the time pass, if the layer is steady at the stamp and that is all that its advance would do.
-    bool PassTime(float seconds, uint64_t stamp)
+    /// When its time may pass alone, from `Passing`; 0 for never.
+    uint8_t passing = 0;
+
+    /// Lets the time pass, if the layer is steady at the stamp and that is all that its advance would do. `now` is
+    /// `WHILE_NOTHING_IS_KEPT` or `AFTER_A_NOTICE`, as the update's notices stand.
+    bool PassTime(float seconds, uint64_t stamp, Passing now)
     {
-        if (steadyStamp != stamp || !passesTimeAlone) {
+        if (steadyStamp != stamp || (passing & now) == 0) {
             return false;
         }
         const float next = time + seconds * rate;
-        if (!(next < departsAt)) {
+        if (!(next < passesBefore)) {
             return false;
         }
         time = next;
         return true;
     }
 };
+static_assert(sizeof(LayerClock) == 32);
 
 /// Runs one layer for one animator.
 ///
@@ -231,6 +243,10 @@ private:
 
     /// Plays a steady state on to a time.
     void PlayOn(float time, bool movesRoot);
+
+    /// Tells the clock when and before which time it may pass the steady state's time without the layer, after a
+    /// play-on has cleared its step of the root.
+    void LetTimePassAlone();
     void KeepIfSteady(float rate);
     void Begin(const AnimatorState& state, float time);
     void Weigh(Playing& playing);
@@ -268,10 +284,10 @@ private:
     bool AreUpdatesHeard();
 
     /// The earliest normalised time of the current state from which a behaviour that hears it acts on its updates.
-    float ActsFrom(const AnimatorStateInfo& info);
+    float ActsFrom();
 
     /// Apart, so that finding the answer kept, as nearly every time, is short.
-    [[gnu::noinline]] float AskActsFrom(const AnimatorStateInfo& info);
+    [[gnu::noinline]] float AskActsFrom();
     void MixStates(SceneObject& root, PoseMixer& mixer, Binding binding);
     void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float time, float share, Binding binding);
 
@@ -286,7 +302,7 @@ private:
     /// and plays clips or is heard by nobody, as most have most of the time: it is weighed as it was and its time
     /// passes at the clock's rate, so it only plays its clips on, until a parameter that it reads, what its behaviours
     /// hear or the clips change, or an exit time comes. Anything else that could end it begins another state. The
-    /// clock holds its stamp, its rate and its exit time.
+    /// clock holds its stamp and its rate, and the inputs its exit time.
     struct Steady
     {
         /// Whether its updates are heard, which stays so with what the behaviours hear.
@@ -311,6 +327,9 @@ private:
         const AnimatorController* controller = nullptr;
         uint64_t clipRevision = 0;
         std::span<const int> parameters;
+
+        /// The earliest exit time of the ways out whose conditions hold: the state is steady only before it.
+        float departsAt = std::numeric_limits<float>::infinity();
     };
 
     /// Where a state's parameters lie in the layer's list: those that the conditions of its transitions read, then
