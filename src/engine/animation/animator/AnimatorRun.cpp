@@ -48,9 +48,7 @@ void AnimatorRun::Update(float seconds)
     // such a pose is noted only when something first needs it, and each object is written when something needs it.
     const bool notesAsBefore = context.noteRevision == _noteRevision && _mixer.CanDeferUnnoted();
     if (!notesAsBefore) {
-        for (LayerPlayer& layer : layers) {
-            layer.Mix(_animator.Owner(), _mixer, LayerPlayer::Binding::CHECKED);
-        }
+        MixLayers(_mixer, LayerPlayer::Binding::CHECKED);
         _noteRevision = context.noteRevision;
     }
     context.parameters.ClearUsedTriggers();
@@ -99,8 +97,17 @@ void AnimatorRun::Restamp()
 
 void AnimatorRun::NotePose(PoseMixer& mixer)
 {
-    for (LayerPlayer& layer : layers) {
-        layer.Mix(_animator.Owner(), mixer, LayerPlayer::Binding::AS_UPDATED);
+    MixLayers(mixer, LayerPlayer::Binding::AS_UPDATED);
+}
+
+void AnimatorRun::MixLayers(PoseMixer& mixer, LayerPlayer::Binding binding)
+{
+    // Most layers note nothing most of the time: their clocks, side by side, say so, where each layer would read two
+    // lines of its own.
+    for (size_t index = 0; index < layers.size(); ++index) {
+        if (!_clocks[index].notesNothing) {
+            layers[index].Mix(_animator.Owner(), mixer, binding);
+        }
     }
 }
 

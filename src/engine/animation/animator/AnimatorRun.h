@@ -36,6 +36,7 @@ public:
 
 private:
     void NotePose(PoseMixer& mixer) override;
+    void MixLayers(PoseMixer& mixer, LayerPlayer::Binding binding);
 
     /// Inline, for the inputs hold in most updates.
     [[gnu::always_inline]] void StampSteadiness()

@@ -44,8 +44,8 @@ void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters, s
 LayerPlayer::LayerPlayer(AnimatorContext& context, LayerClock& clock, const AnimatorLayer& layer, int index)
     : _context(context), _clock(clock), _weight(layer.weight), _layer(layer), _index(index)
 {
-    // What a heard update and the loop that notes the pose read of the current state lies on the first cache line, and
-    // what the layer's whole step writes on the line of the fades.
+    // What a heard update and noting the pose read of the current state lies on the first cache line, and what the
+    // layer's whole step writes on the line of the fades.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(LayerPlayer, _current) + offsetof(Playing, state) + sizeof(_current.state) <= 64);
@@ -251,6 +251,7 @@ void LayerPlayer::SetWeight(float weight)
 {
     _weight = weight;
     ++_context.noteRevision;
+    NoteWhetherItMixes();
 }
 
 void LayerPlayer::ForgetBindings()
@@ -261,8 +262,11 @@ void LayerPlayer::ForgetBindings()
     ++_context.noteRevision;
 }
 
-void LayerPlayer::MixStates(SceneObject& root, PoseMixer& mixer, Binding binding)
+void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, Binding binding)
 {
+    if (_clock.notesNothing) {
+        return;
+    }
     Mix(root, mixer, _current, _clock.time, _current.presence, binding);
     float uncovered = 1.0f - _current.presence;
     for (auto fading = _fading.rbegin(); fading != _fading.rend(); ++fading) {
@@ -337,13 +341,19 @@ void LayerPlayer::Weigh(Playing& playing)
         playing.movesRoot = playing.movesRoot || clip->HasRootMotion();
     }
     playing.shares.resize(kept);
-    if (!playing.heaviestClip) {
+    if (playing.heaviestClip) {
+        playing.length = lengths / weights;
+        playing.loops = playing.heaviestClip->loop;
+    } else {
         playing.length = EMPTY_STATE_LENGTH;
         playing.loops = false;
-        return;
     }
-    playing.length = lengths / weights;
-    playing.loops = playing.heaviestClip->loop;
+    NoteWhetherItMixes();
+}
+
+void LayerPlayer::NoteWhetherItMixes()
+{
+    _clock.notesNothing = _weight <= 0.0f || (_current.shares.empty() && _fading.empty());
 }
 
 float LayerPlayer::RateOf(const Playing& playing) const
@@ -579,6 +589,7 @@ void LayerPlayer::AdvanceFades(float seconds)
         _sparedShares = std::move(_fading.front().playing.shares);
     }
     _fading.erase(_fading.begin(), shownFrom);
+    NoteWhetherItMixes();
 }
 
 void LayerPlayer::AnnounceJump()

@@ -112,6 +112,10 @@ struct LayerClock
     /// When its time may pass alone, from `Passing`; 0 for never.
     uint8_t passing = 0;
 
+    /// Whether the layer leaves the pose as the layers below made it, as most do most of the time: it has no weight,
+    /// or it plays nothing and fades nothing. The layer keeps it as its weight, its clips and its fades change.
+    bool notesNothing = false;
+
     /// Lets the time pass, if the layer is steady at the stamp and that is all that its advance would do. `now` is
     /// `WHILE_NOTHING_IS_KEPT` or `AFTER_A_NOTICE`, as the update's notices stand.
     bool PassTime(float seconds, uint64_t stamp, Passing now)
@@ -163,16 +167,9 @@ public:
         AS_UPDATED
     };
 
-    void Mix(SceneObject& root, PoseMixer& mixer, Binding binding)
-    {
-        // Inline, for a layer that plays nothing, as most do most of the time, leaves the pose as the layers below
-        // made it.
-        const bool playsNothing = _current.shares.empty() && _fading.empty();
-        if (_weight <= 0.0f || playsNothing) {
-            return;
-        }
-        MixStates(root, mixer, binding);
-    }
+    /// Notes its part of the pose over that of the layers below. One whose clock says that it notes nothing need not
+    /// be asked.
+    void Mix(SceneObject& root, PoseMixer& mixer, Binding binding);
     void ForgetBindings();
 
     /// Lays the step of the last Advance over that of the layers below. Only a layer of the whole body has one, and
@@ -288,7 +285,7 @@ private:
 
     /// Apart, so that finding the answer kept, as nearly every time, is short.
     [[gnu::noinline]] float AskActsFrom();
-    void MixStates(SceneObject& root, PoseMixer& mixer, Binding binding);
+    void NoteWhetherItMixes();
     void Mix(SceneObject& root, PoseMixer& mixer, const Playing& playing, float time, float share, Binding binding);
 
     /// Binds the clip of an index as the controller plays it, if it plays one.
@@ -368,7 +365,7 @@ private:
         float from = 0.0f;
     };
 
-    // Playing a steady state on reads the layer's first cache line, and so does the loop that notes the pose, which
+    // Playing a steady state on reads the layer's first cache line, and so does noting its part of the pose, which
     // reads on into the fades. Telling of an update reads the first line and that of the hearing, and the test of a
     // layer that may have stayed steady reads the line of its inputs alone.
     AnimatorContext& _context;
