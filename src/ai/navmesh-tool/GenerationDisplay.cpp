@@ -57,7 +57,7 @@ public:
     void DisplaySpanNormals()
     {
         ForEachSolid([&](Vector3 corner, const SolidSpan& span) {
-            DrawCell(Shape::WIRE_BOX, corner, span.ceil, SlopeColor(span.NormalDot()));
+            DrawCell(Shape::WIRE_BOX, corner, span.ceil, SlopeColor(span.normalDot));
         });
     }
 

@@ -16,15 +16,15 @@ using Heightfield = Testing::EngineTest;
 TEST_F(Heightfield, ABridgingSpanMergesAllAndTheHigherTopDecidesTheSlope)
 {
     SolidColumns grid(2, 1);
-    grid.AddOrMerge(1, 0, {2, 3, 2, Math::RIGHT}, 0.1f);
-    grid.AddOrMerge(1, 0, {0, 1, 0, Math::UP}, 0.1f);
+    grid.AddOrMerge(1, 0, {2, 3, 2, 0}, 0.1f);
+    grid.AddOrMerge(1, 0, {0, 1, 0, 1}, 0.1f);
     EXPECT_EQ(std::ranges::distance(grid.At(1, 0)), 2);
-    grid.AddOrMerge(1, 0, {1.05f, 1.95f, 1, Math::UP}, 0.1f);
+    grid.AddOrMerge(1, 0, {1.05f, 1.95f, 1, 1}, 0.1f);
     ASSERT_EQ(std::ranges::distance(grid.At(1, 0)), 1);
     const SolidSpan& merged = *grid.At(1, 0).begin();
     EXPECT_EQ(merged.floor, 0);
     EXPECT_EQ(merged.ceil, 3);
-    EXPECT_EQ(merged.NormalDot(), 0);
+    EXPECT_EQ(merged.normalDot, 0);
     EXPECT_TRUE(grid.At(0, 0).empty());
 }
 
@@ -73,12 +73,12 @@ TEST_F(Heightfield, OrderingSortsEachCellFromTheBottomAndKeepsTheGridGrowing)
     };
     SolidColumns grid(2, 2);
     for (const float floor : {6.0f, 0.0f, 3.0f}) {
-        grid.AddOrMerge(1, 1, {floor, floor + 1, floor + 1, Math::UP}, 0.1f);
+        grid.AddOrMerge(1, 1, {floor, floor + 1, floor + 1, 1}, 0.1f);
     }
-    grid.AddOrMerge(0, 1, {4, 5, 5, Math::UP}, 0.1f);
-    grid.AddOrMerge(0, 1, {5.05f, 5.5f, 5.5f, Math::UP}, 0.1f);
-    grid.Replace(1, 0, {2, 3, 3, Math::UP});
-    grid.Replace(1, 0, {1, 2, 2, Math::UP});
+    grid.AddOrMerge(0, 1, {4, 5, 5, 1}, 0.1f);
+    grid.AddOrMerge(0, 1, {5.05f, 5.5f, 5.5f, 1}, 0.1f);
+    grid.Replace(1, 0, {2, 3, 3, 1});
+    grid.Replace(1, 0, {1, 2, 2, 1});
     grid.OrderSpans();
     EXPECT_THAT(floors(grid.At(1, 1)), testing::ElementsAre(0, 3, 6));
     EXPECT_THAT(floors(grid.At(0, 1)), testing::ElementsAre(4));
@@ -86,8 +86,8 @@ TEST_F(Heightfield, OrderingSortsEachCellFromTheBottomAndKeepsTheGridGrowing)
     EXPECT_TRUE(grid.At(0, 0).empty());
 
     // The slot that replacing gave up is taken again without touching another cell.
-    grid.AddOrMerge(0, 0, {7, 8, 8, Math::UP}, 0.1f);
-    grid.AddOrMerge(1, 1, {9, 10, 10, Math::UP}, 0.1f);
+    grid.AddOrMerge(0, 0, {7, 8, 8, 1}, 0.1f);
+    grid.AddOrMerge(1, 1, {9, 10, 10, 1}, 0.1f);
     EXPECT_THAT(floors(grid.At(0, 0)), testing::ElementsAre(7));
     EXPECT_THAT(floors(grid.At(1, 1)), testing::ElementsAre(0, 3, 6, 9));
     EXPECT_THAT(floors(grid.At(0, 1)), testing::ElementsAre(4));

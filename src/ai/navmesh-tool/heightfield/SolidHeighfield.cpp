@@ -10,7 +10,8 @@
 namespace Quillon {
 namespace {
 
-constexpr Vector3 BLOCKING_NORMAL = Math::RIGHT;
+/// An obstacle's top counts as a wall's, which no slope limit accepts.
+constexpr float BLOCKING_NORMAL_DOT = 0;
 
 bool IsOpen(const Bitmap* mask, Vector3 offset)
 {
@@ -97,8 +98,8 @@ void SolidHeighfield::FillFromTerrain(const Terrain& terrain, const Bitmap* mask
         for (int x = 0; x < _matrix.Width() && offset.x < _settings.width; ++x, offset.x += _settings.cellSize) {
             const Vector3 share = (offset + toCenter) / terrain.data->size;
             const float top = _origin.y + terrain.SampleHeight(_origin + offset + toCenter);
-            const SolidSpan ground = {_origin.y, top, top, terrain.data->GetInterpolatedNormal(share.x, share.z)};
-            const SolidSpan blocker = {0, 1, _origin.y, BLOCKING_NORMAL};
+            const SolidSpan ground = {_origin.y, top, top, terrain.data->GetInterpolatedNormal(share.x, share.z).y};
+            const SolidSpan blocker = {0, 1, _origin.y, BLOCKING_NORMAL_DOT};
             _matrix.Replace(x, z, IsOpen(mask, offset) ? ground : blocker);
         }
     }
@@ -207,7 +208,7 @@ void SolidHeighfield::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable
     const Vector3 min = Math::Min(a, Math::Min(b, c));
     const Vector3 max = Math::Max(a, Math::Max(b, c));
     const std::span<const VoxelPlane> tested = std::span(planes).subspan(min.y == max.y ? 2 : 0);
-    const Vector3 spanNormal = walkable ? normal : BLOCKING_NORMAL;
+    const float normalDot = walkable ? normal.y : BLOCKING_NORMAL_DOT;
 
     // A triangle may span the whole volume, as a floor's do: each row's run is searched for, not tested voxel by voxel.
     const auto reachedRun = [&](int y, int z, VoxelRun run) {
@@ -217,7 +218,7 @@ void SolidHeighfield::AddTriangle(Vector3 a, Vector3 b, Vector3 c, bool walkable
         return run;
     };
     ForEachVoxel(min, max, reachedRun, [&](int x, int z, LevelRun levels) {
-        AddVoxels(x, z, levels, [&](int y) { return VoxelCorner({x, y, z}).y; }, spanNormal);
+        AddVoxels(x, z, levels, [&](int y) { return VoxelCorner({x, y, z}).y; }, normalDot);
     });
 }
 
@@ -245,14 +246,14 @@ void SolidHeighfield::AddBox(const Transform3D& box)
         }
         return run;
     };
-    const Vector3 spanNormal = box.walkable ? Math::UP : BLOCKING_NORMAL;
+    const float normalDot = box.walkable ? 1.0f : BLOCKING_NORMAL_DOT;
     ForEachVoxel(box.position - extents, box.position + extents, coveredRun, [&](int x, int z, LevelRun levels) {
-        AddVoxels(x, z, levels, [&](int y) { return centerOf({x, y, z}).y; }, spanNormal);
+        AddVoxels(x, z, levels, [&](int y) { return centerOf({x, y, z}).y; }, normalDot);
     });
 }
 
 template <class YPosition>
-void SolidHeighfield::AddVoxels(int x, int z, LevelRun levels, YPosition ypositionOf, Vector3 normal)
+void SolidHeighfield::AddVoxels(int x, int z, LevelRun levels, YPosition ypositionOf, float normalDot)
 {
     // Each voxel's floor is the top of the one below it, so a run of them merges into one span unless spans that
     // touch stay apart. Merged before they meet the cell's spans, they give the same spans as added one by one:
@@ -262,7 +263,7 @@ void SolidHeighfield::AddVoxels(int x, int z, LevelRun levels, YPosition ypositi
     const int voxelsASpan = delta >= 0 ? levels.last - levels.first + 1 : 1;
     for (int y = levels.first; y <= levels.last; y += voxelsASpan) {
         const int top = y + voxelsASpan - 1;
-        const SolidSpan span = {VoxelCorner({x, y, z}).y, VoxelCorner({x, top + 1, z}).y, ypositionOf(top), normal};
+        const SolidSpan span = {VoxelCorner({x, y, z}).y, VoxelCorner({x, top + 1, z}).y, ypositionOf(top), normalDot};
         _matrix.AddOrMerge(x, z, span, delta);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ai/navmesh-tool/NavmeshSettings.h"
 #include "ai/navmesh-tool/heightfield/SolidColumns.h"
+#include "base/math/Vector.h"
 
 #include <array>
 #include <span>
@@ -42,7 +43,7 @@ public:
 
     bool IsWalkable(const SolidSpan& span) const
     {
-        return span.NormalDot() >= _settings.maxDot && span.ceil > _settings.minWalkableY;
+        return span.normalDot >= _settings.maxDot && span.ceil > _settings.minWalkableY;
     }
 
     /// The lower corner of a cell, at the volume's bottom.
@@ -67,7 +68,7 @@ private:
 
     /// The voxels of one cell's levels, from the bottom up, each at the height `ypositionOf(y)`.
     template <class YPosition>
-    void AddVoxels(int x, int z, LevelRun levels, YPosition ypositionOf, Vector3 normal);
+    void AddVoxels(int x, int z, LevelRun levels, YPosition ypositionOf, float normalDot);
     Vector3 VoxelCorner(Voxel voxel) const { return _origin + Vector3(voxel[0], voxel[1], voxel[2]) * _voxelSize; }
 
     /// Visits the voxels of the volume from the one that holds `min` to the one that holds `max` that `runOf` keeps,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/math/Vector.h"
-
 #include <algorithm>
 
 namespace Quillon {
@@ -11,7 +9,7 @@ struct SolidSpan
 {
     bool Mergeable(const SolidSpan& other, float spanMergeDelta) const;
 
-    /// The top, and with it the slope, is that of the higher of the two.
+    /// The top, and with it the slope, is that of the higher of the two; of two level with each other, the gentler.
     void Merge(const SolidSpan& other);
 
     float floor = 0;
@@ -20,10 +18,9 @@ struct SolidSpan
     /// The height at which the mesh passes over this span.
     float yposition = 0;
 
-    /// The normal of the top. An obstacle's lies level, which no slope limit accepts.
-    Vector3 spanNormal = Math::UP;
-
-    float NormalDot() const { return spanNormal.y; }
+    /// The upward part of the top's unit normal, all that the slope limit reads of it: 1 for a level top, and 0 for an
+    /// obstacle's, which no slope limit accepts.
+    float normalDot = 1;
 };
 
 // Inlined: every voxel added is tested against the spans of its cell, and most are merged.
@@ -37,9 +34,9 @@ inline bool SolidSpan::Mergeable(const SolidSpan& other, float spanMergeDelta) c
 
 inline void SolidSpan::Merge(const SolidSpan& other)
 {
-    const bool keepsTop = ceil != other.ceil ? ceil > other.ceil : NormalDot() > other.NormalDot();
+    const bool keepsTop = ceil != other.ceil ? ceil > other.ceil : normalDot > other.normalDot;
     if (!keepsTop) {
-        spanNormal = other.spanNormal;
+        normalDot = other.normalDot;
     }
     floor = std::min(floor, other.floor);
     ceil = std::max(ceil, other.ceil);
