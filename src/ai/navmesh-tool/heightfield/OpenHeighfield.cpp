@@ -156,9 +156,9 @@ void OpenHeighfield::OrderSpans()
         distances.push_back(span.borderDistance);
     }
     const LargeVector<int> places = PlaceByBorderDistance(std::move(distances), _maxBorderDist);
-    _orderedSpan.assign(places.size(), nullptr);
-    for (auto place = places.begin(); OpenSpan & span : Spans()) {
-        _orderedSpan[*place++] = &span;
+    _orderedSpan.resize(places.size());
+    for (auto place = places.begin(); const OpenSpan& span : Spans()) {
+        _orderedSpan[*place++] = static_cast<int>(IndexOf(span));
     }
 }
 

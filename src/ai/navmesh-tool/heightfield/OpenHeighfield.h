@@ -36,7 +36,10 @@ public:
     }
 
     /// By rising distance from the border, once ordered.
-    std::span<OpenSpan* const> OrderedSpans() const { return _orderedSpan; }
+    auto OrderedSpans()
+    {
+        return std::views::transform(_orderedSpan, [spans = _spans.data()](int index) { return spans + index; });
+    }
 
     /// The position at which the span was made: its cell's lower corner, at the height of the surface's mesh.
     Vector3 OriginalPosition(const OpenSpan& span) const { return OriginalPositions()[span]; }
@@ -95,7 +98,8 @@ private:
 
     /// Where each cell's spans begin, with one more entry for the end. Empty once the spans are linked.
     LargeVector<int> _columnStarts;
-    LargeVector<OpenSpan*> _orderedSpan;
+    /// The spans' indices in `_spans`, half the size of pointers.
+    LargeVector<int> _orderedSpan;
     int _maxBorderDist = 0;
 
     /// The spans that the next trim removes, once a trim has found them.

@@ -153,12 +153,8 @@ LargeVector<int> PlaceByBorderDistance(LargeVector<int> distances, int maxBorder
 {
     // Really inserting would take quadratic time. The search needs only the counts, so the places are noted first, as
     // ranks among the equals that were there: a span of another distance never comes between two equals. The spans
-    // are noted by distance, each distance's in a group of its own, in their order.
-    struct Member
-    {
-        int index;
-        int rank;
-    };
+    // are noted by distance, each distance's in a group of its own, in their order, and each one's rank takes the
+    // place of its distance, read by then.
     std::vector<int> groupStarts(maxBorderDist + 2);
     for (const int distance : distances) {
         ++groupStarts[distance + 1];
@@ -166,25 +162,27 @@ LargeVector<int> PlaceByBorderDistance(LargeVector<int> distances, int maxBorder
     std::partial_sum(groupStarts.begin(), groupStarts.end(), groupStarts.begin());
     std::vector<int> filled(groupStarts.begin(), groupStarts.end() - 1);
     RunningCounts countsByDistance(maxBorderDist + 1, 0);
-    LargeVector<Member> byDistance(distances.size());
+    LargeVector<int> byDistance(distances.size());
     for (int index = 0; index < Count(distances); ++index) {
         const int distance = distances[index];
         const int first = countsByDistance.SumBefore(distance);
         const int equals = filled[distance] - groupStarts[distance];
-        byDistance[filled[distance]++] = {index, SearchOrderedIndex(index, first, first + equals) - first};
+        byDistance[filled[distance]++] = index;
+        distances[index] = SearchOrderedIndex(index, first, first + equals) - first;
         countsByDistance.Add(distance, 1);
     }
 
     // Each distance is then ordered on its own, in a count as small as its spans, where the last span is where it was
-    // inserted and each earlier one at its rank among the slots that are still free. Each span's distance is read by
-    // then, and each index is written once.
+    // inserted and each earlier one at its rank among the slots that are still free. Each span's place is written
+    // once, over its rank.
     LargeVector<int> places = std::move(distances);
     for (int distance = 0; distance <= maxBorderDist; ++distance) {
         const int groupStart = groupStarts[distance];
         const int groupEnd = groupStarts[distance + 1];
         FreeSlots freeSlots(groupEnd - groupStart);
         for (int member = groupEnd - 1; member >= groupStart; --member) {
-            places[byDistance[member].index] = groupStart + freeSlots.Take(byDistance[member].rank);
+            int& place = places[byDistance[member]];
+            place = groupStart + freeSlots.Take(place);
         }
     }
     return places;

@@ -178,14 +178,14 @@ int CountNeighboursIn(const OpenSpan& span, uint16_t regionId)
 
 } // namespace
 
-void FindRegions(RegionSet& set, const OpenHeighfield& field)
+void FindRegions(RegionSet& set, OpenHeighfield& field)
 {
     // The ordered spans lie all over the heightfield, and most are claimed by the time the walk reaches them, so that
     // it passes them at once: they are fetched well ahead, and a level's walk ends once none of its spans is left
     // unclaimed.
     constexpr int SEEDS_AHEAD = 64;
 
-    const std::span<OpenSpan* const> ordered = field.OrderedSpans();
+    const auto ordered = field.OrderedSpans();
     const auto spansAt = [ordered](int level) {
         return std::ranges::equal_range(ordered, level, {}, [](const OpenSpan* span) { return span->borderDistance; });
     };

@@ -7,7 +7,7 @@
 namespace Quillon {
 
 /// Grows regions outwards from the spans farthest from any border, one level of distance at a time.
-void FindRegions(RegionSet& set, const OpenHeighfield& field);
+void FindRegions(RegionSet& set, OpenHeighfield& field);
 
 /// Where another region flanks a span on two sides without being linked round the corner, takes that corner over.
 void MixRegionsConnection(RegionSet& set);
