@@ -192,8 +192,17 @@ SceneObject* SceneObject::Find(std::string_view path)
 
 SceneObject* SceneObject::FindDescendant(std::string_view descendantName)
 {
-    const auto matches = [&](SceneObject& object) { return &object != this && object.name == descendantName; };
-    return FindFirst(matches, Inactive::INCLUDE);
+    // The order of FindFirst, walked by name alone: binding a clip looks up each bone it moves this way, and a
+    // soldier's bones lie some ten objects deep in its tree.
+    for (const Ref<SceneObject>& child : _children) {
+        if (child->name == descendantName) {
+            return child.Get();
+        }
+        if (SceneObject* found = child->FindDescendant(descendantName)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 SceneObject* SceneObject::FindFirst(FunctionRef<bool(SceneObject&)> matches, Inactive inactive)
