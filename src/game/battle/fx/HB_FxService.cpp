@@ -36,10 +36,9 @@ std::string ResourcePathOf(const std::string& templatePath)
 
 } // namespace
 
-std::optional<std::string> HB_FxService::ConvertFxTypeToFxPath(FxType type) const
+const std::string* HB_FxService::ConvertFxTypeToFxPath(FxType type) const
 {
-    const std::string* path = _fxTypeToFxPath.Find(type);
-    return path ? std::optional(*path) : std::nullopt;
+    return _fxTypeToFxPath.Find(type);
 }
 
 void HB_FxService::InitLibraries()
@@ -128,7 +127,7 @@ AbstractFxBehaviour* HB_FxService::GetFxBehaviour(const std::string& fxPath, flo
 
 AbstractFxBehaviour* HB_FxService::GetFxBehaviour(FxType fxType, float lifetime)
 {
-    const std::optional<std::string> path = ConvertFxTypeToFxPath(fxType);
+    const std::string* path = ConvertFxTypeToFxPath(fxType);
     return path ? GetFxBehaviour(*path, lifetime) : nullptr;
 }
 

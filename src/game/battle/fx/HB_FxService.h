@@ -43,8 +43,8 @@ public:
     /// template are skipped, with a warning or an error.
     void LoadFxLibrary(const FxLibrary& library);
 
-    /// Empty for a type that has no template.
-    std::optional<std::string> ConvertFxTypeToFxPath(FxType type) const;
+    /// Null for a type that has no template. The path is the table's own, kept until the table next changes.
+    const std::string* ConvertFxTypeToFxPath(FxType type) const;
 
     /// A free effect of that template, reset for the agents and activated; null when there is no such template.
     AbstractInGameFxBehaviour* GetInGameFxBehaviour(const std::string& fxPath, Quillon::Agent* sourceAgent,

@@ -38,7 +38,7 @@ AbstractInGameFxBehaviour* AbstractFxModule::PlayInGameFxBehaviour(FxType fxType
                                                                    float lifetime, std::optional<Vector3> position,
                                                                    const FxParameters& parameters)
 {
-    const std::optional<std::string> path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    const std::string* path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : nullptr;
     if (!path) {
         LiveLogger::LogWarning(fmt::format(
             "FX service can't convert {0} into a path. Service might be already destroyed", EnumName(fxType)));
@@ -56,7 +56,7 @@ void AbstractFxModule::StopInGameFxBehaviour(const std::string& fxPath)
 
 void AbstractFxModule::StopInGameFxBehaviour(FxType fxType)
 {
-    const std::optional<std::string> path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    const std::string* path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : nullptr;
     if (path) {
         StopInGameFxBehaviour(*path);
     }
@@ -153,7 +153,7 @@ void AbilityFxModule::OnDispose()
 
 bool OrderFxModule::IsPathOf(const std::string& fxPath, FxType type) const
 {
-    const std::optional<std::string> path = _fxService ? _fxService->ConvertFxTypeToFxPath(type) : std::nullopt;
+    const std::string* path = _fxService ? _fxService->ConvertFxTypeToFxPath(type) : nullptr;
     return path && *path == fxPath;
 }
 

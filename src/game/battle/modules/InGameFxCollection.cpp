@@ -63,7 +63,7 @@ std::vector<Handle<AbstractInGameFxBehaviour>> InGameFxCollection::RemoveFxBehav
 
 std::vector<Handle<AbstractInGameFxBehaviour>> InGameFxCollection::RemoveFxBehaviourByType(FxType fxType)
 {
-    const std::optional<std::string> path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    const std::string* path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : nullptr;
     return path ? RemoveFxBehaviourByType(*path) : std::vector<Handle<AbstractInGameFxBehaviour>>();
 }
 
@@ -74,7 +74,7 @@ AbstractInGameFxBehaviour* InGameFxCollection::RemoveFxBehaviourById(int uniqueI
 
 AbstractInGameFxBehaviour* InGameFxCollection::GetFxBehaviourByType(FxType fxType) const
 {
-    const std::optional<std::string> path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    const std::string* path = _fxService ? _fxService->ConvertFxTypeToFxPath(fxType) : nullptr;
     return path ? GetFxBehaviourByPath(*path) : nullptr;
 }
 

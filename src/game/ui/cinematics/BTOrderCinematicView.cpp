@@ -206,7 +206,7 @@ void BTOrderCinematicView::OrderCinematicTriggeredHandler(const std::vector<Ref<
 OrderCinematicFxBehaviour* BTOrderCinematicView::FetchEffect(FxType fxType)
 {
     const Handle<HB_FxService> effects = FxService();
-    const std::optional<std::string> path = effects ? effects->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    const std::string* path = effects ? effects->ConvertFxTypeToFxPath(fxType) : nullptr;
     AbstractInGameFxBehaviour* fetched =
         path ? effects->GetInGameFxBehaviour(*path, nullptr, nullptr, 0, std::nullopt, {}) : nullptr;
     auto* effect = dynamic_cast<OrderCinematicFxBehaviour*>(fetched);
@@ -321,7 +321,7 @@ void BTOrderCinematicView::OrderCinematicStoppedHandler(FxType fxType)
         return;
     }
     const Handle<HB_FxService> effects = FxService();
-    const std::optional<std::string> path = effects ? effects->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    const std::string* path = effects ? effects->ConvertFxTypeToFxPath(fxType) : nullptr;
     if (path && _currentOrderFXBehaviour->fxPath == *path && _currentOrderFXBehaviour->animator) {
         _currentOrderFXBehaviour->animator->SetTrigger(TRIGGER_POST_ORDER);
     }
@@ -418,7 +418,7 @@ void BTOrderCinematicView::OrderPvpEnemyTriggeredHandler(const std::vector<Ref<A
 void BTOrderCinematicView::OrderPvpEnemyStoppedHandler(FxType fxType)
 {
     const Handle<HB_FxService> effects = FxService();
-    const std::optional<std::string> path = effects ? effects->ConvertFxTypeToFxPath(fxType) : std::nullopt;
+    const std::string* path = effects ? effects->ConvertFxTypeToFxPath(fxType) : nullptr;
     OrderCinematicFxBehaviour* effect = _currentEnemyOrderFXBehaviour.Get();
     if (effect && path && effect->fxPath == *path && effect->animator) {
         effect->animator->SetTrigger(TRIGGER_POST_ORDER);

@@ -49,6 +49,13 @@ ParticleSystem: {loop: true, startLifetime: 1, emission: {rateOverTime: 2}}
         return collection.AddFxBehaviour(fxPath, nullptr, soldier.Get(), -1, std::nullopt, {});
     }
 
+    /// The service's path of the type, or none.
+    std::optional<std::string> PathOf(FxType type) const
+    {
+        const std::string* path = service->ConvertFxTypeToFxPath(type);
+        return path ? std::optional(*path) : std::nullopt;
+    }
+
     static bool IsPaused(const AbstractInGameFxBehaviour& effect)
     {
         return effect.Owner().RequireComponent<Engine::ParticleSystem>().IsPaused();
@@ -189,9 +196,9 @@ TEST_F(FxPoolTest, ALibraryFillsTheTypeTableAndSkipsUnusableEntries)
     service->SetFxPath(FxType::ABILITY_READY, "Fx/Spark");
     service->LoadFxLibrary(library);
 
-    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::FLASH), "Fx/Aura");
-    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::ABILITY_READY), "Fx/Spark");
-    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::DEATH_01), std::nullopt);
+    EXPECT_EQ(PathOf(FxType::FLASH), "Fx/Aura");
+    EXPECT_EQ(PathOf(FxType::ABILITY_READY), "Fx/Spark");
+    EXPECT_EQ(PathOf(FxType::DEATH_01), std::nullopt);
     EXPECT_EQ(console.Take("Invalid entry (-1;Fx/Spark)"), 1);
     EXPECT_EQ(console.Take("FxType already loaded (FLASH)"), 1);
     EXPECT_EQ(console.Take("FX Type DEATH_01 cannot be load, path is missing in the library Library"), 1);
@@ -218,11 +225,11 @@ FxLibrary:
     service->InitLibraries();
     service->InitLibraries();
     EXPECT_EQ(console.Take("Cannot load this FxLibrary (Fx/Missing)"), 1) << "once";
-    const std::optional<std::string> flash = service->ConvertFxTypeToFxPath(FxType::FLASH);
+    const std::optional<std::string> flash = PathOf(FxType::FLASH);
     ASSERT_EQ(flash, "Assets/Resources/Fx/Aura.template.yaml");
     EXPECT_TRUE(service->GetInGameFxBehaviour(*flash, nullptr, soldier.Get(), -1, {}, {}));
     EXPECT_EQ(service->PoolSize(*flash), 1) << "the pool goes by the library's path";
-    EXPECT_EQ(service->ConvertFxTypeToFxPath(FxType::DEATH_01), "Fx/Spark");
+    EXPECT_EQ(PathOf(FxType::DEATH_01), "Fx/Spark");
 
     EXPECT_FALSE(service->GetInGameFxBehaviour("Assets/Resources/Fx/Nothing.prefab", nullptr, nullptr, -1, {}, {}));
     EXPECT_EQ(console.Take("FX Assets/Resources/Fx/Nothing.prefab cannot be load, name is incorrect or is missing in "

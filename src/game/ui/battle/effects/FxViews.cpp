@@ -82,7 +82,7 @@ void AbstractFxView::PlayInGameFxBehaviour(FxType fxType, Agent* sourceAgent, Ag
     if (!BindService()) {
         return;
     }
-    if (const std::optional<std::string> path = _fxService->ConvertFxTypeToFxPath(fxType)) {
+    if (const std::string* path = _fxService->ConvertFxTypeToFxPath(fxType)) {
         PlayInGameFxBehaviour(*path, sourceAgent, targetAgent, lifetime, position, parameters);
     }
 }

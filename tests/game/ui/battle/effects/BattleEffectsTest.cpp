@@ -853,7 +853,7 @@ TEST_F(BattleEffectsTest, TheGamesLibraryNamesATemplateForEveryTypeThatTreesPlay
     service->InitLibraries();
     for (const FxType type : {FxType::HEAVY_GUNNER_BULLET, FxType::SENTRY_BULLET, FxType::ABILITY_LINE_FEEDBACK,
                               FxType::DRONE_STRIKE, FxType::DEATH_01}) {
-        const std::optional<std::string> path = service->ConvertFxTypeToFxPath(type);
+        const std::string* path = service->ConvertFxTypeToFxPath(type);
         ASSERT_TRUE(path) << EnumName(type);
         EXPECT_NE(service->GetInGameFxBehaviour(*path, shooter.Get(), shooter.Get(), -1, std::nullopt, {}), nullptr);
     }
