@@ -127,7 +127,7 @@ TEST_F(AnimatorPose, LayersOverrideOrAddByWeightWithinTheirMasks)
           Kick: {objects: {Leg: {position: [0, 4, 0], rotation: [0, 180, 0], scale: 3}}}
         layers:
           Base: {states: {A: Stand}}
-          Upper: {weight: 0.5, mask: [Arm], states: {B: Reach}}
+          Upper: {weight: 0.5, mask: [Nowhere, Arm], states: {B: Reach}}
           Recoil: {additive: true, weight: 0, states: {C: Kick}}
     )");
     animator.SetLayerWeight(2, 0.5f);

@@ -71,16 +71,21 @@ void PropertyPath::Describe(TypeBuilder<PropertyPath>& type)
 std::optional<AnimatedProperty> AnimatedProperty::Find(SceneObject& root, const PropertyPath& path)
 {
     SceneObject* object = FindObject(root, path.object);
-    if (!object || path.axis < PropertyPath::WHOLE || path.axis >= Vector4::length()) {
+    return object ? Of(*object, path) : std::nullopt;
+}
+
+std::optional<AnimatedProperty> AnimatedProperty::Of(SceneObject& object, const PropertyPath& path)
+{
+    if (path.axis < PropertyPath::WHOLE || path.axis >= Vector4::length()) {
         return std::nullopt;
     }
 
     AnimatedProperty property;
-    property._target = object;
+    property._target = &object;
     property._kind = path.kind == PropertyKind::OFFSET ? PropertyKind::POSITION : path.kind;
     property._axis = path.axis;
     if (path.kind == PropertyKind::FIELD) {
-        Component* component = FindComponent(*object, path.component);
+        Component* component = FindComponent(object, path.component);
         property._target = component;
         property._field = component ? component->GetType().FindField(path.field) : nullptr;
         if (!property._field || CountAxes(*property._field) == 0) {

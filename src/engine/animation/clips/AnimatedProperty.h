@@ -40,6 +40,8 @@ class AnimatedProperty
 public:
     /// Nothing when the object, the component or the field is not there.
     static std::optional<AnimatedProperty> Find(SceneObject& root, const PropertyPath& path);
+    /// The same of the object that `path` names, once it has been found.
+    static std::optional<AnimatedProperty> Of(SceneObject& object, const PropertyPath& path);
 
     /// How many numbers a field has; 0 when it cannot be animated.
     static int CountAxes(const FieldInfo& field);

@@ -11,13 +11,23 @@
 namespace Engine {
 namespace {
 
-bool IsInMask(SceneObject& root, const PropertyPath& path, const std::vector<std::string>& mask)
+/// The objects that a mask names, whose subtrees it lets a layer move; those it names that are not there are left out.
+std::vector<const SceneObject*> MaskTops(SceneObject& root, const std::vector<std::string>& mask)
 {
-    const SceneObject* object = AnimatedProperty::FindObject(root, path.object);
-    return mask.empty() || std::ranges::any_of(mask, [&](const std::string& name) {
-               const SceneObject* top = AnimatedProperty::FindObject(root, name);
-               return top && object->IsWithin(*top);
-           });
+    std::vector<const SceneObject*> tops;
+    for (const std::string& name : mask) {
+        if (const SceneObject* top = AnimatedProperty::FindObject(root, name)) {
+            tops.push_back(top);
+        }
+    }
+    return tops;
+}
+
+/// A layer without a mask moves everything.
+bool IsInMask(const SceneObject& object, const std::vector<std::string>& mask,
+              const std::vector<const SceneObject*>& tops)
+{
+    return mask.empty() || std::ranges::any_of(tops, [&](const SceneObject* top) { return object.IsWithin(*top); });
 }
 
 /// Of the two quaternions that make one rotation, the one that blends with `reference` the short way.
@@ -47,9 +57,13 @@ BoundClip PoseMixer::Bind(SceneObject& root, Ref<AnimationClip> clip, const std:
     _isDrivenUnknown = true;
     BoundClip bound{std::move(clip)};
     bound.channels.reserve(bound.clip->tracks.size());
+    // Each object is looked up by name once for each track, and each top of the mask once for the clip.
+    const std::vector<const SceneObject*> tops = MaskTops(root, mask);
     for (const AnimationTrack& track : bound.clip->tracks) {
-        const std::optional<AnimatedProperty> property = AnimatedProperty::Find(root, track.property);
-        if (!property || !IsInMask(root, track.property, mask)) {
+        SceneObject* object = AnimatedProperty::FindObject(root, track.property.object);
+        const std::optional<AnimatedProperty> property =
+            object ? AnimatedProperty::Of(*object, track.property) : std::nullopt;
+        if (!property || !IsInMask(*object, mask, tops)) {
             continue;
         }
         _placesRoot = _placesRoot || property->PlacedObject() == &root;
