@@ -135,16 +135,20 @@ using SpanList = std::vector<OpenSpan*>;
 /// memory under way.
 constexpr size_t FETCH_AHEAD = 16;
 
+/// For a walk that passes most of its spans in a few instructions: fetched `FETCH_AHEAD` places on, a span would
+/// arrive after its turn.
+constexpr size_t FETCH_FAR_AHEAD = 64;
+
 /// For a walk down a list of spans that reads each one's neighbours: the spans of such lists lie all over the
 /// heightfield, and on a large floor a span was last read a whole step before, so the walk waits on each. Fetches the
-/// span `FETCH_AHEAD` places on, and the neighbours of the one half as far, whose links have arrived by then.
-inline void FetchAhead(const SpanList& spans, size_t index)
+/// span `ahead` places on, and the neighbours of the one half as far, whose links have arrived by then.
+inline void FetchAhead(const SpanList& spans, size_t index, size_t ahead = FETCH_AHEAD)
 {
-    if (index + FETCH_AHEAD < spans.size()) {
-        __builtin_prefetch(spans[index + FETCH_AHEAD]);
+    if (index + ahead < spans.size()) {
+        __builtin_prefetch(spans[index + ahead]);
     }
-    if (index + FETCH_AHEAD / 2 < spans.size()) {
-        spans[index + FETCH_AHEAD / 2]->FetchNeighbours();
+    if (index + ahead / 2 < spans.size()) {
+        spans[index + ahead / 2]->FetchNeighbours();
     }
 }
 

@@ -221,7 +221,7 @@ void MixRegionsConnection(RegionSet& set)
     for (Region* region : set.regions) {
         SpanList candidates;
         for (size_t index = 0; index < region->spans.size(); ++index) {
-            FetchAhead(region->spans, index);
+            FetchAhead(region->spans, index, FETCH_FAR_AHEAD);
             const OpenSpan& span = *region->spans[index];
             if (!span.IsInterior() && span.NumNeighbours() == 4) {
                 CollectUnlinkedCorner(*region, span, candidates);

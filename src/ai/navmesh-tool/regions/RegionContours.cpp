@@ -31,7 +31,7 @@ void FindBorderSpans(Region& region)
 {
     SpanList outer;
     for (size_t index = 0; index < region.spans.size(); ++index) {
-        FetchAhead(region.spans, index);
+        FetchAhead(region.spans, index, FETCH_FAR_AHEAD);
         if (!region.spans[index]->IsInterior()) {
             outer.push_back(region.spans[index]);
         }
