@@ -83,17 +83,17 @@ public:
 
     // Unbinding a callback that is not bound throws.
     void BindAnimationChanged(std::string_view name, const StateListener& callback);
-    bool HasAnimationChanged(std::string_view name, const StateListener& callback) const;
+    bool HasAnimationChanged(AnimationName name, const StateListener& callback) const;
     void UnbindAnimationChanged(std::string_view name, const StateListener& callback);
 
     void BindAnimationStateEnded(std::string_view name, const StateListener& callback);
-    bool HasAnimationStateEnded(std::string_view name, const StateListener& callback) const;
+    bool HasAnimationStateEnded(AnimationName name, const StateListener& callback) const;
     void UnbindAnimationStateEnded(std::string_view name, const StateListener& callback);
 
     /// The callback runs on every update of the state from that normalised time on, until it is unbound. A state has
     /// one such time for all its callbacks: the one given last.
     void BindAnimationClipEnded(std::string_view name, float normalizedEnd, const StateListener& callback);
-    bool HasAnimationClipEnded(std::string_view name, const StateListener& callback) const;
+    bool HasAnimationClipEnded(AnimationName name, const StateListener& callback) const;
     void UnbindAnimationClipEnded(std::string_view name, const StateListener& callback);
 
     /// A non-in-place state moves and turns the actor in one step when it ends, and keeps the parameter `lockName`
@@ -121,6 +121,7 @@ private:
     struct WatchedState final : Object
     {
         std::string name;
+        int hash = EMPTY_ANIMATION_HASH;
 
         /// Each exists from the first bind or unbind on.
         std::optional<StateSignal> entered;
@@ -157,7 +158,7 @@ private:
     WatchedState& Watch(std::string_view name);
     Ref<WatchedState> FindState(AnimationName state) const { return _states.GetOr(state.hash, nullptr); }
     void SetListening(StateMachineWatcher& watcher, bool isListening);
-    void HearUpdates(int stateHash, bool isHearing);
+    void HearUpdates(const WatchedState& state, bool isHearing);
 
     /// Hears the updates of a state from the end that its clip's listeners wait for, for an update acts on nothing
     /// before it.

@@ -33,10 +33,12 @@ void UnbindOrThrow(StateSignal& signal, const StateListener& callback, std::stri
 
 AnimationModule::WatchedState& AnimationModule::Watch(std::string_view name)
 {
-    Ref<WatchedState>& state = _states.GetOrAdd(AnimationHash(name));
+    const int hash = AnimationHash(name);
+    Ref<WatchedState>& state = _states.GetOrAdd(hash);
     if (!state) {
         state = New<WatchedState>();
         state->name = name;
+        state->hash = hash;
     }
     return *state;
 }
@@ -46,7 +48,7 @@ void AnimationModule::BindAnimationChanged(std::string_view name, const StateLis
     Ensure(Watch(name).entered).SetBound(callback, true);
 }
 
-bool AnimationModule::HasAnimationChanged(std::string_view name, const StateListener& callback) const
+bool AnimationModule::HasAnimationChanged(AnimationName name, const StateListener& callback) const
 {
     const Ref<WatchedState> state = FindState(name);
     return state && state->entered && state->entered->HasCallback(callback);
@@ -62,7 +64,7 @@ void AnimationModule::BindAnimationStateEnded(std::string_view name, const State
     Ensure(Watch(name).ended).SetBound(callback, true);
 }
 
-bool AnimationModule::HasAnimationStateEnded(std::string_view name, const StateListener& callback) const
+bool AnimationModule::HasAnimationStateEnded(AnimationName name, const StateListener& callback) const
 {
     const Ref<WatchedState> state = FindState(name);
     return state && state->ended && state->ended->HasCallback(callback);
@@ -75,14 +77,14 @@ void AnimationModule::UnbindAnimationStateEnded(std::string_view name, const Sta
 
 void AnimationModule::BindAnimationClipEnded(std::string_view name, float normalizedEnd, const StateListener& callback)
 {
-    WatchedState& state = Watch(name);
-    state.normEndClipValue = normalizedEnd;
-    state.clipEnded.SetBound(callback, true);
-    AddUnique(state.clipListeners, callback);
-    HearUpdates(AnimationHash(name), true);
+    const Ref<WatchedState> state = &Watch(name);
+    state->normEndClipValue = normalizedEnd;
+    state->clipEnded.SetBound(callback, true);
+    AddUnique(state->clipListeners, callback);
+    HearUpdates(*state, true);
 }
 
-bool AnimationModule::HasAnimationClipEnded(std::string_view name, const StateListener& callback) const
+bool AnimationModule::HasAnimationClipEnded(AnimationName name, const StateListener& callback) const
 {
     const Ref<WatchedState> state = FindState(name);
     return state && Contains(state->clipListeners, callback);
@@ -90,26 +92,25 @@ bool AnimationModule::HasAnimationClipEnded(std::string_view name, const StateLi
 
 void AnimationModule::UnbindAnimationClipEnded(std::string_view name, const StateListener& callback)
 {
-    WatchedState& state = Watch(name);
-    if (state.clipListeners.empty()) {
-        throw InvalidOperationError("This signal does not exist on animation: " + state.name);
+    const Ref<WatchedState> state = &Watch(name);
+    if (state->clipListeners.empty()) {
+        throw InvalidOperationError("This signal does not exist on animation: " + state->name);
     }
-    if (!Contains(state.clipListeners, callback)) {
+    if (!Contains(state->clipListeners, callback)) {
         ThrowUnknownCallback(name);
     }
-    state.clipEnded.SetBound(callback, false);
-    RemoveFirst(state.clipListeners, callback);
-    if (state.clipListeners.empty()) {
-        HearUpdates(AnimationHash(name), false);
+    state->clipEnded.SetBound(callback, false);
+    RemoveFirst(state->clipListeners, callback);
+    if (state->clipListeners.empty()) {
+        HearUpdates(*state, false);
     }
 }
 
-void AnimationModule::HearUpdates(int stateHash, bool isHearing)
+void AnimationModule::HearUpdates(const WatchedState& state, bool isHearing)
 {
-    const Ref<WatchedState> state = FindState(stateHash);
     for (const Handle<StateMachineWatcher>& watcher : _stateMachines) {
         if (watcher) {
-            HearClipEnd(*watcher, stateHash, *state, isHearing);
+            HearClipEnd(*watcher, state.hash, state, isHearing);
         }
     }
 }

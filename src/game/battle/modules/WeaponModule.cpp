@@ -156,12 +156,14 @@ void WeaponModule::BindModules()
                                      _config->FireType() == WeaponFireType::AUTO ? 0 : 1);
         _animationModule->SetFloat(AnimatorHelper::FLOAT_SHOOTING_RATE, _config->shootPerSecond / 3);
         _microRecoilAnimationName = MICRO_RECOIL_AUTOMATIC;
+        _microRecoilAnimation = MICRO_RECOIL_AUTOMATIC;
         _automaticMicroRecoil = true;
         break;
     case WeaponFireType::SEMI:
     case WeaponFireType::MANUAL:
         _animationModule->SetInteger(AnimatorHelper::INT_SHOOT_TYPE, 2);
         _microRecoilAnimationName = MICRO_RECOIL_MANUAL;
+        _microRecoilAnimation = MICRO_RECOIL_MANUAL;
         _automaticMicroRecoil = false;
         break;
     }
@@ -368,7 +370,7 @@ void WeaponModule::EndBurst()
 bool WeaponModule::IsWaitingMicroRecoil()
 {
     return _animationModule &&
-           _animationModule->HasAnimationClipEnded(_microRecoilAnimationName, {this, &WeaponModule::ShootEnded});
+           _animationModule->HasAnimationClipEnded(_microRecoilAnimation, {this, &WeaponModule::ShootEnded});
 }
 
 void WeaponModule::ShootEnded(Quillon::AnimationModule&, int, const std::string&)
@@ -680,7 +682,7 @@ void WeaponModule::Update(Quillon::Environment&)
     }
 }
 
-bool WeaponModule::IsInState(int layer, std::string_view state) const
+bool WeaponModule::IsInState(int layer, Engine::AnimationName state) const
 {
     return _animator && layer < _animator->LayerCount() && _animator->GetCurrentState(layer).IsName(state);
 }

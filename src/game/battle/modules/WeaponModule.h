@@ -2,6 +2,7 @@
 
 #include "ai/runtime/agents/AbstractModule.h"
 #include "ai/runtime/agents/IPreResetModule.h"
+#include "engine/animation/AnimationName.h"
 #include "game/battle/fx/WeaponPresentation.h"
 #include "game/data/weapons/WeaponEnums.h"
 
@@ -168,10 +169,12 @@ private:
     void ExitReload();
     void OnEnterReloadNullState(Quillon::AnimationModule& module, int hash, const std::string& name);
     bool AreAnimationLayersIdle() const;
-    bool IsInState(int layer, std::string_view state) const;
+    bool IsInState(int layer, Engine::AnimationName state) const;
 
     Ref<WeaponConfig> _config;
     std::string _microRecoilAnimationName;
+    /// The same state's hash: the weapon asks whether it waits for its end at every change of its blockers.
+    Engine::AnimationName _microRecoilAnimation = Engine::EMPTY_ANIMATION_HASH;
     bool _automaticMicroRecoil = false;
     Ref<Quillon::Timer> _timer;
     int _shootblockers = NO_BLOCKERS;
