@@ -82,8 +82,9 @@ void HasTargetWatcher::CheckRange(Quillon::Agent& agent)
 
 void HasTargetWatcher::TimerTickedHandler(Quillon::Timer&)
 {
-    for (const Handle<Quillon::Agent>& monitored : _monitoredAgents.Values()) {
-        if (const Ref<Quillon::Agent> agent = monitored.Lock()) {
+    // A change of tags may release an agent, so the list is walked by index.
+    for (int index = 0; index < _monitoredAgents.Size(); ++index) {
+        if (const Ref<Quillon::Agent> agent = _monitoredAgents.begin()[index].value.Lock()) {
             CheckRange(*agent);
         }
     }
