@@ -92,14 +92,14 @@ void BehaviourTree::Update(Agent& agent)
         return;
     }
     const Ref<BehaviourTree> keep = this;
-    const Ref<Agent> walker = &agent;
 
     // A node may have another agent take a step of this same tree, and must then find its own agent current again.
-    const Ref<Agent> outerWalker = std::exchange(_walkingAgent, walker);
+    // The agent stays owned: by the tree while it walks, and by this call while a nested walk goes on.
+    Ref<Agent> outerWalker = std::exchange(_walkingAgent, Ref<Agent>(&agent));
     const ScopeExit endWalk([&] {
-        _walkingAgent = outerWalker;
-        if (outerWalker) {
-            SetCurrentAgentBeneath(*_root, *outerWalker);
+        _walkingAgent = std::move(outerWalker);
+        if (_walkingAgent) {
+            SetCurrentAgentBeneath(*_root, *_walkingAgent);
         }
     });
 
