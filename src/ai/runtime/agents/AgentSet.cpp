@@ -41,6 +41,7 @@ Ref<Agent> AgentSet::Item(int index) const
 AgentList AgentSet::Matches() const
 {
     AgentList matches;
+    matches.reserve(static_cast<size_t>(Count()));
     for (int index = 0; IsTaken(index); ++index) {
         matches.push_back(Item(index));
     }

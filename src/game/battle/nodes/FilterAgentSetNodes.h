@@ -103,6 +103,7 @@ protected:
             return false;
         }
         Quillon::AgentList kept;
+        kept.reserve(agents.size());
         for (const Ref<Quillon::Agent>& agent : agents) {
             const Ref<T> module = this->template GetModuleFromAgent<T>(agent.Get());
             if (module && Keeps(*agent, *module)) {

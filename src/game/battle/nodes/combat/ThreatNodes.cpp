@@ -261,6 +261,7 @@ Ref<Agent> PickAgentByThreatInAgentSetActionNode::GetRandomAgentFromAgentSetByTh
                                                                                      int row) const
 {
     std::vector<std::pair<Ref<Agent>, float>> candidates;
+    candidates.reserve(agents.size());
     float sum = 0;
     for (const Ref<Agent>& agent : agents) {
         if (const std::optional<GridPoint> point = agent ? GetAgentGridPointOrNull(*agent) : std::nullopt) {
