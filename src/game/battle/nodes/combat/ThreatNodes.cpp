@@ -25,13 +25,17 @@ Ref<Threat> FindThreat(const Agent& owner, const Agent& subject)
     return threats ? threats->threats.GetOr(subject.id, nullptr) : nullptr;
 }
 
-std::optional<PickAgentByThreatInAgentSetActionNode::GridPoint> GridPointOf(Quillon::DataContainer& data)
+std::optional<PickAgentByThreatInAgentSetActionNode::GridPoint> GridPointOf(const Quillon::DataContainer& data)
 {
-    if (!data.ContainKey<int>(BlackboardHelper::GRID_ROW) || !data.ContainKey<int>(BlackboardHelper::GRID_LINE)) {
+    // Each of the two keys is looked up once, in the one box of ints.
+    const Quillon::DataContainer::DataBox* ints = data.GetDataBox<int>();
+    const Quillon::DataValue* row = ints ? ints->Find(BlackboardHelper::GRID_ROW) : nullptr;
+    const Quillon::DataValue* line = ints ? ints->Find(BlackboardHelper::GRID_LINE) : nullptr;
+    if (!row || !line) {
         return std::nullopt;
     }
-    return PickAgentByThreatInAgentSetActionNode::GridPoint{data.Get<int>(BlackboardHelper::GRID_ROW),
-                                                            data.Get<int>(BlackboardHelper::GRID_LINE)};
+    return PickAgentByThreatInAgentSetActionNode::GridPoint{Quillon::DataTraits<int>::Unpack(*row),
+                                                            Quillon::DataTraits<int>::Unpack(*line)};
 }
 
 } // namespace
