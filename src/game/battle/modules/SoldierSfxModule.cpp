@@ -54,6 +54,7 @@ SoldierSfxModule::SoldierSfxModule(const SoldierConfig& soldierConfig, Ref<Weapo
       _deathSoundId(DeathSoundId(teamName, soldierConfig.genderId))
 {
     _fmodEvent = WEAPON_FOLDER + WeaponEventName(_weaponConfig->Family(), _isAutomaticWeapon);
+    _oneShotEvent = AudioConfigModel::EVENT_PREFIX + _fmodEvent;
 }
 
 void SoldierSfxModule::Initialize(Quillon::Environment&)
@@ -86,7 +87,7 @@ void SoldierSfxModule::SetWeaponPlay(bool value)
         return;
     }
     if (value) {
-        GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = AudioConfigModel::EVENT_PREFIX + _fmodEvent});
+        GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = _oneShotEvent});
         _weaponPlay = false;
     }
 }

@@ -49,6 +49,8 @@ private:
     Ref<WeaponConfig> _weaponConfig;
     Handle<AudioConfigModel> _audioConfigModel;
     std::string _fmodEvent;
+    /// The same with its prefix, as a one-shot plays it at every shot.
+    std::string _oneShotEvent;
     bool _isAutomaticWeapon = false;
     uint32_t _deathSoundId = 0;
 };
