@@ -330,6 +330,26 @@ TEST_F(AnimatorStates, AHeardClipThatPlaysOnIsToldFromTheTimeItsHearersActOrBehi
     EXPECT_EQ(After(animator, 0.25f), "C@2.25");
 }
 
+TEST_F(AnimatorStates, AClipThatPlaysOnWakesOnlyToAChangeInWhatItsOwnBehavioursHear)
+{
+    Animator& animator = Animate(R"(
+        clips: {Walk: {length: 1, loop: true}}
+        layers:
+          First: {behaviours: [Spy: {notesUpdates: true, deafTo: A}], states: {A: Walk}}
+          Second: {behaviours: [Spy: {prefix: ".", notesUpdates: true, deafTo: B}], states: {B: Walk}}
+    )");
+    Spy& first = *animator.GetBehaviours<Spy>()[0];
+    Spy& second = *animator.GetBehaviours<Spy>()[1];
+    EXPECT_EQ(After(animator, 0.25f), "+A .+B");
+    EXPECT_EQ(After(animator, 0.25f), "");
+    second.BeDeafTo("");
+    EXPECT_EQ(After(animator, 0.25f), ".B@0.75");
+    first.BeDeafTo("");
+    EXPECT_EQ(After(animator, 0.25f), "A@1 .B@1");
+    second.BeDeafTo("B");
+    EXPECT_EQ(After(animator, 0.25f), "A@1.25");
+}
+
 TEST_F(AnimatorStates, AStateThatPlaysNothingUnheardKeepsTimeAndWakesToAValueAHearerOrAJump)
 {
     Animator& animator = Animate(R"(

@@ -19,9 +19,11 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
         layers.emplace_back(context, _clocks[index], layer, index);
     }
     for (const Ref<StateBehaviour>& original : graph.behaviours) {
+        const int index = Count(context.behaviours);
         const Ref<StateBehaviour>& behaviour =
             context.behaviours.emplace_back(Cast<StateBehaviour>(Copier().Copy(*original)));
         behaviour->_run = this;
+        behaviour->_index = index;
     }
 }
 
@@ -71,22 +73,22 @@ void AnimatorRun::Update(float seconds)
 void AnimatorRun::Restamp()
 {
     const AnimatorController& controller = *context.controller;
-    const bool isParametersAlone = _steadyInputs.hearingRevision == context.hearingRevision &&
-                                   _steadyInputs.controller.Get() == &controller &&
-                                   _steadyInputs.clipRevision == controller.ClipRevision();
+    const bool isSameGraph =
+        _steadyInputs.controller.Get() == &controller && _steadyInputs.clipRevision == controller.ClipRevision();
     const bool isActingChanged = _steadyInputs.actingRevision != context.actingRevision;
-    const uint64_t changes = context.parameters.TakeChanges();
+    const uint64_t changes = context.parameters.TakeChanges() | std::exchange(context.hearingChanges, 0);
     _steadyInputs = {context.parameters.Revision(), context.hearingRevision, context.controller,
                      controller.ClipRevision(), context.actingRevision};
     const uint64_t before = context.steadyStamp++;
-    if (!isParametersAlone) {
+    if (!isSameGraph) {
         return;
     }
-    // Most new stamps are for a change of parameters alone, which most steady layers do not read, or of the times from
-    // which behaviours act: their clocks, side by side, say so, where each layer's own test would read a line of its
-    // own. A heard layer plays on once more, which asks anew from when its update is heard.
+    // Most new stamps are for a change of parameters, which most steady layers do not read, of what a behaviour hears,
+    // which most do not lie on, or of the times from which behaviours act: their clocks, side by side, say so, where
+    // each layer's own test would read a line of its own. A heard layer plays on once more, which asks anew from when
+    // its update is heard.
     for (LayerClock& clock : std::span(_clocks.get(), layers.size())) {
-        if (clock.steadyStamp == before && (clock.readParameters & changes) == 0) {
+        if (clock.steadyStamp == before && (clock.readInputs & changes) == 0) {
             clock.steadyStamp = context.steadyStamp;
             if (isActingChanged && clock.passing == LayerClock::WHILE_NOTHING_IS_KEPT) {
                 clock.passing = 0;

@@ -231,9 +231,12 @@ void LayerPlayer::KeepIfSteady(float rate)
     _clock.rate = rate;
     _clock.passing = _current.shares.empty() ? LayerClock::ALWAYS : 0;
     _clock.passesBefore = *departsAt;
-    _clock.readParameters = 0;
+    _clock.readInputs = 0;
     for (const int parameter : SteadyParametersOf(*_current.state)) {
-        _clock.readParameters |= AnimatorParameters::BitOf(parameter);
+        _clock.readInputs |= AnimatorParameters::BitOf(parameter);
+    }
+    for (const int behaviour : _current.state->behaviours) {
+        _clock.readInputs |= AnimatorContext::BitOfBehaviour(behaviour);
     }
     _steady = {.isHeard = isHeard,
                .sendsEvents = heaviestClip && !heaviestClip->events.empty(),

@@ -49,12 +49,12 @@ struct AnimatorContext
     Ref<AnimatorController> controller;
 
     /// Counts the changes of what the behaviours hear. They are rare, and one count is cheaper to watch than one for
-    /// each behaviour of a state.
+    /// each behaviour of a state; which behaviours changed is kept apart (`hearingChanges`).
     uint64_t hearingRevision = 0;
 
-    /// Changes as an update begins if the parameters, what the behaviours hear, the controller or its clips have
-    /// changed since the update before. Nothing changes them while the layers advance, so a layer found steady at one
-    /// value stays steady while it holds.
+    /// Changes as an update begins if the parameters, what the behaviours hear or the times from which they act, the
+    /// controller or its clips have changed since the update before. Nothing changes them while the layers advance, so
+    /// a layer found steady at one value stays steady while it holds.
     uint64_t steadyStamp = 1;
 
     /// Counts the changes of what the layers note in the pose but its times: a weighing, a step of a fade, a weight,
@@ -75,6 +75,15 @@ struct AnimatorContext
 
     /// The animator's own copies of the graph's behaviours.
     std::vector<Ref<StateBehaviour>> behaviours;
+
+    /// The behaviours whose hearing has changed since the steady stamp, a bit each (`BitOfBehaviour`): a steady layer
+    /// stays steady through changes of those that do not lie on its state.
+    uint64_t hearingChanges = 0;
+
+    /// A behaviour's bit in what a layer's clock reads. Parameters count theirs from the lowest bit and behaviours from
+    /// the highest, so that one of each shares a bit only when there are many of both, which only makes a layer test
+    /// its steadiness anew.
+    static uint64_t BitOfBehaviour(int index) { return uint64_t{1} << (63 - index % 64); }
 };
 
 /// What an animator's loop reads of a layer at every update: whether it is steady, and the time of its current state.
@@ -95,9 +104,10 @@ struct LayerClock
     /// The context's steady stamp when the layer was found steady, or 0 for none.
     uint64_t steadyStamp = 0;
 
-    /// The parameters that the steady state reads, a bit each as the parameters count their changes: it stays steady
-    /// through a new stamp for changes of the others alone.
-    uint64_t readParameters = 0;
+    /// The parameters that the steady state reads, a bit each as the parameters count their changes, and the
+    /// behaviours that lie on it (`AnimatorContext::BitOfBehaviour`): it stays steady through a new stamp for changes
+    /// of the other parameters and of what the other behaviours hear.
+    uint64_t readInputs = 0;
 
     /// How fast the steady state's normalised time passes, each second.
     float rate = 0.0f;

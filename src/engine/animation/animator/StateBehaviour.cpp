@@ -11,6 +11,7 @@ void StateBehaviour::HearingChanged()
     if (AnimatorRun* run = _run.Get()) {
         ++run->context.hearingRevision;
         ++run->context.actingRevision;
+        run->context.hearingChanges |= AnimatorContext::BitOfBehaviour(_index);
     }
 }
 
@@ -27,13 +28,10 @@ bool StateBehaviour::LiesOn(int stateHash) const
     if (!run) {
         return true;
     }
-    // The run's copies are in the order of the graph's originals, which the states name by index.
-    const int index =
-        FindIndex(run->context.behaviours, [this](const Ref<StateBehaviour>& copy) { return copy.Get() == this; });
     for (const AnimatorLayer& layer : run->context.controller->Graph().layers) {
         for (const AnimatorState& state : layer.states) {
             const bool isNamed = state.fullPathHash == stateHash || state.shortNameHash == stateHash;
-            if (isNamed && Contains(state.behaviours, index)) {
+            if (isNamed && Contains(state.behaviours, _index)) {
                 return true;
             }
         }

@@ -54,8 +54,10 @@ protected:
 private:
     friend class AnimatorRun;
 
-    /// The run that made this copy, which counts the changes of what its behaviours hear. None for a graph's own.
+    /// The run that made this copy, which counts the changes of what its behaviours hear, and the copy's index among
+    /// them, by which the graph's states name it. None for a graph's own.
     Handle<AnimatorRun> _run;
+    int _index = -1;
 };
 
 } // namespace Engine
