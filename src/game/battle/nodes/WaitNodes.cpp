@@ -41,8 +41,7 @@ void HBWaitActionNode::Start()
         return;
     }
     // The first step takes this delta away again, so the wait counts from that step.
-    _agentIdToTime.Current() = NumberParameter(0) + WorldDelta(CurrentAgent());
-    _agentIdToFrame.Current() = 0;
+    _agentIdToCountdown.Current() = {.timeLeft = NumberParameter(0) + WorldDelta(CurrentAgent()), .countedFrame = 0};
 }
 
 bool HBWaitActionNode::Complete()
@@ -56,14 +55,13 @@ bool HBWaitActionNode::CountDown()
         return false;
     }
     const Quillon::Agent& agent = CurrentAgent();
-    float& timeLeft = _agentIdToTime.For(agent);
-    int& countedFrame = _agentIdToFrame.For(agent);
+    Countdown& countdown = _agentIdToCountdown.For(agent);
     const int frame = Engine::Time::FrameCount();
-    if (countedFrame != frame) {
-        timeLeft -= WorldDelta(agent);
-        countedFrame = frame;
+    if (countdown.countedFrame != frame) {
+        countdown.timeLeft -= WorldDelta(agent);
+        countdown.countedFrame = frame;
     }
-    return timeLeft <= std::numeric_limits<float>::denorm_min();
+    return countdown.timeLeft <= std::numeric_limits<float>::denorm_min();
 }
 
 void WaitBattleTimerActionNode::Start()

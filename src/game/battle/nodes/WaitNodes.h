@@ -43,10 +43,15 @@ protected:
     bool CountDown();
 
 private:
-    /// Seconds left.
-    Quillon::PerAgent<float> _agentIdToTime{this};
-    /// The frame in which the countdown last moved, 0 right after the start.
-    Quillon::PerAgent<int> _agentIdToFrame{this};
+    struct Countdown
+    {
+        /// Seconds left.
+        float timeLeft = 0;
+        /// The frame in which the countdown last moved, 0 right after the start.
+        int countedFrame = 0;
+    };
+
+    Quillon::PerAgent<Countdown> _agentIdToCountdown{this};
 };
 
 /// "Structure/Battle Wait": as HB Wait, but ends only while the battle is running. A countdown that ran out between
