@@ -16,6 +16,13 @@ StateSignal& Ensure(std::optional<StateSignal>& signal)
     return signal ? *signal : signal.emplace();
 }
 
+/// The name told of a state that nobody watches.
+const std::string& NoName()
+{
+    static const std::string NONE;
+    return NONE;
+}
+
 [[noreturn]] void ThrowUnknownCallback(std::string_view name)
 {
     throw InvalidOperationError("This callback does not exist on animation: " + std::string(name));
@@ -175,7 +182,7 @@ void AnimationModule::StateEnterHandler(Animator& animator, const AnimatorStateI
             NonInPlaceAnimationStarted(hash);
         }
     }
-    animationChanged.Execute(*this, hash, state ? state->name : std::string());
+    animationChanged.Execute(*this, hash, state ? state->name : NoName());
     StateUpdateHandler(animator, info);
 }
 
@@ -199,7 +206,7 @@ void AnimationModule::StateExitHandler(Animator& animator, const AnimatorStateIn
             NoneInPlaceAnimationEnded();
         }
     }
-    animationEnded.Execute(*this, hash, state ? state->name : std::string());
+    animationEnded.Execute(*this, hash, state ? state->name : NoName());
 }
 
 void AnimationModule::RegisterNonInPlaceAnimation(AnimationName state, Vector3 positionOffset,
