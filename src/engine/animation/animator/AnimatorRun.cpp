@@ -5,18 +5,26 @@
 #include "base/types/Copier.h"
 #include "engine/animation/animator/Animator.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
     : context{std::move(controller)}, _animator(animator)
 {
+    // What each update reads of the run's own fields lies on one cache line.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(AnimatorRun, _animator) / 64 == offsetof(AnimatorRun, _noteRevision) / 64);
+#pragma clang diagnostic pop
     const AnimatorGraph& graph = context.controller->Graph();
     context.parameters = AnimatorParameters(graph.parameters);
     _clocks = std::make_unique<LayerClock[]>(graph.layers.size());
+    _readInputs = std::make_unique<uint64_t[]>(graph.layers.size());
     layers.reserve(graph.layers.size());
     for (const AnimatorLayer& layer : graph.layers) {
         const int index = Count(layers);
-        layers.emplace_back(context, _clocks[index], layer, index);
+        layers.emplace_back(context, _clocks[index], _readInputs[index], layer, index);
     }
     for (const Ref<StateBehaviour>& original : graph.behaviours) {
         const int index = Count(context.behaviours);
@@ -76,7 +84,7 @@ void AnimatorRun::Restamp()
     const bool isSameGraph =
         _steadyInputs.controller.Get() == &controller && _steadyInputs.clipRevision == controller.ClipRevision();
     const bool isActingChanged = _steadyInputs.actingRevision != context.actingRevision;
-    const uint64_t changes = context.parameters.TakeChanges() | std::exchange(context.hearingChanges, 0);
+    const uint64_t changes = context.parameters.TakeChanges() | std::exchange(_hearingChanges, 0);
     _steadyInputs = {context.parameters.Revision(), context.hearingRevision, context.controller,
                      controller.ClipRevision(), context.actingRevision};
     const uint64_t before = context.steadyStamp++;
@@ -87,8 +95,9 @@ void AnimatorRun::Restamp()
     // which most do not lie on, or of the times from which behaviours act: their clocks, side by side, say so, where
     // each layer's own test would read a line of its own. A heard layer plays on once more, which asks anew from when
     // its update is heard.
-    for (LayerClock& clock : std::span(_clocks.get(), layers.size())) {
-        if (clock.steadyStamp == before && (clock.readInputs & changes) == 0) {
+    for (size_t index = 0; index < layers.size(); ++index) {
+        LayerClock& clock = _clocks[index];
+        if (clock.steadyStamp == before && (_readInputs[index] & changes) == 0) {
             clock.steadyStamp = context.steadyStamp;
             if (isActingChanged && clock.passing == LayerClock::WHILE_NOTHING_IS_KEPT) {
                 clock.passing = 0;
@@ -139,6 +148,13 @@ void AnimatorRun::End()
     for (const Ref<StateBehaviour>& behaviour : std::exchange(context.behaviours, {})) {
         Console::Guard(behaviour->TypeName(), [&] { behaviour->OnDestroy(); });
     }
+}
+
+void AnimatorRun::NoteHearingChange(int behaviour)
+{
+    ++context.hearingRevision;
+    ++context.actingRevision;
+    _hearingChanges |= AnimatorContext::BitOfBehaviour(behaviour);
 }
 
 LayerPlayer* AnimatorRun::FindLayer(int index)

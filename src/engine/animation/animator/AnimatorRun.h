@@ -28,6 +28,9 @@ public:
     /// Destroys the behaviours. Nothing more is told afterwards.
     void End();
 
+    /// Notes that the behaviour of this index may now hear otherwise.
+    void NoteHearingChange(int behaviour);
+
     /// Null when there is none of this index.
     LayerPlayer* FindLayer(int index);
 
@@ -65,8 +68,7 @@ private:
 
     Animator& _animator;
 
-    /// Each layer's, by its index, side by side. Made with the layers and never moved, as each layer keeps its own. A
-    /// pointer alone, so that the mixer's head still fills the cache line after the steady inputs.
+    /// Each layer's, by its index, side by side. Made with the layers and never moved, as each layer keeps its own.
     std::unique_ptr<LayerClock[]> _clocks;
 
     /// What the layers' steadiness was last stamped for, and the times from which the behaviours act, which the clocks
@@ -86,6 +88,12 @@ private:
 
     /// How many of the notices have gone out. An update from inside a callback carries on from here, in order.
     size_t _deliveredCount = 0;
+
+    /// What each layer's steady state reads, by its index, as the clocks, and the behaviours whose hearing has changed
+    /// since the last stamp, a bit each (`AnimatorContext::BitOfBehaviour`). Only a new stamp reads them, so they lie
+    /// apart, after what each update reads.
+    std::unique_ptr<uint64_t[]> _readInputs;
+    uint64_t _hearingChanges = 0;
 
     /// Its pose points at the layers' bindings, so it goes before them.
     PoseMixer _mixer;

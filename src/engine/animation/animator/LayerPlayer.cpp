@@ -41,8 +41,9 @@ void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters, s
 
 } // namespace
 
-LayerPlayer::LayerPlayer(AnimatorContext& context, LayerClock& clock, const AnimatorLayer& layer, int index)
-    : _context(context), _clock(clock), _weight(layer.weight), _layer(layer), _index(index)
+LayerPlayer::LayerPlayer(AnimatorContext& context, LayerClock& clock, uint64_t& readInputs, const AnimatorLayer& layer,
+                         int index)
+    : _context(context), _clock(clock), _weight(layer.weight), _layer(layer), _index(index), _readInputs(readInputs)
 {
     // What a heard update and noting the pose read of the current state lies on the first cache line, and what the
     // layer's whole step writes on the line of the fades.
@@ -231,12 +232,12 @@ void LayerPlayer::KeepIfSteady(float rate)
     _clock.rate = rate;
     _clock.passing = _current.shares.empty() ? LayerClock::ALWAYS : 0;
     _clock.passesBefore = *departsAt;
-    _clock.readInputs = 0;
+    _readInputs = 0;
     for (const int parameter : SteadyParametersOf(*_current.state)) {
-        _clock.readInputs |= AnimatorParameters::BitOf(parameter);
+        _readInputs |= AnimatorParameters::BitOf(parameter);
     }
     for (const int behaviour : _current.state->behaviours) {
-        _clock.readInputs |= AnimatorContext::BitOfBehaviour(behaviour);
+        _readInputs |= AnimatorContext::BitOfBehaviour(behaviour);
     }
     _steady = {.isHeard = isHeard,
                .sendsEvents = heaviestClip && !heaviestClip->events.empty(),

@@ -49,7 +49,7 @@ struct AnimatorContext
     Ref<AnimatorController> controller;
 
     /// Counts the changes of what the behaviours hear. They are rare, and one count is cheaper to watch than one for
-    /// each behaviour of a state; which behaviours changed is kept apart (`hearingChanges`).
+    /// each behaviour of a state; the run keeps which behaviours changed (`AnimatorRun::NoteHearingChange`).
     uint64_t hearingRevision = 0;
 
     /// Changes as an update begins if the parameters, what the behaviours hear or the times from which they act, the
@@ -76,10 +76,6 @@ struct AnimatorContext
     /// The animator's own copies of the graph's behaviours.
     std::vector<Ref<StateBehaviour>> behaviours;
 
-    /// The behaviours whose hearing has changed since the steady stamp, a bit each (`BitOfBehaviour`): a steady layer
-    /// stays steady through changes of those that do not lie on its state.
-    uint64_t hearingChanges = 0;
-
     /// A behaviour's bit in what a layer's clock reads. Parameters count theirs from the lowest bit and behaviours from
     /// the highest, so that one of each shares a bit only when there are many of both, which only makes a layer test
     /// its steadiness anew.
@@ -88,7 +84,7 @@ struct AnimatorContext
 
 /// What an animator's loop reads of a layer at every update: whether it is steady, and the time of its current state.
 /// An animator keeps its layers' clocks side by side, so that its loop reads a few cache lines where it would read one
-/// for each layer.
+/// for each layer, and what only a new stamp reads of them beside them (`LayerPlayer::readInputs`).
 struct LayerClock
 {
     /// When playing the steady state on only moves its time, a bit each: it plays nothing, or it has cleared its step
@@ -103,11 +99,6 @@ struct LayerClock
 
     /// The context's steady stamp when the layer was found steady, or 0 for none.
     uint64_t steadyStamp = 0;
-
-    /// The parameters that the steady state reads, a bit each as the parameters count their changes, and the
-    /// behaviours that lie on it (`AnimatorContext::BitOfBehaviour`): it stays steady through a new stamp for changes
-    /// of the other parameters and of what the other behaviours hear.
-    uint64_t readInputs = 0;
 
     /// How fast the steady state's normalised time passes, each second.
     float rate = 0.0f;
@@ -141,7 +132,8 @@ struct LayerClock
         return true;
     }
 };
-static_assert(sizeof(LayerClock) == 32);
+// Three to a cache line at least, for a soldier's animator has eleven layers.
+static_assert(sizeof(LayerClock) <= 24);
 
 /// Runs one layer for one animator.
 ///
@@ -150,8 +142,12 @@ static_assert(sizeof(LayerClock) == 32);
 class alignas(64) LayerPlayer
 {
 public:
-    /// The clock is the animator's, kept beside those of its other layers.
-    LayerPlayer(AnimatorContext& context, LayerClock& clock, const AnimatorLayer& layer, int index);
+    /// The clock is the animator's, kept beside those of its other layers, and so are the inputs that its steady state
+    /// reads: the parameters, a bit each as the parameters count their changes, and the behaviours that lie on it
+    /// (`AnimatorContext::BitOfBehaviour`). It stays steady through a new stamp for changes of the other parameters and
+    /// of what the other behaviours hear.
+    LayerPlayer(AnimatorContext& context, LayerClock& clock, uint64_t& readInputs, const AnimatorLayer& layer,
+                int index);
 
     /// Moved only: what it was found steady with, and the pose that waits to be written, point into its own lists.
     LayerPlayer(const LayerPlayer&) = delete;
@@ -399,6 +395,7 @@ private:
     alignas(64) Hearing _hearing;
     Acting _acting;
     int _index;
+    uint64_t& _readInputs;
 
     alignas(64) SteadyInputs _steadyInputs;
     UnmetTransitions _unmet;

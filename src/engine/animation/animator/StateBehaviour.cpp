@@ -9,9 +9,7 @@ namespace Engine {
 void StateBehaviour::HearingChanged()
 {
     if (AnimatorRun* run = _run.Get()) {
-        ++run->context.hearingRevision;
-        ++run->context.actingRevision;
-        run->context.hearingChanges |= AnimatorContext::BitOfBehaviour(_index);
+        run->NoteHearingChange(_index);
     }
 }
 
