@@ -134,17 +134,18 @@ TEST(Crc32Test, MatchesTheStandardCheckValues)
     EXPECT_EQ(crc.Digest(), (std::array<std::uint8_t, 4>{0xCB, 0xF4, 0x39, 0x26}));
 }
 
-// The default polynomial takes several bytes a step: lengths round a step and pieces that split one.
+// The default polynomial takes several bytes a step, and wider steps on longer runs: lengths round a step and pieces
+// that split one.
 TEST(Crc32Test, LongBytesGiveTheStandardValueInAnyPieces)
 {
-    std::vector<std::byte> data(1000);
+    std::vector<std::byte> data(100'000);
     for (std::size_t index = 0; index < data.size(); ++index) {
         data[index] = static_cast<std::byte>(index * 37 + 11);
     }
     const std::span<const std::byte> bytes(data);
     const std::vector<std::pair<std::size_t, std::uint32_t>> expected = {
-        {7, 0xEF6F3B31},  {8, 0x648BAD8B},  {9, 0x17DC5F9E},   {15, 0x53605EE3},
-        {16, 0x24E8A988}, {17, 0xCDFC844A}, {1000, 0xC3905A1D}};
+        {7, 0xEF6F3B31},  {8, 0x648BAD8B},    {9, 0x17DC5F9E},    {15, 0x53605EE3},     {16, 0x24E8A988},
+        {17, 0xCDFC844A}, {1000, 0xC3905A1D}, {4099, 0x217E69D4}, {100'000, 0xDCBB0F67}};
     for (const auto& [length, value] : expected) {
         EXPECT_EQ(Crc32::Compute(bytes.first(length)), value) << length;
     }
@@ -152,9 +153,13 @@ TEST(Crc32Test, LongBytesGiveTheStandardValueInAnyPieces)
     for (std::size_t split = 0; split <= 17; ++split) {
         Crc32 crc;
         crc.Update(bytes.first(split));
-        crc.Update(bytes.subspan(split));
+        crc.Update(bytes.first(1000).subspan(split));
         EXPECT_EQ(crc.Value(), 0xC3905A1Du) << split;
     }
+    Crc32 crc;
+    crc.Update(bytes.first(4099));
+    crc.Update(bytes.subspan(4099));
+    EXPECT_EQ(crc.Value(), 0xDCBB0F67u);
 }
 
 } // namespace Base
