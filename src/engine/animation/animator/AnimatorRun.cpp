@@ -48,9 +48,9 @@ void AnimatorRun::Update(float seconds)
     const std::span<LayerClock> clocks(_clocks.get(), layers.size());
     const uint64_t stamp = context.steadyStamp;
     LayerClock::Passing now = PassingNow();
-    for (size_t index = 0; index < clocks.size(); ++index) {
-        if (!clocks[index].PassTime(seconds, stamp, now)) {
-            layers[index].Advance(seconds, movesRoot);
+    for (LayerClock& clock : clocks) {
+        if (!clock.PassTime(seconds, stamp, now)) {
+            layers[&clock - clocks.data()].Advance(seconds, movesRoot);
             now = PassingNow();
         }
     }
