@@ -289,6 +289,7 @@ void SceneObject::Relink(SceneObject* parent, Scene* scene)
     if (_parent) {
         _parent->MarkSubtreeChanged();
     }
+    transform._isLocalChanged = true;
     transform.MarkWorldStale();
     transform.parentChanged();
 }

@@ -20,6 +20,7 @@ void Transform::SetLocalPosition(Vector3 position)
     Settle();
     if (position != _localPosition) {
         _localPosition = position;
+        _isLocalChanged = true;
         MarkWorldStale();
         localPositionChanged();
     }
@@ -30,6 +31,7 @@ void Transform::SetLocalRotation(Quaternion rotation)
     Settle();
     if (rotation != _localRotation) {
         _localRotation = Math::Normalize(rotation);
+        _isLocalChanged = true;
         MarkWorldStale();
     }
 }
@@ -39,6 +41,7 @@ void Transform::SetLocalScale(Vector3 scale)
     Settle();
     if (scale != _localScale) {
         _localScale = scale;
+        _isLocalChanged = true;
         MarkWorldStale();
     }
 }
@@ -91,17 +94,25 @@ void Transform::Defer(DeferredPlacement& placement, int token)
 void Transform::UpdateWorld() const
 {
     Settle();
+    const WorldPlace* parent = Parent() ? &Parent()->World() : nullptr;
+    const uint32_t parentVersion = parent ? parent->version : 0;
+    _isWorldStale = false;
+    // Counted as stale because something above may have moved, as a held-back pose that writes what it wrote before:
+    // the same values make the same place.
+    if (!_isLocalChanged && parentVersion == _world.parentVersion) {
+        return;
+    }
     _world.matrix = Math::Compose(_localPosition, _localRotation, _localScale);
     _world.rotation = _localRotation;
     _world.scale = _localScale;
-    if (Parent()) {
-        const WorldPlace& parent = Parent()->World();
-        _world.matrix = parent.matrix * _world.matrix;
-        _world.rotation = parent.rotation * _world.rotation;
-        _world.scale *= parent.scale;
+    if (parent) {
+        _world.matrix = parent->matrix * _world.matrix;
+        _world.rotation = parent->rotation * _world.rotation;
+        _world.scale *= parent->scale;
     }
+    _world.parentVersion = parentVersion;
+    _isLocalChanged = false;
     ++_world.version;
-    _isWorldStale = false;
 }
 
 void Transform::MarkWorldStale()

@@ -108,6 +108,9 @@ private:
         Quaternion rotation;
         Vector3 scale;
         uint32_t version = 0;
+
+        /// The parent's version that it was worked out from.
+        uint32_t parentVersion = 0;
     };
 
     const WorldPlace& World() const
@@ -131,6 +134,9 @@ private:
 
     /// Whatever lies beneath a stale transform is stale too, and so is one whose local values are held back.
     mutable bool _isWorldStale = true;
+
+    /// Whether the local values or the parent have changed since the place in the world was last worked out.
+    mutable bool _isLocalChanged = true;
 
     mutable DeferredPlacement* _deferred = nullptr;
     int _deferredToken = 0;

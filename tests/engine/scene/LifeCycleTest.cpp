@@ -137,6 +137,22 @@ TEST_F(LifeCycle, ANewParentKeepsTheWorldPlaceOrTheLocalOne)
     EXPECT_EQ(turret.SiblingIndex(), 1);
 }
 
+TEST_F(LifeCycle, ALocalPlaceKeptUnderAnotherParentIsPlacedFromIt)
+{
+    // Each parent's place has been worked out once, so the two count as many changes.
+    SceneObject& left = SceneObject::Create("left");
+    left.transform.SetPosition({-10, 0, 0});
+    SceneObject& right = SceneObject::Create("right");
+    right.transform.SetPosition({10, 0, 0});
+    EXPECT_EQ(left.transform.Version(), right.transform.Version());
+    SceneObject& shell = SceneObject::Create("shell");
+    shell.SetParent(&left, Keep::LOCAL_PLACE);
+    EXPECT_TRUE(Math::Approximately(shell.transform.Position(), {-10, 0, 0}));
+
+    shell.SetParent(&right, Keep::LOCAL_PLACE);
+    EXPECT_TRUE(Math::Approximately(shell.transform.Position(), {10, 0, 0}));
+}
+
 TEST_F(LifeCycle, EachLocalChangeAndEachMoveAboveReachTheWorldPlace)
 {
     SceneObject& arm = SceneObject::Create("arm");
