@@ -65,9 +65,12 @@ std::string SceneObject::Path() const
 
 void SceneObject::SetActive(bool isActive)
 {
-    // A search that skips inactive objects finds another set beneath the parent.
-    if (std::exchange(_isActiveSelf, isActive) != isActive && _parent) {
-        _parent->MarkSubtreeChanged();
+    if (std::exchange(_isActiveSelf, isActive) != isActive) {
+        ++Global<SwitchChanges>().count;
+        // A search that skips inactive objects finds another set beneath the parent.
+        if (_parent) {
+            _parent->MarkSubtreeChanged();
+        }
     }
     RefreshActivity();
 }

@@ -42,6 +42,13 @@ enum class Keep
 /// A named place in a scene's hierarchy, which owns its components and its children.
 ///
 /// Keep a Handle to one. A plain pointer is good until the end of the frame, whatever is destroyed meanwhile.
+/// Counts the changes of any scene object's own switch, as Global<SwitchChanges>(), so that whoever wrote switches can
+/// tell that they still hold what it wrote without reading them.
+struct SwitchChanges
+{
+    uint32_t count = 0;
+};
+
 class SceneObject final : public Object
 {
     DECLARE_TYPE(SceneObject, Object);

@@ -517,6 +517,41 @@ TEST_F(AnimatorPose, SwitchesAndFieldsAreWrittenAtOnceAndTakenBackFromWhoeverCha
     EXPECT_TRUE(Near(arm.transform.Forward(), Math::LEFT));
 }
 
+TEST_F(AnimatorPose, ASwitchIsTakenBackOnlyFromWhoeverChangedIt)
+{
+    Animator& animator = Animate(R"(
+        clips: {Hold: {objects: {Leg: {active: false}}}}
+        states: {A: Hold}
+    )");
+    animator.Update(0.1f);
+    animator.Update(0.1f);
+    EXPECT_FALSE(leg.IsActiveSelf());
+
+    // Another object's switch changes nothing of the pose's.
+    arm.SetActive(false);
+    animator.Update(0.1f);
+    EXPECT_FALSE(leg.IsActiveSelf());
+    EXPECT_FALSE(arm.IsActiveSelf());
+
+    leg.SetActive(true);
+    animator.Update(0.1f);
+    EXPECT_FALSE(leg.IsActiveSelf());
+}
+
+TEST_F(AnimatorPose, AFieldIsTakenBackThoughNoSwitchChanged)
+{
+    Animator& animator = Animate(R"(
+        clips: {Hold: {objects: {.: {Puppet.glow: 8}, Leg: {active: false}}}}
+        states: {A: Hold}
+    )");
+    animator.Update(0.1f);
+    animator.Update(0.1f);
+    puppet.glow = 3;
+    animator.Update(0.1f);
+    EXPECT_EQ(puppet.glow, 8);
+    EXPECT_FALSE(leg.IsActiveSelf());
+}
+
 TEST_F(AnimatorPose, AMoveThatSomebodyHearsIsWrittenAtOnce)
 {
     Animator& animator = Animate(R"(

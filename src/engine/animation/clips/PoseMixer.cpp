@@ -1,6 +1,7 @@
 #include "engine/animation/clips/PoseMixer.h"
 
 #include "base/containers/Lists.h"
+#include "base/object/Global.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -214,6 +215,7 @@ void PoseMixer::Release()
     _driven = {};
     _owed = {};
     _unplaced.clear();
+    _heldAtSwitchChanges = NOT_HELD;
     _isDrivenUnknown = true;
     _placesRoot = false;
     _unnotedSource = nullptr;
@@ -289,14 +291,24 @@ void PoseMixer::WriteUnplaced(Likeness likeness)
     }
 }
 
-bool PoseMixer::StillHoldsWhatWasWritten() const
+bool PoseMixer::StillHoldsWhatWasWritten()
 {
+    // Nobody has changed a switch since they were last found holding what was written: one that this mixer has
+    // written since read as it left it, or moved the count.
+    return Global<SwitchChanges>().count == _heldAtSwitchChanges || ReadsAsWritten();
+}
+
+bool PoseMixer::ReadsAsWritten()
+{
+    bool hasFields = false;
     for (const int index : _unplaced) {
         const Slot& slot = _slots[index];
         if (_owed.Has(index) && !IsSameBits(slot.property.Read(), slot.held)) {
             return false;
         }
+        hasFields = hasFields || slot.property.Kind() == PropertyKind::FIELD;
     }
+    _heldAtSwitchChanges = hasFields ? NOT_HELD : Global<SwitchChanges>().count;
     return true;
 }
 
@@ -493,6 +505,7 @@ int PoseMixer::SlotOf(const AnimatedProperty& property)
     _slots.push_back({.property = property, .rest = rest, .value = rest, .placed = placed});
     if (placed == UNPLACED) {
         _unplaced.push_back(slot);
+        _heldAtSwitchChanges = NOT_HELD;
     } else {
         _placed[placed].slots.Add(slot);
     }

@@ -250,6 +250,7 @@ private:
 
     static constexpr int UNPLACED = -1;
     static constexpr int EVERY_OBJECT = -2;
+    static constexpr uint32_t NOT_HELD = UINT32_MAX;
 
     int SlotOf(const AnimatedProperty& property);
     int PlacedOf(const AnimatedProperty& property);
@@ -264,7 +265,9 @@ private:
 
     /// Writes the switches and fields of the waiting pose.
     void WriteUnplaced(Likeness likeness);
-    bool StillHoldsWhatWasWritten() const;
+    bool StillHoldsWhatWasWritten();
+    /// Kept apart, so that a pose whose switches nobody can have changed costs no more than comparing a count.
+    [[gnu::noinline]] bool ReadsAsWritten();
 
     /// Holds back the objects that the waiting pose places, or writes at once those whose moves somebody hears.
     void HoldBackPlaced(Likeness likeness);
@@ -300,6 +303,10 @@ private:
 
     /// Whether a clip places the object that it was bound under, which its source may move as it makes the pose.
     bool _placesRoot = false;
+
+    /// The count of switch changes when the switches were last found holding what was written, so that while it
+    /// stands they are not read again; NOT_HELD while a field, which only reading tells of, is among them.
+    uint32_t _heldAtSwitchChanges = NOT_HELD;
 
     /// The slots of switches and fields.
     std::vector<int> _unplaced;
