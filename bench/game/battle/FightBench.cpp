@@ -1,4 +1,5 @@
 #include "ai/runtime/archetypes/ArchetypeModule.h"
+#include "game/battle/modules/HealthModule.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "support/game/FightTest.h"
 
@@ -62,7 +63,9 @@ public:
     [[gnu::noinline]] float FightToTheEnd()
     {
         const float start = WorldTime();
-        for (int tick = 0; tick < 4500 && Living("Blue") > 0 && Living("Red") > 0; ++tick) {
+        const std::vector<Handle<HealthModule>> blue = HealthOf("Blue");
+        const std::vector<Handle<HealthModule>> red = HealthOf("Red");
+        for (int tick = 0; tick < 4500 && AnyAlive(blue) && AnyAlive(red); ++tick) {
             Tick();
             Remember();
         }
@@ -103,11 +106,21 @@ private:
         });
     }
 
-    int Living(std::string_view team) const
+    /// The team's health, looked up once: the benchmark's own check of each frame counts in its figure.
+    std::vector<Handle<HealthModule>> HealthOf(std::string_view team) const
     {
-        return static_cast<int>(std::ranges::count_if(soldiers, [team](const Ref<Quillon::Agent>& soldier) {
-            return soldier->teamName == team && IsAlive(*soldier);
-        }));
+        std::vector<Handle<HealthModule>> health;
+        for (const Ref<Quillon::Agent>& soldier : soldiers) {
+            if (soldier->teamName == team) {
+                health.emplace_back(soldier->GetModule<HealthModule>());
+            }
+        }
+        return health;
+    }
+
+    static bool AnyAlive(const std::vector<Handle<HealthModule>>& team)
+    {
+        return std::ranges::any_of(team, [](const Handle<HealthModule>& health) { return health->IsAlive(); });
     }
 
     uint32_t _fingerprint = 2166136261u;
