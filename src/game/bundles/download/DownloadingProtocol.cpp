@@ -39,14 +39,23 @@ void DownloadingProtocol::SendPreparedRequest(AssetBundleSmartRequest& request)
 
 void DownloadingProtocol::DoUpdate()
 {
-    UpdateRecompression();
-    StartRecompression();
-    if (_currentRecompressOperation) {
-        return;
+    if (HasWork()) {
+        UpdateRecompression();
+        StartRecompression();
+        if (_currentRecompressOperation) {
+            return;
+        }
+        SettleDelayedRequests();
+        AdvanceRequests();
     }
-    SettleDelayedRequests();
-    AdvanceRequests();
     _manager->State().Update(_requests, _delayedRequests);
+}
+
+/// Between sessions, most frames find no request, no recompression and nothing queued for one.
+bool DownloadingProtocol::HasWork() const
+{
+    return !_requests.empty() || !_delayedRequests.empty() || _currentRecompressOperation ||
+           !_bundleToCompress.IsEmpty() || !_bundleToDecompress.IsEmpty();
 }
 
 void DownloadingProtocol::AdvanceRequests()

@@ -31,6 +31,7 @@ public:
 private:
     void SendPreparedRequest(AssetBundleSmartRequest& request) override;
     void DoUpdate();
+    bool HasWork() const;
     void AdvanceRequests();
     void SettleDelayedRequests();
 
