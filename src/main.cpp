@@ -50,6 +50,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <random>
 #include <unistd.h>
@@ -317,6 +318,16 @@ void PlayScript(Options options)
     player.Finish();
 }
 
+/// The archive library turns the date of each file of a bundle into a time through the C library, which looks at the
+/// system's time zone file again at each such call while TZ is unset: some 1,700 times in a warm launch, on the threads
+/// that open the bundles, each under the C library's one lock of the zone. Named in TZ, the same file is read once, and
+/// a zone that the player sets is kept. Before any thread starts, as the environment is not guarded.
+void ReadTheTimeZoneOnce()
+{
+    constexpr int KEEPS_ANY_SET = 0;
+    setenv("TZ", ":/etc/localtime", KEEPS_ANY_SET);
+}
+
 /// Ends the process once the game has closed and flushed all that holds data, as each life's runtime does as it ends.
 /// The statics' destructors and the libraries' exit handlers that would run next only free memory that the system
 /// takes back at once, the type descriptors' among it, which took milliseconds one by one.
@@ -334,6 +345,7 @@ void PlayScript(Options options)
 
 int main(int argc, char** argv)
 {
+    ReadTheTimeZoneOnce();
     try {
         Options options;
         CLI::App commandLine("Halberd, a tactical squad battle game.");
