@@ -114,10 +114,13 @@ void AnimatorRun::NotePose(PoseMixer& mixer)
 void AnimatorRun::MixLayers(PoseMixer& mixer, LayerPlayer::Binding binding)
 {
     // Most layers note nothing most of the time: their clocks, side by side, say so, where each layer would read two
-    // lines of its own.
-    for (size_t index = 0; index < layers.size(); ++index) {
-        if (!_clocks[index].notesNothing) {
-            layers[index].Mix(_animator.Owner(), mixer, binding);
+    // lines of its own. Neither the layers nor their clocks are ever moved.
+    const std::span<const LayerClock> clocks(_clocks.get(), layers.size());
+    const std::span<LayerPlayer> players(layers);
+    SceneObject& root = _animator.Owner();
+    for (size_t index = 0; index < clocks.size(); ++index) {
+        if (!clocks[index].notesNothing) {
+            players[index].Mix(root, mixer, binding);
         }
     }
 }
