@@ -2,11 +2,8 @@
 
 #include "ai/foundation/graph/EdgeConnections.h"
 #include "ai/navmesh-tool/regions/RegionGraph.h"
-#include "base/containers/OrderedMap.h"
 #include "base/log/Console.h"
 
-#include <array>
-#include <bit>
 #include <fmt/format.h>
 #include <unordered_map>
 
@@ -65,33 +62,6 @@ Corners BuildOutline(const Region& region, const SpanPositions& positions, float
     }
     return outline;
 }
-
-/// A side's two ends, in its direction.
-struct SideKey
-{
-    std::array<float, 6> ends;
-
-    SideKey(Vector3 from, Vector3 to) : ends{from.x, from.y, from.z, to.x, to.y, to.z} {}
-
-    bool operator==(const SideKey&) const = default;
-};
-
-/// Ends that compare equal hash alike: a zero is counted without its sign.
-size_t HashKey(const SideKey& key)
-{
-    size_t hash = 0;
-    for (const float value : key.ends) {
-        hash = (hash ^ std::bit_cast<uint32_t>(value + 0.0f)) * 1099511628211u;
-    }
-    return hash;
-}
-
-/// Where a side lies: its polygon and its place among the polygon's sides.
-struct Side
-{
-    int polygon;
-    int index;
-};
 
 /// The side that runs between the same corners as the polygon's side, the other way.
 SideKey FacingKey(const Polygon& polygon, int side)
@@ -175,68 +145,15 @@ void MergeConvexSubRegions(std::vector<Ref<Polygon>>& polygons)
     std::erase(polygons, nullptr);
 }
 
-int CountSides(const std::vector<Ref<Node>>& nodes)
-{
-    int count = 0;
-    for (const Ref<Node>& node : nodes) {
-        count += node ? node->content->NumCorners() : 0;
-    }
-    return count;
-}
-
-/// The polygons of a graph, with their sides. Valid while no node is added to the graph or taken from it. Nothing is
-/// taken out of it, so its sides lie in one list with an index beside it rather than in a node each.
-class GraphSides
-{
-public:
-    explicit GraphSides(const Graph<Polygon>& graph) : _nodes(graph.PresentNodes())
-    {
-        _sides.Reserve(CountSides(_nodes));
-        for (int index = 0; index < Count(_nodes); ++index) {
-            const Polygon& polygon = *_nodes[index]->content;
-            for (int side = 0; side < polygon.NumCorners(); ++side) {
-                _sides.Set({polygon.Corner(side), polygon.Corner(side + 1)}, {index, side});
-            }
-        }
-    }
-
-    const Side* Find(const SideKey& key) const { return _sides.Find(key); }
-    const Ref<Node>& NodeOf(const Side& side) const { return _nodes[side.polygon]; }
-
-private:
-    std::vector<Ref<Node>> _nodes;
-    OrderedMap<SideKey, Side> _sides;
-};
-
-/// A polygon's side, with the ends of the side that would face it.
-struct FacingSide
-{
-    Ref<Node> node;
-    int side;
-    SideKey facing;
-};
-
-/// The sides of a graph's polygons, in the order of its slots, to be matched against the sides of other graphs.
-std::vector<FacingSide> FacingSides(const Graph<Polygon>& graph)
-{
-    std::vector<FacingSide> sides;
-    sides.reserve(CountSides(graph.Nodes()));
-    for (const Ref<Node>& node : graph.Nodes()) {
-        for (int side = 0; node && side < node->content->NumCorners(); ++side) {
-            sides.push_back({node, side, FacingKey(*node->content, side)});
-        }
-    }
-    return sides;
-}
-
 /// Links each polygon of `from` with those of `to` that share a side with it, once for each pair.
-void LinkSharedSides(Graph<Polygon>& graph, const std::vector<FacingSide>& from, const GraphSides& to, float weight)
+void LinkSharedSides(Graph<Polygon>& graph, const GraphSides& from, const GraphSides& to, float weight)
 {
-    for (const FacingSide& side : from) {
-        const Side* facing = to.Find(side.facing);
-        if (facing && to.NodeOf(*facing) != side.node && !side.node->GetEdgeTo(to.NodeOf(*facing))) {
-            graph.BindNodes(side.node, to.NodeOf(*facing), weight,
-                            New<PolygonEdgeConnection>(side.side, facing->index));
+    for (const GraphSides::Facing& side : from.FacingSides()) {
+        const Side* facing = to.Find(side.ends);
+        const Ref<Node>& node = from.NodeOf(side.side);
+        if (facing && to.NodeOf(*facing) != node && !node->GetEdgeTo(to.NodeOf(*facing))) {
+            graph.BindNodes(node, to.NodeOf(*facing), weight,
+                            New<PolygonEdgeConnection>(side.side.index, facing->index));
         }
     }
 }
@@ -264,8 +181,8 @@ bool FindConvexSubRegions(Region& region, const SpanPositions& positions, float 
         polygon->ComputeEdgesData();
         region.subRegionGraph->AddNode(New<Node>(polygon));
     }
-    LinkSharedSides(*region.subRegionGraph, FacingSides(*region.subRegionGraph), GraphSides(*region.subRegionGraph),
-                    WEIGHT_WITHIN_REGION);
+    region.subRegionSides = GraphSides(*region.subRegionGraph);
+    LinkSharedSides(*region.subRegionGraph, region.subRegionSides, region.subRegionSides, WEIGHT_WITHIN_REGION);
     return outline.NumCorners() <= 2;
 }
 
@@ -304,18 +221,10 @@ Ref<Graph<Polygon>> GenerateConvexNavMesh(const RegionSet& set)
     for (const Region* region : set.regions) {
         mesh->MergeGraph(*region->subRegionGraph);
     }
-    // A region's sides are found once, for all the regions beside it.
-    OrderedMap<const Region*, GraphSides> sidesOf;
-    sidesOf.Reserve(Count(set.regions));
     for (const Region* region : set.regions) {
-        const std::vector<FacingSide> regionSides = FacingSides(*region->subRegionGraph);
         for (const Region* other : region->connectedRegions) {
             if (other->subRegionGraph) {
-                const GraphSides* sides = sidesOf.Find(other);
-                if (!sides) {
-                    sides = &sidesOf.Add(other, GraphSides(*other->subRegionGraph));
-                }
-                LinkSharedSides(*mesh, regionSides, *sides, WEIGHT_ACROSS_REGIONS);
+                LinkSharedSides(*mesh, region->subRegionSides, other->subRegionSides, WEIGHT_ACROSS_REGIONS);
             }
         }
     }

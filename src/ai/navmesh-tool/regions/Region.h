@@ -4,6 +4,7 @@
 #include "ai/foundation/graph/Graph.h"
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 #include "ai/navmesh-tool/heightfield/SpanPositions.h"
+#include "ai/navmesh-tool/regions/GraphSides.h"
 #include "base/containers/Lists.h"
 #include "base/math/Color.h"
 
@@ -78,6 +79,8 @@ struct Region
     std::vector<RegionLink> links;
     std::vector<Region*> connectedRegions;
     Ref<Graph<Polygon>> subRegionGraph;
+    /// The sides of its polygons, found once for the links among them and for those with the regions beside it.
+    GraphSides subRegionSides;
 };
 
 /// Owns every region of one generation.
