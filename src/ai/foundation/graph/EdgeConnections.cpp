@@ -3,10 +3,12 @@
 namespace Quillon {
 namespace {
 
-Ref<IEdgeConnection> Link(IEdgeConnection& forward, Ref<IEdgeConnection> reverse)
+/// Takes both payloads by their own type, so that neither is cast to reach its object.
+template <class Connection>
+Ref<IEdgeConnection> Link(Connection& forward, Ref<Connection> reverse)
 {
     forward.mirror = reverse;
-    reverse->mirror = &forward;
+    reverse->mirror = Handle<Connection>(&forward);
     return reverse;
 }
 
