@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/foundation/collections/Tree.h"
+#include "ai/runtime/archetypes/TagCloud.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct ASTNode final : Object
     ASTOperator op;
     /// Of a VALUE.
     std::string tag;
+
+    /// Of a VALUE: the tag's id, for the rules of every agent of an archetype share their nodes.
+    mutable TagIdLookup tagId;
 };
 
 /// A condition over tags, such as `hurt && !(inCover || fleeing)`. An empty or a faulty text leaves it without a root.

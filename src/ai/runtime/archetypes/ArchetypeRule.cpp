@@ -1,5 +1,7 @@
 #include "ai/runtime/archetypes/ArchetypeRule.h"
 
+#include "ai/runtime/archetypes/Parangon.h"
+
 #include <fmt/format.h>
 
 namespace Quillon {
@@ -11,7 +13,7 @@ bool IsRuleValidRecur(const AST::Node& node, const TagCloud& tags)
     const auto holds = [&](int child) { return IsRuleValidRecur(*At(node.Children(), child), tags); };
     switch (node.content->op) {
     case ASTOperator::VALUE:
-        return tags.Contains(node.content->tag);
+        return tags.ContainsId(Parangon::FindTagId(node.content->tag, node.content->tagId));
     case ASTOperator::NON:
         return !holds(0);
     case ASTOperator::AND:

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "ai/runtime/archetypes/AST.h"
-#include "base/containers/OrderedSet.h"
+#include "ai/runtime/archetypes/TagCloud.h"
 
 namespace Quillon {
-
-using TagCloud = OrderedSet<std::string>;
 
 /// One rule of an archetype: the reason why a tree or a state machine is started. All agents of the archetype share it.
 class ArchetypeRule final : public Object

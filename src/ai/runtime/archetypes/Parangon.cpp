@@ -8,10 +8,18 @@ namespace Quillon {
 
 namespace {
 
+/// Counts on across the registries of a process's runs (ResetGlobals), so that no lookup made in one holds in the next.
+uint64_t NextRegistryNumber()
+{
+    static uint64_t registries = 0;
+    return ++registries;
+}
+
 struct TagRegistry
 {
     /// A tag's place is its id.
     OrderedSet<std::string> names;
+    const uint64_t number = NextRegistryNumber();
 };
 
 } // namespace
@@ -26,12 +34,30 @@ Parangon::Parangon(const Ref<Archetype>& relatedArchetype)
 
 int Parangon::GetTagId(std::string_view name)
 {
-    OrderedSet<std::string>& names = Global<TagRegistry>().names;
-    if (const int id = names.IndexOf(name); id >= 0) {
+    if (const int id = FindTagId(name); id >= 0) {
         return id;
     }
+    OrderedSet<std::string>& names = Global<TagRegistry>().names;
     names.Add(std::string(name));
     return names.Size() - 1;
+}
+
+int Parangon::FindTagId(std::string_view name)
+{
+    return Global<TagRegistry>().names.IndexOf(name);
+}
+
+int Parangon::FindTagId(std::string_view name, TagIdLookup& last)
+{
+    const TagRegistry& registry = Global<TagRegistry>();
+    if (last.registry != registry.number) {
+        last = {.registry = registry.number};
+    }
+    if (last.id < 0 && last.numbered != registry.names.Size()) {
+        last.id = registry.names.IndexOf(name);
+        last.numbered = registry.names.Size();
+    }
+    return last.id;
 }
 
 std::string Parangon::GetTagName(int id)
@@ -43,26 +69,18 @@ std::string Parangon::GetTagName(int id)
     return names[id];
 }
 
-bool Parangon::HasTag(int id) const
-{
-    const std::vector<std::string>& names = Global<TagRegistry>().names.Values();
-    return HasIndex(names, id) && HashTag(names[id]);
-}
-
 bool Parangon::AddTag(std::string_view name)
 {
     // A tag in the cloud was given its id when it came, and watchers add the tags they see every frame.
     if (HashTag(name)) {
         return false;
     }
-    GetTagId(name);
-    return tagCloud.Add(std::string(name));
+    return tagCloud.Add(name, GetTagId(name));
 }
 
 bool Parangon::RemoveTag(std::string_view name)
 {
-    GetTagId(name);
-    return tagCloud.Remove(name);
+    return tagCloud.Remove(name, GetTagId(name));
 }
 
 void Parangon::AddWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher)

@@ -22,11 +22,16 @@ public:
     /// A tag is numbered when it is first seen, for as long as the process lives.
     static int GetTagId(std::string_view name);
 
+    /// The id of a tag already numbered, else -1. Numbers nothing. The second keeps what it finds in the lookup that
+    /// it is given, and looks again only for a tag that had no id then and only once more tags have been numbered.
+    static int FindTagId(std::string_view name);
+    static int FindTagId(std::string_view name, TagIdLookup& last);
+
     /// Throws KeyNotFoundError for an id that was never given.
     static std::string GetTagName(int id);
 
     bool HashTag(std::string_view name) const { return tagCloud.Contains(name); }
-    bool HasTag(int id) const;
+    bool HasTag(int id) const { return tagCloud.ContainsId(id); }
 
     /// Both say whether the cloud has changed.
     bool AddTag(std::string_view name);

@@ -70,7 +70,10 @@ protected:
 
 TEST_F(ArchetypeModuleTest, ConditionsFollowPrecedenceAndFaultyOnesAlwaysHold)
 {
-    const TagCloud tags{"a", "ab", "t1.north-2"};
+    TagCloud tags;
+    for (const char* tag : {"a", "ab", "t1.north-2"}) {
+        tags.Add(tag, Parangon::GetTagId(tag));
+    }
     const std::pair<const char*, bool> sound[] = {
         {"", true},           {"a || b && c", true}, {"(a || b) && c", false},
         {"!a && b", false},   {"!(!a)", true},       {"a && !b || c", true},
@@ -177,6 +180,25 @@ TEST_F(ArchetypeModuleTest, ListenersHearOfEachRealChangeBeforeTheRules)
     const int later = Parangon::GetTagId("met-after-it");
     EXPECT_LT(Parangon::GetTagId("woken-by-the-guns"), later);
     EXPECT_EQ(heard, "hurt rule -hurt none ");
+}
+
+TEST_F(ArchetypeModuleTest, AConditionNumbersNoTagAndSeesOneNumberedAfterIt)
+{
+    ArchetypeRule rule;
+    rule.ast.Initialize("first-heard && !later-heard");
+    TagCloud tags;
+    EXPECT_FALSE(rule.IsRuleValid(tags));
+    EXPECT_EQ(Parangon::FindTagId("first-heard"), -1);
+
+    // Numbered in the order that agents meet them, which is not the condition's.
+    const int later = Parangon::GetTagId("later-heard");
+    tags.Add("first-heard", Parangon::GetTagId("first-heard"));
+    EXPECT_LT(later, Parangon::GetTagId("first-heard"));
+    EXPECT_TRUE(rule.IsRuleValid(tags));
+    tags.Add("later-heard", later);
+    EXPECT_FALSE(rule.IsRuleValid(tags));
+    tags.Remove("later-heard", later);
+    EXPECT_TRUE(rule.IsRuleValid(tags));
 }
 
 TEST_F(ArchetypeModuleTest, ATagKeepsTheIdItWasFirstGivenAndTheIdNamesIt)
