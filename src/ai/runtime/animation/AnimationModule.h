@@ -131,6 +131,11 @@ private:
         float normEndClipValue = 0.0f;
         /// The listeners of clipEnded, with the changes that the signal puts off until the end of its run.
         std::vector<StateListener> clipListeners;
+
+        /// The state machine watchers that are told of the state, of those that the module listened to at
+        /// `toldByRevision`: a weapon waits for its clip's end at every burst, and most watchers lie elsewhere.
+        std::vector<Handle<StateMachineWatcher>> toldBy;
+        uint64_t toldByRevision = 0;
     };
 
     struct NonInPlaceAnimation
@@ -158,7 +163,8 @@ private:
     WatchedState& Watch(std::string_view name);
     Ref<WatchedState> FindState(AnimationName state) const { return _states.GetOr(state.hash, nullptr); }
     void SetListening(StateMachineWatcher& watcher, bool isListening);
-    void HearUpdates(const WatchedState& state, bool isHearing);
+    void HearUpdates(WatchedState& state, bool isHearing);
+    const std::vector<Handle<StateMachineWatcher>>& WatchersToldOf(WatchedState& state);
 
     /// Hears the updates of a state from the end that its clip's listeners wait for, for an update acts on nothing
     /// before it.
@@ -182,6 +188,8 @@ private:
     int _skippedFrame = 0;
 
     std::vector<Handle<StateMachineWatcher>> _stateMachines;
+    /// Counts the changes of `_stateMachines`.
+    uint64_t _stateMachinesRevision = 1;
     OrderedMap<int, Ref<WatchedState>> _states;
     OrderedMap<int, NonInPlaceAnimation> _nonInPlaceAnimations;
     /// The one that started last, even if it has ended.

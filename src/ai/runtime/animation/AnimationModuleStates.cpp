@@ -113,13 +113,29 @@ void AnimationModule::UnbindAnimationClipEnded(std::string_view name, const Stat
     }
 }
 
-void AnimationModule::HearUpdates(const WatchedState& state, bool isHearing)
+void AnimationModule::HearUpdates(WatchedState& state, bool isHearing)
 {
-    for (const Handle<StateMachineWatcher>& watcher : _stateMachines) {
+    // A watcher that is never told of the state would hear nothing of it.
+    for (const Handle<StateMachineWatcher>& watcher : WatchersToldOf(state)) {
         if (watcher) {
             HearClipEnd(*watcher, state.hash, state, isHearing);
         }
     }
+}
+
+const std::vector<Handle<StateMachineWatcher>>& AnimationModule::WatchersToldOf(WatchedState& state)
+{
+    if (state.toldByRevision == _stateMachinesRevision) {
+        return state.toldBy;
+    }
+    state.toldBy.clear();
+    for (const Handle<StateMachineWatcher>& watcher : _stateMachines) {
+        if (watcher && watcher->IsToldOf(state.hash)) {
+            state.toldBy.push_back(watcher);
+        }
+    }
+    state.toldByRevision = _stateMachinesRevision;
+    return state.toldBy;
 }
 
 void AnimationModule::HearClipEnd(StateMachineWatcher& watcher, int stateHash, const WatchedState& state,
@@ -156,12 +172,14 @@ void AnimationModule::RebindStateWatcher()
         for (StateMachineWatcher* watcher : wrapper.animator->GetBehaviours<StateMachineWatcher>()) {
             SetListening(*watcher, true);
             _stateMachines.emplace_back(watcher);
+            ++_stateMachinesRevision;
         }
     }
 }
 
 void AnimationModule::ReleaseStateWatchers()
 {
+    ++_stateMachinesRevision;
     for (const Handle<StateMachineWatcher>& watcher : std::exchange(_stateMachines, {})) {
         if (watcher) {
             SetListening(*watcher, false);

@@ -37,6 +37,9 @@ public:
     /// hears it again hears every update. A listener must act only on updates of the states that it hears.
     void SetHearingFrom(Object& listener, int stateHash, float normalizedTime);
 
+    /// Whether a state by this hash is ever told to this copy: asked of the graph once for each hash.
+    bool IsToldOf(int stateHash);
+
     bool HearsUpdatesOf(const AnimatorStateInfo& state) const override;
     float ActsOnUpdatesFrom(const AnimatorStateInfo& state) const override;
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
@@ -66,8 +69,6 @@ private:
 
     void SetHearing(const Hearing& hearing, bool isHearing);
     int IndexOf(const Handle<Object>& listener, std::optional<int> stateHash) const;
-    /// Whether a state by this hash is ever told to this copy: asked of the graph once for each hash.
-    bool IsToldOf(int stateHash);
 
     /// Works out the earliest time from which a listener of a state acts, the state heard by this hash.
     void UpdateActsFrom(int stateHash);

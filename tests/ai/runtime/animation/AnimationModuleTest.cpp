@@ -156,6 +156,21 @@ TEST_F(AnimationModuleTest, AClipEndListenerOutlastsTheOthersOfItsState)
               "This signal does not exist on animation: Base Layer.Wave");
 }
 
+TEST_F(AnimationModuleTest, AClipEndIsHeardOnTheWatchersOfTheBodyThatCameBack)
+{
+    RunFrames();
+    const auto ended = Note("ended");
+    agent->actorSceneObjectDisabled.Execute();
+    animation->BindAnimationClipEnded(WAVE, 0.8f, ended);
+    animation->UnbindAnimationClipEnded(WAVE, ended);
+    agent->actorSceneObjectEnabled.Execute();
+
+    animation->BindAnimationClipEnded(WAVE, 0.8f, ended);
+    animation->Trigger("Wave", 0);
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_NEAR(first.GetCurrentState(0).normalizedTime, 0.81f, 0.02f);
+}
+
 TEST_F(AnimationModuleTest, AWatcherRaisesTheUpdatesOfTheStatesThatItsListenersHear)
 {
     StateMachineWatcher& watcher = *first.GetBehaviour<StateMachineWatcher>();
