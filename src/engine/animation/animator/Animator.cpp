@@ -102,7 +102,7 @@ void Animator::Play(AnimationName state, int layer, std::optional<float> normali
 void Animator::Update(float seconds)
 {
     if (_run) {
-        _run->Update(seconds * speed);
+        _run->Update(seconds * speed, applyRootMotion);
     }
 }
 

@@ -15,11 +15,12 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
     // What each update reads of the run's own fields lies on one cache line.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(AnimatorRun, _animator) / 64 == offsetof(AnimatorRun, _noteRevision) / 64);
+    static_assert(offsetof(AnimatorRun, _clocks) / 64 == offsetof(AnimatorRun, _noteRevision) / 64);
 #pragma clang diagnostic pop
     const AnimatorGraph& graph = context.controller->Graph();
     context.parameters = AnimatorParameters(graph.parameters);
     _clocks = std::make_unique<LayerClock[]>(graph.layers.size());
+    _clockCount = graph.layers.size();
     _readInputs = std::make_unique<uint64_t[]>(graph.layers.size());
     layers.reserve(graph.layers.size());
     for (const AnimatorLayer& layer : graph.layers) {
@@ -35,21 +36,19 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
     }
 }
 
-void AnimatorRun::Update(float seconds)
+void AnimatorRun::Update(float seconds, bool movesRoot)
 {
     const Ref<AnimatorRun> keep = this;
-    const bool movesRoot = _animator.applyRootMotion;
     context.hasRootStep = false;
     StampSteadiness();
     _mixer.BeginPose();
     // Most layers are steady most of the time, and most of those only let their time pass: their clocks alone do.
-    // Nothing calls out while the layers advance, so neither the layers nor the stamp change.
+    // Nothing calls out while the layers advance, so neither the layers nor their steadiness change.
     // A heard layer's quiet update is told to nobody until a notice is kept before it.
-    const std::span<LayerClock> clocks(_clocks.get(), layers.size());
-    const uint64_t stamp = context.steadyStamp;
+    const std::span<LayerClock> clocks(_clocks.get(), _clockCount);
     LayerClock::Passing now = PassingNow();
     for (LayerClock& clock : clocks) {
-        if (!clock.PassTime(seconds, stamp, now)) {
+        if (!clock.PassTime(seconds, now)) {
             layers[&clock - clocks.data()].Advance(seconds, movesRoot);
             now = PassingNow();
         }
@@ -87,21 +86,26 @@ void AnimatorRun::Restamp()
     const uint64_t changes = context.parameters.TakeChanges() | std::exchange(_hearingChanges, 0);
     _steadyInputs = {context.parameters.Revision(), context.hearingRevision, context.controller,
                      controller.ClipRevision(), context.actingRevision};
-    const uint64_t before = context.steadyStamp++;
+    const std::span<LayerClock> clocks(_clocks.get(), _clockCount);
     if (!isSameGraph) {
+        for (LayerClock& clock : clocks) {
+            clock.isSteady = false;
+        }
         return;
     }
     // Most new stamps are for a change of parameters, which most steady layers do not read, of what a behaviour hears,
     // which most do not lie on, or of the times from which behaviours act: their clocks, side by side, say so, where
     // each layer's own test would read a line of its own. A heard layer plays on once more, which asks anew from when
     // its update is heard.
-    for (size_t index = 0; index < layers.size(); ++index) {
-        LayerClock& clock = _clocks[index];
-        if (clock.steadyStamp == before && (_readInputs[index] & changes) == 0) {
-            clock.steadyStamp = context.steadyStamp;
-            if (isActingChanged && clock.passing == LayerClock::WHILE_NOTHING_IS_KEPT) {
-                clock.passing = 0;
-            }
+    for (size_t index = 0; index < clocks.size(); ++index) {
+        LayerClock& clock = clocks[index];
+        if (!clock.isSteady) {
+            continue;
+        }
+        if ((_readInputs[index] & changes) != 0) {
+            clock.isSteady = false;
+        } else if (isActingChanged && clock.passing == LayerClock::WHILE_NOTHING_IS_KEPT) {
+            clock.passing = 0;
         }
     }
 }
@@ -115,7 +119,7 @@ void AnimatorRun::MixLayers(PoseMixer& mixer, LayerPlayer::Binding binding)
 {
     // Most layers note nothing most of the time: their clocks, side by side, say so, where each layer would read two
     // lines of its own. Neither the layers nor their clocks are ever moved.
-    const std::span<const LayerClock> clocks(_clocks.get(), layers.size());
+    const std::span<const LayerClock> clocks(_clocks.get(), _clockCount);
     const std::span<LayerPlayer> players(layers);
     SceneObject& root = _animator.Owner();
     for (size_t index = 0; index < clocks.size(); ++index) {

@@ -11,14 +11,16 @@ class Animator;
 /// Everything that one animator has for one graph. A callback may give the animator another graph, so whoever is
 /// calling back holds on to the run, and finds it ended.
 ///
-/// A run begins a cache line, and what its update reads of it comes first: the context's head, the layers and their
-/// clocks, what their steadiness was stamped for, and the head of the mixer.
+/// A run begins a cache line, and what its update reads of it comes first: the context's head, the layers' clocks, what
+/// their steadiness was stamped for, and the head of the mixer. The layers' list is read only for a layer that advances
+/// or notes its part of the pose.
 class alignas(64) AnimatorRun final : public Object, private PoseSource
 {
 public:
     AnimatorRun(Animator& animator, Ref<AnimatorController> controller);
 
-    void Update(float seconds);
+    /// The root motion is worked out only if `movesRoot`, as the animator applies it.
+    void Update(float seconds, bool movesRoot);
 
     /// Notes the pose that waits to be read, if it is not yet, before a layer changes what it is made of.
     void NoteWaitingPose() { _mixer.NoteWaitingPose(); }
@@ -66,10 +68,10 @@ private:
     void Deliver(const AnimatorNotice& notice);
     void DropNotices();
 
-    Animator& _animator;
-
-    /// Each layer's, by its index, side by side. Made with the layers and never moved, as each layer keeps its own.
-    std::unique_ptr<LayerClock[]> _clocks;
+    /// Each layer's, by its index, side by side, and how many: one for each layer. Made with the layers and never
+    /// moved, as each layer keeps its own. They begin the line of the run's own fields that each update reads.
+    alignas(64) std::unique_ptr<LayerClock[]> _clocks;
+    size_t _clockCount = 0;
 
     /// What the layers' steadiness was last stamped for, and the times from which the behaviours act, which the clocks
     /// of heard layers read. The controller is held, so that no other can take its place unseen.
@@ -85,6 +87,8 @@ private:
 
     /// The layers' revision of what they note when they last noted it at an update.
     uint64_t _noteRevision = 0;
+
+    Animator& _animator;
 
     /// How many of the notices have gone out. An update from inside a callback carries on from here, in order.
     size_t _deliveredCount = 0;

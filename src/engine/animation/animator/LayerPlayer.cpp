@@ -162,7 +162,7 @@ bool LayerPlayer::StaysSteady()
         return false;
     }
     _steadyInputs.parameterRevision = _context.parameters.Revision();
-    _clock.steadyStamp = _context.steadyStamp;
+    _clock.isSteady = true;
     return true;
 }
 
@@ -228,7 +228,7 @@ void LayerPlayer::KeepIfSteady(float rate)
     const AnimatorController& controller = *_context.controller;
     const AnimationClip* heaviestClip = _current.heaviestClip;
     // A state with clips may have taken a step of the root as it ran: its first play-on clears it.
-    _clock.steadyStamp = _context.steadyStamp;
+    _clock.isSteady = true;
     _clock.rate = rate;
     _clock.passing = _current.shares.empty() ? LayerClock::ALWAYS : 0;
     _clock.passesBefore = *departsAt;

@@ -52,11 +52,6 @@ struct AnimatorContext
     /// each behaviour of a state; the run keeps which behaviours changed (`AnimatorRun::NoteHearingChange`).
     uint64_t hearingRevision = 0;
 
-    /// Changes as an update begins if the parameters, what the behaviours hear or the times from which they act, the
-    /// controller or its clips have changed since the update before. Nothing changes them while the layers advance, so
-    /// a layer found steady at one value stays steady while it holds.
-    uint64_t steadyStamp = 1;
-
     /// Counts the changes of what the layers note in the pose but its times: a weighing, a step of a fade, a weight,
     /// bindings forgotten. While it holds, the layers note the clips of the update before, in the same order and at the
     /// same weights.
@@ -85,6 +80,11 @@ struct AnimatorContext
 /// What an animator's loop reads of a layer at every update: whether it is steady, and the time of its current state.
 /// An animator keeps its layers' clocks side by side, so that its loop reads a few cache lines where it would read one
 /// for each layer, and what only a new stamp reads of them beside them (`LayerPlayer::readInputs`).
+///
+/// A layer found steady stays so while the inputs of its steadiness hold: as an update begins, the run stamps them
+/// anew if the parameters, what the behaviours hear or the times from which they act, the controller or its clips
+/// have changed since the update before, and keeps steady only the layers that read none of what changed
+/// (`AnimatorRun::Restamp`). Nothing changes them while the layers advance.
 struct LayerClock
 {
     /// When playing the steady state on only moves its time, a bit each: it plays nothing, or it has cleared its step
@@ -97,9 +97,6 @@ struct LayerClock
         ALWAYS = WHILE_NOTHING_IS_KEPT | AFTER_A_NOTICE
     };
 
-    /// The context's steady stamp when the layer was found steady, or 0 for none.
-    uint64_t steadyStamp = 0;
-
     /// How fast the steady state's normalised time passes, each second.
     float rate = 0.0f;
 
@@ -110,6 +107,9 @@ struct LayerClock
     /// or for a state that is heard, the time from which its hearers act if that comes first.
     float passesBefore = -std::numeric_limits<float>::infinity();
 
+    /// Whether the layer is steady at the inputs last stamped.
+    bool isSteady = false;
+
     /// When its time may pass alone, from `Passing`; 0 for never.
     uint8_t passing = 0;
 
@@ -117,11 +117,11 @@ struct LayerClock
     /// or it plays nothing and fades nothing. The layer keeps it as its weight, its clips and its fades change.
     bool notesNothing = false;
 
-    /// Lets the time pass, if the layer is steady at the stamp and that is all that its advance would do. `now` is
+    /// Lets the time pass, if the layer is steady and that is all that its advance would do. `now` is
     /// `WHILE_NOTHING_IS_KEPT` or `AFTER_A_NOTICE`, as the update's notices stand.
-    bool PassTime(float seconds, uint64_t stamp, Passing now)
+    bool PassTime(float seconds, Passing now)
     {
-        if (steadyStamp != stamp || (passing & now) == 0) {
+        if (!isSteady || (passing & now) == 0) {
             return false;
         }
         const float next = time + seconds * rate;
@@ -132,8 +132,8 @@ struct LayerClock
         return true;
     }
 };
-// Three to a cache line at least, for a soldier's animator has eleven layers.
-static_assert(sizeof(LayerClock) <= 24);
+// Four to a cache line, for a soldier's animator has eleven layers.
+static_assert(sizeof(LayerClock) <= 16);
 
 /// Runs one layer for one animator.
 ///
@@ -238,7 +238,7 @@ private:
         float time;
     };
 
-    bool IsSteady() const { return _clock.steadyStamp == _context.steadyStamp; }
+    bool IsSteady() const { return _clock.isSteady; }
 
     /// Whether the current state is steady although something has changed since it was found so: a parameter that it
     /// does not read. The controller is compared first, and is held by the context while it is the same.
@@ -305,7 +305,7 @@ private:
     /// and plays clips or is heard by nobody, as most have most of the time: it is weighed as it was and its time
     /// passes at the clock's rate, so it only plays its clips on, until a parameter that it reads, what its behaviours
     /// hear or the clips change, or an exit time comes. Anything else that could end it begins another state. The
-    /// clock holds its stamp and its rate, and the inputs its exit time.
+    /// clock holds that it is steady and its rate, and the inputs its exit time.
     struct Steady
     {
         /// Whether its updates are heard, which stays so with what the behaviours hear.
