@@ -6,15 +6,27 @@ namespace Quillon {
 
 void AbstractArchetypePropertyWatcher::AddTag(const Agent& agent, std::string_view tag)
 {
-    if (const auto module = agent.GetModule<ArchetypeModule>()) {
-        module->AddTag(tag);
-    }
+    TagIdLookup id;
+    AddTag(agent, tag, id);
 }
 
 void AbstractArchetypePropertyWatcher::RemoveTag(const Agent& agent, std::string_view tag)
 {
+    TagIdLookup id;
+    RemoveTag(agent, tag, id);
+}
+
+void AbstractArchetypePropertyWatcher::AddTag(const Agent& agent, std::string_view tag, TagIdLookup& id)
+{
     if (const auto module = agent.GetModule<ArchetypeModule>()) {
-        module->RemoveTag(tag);
+        module->AddTag(tag, id);
+    }
+}
+
+void AbstractArchetypePropertyWatcher::RemoveTag(const Agent& agent, std::string_view tag, TagIdLookup& id)
+{
+    if (const auto module = agent.GetModule<ArchetypeModule>()) {
+        module->RemoveTag(tag, id);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/runtime/archetypes/TagCloud.h"
 #include "ai/runtime/symbols/PerAgent.h"
 
 namespace Quillon {
@@ -26,9 +27,12 @@ public:
     /// Follows ReleaseAgent, and drops the agent's entries from the watcher's PerAgent tables.
     void Clean(const Agent& agent) { ForgetAgent(agent); }
 
-    /// Both do nothing to an agent without an ArchetypeModule.
+    /// Both do nothing to an agent without an ArchetypeModule. A watcher that gives one tag at each of its looks keeps
+    /// the tag's id for it (ArchetypeModule::AddTag).
     static void AddTag(const Agent& agent, std::string_view tag);
     static void RemoveTag(const Agent& agent, std::string_view tag);
+    static void AddTag(const Agent& agent, std::string_view tag, TagIdLookup& id);
+    static void RemoveTag(const Agent& agent, std::string_view tag, TagIdLookup& id);
 
     /// The content check refuses any other.
     const std::vector<std::string>& ParameterNames() const { return _parameterNames; }

@@ -10,22 +10,34 @@ namespace Quillon {
 
 void ArchetypeModule::AddTag(std::string_view tag)
 {
-    if (_parangon->AddTag(tag)) {
-        OnTagChanged(_tagAdded, std::string(tag));
-    }
+    TagIdLookup id;
+    AddTag(tag, id);
 }
 
 void ArchetypeModule::RemoveTag(std::string_view tag)
 {
-    // Watchers take away the tags they do not see every frame, most of them long gone. Such a tag is still numbered,
-    // as every tag asked about is.
-    if (!_parangon->HashTag(tag)) {
-        Parangon::GetTagId(tag);
+    TagIdLookup id;
+    RemoveTag(tag, id);
+}
+
+void ArchetypeModule::AddTag(std::string_view tag, TagIdLookup& id)
+{
+    if (_parangon->AddTag(tag, Parangon::GetTagId(tag, id))) {
+        OnTagChanged(_tagAdded, std::string(tag));
+    }
+}
+
+void ArchetypeModule::RemoveTag(std::string_view tag, TagIdLookup& id)
+{
+    // Watchers take away the tags they do not see at each look, most of them long gone. Such a tag is still
+    // numbered, as every tag asked about is.
+    const int tagId = Parangon::GetTagId(tag, id);
+    if (!_parangon->HasTag(tagId)) {
         return;
     }
     // The view may point into the cloud itself.
     std::string name(tag);
-    _parangon->RemoveTag(name);
+    _parangon->RemoveTag(name, tagId);
     OnTagChanged(_tagRemoved, std::move(name));
 }
 

@@ -33,9 +33,12 @@ public:
     /// The main rule that runs, if any.
     const Ref<ArchetypeRule>& CurrentRule() const { return _currentRule; }
 
-    /// Neither does anything when the tag is there, or gone, already.
+    /// Neither does anything when the tag is there, or gone, already. A caller that adds or removes one tag again and
+    /// again keeps its id (Parangon::GetTagId), which spares the look for its name.
     void AddTag(std::string_view tag);
     void RemoveTag(std::string_view tag);
+    void AddTag(std::string_view tag, TagIdLookup& id);
+    void RemoveTag(std::string_view tag, TagIdLookup& id);
     bool HasTag(std::string_view tag) const { return _parangon->HashTag(tag); }
 
     /// True when the agent has at least one of them.

@@ -42,6 +42,15 @@ int Parangon::GetTagId(std::string_view name)
     return names.Size() - 1;
 }
 
+int Parangon::GetTagId(std::string_view name, TagIdLookup& kept)
+{
+    const uint64_t registry = Global<TagRegistry>().number;
+    if (kept.registry != registry || kept.id < 0) {
+        kept = {.id = GetTagId(name), .registry = registry};
+    }
+    return kept.id;
+}
+
 int Parangon::FindTagId(std::string_view name)
 {
     return Global<TagRegistry>().names.IndexOf(name);
@@ -69,18 +78,18 @@ std::string Parangon::GetTagName(int id)
     return names[id];
 }
 
-bool Parangon::AddTag(std::string_view name)
+bool Parangon::AddTag(std::string_view name, int id)
 {
-    // A tag in the cloud was given its id when it came, and watchers add the tags they see every frame.
-    if (HashTag(name)) {
+    // Watchers add the tags they see at every look, and most are there already.
+    if (HasTag(id)) {
         return false;
     }
-    return tagCloud.Add(name, GetTagId(name));
+    return tagCloud.Add(name, id);
 }
 
-bool Parangon::RemoveTag(std::string_view name)
+bool Parangon::RemoveTag(std::string_view name, int id)
 {
-    return tagCloud.Remove(name, GetTagId(name));
+    return HasTag(id) && tagCloud.Remove(name, id);
 }
 
 void Parangon::AddWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher)

@@ -19,8 +19,11 @@ public:
 
     explicit Parangon(const Ref<Archetype>& relatedArchetype);
 
-    /// A tag is numbered when it is first seen, for as long as the process lives.
+    /// A tag is numbered when it is first seen, for as long as the process lives. The second keeps the id in the
+    /// lookup that it is given, which serves that one name, and looks the name up again only in a new registry: for a
+    /// caller that adds and removes the same tag again and again, as a watcher does at each of its looks.
     static int GetTagId(std::string_view name);
+    static int GetTagId(std::string_view name, TagIdLookup& kept);
 
     /// The id of a tag already numbered, else -1. Numbers nothing. The second keeps what it finds in the lookup that
     /// it is given, and looks again only for a tag that had no id then and only once more tags have been numbered.
@@ -33,9 +36,9 @@ public:
     bool HashTag(std::string_view name) const { return tagCloud.Contains(name); }
     bool HasTag(int id) const { return tagCloud.ContainsId(id); }
 
-    /// Both say whether the cloud has changed.
-    bool AddTag(std::string_view name);
-    bool RemoveTag(std::string_view name);
+    /// Both take the tag's id (GetTagId) beside its name, and say whether the cloud has changed.
+    bool AddTag(std::string_view name, int id);
+    bool RemoveTag(std::string_view name, int id);
 
     void AddWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher);
     void RemoveWatcher(const Ref<AbstractArchetypePropertyWatcher>& watcher);

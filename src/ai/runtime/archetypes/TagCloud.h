@@ -8,8 +8,9 @@
 
 namespace Quillon {
 
-/// What a look for a tag's id without numbering it found (Parangon::FindTagId), and when: tags are numbered only
-/// as agents first meet them and never again, so a tag without an id is looked for again only once more have been.
+/// What a look for a tag's id found (Parangon::FindTagId, Parangon::GetTagId), and when: tags are numbered only as
+/// agents first meet them and never again, so a tag without an id is looked for again only once more have been, and
+/// one with an id only in another registry.
 struct TagIdLookup
 {
     int id = -1;

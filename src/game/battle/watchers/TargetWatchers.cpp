@@ -45,11 +45,11 @@ void HasTargetWatcher::TargetAgentChangedHandler(TargetModule& targetModule)
         return;
     }
     if (!targetModule.TargetAgent()) {
-        RemoveTag(*agent, TagHelper::HAS_TARGET);
+        RemoveTag(*agent, TagHelper::HAS_TARGET, _hasTargetId);
         return;
     }
     CheckRange(*agent);
-    AddTag(*agent, TagHelper::HAS_TARGET);
+    AddTag(*agent, TagHelper::HAS_TARGET, _hasTargetId);
 }
 
 float HasTargetWatcher::WeaponRange(const Quillon::Agent& agent)
@@ -68,15 +68,15 @@ void HasTargetWatcher::CheckRange(Quillon::Agent& agent)
     const Ref<TargetModule> targetModule = agent.GetModule<TargetModule>();
     const Ref<Quillon::Agent> target = targetModule ? targetModule->TargetAgent().Lock() : nullptr;
     if (!target || !agent.actor || !target->actor) {
-        RemoveTag(agent, TagHelper::HAS_TARGET_IN_RANGE);
+        RemoveTag(agent, TagHelper::HAS_TARGET_IN_RANGE, _inRangeId);
         return;
     }
     const float distance = Math::Distance(agent.actor->sceneObject->transform.Position(),
                                           target->actor->sceneObject->transform.Position());
     if (distance <= WeaponRange(agent)) {
-        AddTag(agent, TagHelper::HAS_TARGET_IN_RANGE);
+        AddTag(agent, TagHelper::HAS_TARGET_IN_RANGE, _inRangeId);
     } else {
-        RemoveTag(agent, TagHelper::HAS_TARGET_IN_RANGE);
+        RemoveTag(agent, TagHelper::HAS_TARGET_IN_RANGE, _inRangeId);
     }
 }
 

@@ -41,6 +41,9 @@ private:
 
     Quillon::AgentTable<Handle<Quillon::Agent>> _monitoredAgents;
     Ref<Quillon::Timer> _timer;
+    /// The two tags are given or taken at each measure, for every agent.
+    Quillon::TagIdLookup _hasTargetId;
+    Quillon::TagIdLookup _inRangeId;
 };
 
 /// Gives its agent "TagName" while the number of agents that target it lies within "Min" and "Max".

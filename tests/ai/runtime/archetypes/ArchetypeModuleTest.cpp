@@ -182,6 +182,50 @@ TEST_F(ArchetypeModuleTest, ListenersHearOfEachRealChangeBeforeTheRules)
     EXPECT_EQ(heard, "hurt rule -hurt none ");
 }
 
+TEST_F(ArchetypeModuleTest, ATagGivenWithItsKeptIdIsHeardAndRuledAsByName)
+{
+    ArchetypeModule& module = Spawn("rules: {Hurt: {when: hurt}}");
+    std::string heard;
+    module.BindTagAdded({&module, [&](const std::string& tag) { heard += tag + " "; }});
+    module.BindTagRemoved({&module, [&](const std::string& tag) { heard += "-" + tag + " "; }});
+    TagIdLookup hurt;
+
+    module.AddTag("hurt", hurt);
+    EXPECT_EQ(RuleOf(module), "Hurt");
+    module.AddTag("hurt", hurt);
+    module.RemoveTag("hurt");
+    EXPECT_EQ(RuleOf(module), "");
+    module.RemoveTag("hurt", hurt);
+    module.AddTag("hurt");
+    EXPECT_TRUE(module.HasTag("hurt"));
+    module.RemoveTag("hurt", hurt);
+    EXPECT_FALSE(module.HasTag("hurt"));
+    EXPECT_EQ(heard, "hurt -hurt hurt -hurt ");
+
+    // Taken away before it was ever given, a kept tag is numbered then, as one given by name is.
+    TagIdLookup woken;
+    module.RemoveTag("woken-by-the-guns", woken);
+    EXPECT_LT(woken.id, Parangon::GetTagId("met-after-it"));
+    EXPECT_EQ(Parangon::GetTagName(woken.id), "woken-by-the-guns");
+}
+
+TEST(TagIdTest, AKeptIdIsNumberedAgainInTheProcesssNextRegistry)
+{
+    ResetGlobals();
+    TagIdLookup kept;
+    Parangon::GetTagId("first");
+    EXPECT_EQ(Parangon::GetTagId("kept", kept), 1);
+    EXPECT_EQ(Parangon::GetTagId("kept", kept), 1);
+
+    ResetGlobals();
+    for (const char* name : {"x", "y", "z"}) {
+        Parangon::GetTagId(name);
+    }
+    EXPECT_EQ(Parangon::GetTagId("kept", kept), 3);
+    EXPECT_EQ(Parangon::GetTagName(3), "kept");
+    ResetGlobals();
+}
+
 TEST_F(ArchetypeModuleTest, AConditionNumbersNoTagAndSeesOneNumberedAfterIt)
 {
     ArchetypeRule rule;
