@@ -6,6 +6,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -34,10 +36,11 @@ void ParticleClock::Watch(ParticleSystem& system, ParticleWake wake)
 {
     if (system._sleeper < 0) {
         system._sleeper = static_cast<int>(_sleepers.size());
-        _sleepers.push_back({&system, wake});
+        _sleepers.emplace_back(&system);
+        _wakes.push_back(wake);
         return;
     }
-    _sleepers.at(static_cast<size_t>(system._sleeper)).wake = wake;
+    _wakes.at(static_cast<size_t>(system._sleeper)) = wake;
 }
 
 void ParticleClock::Tick()
@@ -48,23 +51,20 @@ void ParticleClock::Tick()
     _seconds += delta;
 
     // A system may stop waiting, or be destroyed, while it sleeps or as it is woken.
-    for (size_t index = 0; index < _sleepers.size();) {
-        const ParticleWake wake = _sleepers[index].wake;
-        if (frame < wake.frame && _seconds < wake.seconds) {
-            ++index;
-            continue;
-        }
-        ParticleSystem* system = _sleepers[index].system.Get();
+    size_t index = NextDue(0, frame);
+    while (index < _sleepers.size()) {
+        ParticleSystem* system = _sleepers[index].Get();
         const std::optional<ParticleWake> next = system ? system->Wake(frame) : std::nullopt;
         if (next) {
-            _sleepers[index].wake = *next;
-            ++index;
+            _wakes[index] = *next;
+            index = NextDue(index + 1, frame);
             continue;
         }
         Forget(index);
         if (system) {
             system->_sleeper = -1;
         }
+        index = NextDue(index, frame);
     }
 
     // Let go of the frames no wait can still owe, a stretch at a time.
@@ -75,14 +75,22 @@ void ParticleClock::Tick()
     }
 }
 
+size_t ParticleClock::NextDue(size_t from, int frame) const
+{
+    const auto isDue = [&](const ParticleWake& wake) { return !(frame < wake.frame && _seconds < wake.seconds); };
+    const auto due = std::find_if(_wakes.begin() + static_cast<std::ptrdiff_t>(from), _wakes.end(), isDue);
+    return static_cast<size_t>(due - _wakes.begin());
+}
+
 void ParticleClock::Forget(size_t index)
 {
-    Sleeper& last = _sleepers.back();
-    if (ParticleSystem* moved = last.system.Get()) {
+    if (ParticleSystem* moved = _sleepers.back().Get()) {
         moved->_sleeper = static_cast<int>(index);
     }
-    _sleepers[index] = std::move(last);
+    _sleepers[index] = _sleepers.back();
     _sleepers.pop_back();
+    _wakes[index] = _wakes.back();
+    _wakes.pop_back();
 }
 
 } // namespace Engine

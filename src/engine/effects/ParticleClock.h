@@ -43,20 +43,19 @@ public:
     void Watch(ParticleSystem& system, ParticleWake wake);
 
 private:
-    struct Sleeper
-    {
-        Handle<ParticleSystem> system;
-        ParticleWake wake;
-    };
-
     void Tick();
+    /// The first sleeper from `from` on that is due by `frame`, or the count of sleepers if none is.
+    size_t NextDue(size_t from, int frame) const;
     /// Lets go of a sleeper; the last takes its place, and is looked at next.
     void Forget(size_t index);
 
     std::vector<float> _deltas;
     int _firstFrame = 0;
     double _seconds = 0;
-    std::vector<Sleeper> _sleepers;
+    /// The sleepers' wakes, apart from their systems, as every frame looks through the wakes and seldom at a system.
+    std::vector<ParticleWake> _wakes;
+    /// The system of each wake.
+    std::vector<Handle<ParticleSystem>> _sleepers;
 };
 
 } // namespace Engine

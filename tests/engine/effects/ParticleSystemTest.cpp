@@ -179,6 +179,38 @@ TEST_F(ParticleSystemTest, ParticlesUnreadThroughSeveralLongestWaitsAreThoseRead
     }
 }
 
+TEST_F(ParticleSystemTest, SystemsThatWaitUnseenTogetherEachEndOrWakeOnTheirOwnTime)
+{
+    // The short lives end, and the clock lets their systems go, while the long ones between them wait on.
+    const std::vector<float> lifetimes = {0.1f, 600, 0.3f, 600, 2, 600};
+    std::vector<std::pair<ParticleSystem*, ParticleSystem*>> unseenAndRead;
+    for (const float lifetime : lifetimes) {
+        const std::string settings = "ParticleSystem: {playOnEnable: false, startSpeed: 1, acceleration: [0, -1, 0], "
+                                     "startLifetime: " +
+                                     std::to_string(lifetime) + "}";
+        unseenAndRead.emplace_back(&Make(settings), &Make(settings));
+    }
+    for (const auto& [unseen, read] : unseenAndRead) {
+        unseen->Emit(2);
+        read->Emit(2);
+    }
+    for (int frame = 0; frame < 3 * ParticleClock::LONGEST_WAIT; ++frame) {
+        RunFrames();
+        for (const auto& pair : unseenAndRead) {
+            pair.second->Particles();
+        }
+    }
+    for (size_t system = 0; system < lifetimes.size(); ++system) {
+        const auto& [unseen, read] = unseenAndRead[system];
+        ASSERT_EQ(unseen->ParticleCount(), read->ParticleCount()) << "system " << system;
+        for (size_t index = 0; index < read->Particles().size(); ++index) {
+            EXPECT_EQ(unseen->Particles()[index].position, read->Particles()[index].position)
+                << "system " << system << ", particle " << index;
+        }
+    }
+    EXPECT_EQ(unseenAndRead[3].first->ParticleCount(), 2);
+}
+
 TEST_F(ParticleSystemTest, AShotFliesOnWhileItsEmitterIsAimedElsewhereAndItsCasingStaysAboveTheGround)
 {
     ParticleSystem& gun = Make(R"(
