@@ -120,8 +120,12 @@ void Transform::MarkWorldStale()
     if (std::exchange(_isWorldStale, true)) {
         return;
     }
+    // Most children of a held-back bone are held back with it, and counted as moved already.
     for (const Ref<SceneObject>& child : _owner.Children()) {
-        child->transform.MarkWorldStale();
+        Transform& transform = child->transform;
+        if (!transform._isWorldStale) {
+            transform.MarkWorldStale();
+        }
     }
 }
 
