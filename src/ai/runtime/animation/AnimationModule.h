@@ -174,6 +174,8 @@ private:
     void StateEnterHandler(Animator& animator, const AnimatorStateInfo& info);
     void StateUpdateHandler(Animator& animator, const AnimatorStateInfo& info);
     void StateExitHandler(Animator& animator, const AnimatorStateInfo& info);
+    /// Tells the listeners of the clip's end if the state has reached it.
+    void TellClipEnd(WatchedState& state, const AnimatorStateInfo& info);
 
     bool IsNonInPlace(int stateHash) const;
     void NonInPlaceAnimationStarted(int stateHash);

@@ -190,7 +190,7 @@ void AnimationModule::ReleaseStateWatchers()
 void AnimationModule::StateEnterHandler(Animator& animator, const AnimatorStateInfo& info)
 {
     const int hash = info.fullPathHash;
-    const Ref<WatchedState> state = FindState(hash);
+    Ref<WatchedState> state = FindState(hash);
     if (state && state->entered) {
         state->entered->Execute(*this, hash, state->name);
         if (const int id = GetAnimatorId(animator); id >= 0) {
@@ -201,23 +201,38 @@ void AnimationModule::StateEnterHandler(Animator& animator, const AnimatorStateI
         }
     }
     animationChanged.Execute(*this, hash, state ? state->name : NoName());
-    StateUpdateHandler(animator, info);
+    // Most states that begin are watched by nobody; one that was not can be watched by now only if somebody heard.
+    if (state || animationChanged.ListenerCount() > 0) {
+        state = FindState(hash);
+    }
+    if (state) {
+        TellClipEnd(*state, info);
+    }
 }
 
 void AnimationModule::StateUpdateHandler(Animator& animator, const AnimatorStateInfo& info)
 {
-    const Ref<WatchedState> state = FindState(info.fullPathHash);
-    if (state && info.normalizedTime >= state->normEndClipValue) {
-        state->clipEnded.Execute(*this, info.fullPathHash, state->name);
+    if (const Ref<WatchedState> state = FindState(info.fullPathHash)) {
+        TellClipEnd(*state, info);
+    }
+}
+
+void AnimationModule::TellClipEnd(WatchedState& state, const AnimatorStateInfo& info)
+{
+    if (info.normalizedTime >= state.normEndClipValue) {
+        state.clipEnded.Execute(*this, info.fullPathHash, state.name);
     }
 }
 
 void AnimationModule::StateExitHandler(Animator& animator, const AnimatorStateInfo& info)
 {
-    StateUpdateHandler(animator, info);
-
     const int hash = info.fullPathHash;
-    const Ref<WatchedState> state = FindState(hash);
+    Ref<WatchedState> state = FindState(hash);
+    // Most states that end are watched by nobody, and then no clip's end is told, whose listeners could change that.
+    if (state) {
+        TellClipEnd(*state, info);
+        state = FindState(hash);
+    }
     if (state && state->ended) {
         state->ended->Execute(*this, hash, state->name);
         if (IsNonInPlace(hash)) {

@@ -156,6 +156,21 @@ TEST_F(AnimationModuleTest, AClipEndListenerOutlastsTheOthersOfItsState)
               "This signal does not exist on animation: Base Layer.Wave");
 }
 
+TEST_F(AnimationModuleTest, AClipEndBoundAsItsStateBeginsIsToldAsItBegins)
+{
+    RunFrames();
+    const int wave = AnimationHash(WAVE);
+    animation->animationChanged.Bind(AnimationModule::StateListener::Unowned([&](AnimationModule&, int hash, auto&) {
+        if (hash == wave) {
+            heard += "began ";
+            animation->BindAnimationClipEnded(WAVE, 0.0f, Note("ended"));
+        }
+    }));
+    animation->Trigger("Wave", 0);
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, "began ended(Base Layer.Wave) ");
+}
+
 TEST_F(AnimationModuleTest, AClipEndIsHeardOnTheWatchersOfTheBodyThatCameBack)
 {
     RunFrames();
