@@ -1,11 +1,19 @@
 #pragma once
 
+#include "base/object/Global.h"
 #include "engine/assets/Asset.h"
 
 namespace Engine {
 
 class AnimationClip;
 class AnimatorGraph;
+
+/// Counts the replacements of any controller's clips, as Global<ClipReplacements>(), so that whoever worked something
+/// out from a controller's clips can tell that they still hold without reading the controller.
+struct ClipReplacements
+{
+    uint64_t count = 0;
+};
 
 /// What an animator plays: a graph, and a clip for each of the graph's places.
 class AnimatorController : public Asset
@@ -23,7 +31,11 @@ public:
     uint64_t ClipRevision() const { return _clipRevision; }
 
 protected:
-    void ClipsReplaced() { ++_clipRevision; }
+    void ClipsReplaced()
+    {
+        ++_clipRevision;
+        ++Global<ClipReplacements>().count;
+    }
 
 private:
     uint64_t _clipRevision = 0;

@@ -15,7 +15,8 @@ AnimatorRun::AnimatorRun(Animator& animator, Ref<AnimatorController> controller)
     // What each update reads of the run's own fields lies on one cache line.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(AnimatorRun, _clocks) / 64 == offsetof(AnimatorRun, _noteRevision) / 64);
+    static_assert(offsetof(AnimatorRun, _clocks) / 64 ==
+                  (offsetof(AnimatorRun, _steadyInputs) + sizeof(SteadyInputs) - 1) / 64);
 #pragma clang diagnostic pop
     const AnimatorGraph& graph = context.controller->Graph();
     context.parameters = AnimatorParameters(graph.parameters);
@@ -55,10 +56,10 @@ void AnimatorRun::Update(float seconds, bool movesRoot)
     }
     // Most frames the layers play on the clips of the frame before, and most poses are never read when nothing draws:
     // such a pose is noted only when something first needs it, and each object is written when something needs it.
-    const bool notesAsBefore = context.noteRevision == _noteRevision && _mixer.CanDeferUnnoted();
+    const bool notesAsBefore = !context.hasNoteChanged && _mixer.CanDeferUnnoted();
     if (!notesAsBefore) {
         MixLayers(_mixer, LayerPlayer::Binding::CHECKED);
-        _noteRevision = context.noteRevision;
+        context.hasNoteChanged = false;
     }
     context.parameters.ClearUsedTriggers();
 
@@ -84,8 +85,12 @@ void AnimatorRun::Restamp()
         _steadyInputs.controller.Get() == &controller && _steadyInputs.clipRevision == controller.ClipRevision();
     const bool isActingChanged = _steadyInputs.actingRevision != context.actingRevision;
     const uint64_t changes = context.parameters.TakeChanges() | std::exchange(_hearingChanges, 0);
-    _steadyInputs = {context.parameters.Revision(), context.hearingRevision, context.controller,
-                     controller.ClipRevision(), context.actingRevision};
+    _steadyInputs = {.parameterRevision = context.parameters.Revision(),
+                     .hearingRevision = context.hearingRevision,
+                     .controller = context.controller,
+                     .clipRevision = controller.ClipRevision(),
+                     .clipReplacements = Global<ClipReplacements>().count,
+                     .actingRevision = context.actingRevision};
     const std::span<LayerClock> clocks(_clocks.get(), _clockCount);
     if (!isSameGraph) {
         for (LayerClock& clock : clocks) {

@@ -48,13 +48,28 @@ private:
     {
         const SteadyInputs& inputs = _steadyInputs;
         const AnimatorController& controller = *context.controller;
-        const bool isSame =
-            inputs.parameterRevision == context.parameters.Revision() &&
-            inputs.hearingRevision == context.hearingRevision && inputs.controller.Get() == &controller &&
-            inputs.clipRevision == controller.ClipRevision() && inputs.actingRevision == context.actingRevision;
+        const bool isSame = inputs.parameterRevision == context.parameters.Revision() &&
+                            inputs.hearingRevision == context.hearingRevision &&
+                            inputs.controller.Get() == &controller && AreClipsAsStamped(controller) &&
+                            inputs.actingRevision == context.actingRevision;
         if (!isSame) {
             Restamp();
         }
+    }
+
+    /// Whether the controller plays the clips that it played at the last stamp. Most updates no controller has
+    /// replaced a clip since, and the controller, whose line is seldom still cached, is not read.
+    bool AreClipsAsStamped(const AnimatorController& controller)
+    {
+        const uint64_t replacements = Global<ClipReplacements>().count;
+        if (_steadyInputs.clipReplacements == replacements) {
+            return true;
+        }
+        if (_steadyInputs.clipRevision != controller.ClipRevision()) {
+            return false;
+        }
+        _steadyInputs.clipReplacements = replacements;
+        return true;
     }
     void Restamp();
 
@@ -74,19 +89,18 @@ private:
     size_t _clockCount = 0;
 
     /// What the layers' steadiness was last stamped for, and the times from which the behaviours act, which the clocks
-    /// of heard layers read. The controller is held, so that no other can take its place unseen.
+    /// of heard layers read. The controller is held, so that no other can take its place unseen. Its clips are those
+    /// of the stamp while no controller has replaced any since (`clipReplacements`), or while its own revision holds.
     struct SteadyInputs
     {
         uint64_t parameterRevision = 0;
         uint64_t hearingRevision = 0;
         Ref<AnimatorController> controller;
         uint64_t clipRevision = 0;
+        uint64_t clipReplacements = 0;
         uint32_t actingRevision = 0;
     };
     SteadyInputs _steadyInputs;
-
-    /// The layers' revision of what they note when they last noted it at an update.
-    uint64_t _noteRevision = 0;
 
     Animator& _animator;
 

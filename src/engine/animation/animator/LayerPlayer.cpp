@@ -254,7 +254,7 @@ void LayerPlayer::KeepIfSteady(float rate)
 void LayerPlayer::SetWeight(float weight)
 {
     _weight = weight;
-    ++_context.noteRevision;
+    _context.hasNoteChanged = true;
     NoteWhetherItMixes();
 }
 
@@ -263,7 +263,7 @@ void LayerPlayer::ForgetBindings()
     for (BoundClip& bound : _boundClips) {
         bound = {};
     }
-    ++_context.noteRevision;
+    _context.hasNoteChanged = true;
 }
 
 void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, Binding binding)
@@ -316,7 +316,7 @@ bool LayerPlayer::IsWeighed(const Playing& playing) const
 
 void LayerPlayer::Weigh(Playing& playing)
 {
-    ++_context.noteRevision;
+    _context.hasNoteChanged = true;
     const AnimatorController& controller = *_context.controller;
     playing.weighing = {playing.state, _context.controller, controller.ClipRevision(), _context.parameters.Revision()};
     playing.shares.clear();
@@ -573,7 +573,7 @@ void LayerPlayer::AdvanceFades(float seconds)
         return;
     }
     // The shares of the states change, and some may end.
-    ++_context.noteRevision;
+    _context.hasNoteChanged = true;
 
     const auto fadeIn = [seconds](Playing& playing) {
         playing.presence = std::min(playing.presence + std::abs(seconds) * playing.fadeRate, 1.0f);

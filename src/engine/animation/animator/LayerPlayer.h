@@ -52,14 +52,14 @@ struct AnimatorContext
     /// each behaviour of a state; the run keeps which behaviours changed (`AnimatorRun::NoteHearingChange`).
     uint64_t hearingRevision = 0;
 
-    /// Counts the changes of what the layers note in the pose but its times: a weighing, a step of a fade, a weight,
-    /// bindings forgotten. While it holds, the layers note the clips of the update before, in the same order and at the
-    /// same weights.
-    uint64_t noteRevision = 0;
-
     /// Whether a layer has taken a step of root motion in this update, if only one of nothing. A layer that took none
     /// has a step of exactly nothing, every value a positive zero.
     bool hasRootStep = false;
+
+    /// Whether what the layers note in the pose but its times has changed since the run last noted it at an update: a
+    /// weighing, a step of a fade, a weight, bindings forgotten. While it has not, the layers note the clips of the
+    /// update before, in the same order and at the same weights.
+    bool hasNoteChanged = false;
 
     /// Counts the changes of what the behaviours hear and of the times from which they act on the updates that they
     /// hear. Only a change between keeping an update and telling it matters, so 32 bits do, beside the flag.
