@@ -2,6 +2,7 @@
 
 #include "base/files/Files.h"
 #include "base/log/Console.h"
+#include "base/tasks/Background.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "platform/device/InstallationKey.h"
@@ -71,6 +72,18 @@ Json WriteAll(const std::vector<Notification>& notifications)
     return list;
 }
 
+/// On a thread of background work, so that the frame that hands it goes on meanwhile, its requests sent.
+std::future<void> SaveInBackground(fs::path folder, std::string text)
+{
+    auto job = std::make_shared<std::packaged_task<void()>>([folder = std::move(folder), text = std::move(text)] {
+        create_directories(folder);
+        Files::WriteAtomically(folder / STORE_FILE, text, Files::Access::OWNER);
+    });
+    std::future<void> saving = job->get_future();
+    AddBackgroundJob([job] { (*job)(); });
+    return saving;
+}
+
 std::vector<Notification> ReadAll(const Json& list)
 {
     std::vector<Notification> notifications;
@@ -93,11 +106,17 @@ DesktopNotifications::DesktopNotifications(fs::path folder, std::unique_ptr<Noti
     _push->tokenReceived.Add({this, &DesktopNotifications::OnToken});
     _push->messageReceived.Add({this, &DesktopNotifications::OnMessage});
     Global<FrameLoop>().Add(FramePhase::INPUT, {this, &DesktopNotifications::Update});
+    Global<FrameLoop>().Add(FramePhase::PRESENT, {this, &DesktopNotifications::FinishSaving});
 }
 
 DesktopNotifications::~DesktopNotifications()
 {
-    Console::Guard("saving the scheduled notifications", [this] { SaveIfDue(); });
+    // A save that failed is told of, and what changed since is saved all the same.
+    Console::Guard("saving the scheduled notifications", [this] { FinishSaving(); });
+    Console::Guard("saving the scheduled notifications", [this] {
+        SaveIfDue();
+        FinishSaving();
+    });
 }
 
 void DesktopNotifications::MarkLaunchedFrom(int id)
@@ -259,16 +278,24 @@ void DesktopNotifications::Load()
 
 void DesktopNotifications::SaveIfDue()
 {
+    // Never beside the save before, which could then land after it.
+    FinishSaving();
     if (!std::exchange(_isSaveDue, false)) {
         return;
     }
-    create_directories(_folder);
     const Json store = Json::Members{
         {"lastId", _lastId},
         {"scheduled", WriteAll(_scheduled)},
         {"delivered", WriteAll(_delivered)},
     };
-    Files::WriteAtomically(_folder / STORE_FILE, store.ToIndentedText(), Files::Access::OWNER);
+    _saving = SaveInBackground(_folder, store.ToIndentedText());
+}
+
+void DesktopNotifications::FinishSaving()
+{
+    if (_saving.valid()) {
+        _saving.get();
+    }
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "platform/notifications/PushClient.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 
 namespace Engine {
@@ -59,7 +60,11 @@ private:
     /// The game cancels and schedules several at once, and each save waits for the disk: what changed is saved once,
     /// at the next frame or as the game closes.
     void SaveLater() { _isSaveDue = true; }
+    /// Hands the save to another thread as the frame begins: the frame's requests go out while it waits for the disk.
     void SaveIfDue();
+    /// At the frame's end, so that what changed is on the disk from the next frame on, and one save never overtakes
+    /// another. A save that failed throws here.
+    void FinishSaving();
 
     std::filesystem::path _folder;
     std::unique_ptr<NotificationDisplay> _display;
@@ -71,6 +76,7 @@ private:
     std::vector<Notification> _remote;
     int _lastId = 0;
     bool _isSaveDue = false;
+    std::future<void> _saving;
 };
 
 } // namespace Engine

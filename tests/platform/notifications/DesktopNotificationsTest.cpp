@@ -7,6 +7,7 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace Testing {
@@ -112,6 +113,24 @@ TEST_F(DesktopNotificationsTest, WhatChangedIsOnTheDiskFromTheNextFrameOn)
     // As a second process would find the profile while the game still runs.
     const DesktopNotifications onTheDisk(_folder.Path(), std::make_unique<RecordingDisplay>(), "");
     EXPECT_EQ(EnumIds(onTheDisk.GetScheduledNotifications()), std::vector<std::string>{"PVE_ENERGY"});
+}
+
+// The disk is waited for on another thread: a save that fails there is still told of, and the next one still made.
+TEST_F(DesktopNotificationsTest, ASaveThatFailsIsToldOfAndWhatChangesNextIsSaved)
+{
+    DesktopNotifications& notifications = Launch();
+    // A folder where the schedule belongs cannot be replaced by a file.
+    const std::filesystem::path store = _folder.Path() / "scheduled.json";
+    std::filesystem::create_directories(store / "in the way");
+    notifications.ScheduleLocalNotification(Reminder("FREE_GATCHA", 3600));
+    RunFrames();
+    EXPECT_EQ(console.Take("scheduled.json"), 1);
+
+    std::filesystem::remove_all(store);
+    notifications.ScheduleLocalNotification(Reminder("PVE_ENERGY", 60));
+    RunFrames();
+    const DesktopNotifications onTheDisk(_folder.Path(), std::make_unique<RecordingDisplay>(), "");
+    EXPECT_EQ(EnumIds(onTheDisk.GetScheduledNotifications()), (std::vector<std::string>{"FREE_GATCHA", "PVE_ENERGY"}));
 }
 
 TEST_F(DesktopNotificationsTest, AReminderThatRepeatsIsShownOnceAndMovesToItsNextBeat)
