@@ -77,9 +77,14 @@ void ParticleClock::Tick()
 
 size_t ParticleClock::NextDue(size_t from, int frame) const
 {
-    const auto isDue = [&](const ParticleWake& wake) { return !(frame < wake.frame && _seconds < wake.seconds); };
-    const auto due = std::find_if(_wakes.begin() + static_cast<std::ptrdiff_t>(from), _wakes.end(), isDue);
-    return static_cast<size_t>(due - _wakes.begin());
+    size_t index = from;
+    for (const ParticleWake& wake : std::span(_wakes).subspan(from)) {
+        if (!(frame < wake.frame && _seconds < wake.seconds)) {
+            break;
+        }
+        ++index;
+    }
+    return index;
 }
 
 void ParticleClock::Forget(size_t index)
