@@ -15,16 +15,25 @@ namespace Base {
 /// short jobs do not each make and free a thread.
 void AddBackgroundJob(std::function<void()> job);
 
-/// Runs `work` on another thread and gives its result, or its exception, on the main thread. The work captures copies
-/// and touches no model, scene object, handle or global. Stopping the routine waits for it to end.
+/// Runs `work` on the threads of background work and gives its result, or its exception, in the future, for a caller
+/// that waits for it where it needs it. The work captures copies and touches no model, scene object, handle or global.
 template <class Work>
-Task<std::invoke_result_t<Work>> RunInBackground(Work work)
+std::future<std::invoke_result_t<Work>> StartInBackground(Work work)
 {
     using Result = std::invoke_result_t<Work>;
     // The pool's jobs are copied, and a task that is run once is not.
     auto job = std::make_shared<std::packaged_task<Result()>>(std::move(work));
     std::future<Result> result = job->get_future();
     AddBackgroundJob([job] { (*job)(); });
+    return result;
+}
+
+/// Runs `work` on another thread and gives its result, or its exception, on the main thread. The work captures copies
+/// and touches no model, scene object, handle or global. Stopping the routine waits for it to end.
+template <class Work>
+Task<std::invoke_result_t<Work>> RunInBackground(Work work)
+{
+    std::future<std::invoke_result_t<Work>> result = StartInBackground(std::move(work));
     const ScopeExit waitIfStopped([&] {
         if (result.valid()) {
             result.wait();

@@ -59,13 +59,9 @@ std::optional<std::filesystem::path> NewestCachedFile(std::string_view bundleNam
 /// On the threads of background work, whose results may be let go of unfinished without waiting for them.
 std::future<std::string> InflateFromFile(std::filesystem::path file, std::string projectPath)
 {
-    auto job = std::make_shared<std::packaged_task<std::string()>>(
-        [file = std::move(file), projectPath = std::move(projectPath)] {
-            return BundleFile(Files::Read(file)).Read(projectPath);
-        });
-    std::future<std::string> inflation = job->get_future();
-    AddBackgroundJob([job] { (*job)(); });
-    return inflation;
+    return StartInBackground([file = std::move(file), projectPath = std::move(projectPath)] {
+        return BundleFile(Files::Read(file)).Read(projectPath);
+    });
 }
 
 } // namespace

@@ -75,13 +75,10 @@ Json WriteAll(const std::vector<Notification>& notifications)
 /// On a thread of background work, so that the frame that hands it goes on meanwhile, its requests sent.
 std::future<void> SaveInBackground(fs::path folder, std::string text)
 {
-    auto job = std::make_shared<std::packaged_task<void()>>([folder = std::move(folder), text = std::move(text)] {
+    return StartInBackground([folder = std::move(folder), text = std::move(text)] {
         create_directories(folder);
         Files::WriteAtomically(folder / STORE_FILE, text, Files::Access::OWNER);
     });
-    std::future<void> saving = job->get_future();
-    AddBackgroundJob([job] { (*job)(); });
-    return saving;
 }
 
 std::vector<Notification> ReadAll(const Json& list)
