@@ -1,4 +1,5 @@
 #include "ai/foundation/graph/EdgeConnections.h"
+#include "ai/navmesh-tool/regions/ConvexSubRegions.h"
 #include "ai/runtime/navigation/assets/NavmeshWriter.h"
 #include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "base/math/Random.h"
@@ -181,6 +182,36 @@ TEST_F(MeshSoundness, AFloorWhoseRowsHoldMoreSpansThanALinkReachesIsRefused)
     const FloorPlan plan(9830, 3);
     EXPECT_THAT([&] { plan.Bake(); },
                 testing::ThrowsMessage<InvalidOperationError>(testing::HasSubstr("too many spans to link")));
+}
+
+TEST_F(MeshSoundness, EachPolygonWithARepeatedSideIsLinkedAcrossIt)
+{
+    // The second region's two triangles run along the first's side the same way: its table of sides finds only the
+    // later one, so the earlier is found only as the second region is linked with the first in its own turn.
+    const Vector3 from(0, 0, 0);
+    const Vector3 to(2, 0, 0);
+    const std::vector<Corners> cornersByRegion[] = {{{from, to, {1, 0, 2}}},
+                                                    {{to, from, {1, 0, -1}}, {to, from, {1, 0, -2}}}};
+    RegionSet set;
+    for (const std::vector<Corners>& polygons : cornersByRegion) {
+        Region& region = set.Create();
+        region.subRegionGraph = New<Graph<Polygon>>(false);
+        for (const Corners& corners : polygons) {
+            region.subRegionGraph->AddNode(New<Node>(New<Polygon>(corners)));
+        }
+        region.subRegionSides = GraphSides(*region.subRegionGraph);
+    }
+    set.regions[0]->connectedRegions = {set.regions[1]};
+    set.regions[1]->connectedRegions = {set.regions[0]};
+    ASSERT_TRUE(set.regions[1]->subRegionSides.RepeatsASide());
+
+    const Ref<Graph<Polygon>> mesh = GenerateConvexNavMesh(set);
+    const Ref<Node>& alone = set.regions[0]->subRegionGraph->Nodes()[0];
+    for (const Ref<Node>& twin : set.regions[1]->subRegionGraph->Nodes()) {
+        EXPECT_NE(alone->GetEdgeTo(twin), nullptr);
+        EXPECT_NE(twin->GetEdgeTo(alone), nullptr);
+    }
+    EXPECT_EQ(alone->Edges().size(), 2u);
 }
 
 } // namespace

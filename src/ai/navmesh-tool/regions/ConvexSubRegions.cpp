@@ -196,6 +196,37 @@ void DropUnlinkedRegions(RegionSet& set)
     std::erase_if(set.regions, isDropped);
 }
 
+/// The place of each region in `regions`, by its id; -1 for those that are not there.
+std::vector<int> TurnsOf(const std::vector<Region*>& regions)
+{
+    std::vector<int> turns;
+    for (int turn = 0; turn < Count(regions); ++turn) {
+        if (regions[turn]->id >= Count(turns)) {
+            turns.resize(regions[turn]->id + 1, -1);
+        }
+        turns[regions[turn]->id] = turn;
+    }
+    return turns;
+}
+
+/// Whether linking the region with its neighbour at `index` would bind nothing, as the two were linked in an earlier
+/// turn. Linking binds each polygon to every one that shares a side with it, once for each pair: so linking the same
+/// two regions again binds nothing. Nor does linking them the other way round, as each of the region's sides was then
+/// found from the side facing it, unless the region's table found another side with the same ends in its place. Half
+/// of the mesh's look-ups went to pairs linked before, and the tables they read lie all over the heap.
+bool WasLinkedWith(const Region& region, size_t index, const std::vector<int>& turns)
+{
+    const std::vector<Region*>& neighbours = region.connectedRegions;
+    const Region* other = neighbours[index];
+    const auto earlier = neighbours.begin() + static_cast<std::ptrdiff_t>(index);
+    if (std::find(neighbours.begin(), earlier, other) != earlier) {
+        return true;
+    }
+    const int otherTurn = other->id < Count(turns) ? turns[other->id] : -1;
+    return otherTurn >= 0 && otherTurn < turns[region.id] && !region.subRegionSides.RepeatsASide() &&
+           Contains(other->connectedRegions, &region);
+}
+
 } // namespace
 
 int FindSubRegions(RegionSet& set, float cellSize)
@@ -221,10 +252,12 @@ Ref<Graph<Polygon>> GenerateConvexNavMesh(const RegionSet& set)
     for (const Region* region : set.regions) {
         mesh->MergeGraph(*region->subRegionGraph);
     }
+    const std::vector<int> turns = TurnsOf(set.regions);
     for (const Region* region : set.regions) {
-        for (const Region* other : region->connectedRegions) {
-            if (other->subRegionGraph) {
-                LinkSharedSides(*mesh, region->subRegionSides, other->subRegionSides, WEIGHT_ACROSS_REGIONS);
+        for (size_t index = 0; index < region->connectedRegions.size(); ++index) {
+            const Region& other = *region->connectedRegions[index];
+            if (other.subRegionGraph && !WasLinkedWith(*region, index, turns)) {
+                LinkSharedSides(*mesh, region->subRegionSides, other.subRegionSides, WEIGHT_ACROSS_REGIONS);
             }
         }
     }

@@ -19,6 +19,7 @@ GraphSides::GraphSides(const Graph<Polygon>& graph) : _nodes(graph.PresentNodes(
             _facing.push_back({{index, side}, {to, from}});
         }
     }
+    _repeatsASide = _sides.Size() < count;
 }
 
 } // namespace Quillon

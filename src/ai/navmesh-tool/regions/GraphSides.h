@@ -56,11 +56,14 @@ public:
     const Side* Find(const SideKey& key) const { return _sides.Find(key); }
     const Ref<GraphNode<Polygon>>& NodeOf(const Side& side) const { return _nodes[side.polygon]; }
     const std::vector<Facing>& FacingSides() const { return _facing; }
+    /// Whether two sides run between the same ends the same way. The table finds the last of them.
+    bool RepeatsASide() const { return _repeatsASide; }
 
 private:
     std::vector<Ref<GraphNode<Polygon>>> _nodes;
     OrderedMap<SideKey, Side> _sides;
     std::vector<Facing> _facing;
+    bool _repeatsASide = false;
 };
 
 } // namespace Quillon
