@@ -33,39 +33,86 @@ void Connect(Region& first, Region& second)
     second.connectedRegions.push_back(&first);
 }
 
-int NearestVertex(const Region& region, const OpenSpan& target, const SpanPositions& positions)
+/// The cells of the regions' outer outlines, each region's side by side. A side's facing side is found by walks over
+/// the outline of each region beside it, whose spans lie all over the heightfield: each cell is read from there once.
+class OutlineCells
 {
-    const SpanCell goal = positions.Cell(target);
-    const auto distance = [&](const OpenSpan* span) {
-        const SpanCell cell = positions.Cell(*span);
-        return Math::LengthSquared(Vector2(cell.x - goal.x, cell.z - goal.z));
+public:
+    explicit OutlineCells(const RegionSet& set)
+    {
+        for (const Region* region : set.regions) {
+            if (region->id >= Count(_ranges)) {
+                _ranges.resize(region->id + 1);
+            }
+            _ranges[region->id] = {Count(_cells), SideCount(*region)};
+            for (int vertex = 0; vertex < SideCount(*region); ++vertex) {
+                _cells.push_back(set.positions.Cell(region->Vertex(vertex)));
+            }
+        }
+    }
+
+    /// Empty for a region that the set no longer lists: only the listed ones have outlines.
+    std::span<const SpanCell> Of(const Region& region) const
+    {
+        if (region.id >= Count(_ranges)) {
+            return {};
+        }
+        const auto [first, count] = _ranges[region.id];
+        return std::span(_cells).subspan(first, count);
+    }
+
+private:
+    struct Range
+    {
+        int first = 0;
+        int count = 0;
     };
-    const SpanList& outline = region.mandatoryVertices.front();
+
+    std::vector<SpanCell> _cells;
+    /// By region id.
+    std::vector<Range> _ranges;
+};
+
+int NearestVertex(std::span<const SpanCell> outline, SpanCell goal)
+{
+    const auto distance = [&](SpanCell cell) { return Math::LengthSquared(Vector2(cell.x - goal.x, cell.z - goal.z)); };
     return static_cast<int>(std::ranges::min_element(outline, {}, distance) - outline.begin());
 }
 
 /// The other outline runs along the shared border the opposite way, so its side begins near the end of ours.
-std::optional<int> FindMirrorArcId(const Region& region, const Region& connectedRegion, int arcId,
-                                   const SpanPositions& positions)
+std::optional<int> FindMirrorArcId(std::span<const SpanCell> outline, std::span<const SpanCell> facingOutline,
+                                   int arcId)
 {
-    if (SideCount(connectedRegion) == 0) {
+    if (facingOutline.empty()) {
         return std::nullopt;
     }
-    const int nearStart = NearestVertex(connectedRegion, region.Vertex(arcId), positions);
-    const int nearEnd = NearestVertex(connectedRegion, region.Vertex(arcId + 1), positions);
+    const int nearStart = NearestVertex(facingOutline, outline[arcId]);
+    const int nearEnd = NearestVertex(facingOutline, outline[(arcId + 1) % Count(outline)]);
     return nearStart != nearEnd ? std::optional(nearEnd) : std::nullopt;
 }
 
-void LinkSide(RegionSet& set, Region& region, int side)
+/// The span halfway along each side of each region's outline, region after region.
+SpanList SideMiddles(const RegionSet& set)
 {
-    const OpenSpan& middle = MiddleOfStretch(region.contours.front(), region.Vertex(side), region.Vertex(side + 1));
+    SpanList middles;
+    for (const Region* region : set.regions) {
+        for (int side = 0; side < SideCount(*region); ++side) {
+            middles.push_back(
+                &MiddleOfStretch(region->contours.front(), region->Vertex(side), region->Vertex(side + 1)));
+        }
+    }
+    return middles;
+}
+
+void LinkSide(RegionSet& set, const OutlineCells& outlines, Region& region, int side, const OpenSpan& middle)
+{
     for (const uint16_t otherId : RegionsBeside(middle)) {
         Region* other = set.Find(otherId);
         const auto isThisSide = [&](const RegionLink& link) { return link.region == other && link.inputArcId == side; };
         if (!other || other == &region || std::ranges::any_of(region.links, isThisSide)) {
             continue;
         }
-        if (const std::optional<int> facing = FindMirrorArcId(region, *other, side, set.positions)) {
+        if (const std::optional<int> facing = FindMirrorArcId(outlines.Of(region), outlines.Of(*other), side)) {
             Link(region, {other, side, *facing});
             Connect(region, *other);
         }
@@ -133,9 +180,15 @@ void FillGap(RegionSet& set, Region& region, RegionLink link)
 
 void GenerateRegionGraph(RegionSet& set)
 {
+    const OutlineCells outlines(set);
+    // Linking changes no outline, so the middles are found first and fetched ahead of the walk that reads what lies
+    // beside them.
+    const SpanList middles = SideMiddles(set);
+    size_t next = 0;
     for (Region* region : set.regions) {
-        for (int side = 0; side < SideCount(*region); ++side) {
-            LinkSide(set, *region, side);
+        for (int side = 0; side < SideCount(*region); ++side, ++next) {
+            FetchAhead(middles, next);
+            LinkSide(set, outlines, *region, side, *middles[next]);
         }
     }
 }
