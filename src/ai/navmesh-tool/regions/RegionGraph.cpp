@@ -1,6 +1,7 @@
 #include "ai/navmesh-tool/regions/RegionGraph.h"
 
 #include "ai/navmesh-tool/regions/MandatoryVertices.h"
+#include "base/containers/OrderedMap.h"
 
 namespace Quillon {
 namespace {
@@ -132,11 +133,37 @@ void Bypass(Region& region)
     }
 }
 
+/// The answers of the line tests between the ends of linked sides, by their ends. A test reads only the cells and the
+/// links, which snapping leaves alone, so it gives the same answer every time; and each link is snapped once from each
+/// of its regions with the same tests, each of which walks cells that lie all over the heightfield.
+class LineTests
+{
+public:
+    /// A link and its mirror ask for the same four tests at most, so there are no more than two answers a link.
+    LineTests(const SpanPositions& positions, int linkCount) : _positions(positions)
+    {
+        _answers.Reserve(2 * linkCount);
+    }
+
+    bool CanFollow(const OpenSpan& start, const OpenSpan& end)
+    {
+        const std::pair<const OpenSpan*, const OpenSpan*> ends = {&start, &end};
+        if (const bool* known = _answers.Find(ends)) {
+            return *known;
+        }
+        return _answers.Set(ends, Quillon::Dda(start, end, _positions));
+    }
+
+private:
+    const SpanPositions& _positions;
+    OrderedMap<std::pair<const OpenSpan*, const OpenSpan*>, bool> _answers;
+};
+
 /// The start of a side stays where it is if it sees the far end of the facing side and the vertex after that.
-void SnapStart(SpanPositions& positions, OpenSpan& start, const Region& facingRegion, int facingSide)
+void SnapStart(SpanPositions& positions, LineTests& lines, OpenSpan& start, const Region& facingRegion, int facingSide)
 {
     OpenSpan& meeting = facingRegion.Vertex(facingSide + 1);
-    if (Dda(start, meeting, positions) && Dda(start, facingRegion.Vertex(facingSide + 2), positions)) {
+    if (lines.CanFollow(start, meeting) && lines.CanFollow(start, facingRegion.Vertex(facingSide + 2))) {
         positions.Move(meeting, positions[start]);
     } else {
         positions.Move(start, positions[meeting]);
@@ -201,14 +228,19 @@ void FitRegionGraphBorders(RegionSet& set)
             Bypass(*region);
         }
     }
+    int linkCount = 0;
+    for (const Region* region : regions) {
+        linkCount += Count(region->links);
+    }
+    LineTests lines(set.positions, linkCount);
     for (size_t index = 0; index < regions.size(); ++index) {
         if (index + 1 < regions.size()) {
             FetchLinkEnds(set.positions, *regions[index + 1]);
         }
         Region* region = regions[index];
         for (const RegionLink& link : region->links) {
-            SnapStart(set.positions, region->Vertex(link.inputArcId), *link.region, link.outputArcId);
-            SnapStart(set.positions, link.region->Vertex(link.outputArcId), *region, link.inputArcId);
+            SnapStart(set.positions, lines, region->Vertex(link.inputArcId), *link.region, link.outputArcId);
+            SnapStart(set.positions, lines, link.region->Vertex(link.outputArcId), *region, link.inputArcId);
         }
     }
     for (Region* region : regions) {
