@@ -299,6 +299,25 @@ TEST_F(AnimatorPose, AnOverrideSwapsClipsOnALiveAnimatorAndCanBeCopied)
     EXPECT_EQ(heavy->GetClip("Death")->name, "Crouched");
 }
 
+TEST_F(AnimatorPose, AnotherControllerOfTheSameGraphPlaysItsOwnClipsFromTheNextUpdate)
+{
+    content.Mount(
+        {{"Falls.clips.yaml", R"(
+            Death: {length: 4, objects: {.: {Puppet.glow: 1}}}
+            Crouched: {like: Death, objects: {.: {Puppet.glow: 2}}})"},
+         {"Heavy.asset.yaml", "AnimatorOverrideController: {controller: Figure, clips: {Death: Falls#Crouched}}"},
+         {"Figure.animator.yaml", "{clipsFrom: Falls, states: {A: Death}}"}});
+    const auto plain = Resources::Require<AnimatorController>("Figure");
+    const auto heavy = Resources::Require<AnimatorController>("Heavy");
+    Animator& animator = figure.AddComponent<Animator>();
+    for (const auto& [controller, glow] : {std::pair(heavy, 2.0f), {plain, 1.0f}, {heavy, 2.0f}}) {
+        animator.SetController(controller);
+        animator.Update(0.5f);
+        EXPECT_EQ(puppet.glow, glow) << controller->name;
+    }
+    EXPECT_EQ(animator.GetCurrentState(0).normalizedTime, 0.375f) << "the state plays on through each change";
+}
+
 TEST_F(AnimatorPose, ASmoothLoopClosesItselfWithoutOvershootingOrPausing)
 {
     Animator& animator = Animate(R"(

@@ -43,6 +43,8 @@ void Animator::SetController(Ref<AnimatorController> controller)
     _controller = std::move(controller);
     if (_run && _controller && &_controller->Graph() == &_run->context.controller->Graph()) {
         _run->context.controller = _controller;
+        // The layers' clips were bound as the controller before played them.
+        ++Global<ClipReplacements>().count;
         return;
     }
 

@@ -8,8 +8,9 @@ namespace Engine {
 class AnimationClip;
 class AnimatorGraph;
 
-/// Counts the replacements of any controller's clips, as Global<ClipReplacements>(), so that whoever worked something
-/// out from a controller's clips can tell that they still hold without reading the controller.
+/// Counts the replacements of any controller's clips, and of any animator's controller by another of the same graph,
+/// as Global<ClipReplacements>(), so that whoever worked something out from the clips that a controller plays can tell
+/// that they still hold without asking the controller.
 struct ClipReplacements
 {
     uint64_t count = 0;

@@ -260,8 +260,8 @@ void LayerPlayer::SetWeight(float weight)
 
 void LayerPlayer::ForgetBindings()
 {
-    for (BoundClip& bound : _boundClips) {
-        bound = {};
+    for (ClipBinding& binding : _boundClips) {
+        binding = {};
     }
     _context.hasNoteChanged = true;
 }
@@ -639,11 +639,11 @@ void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playin
             continue;
         }
         const bool isBound = binding == Binding::CHECKED ? BindClip(root, mixer, clipShare.clip)
-                                                         : _boundClips[clipShare.clip].clip != nullptr;
+                                                         : _boundClips[clipShare.clip].bound.clip != nullptr;
         if (!isBound) {
             continue;
         }
-        const BoundClip& bound = _boundClips[clipShare.clip];
+        const BoundClip& bound = _boundClips[clipShare.clip].bound;
         if (_layer.isAdditive) {
             mixer.Add(bound, time, clipWeight * _weight);
         } else {
@@ -654,14 +654,27 @@ void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playin
 
 bool LayerPlayer::BindClip(SceneObject& root, PoseMixer& mixer, int index)
 {
+    // Most clips were bound, or found bound, since any controller last replaced a clip, and the controller, whose
+    // lookup calls out to it, need not be asked.
+    const ClipBinding& binding = _boundClips[index];
+    if (binding.bound.clip && binding.checkedAt == Global<ClipReplacements>().count) {
+        return true;
+    }
+    return AskControllerAndBind(root, mixer, index);
+}
+
+bool LayerPlayer::AskControllerAndBind(SceneObject& root, PoseMixer& mixer, int index)
+{
+    ClipBinding& binding = _boundClips[index];
+    const uint64_t replacements = Global<ClipReplacements>().count;
     AnimationClip* clip = _context.controller->ClipAt(index);
     if (!clip) {
         return false;
     }
-    BoundClip& bound = _boundClips[index];
-    if (bound.clip != clip) {
-        Rebind(root, mixer, bound, *clip);
+    if (binding.bound.clip != clip) {
+        Rebind(root, mixer, binding.bound, *clip);
     }
+    binding.checkedAt = replacements;
     return true;
 }
 

@@ -297,6 +297,9 @@ private:
     /// Binds the clip of an index as the controller plays it, if it plays one.
     bool BindClip(SceneObject& root, PoseMixer& mixer, int index);
 
+    /// Apart, so that finding a clip bound since the last replacement, as nearly every time, is short.
+    [[gnu::noinline]] bool AskControllerAndBind(SceneObject& root, PoseMixer& mixer, int index);
+
     /// Apart, so that finding a clip bound already, as nearly every time, is short.
     [[gnu::noinline]] void Rebind(SceneObject& root, PoseMixer& mixer, BoundClip& bound, AnimationClip& clip) const;
     static AnimatorStateInfo InfoOf(const Playing& playing, float time);
@@ -413,9 +416,18 @@ private:
     const AnimatorState* _abandonedState = nullptr;
     AnimatorStateInfo _abandonedInfo;
 
+    /// A clip bound to the figure, and the count of replacements (`ClipReplacements`) when it was last found to be the
+    /// clip that the controller plays: while the count holds, it still is.
+    struct ClipBinding
+    {
+        /// First, beside the clip, for finding a clip bound already reads these two alone.
+        uint64_t checkedAt = 0;
+        BoundClip bound;
+    };
+
     /// By the index of the graph's clip, each bound when it first plays. The mixer's pose points at them until it is
     /// written.
-    std::vector<BoundClip> _boundClips;
+    std::vector<ClipBinding> _boundClips;
 };
 
 } // namespace Engine
