@@ -113,6 +113,7 @@ TEST(GuidTest, IsFreshAndWellFormed)
     const Guid guid = Guid::NewGuid();
     EXPECT_EQ(Hex::Decode(guid.ToDigits()).size(), 16u);
     EXPECT_EQ(guid.ToText().substr(13, 2), "-4");
+    EXPECT_NE(std::string_view("89ab").find(guid.ToText().at(19)), std::string_view::npos) << guid.ToText();
     EXPECT_NE(guid.ToDigits(), Guid::NewGuid().ToDigits());
 }
 
