@@ -626,7 +626,8 @@ void ParticleSystem::Spawn(float age, Vector3 lag)
     particle.lag = lag;
     particle.draws = _random;
     _random.Skip(_births.back().drawsEach);
-    Age(particle, BirthMotion(particle));
+    // Only the seconds of its birth's motion age it, and those are the age that it is born with.
+    Age(particle, {.seconds = age});
 }
 
 void ParticleSystem::OpenBirth()

@@ -248,6 +248,18 @@ TEST_F(ParticleSystemTest, LeavesEvenTracksAlongItsWayButNoneOnBeingPlaced)
     EXPECT_FLOAT_EQ(system.Particles()[3].position.x, 12);
 }
 
+TEST_F(ParticleSystemTest, AStreamBornThroughAStepIsAsOldAsItsPlaceInTheStep)
+{
+    ParticleSystem& system = Make("ParticleSystem: {loop: true, startLifetime: 10, emission: {rateOverTime: 1000}}");
+    RunFrames();
+    const std::vector<Particle>& particles = system.Particles();
+    ASSERT_GE(particles.size(), 3U);
+    for (size_t index = 1; index < particles.size(); ++index) {
+        EXPECT_LT(particles[index].age, particles[index - 1].age) << "particle " << index;
+    }
+    EXPECT_GE(particles.back().age, 0);
+}
+
 /// Three systems are given the same particles in the same frames. One bounces them off a floor far below, so it
 /// steps them in every frame; the others leave the frame and wait unseen, one until it is read now and then, and one
 /// for a frame at a time, as its count is read in every frame.
