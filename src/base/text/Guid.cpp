@@ -10,20 +10,18 @@ namespace Base {
 
 Guid Guid::NewGuid()
 {
-    constexpr std::size_t VERSION_DIGIT = 12;
-    constexpr std::size_t VARIANT_DIGIT = 16;
-
     // One read of the system's entropy. A std::random_device made for each and drawn from five times took some 110 µs
     // a Guid on a virtual machine, whose processor traps its probes and its draws, and a launch names each event that
     // it tracks with one.
-    std::array<char, 16> bytes{};
+    std::array<unsigned char, 16> bytes{};
     if (getentropy(bytes.data(), bytes.size()) != 0) {
         throw InvalidOperationError("The system has no randomness to give");
     }
-    std::string digits = Hex::Encode(std::string_view(bytes.data(), bytes.size()));
-    digits[VERSION_DIGIT] = '4';
-    digits[VARIANT_DIGIT] = "89ab"[static_cast<unsigned char>(bytes[VARIANT_DIGIT / 2]) % 4];
-    return Guid(std::move(digits));
+    // A random name of version 4: the version in the high half of the seventh byte, the variant in the top two bits of
+    // the ninth, and the other 122 bits as drawn.
+    bytes[6] = (bytes[6] & 0x0F) | 0x40;
+    bytes[8] = (bytes[8] & 0x3F) | 0x80;
+    return Guid(Hex::Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 std::string Guid::ToText() const
