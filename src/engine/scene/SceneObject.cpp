@@ -66,7 +66,9 @@ std::string SceneObject::Path() const
 void SceneObject::SetActive(bool isActive)
 {
     if (std::exchange(_isActiveSelf, isActive) != isActive) {
-        ++Global<SwitchChanges>().count;
+        if (_isSwitchWatched) {
+            ++Global<SwitchChanges>().count;
+        }
         // A search that skips inactive objects finds another set beneath the parent.
         if (_parent) {
             _parent->MarkSubtreeChanged();

@@ -42,8 +42,9 @@ enum class Keep
 /// A named place in a scene's hierarchy, which owns its components and its children.
 ///
 /// Keep a Handle to one. A plain pointer is good until the end of the frame, whatever is destroyed meanwhile.
-/// Counts the changes of any scene object's own switch, as Global<SwitchChanges>(), so that whoever wrote switches can
-/// tell that they still hold what it wrote without reading them.
+/// Counts the changes of the switches that somebody keeps watch on (`SceneObject::WatchSwitch`), as
+/// Global<SwitchChanges>(), so that whoever wrote them can tell that they still hold what it wrote without reading
+/// them. The effects switch their own objects on and off all the time, and nobody needs to hear of those.
 struct SwitchChanges
 {
     uint32_t count = 0;
@@ -83,6 +84,9 @@ public:
     /// True when the object is in a scene and it and all its ancestors are active.
     bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
     void SetActive(bool isActive);
+
+    /// Counts each later change of the own switch in Global<SwitchChanges>(). For good: the watch cannot be lifted.
+    void WatchSwitch() { _isSwitchWatched = true; }
 
     /// Destroys the object and all beneath it at the end of the frame. Harmless when repeated.
     void Destroy();
@@ -260,6 +264,7 @@ private:
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
+    bool _isSwitchWatched = false;
     uint64_t _subtreeVersion = 0;
 };
 

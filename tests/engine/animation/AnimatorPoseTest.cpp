@@ -546,8 +546,10 @@ TEST_F(AnimatorPose, ASwitchIsTakenBackOnlyFromWhoeverChangedIt)
     animator.Update(0.1f);
     EXPECT_FALSE(leg.IsActiveSelf());
 
-    // Another object's switch changes nothing of the pose's.
+    // Another object's switch changes nothing of the pose's, and is not counted as a change that it must look for.
+    const uint32_t changes = Global<SwitchChanges>().count;
     arm.SetActive(false);
+    EXPECT_EQ(Global<SwitchChanges>().count, changes);
     animator.Update(0.1f);
     EXPECT_FALSE(leg.IsActiveSelf());
     EXPECT_FALSE(arm.IsActiveSelf());

@@ -124,6 +124,12 @@ SceneObject* AnimatedProperty::PlacedObject() const
     return isPlace ? static_cast<SceneObject*>(_target.Get()) : nullptr;
 }
 
+SceneObject* AnimatedProperty::SwitchedObject() const
+{
+    const bool isSwitch = !_field && _kind == PropertyKind::ACTIVE;
+    return isSwitch ? static_cast<SceneObject*>(_target.Get()) : nullptr;
+}
+
 Vector4 AnimatedProperty::Read() const
 {
     const Object* target = _target.Get();

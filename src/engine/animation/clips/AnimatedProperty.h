@@ -54,6 +54,9 @@ public:
     /// The scene object whose transform it is; null for a switch, a field, or an object that has been destroyed.
     SceneObject* PlacedObject() const;
 
+    /// The scene object whose switch it is; null for any other property, or an object that has been destroyed.
+    SceneObject* SwitchedObject() const;
+
     /// Both do nothing once the target has been destroyed.
     Vector4 Read() const;
     void Write(Vector4 value) const;

@@ -506,6 +506,10 @@ int PoseMixer::SlotOf(const AnimatedProperty& property)
     if (placed == UNPLACED) {
         _unplaced.push_back(slot);
         _heldAtSwitchChanges = NOT_HELD;
+        // Anybody else's change of the switch must move the count that tells whether it still holds what was written.
+        if (SceneObject* switched = property.SwitchedObject()) {
+            switched->WatchSwitch();
+        }
     } else {
         _placed[placed].slots.Add(slot);
     }
