@@ -149,7 +149,7 @@ void MergeConvexSubRegions(std::vector<Ref<Polygon>>& polygons)
 void LinkSharedSides(Graph<Polygon>& graph, const GraphSides& from, const GraphSides& to, float weight)
 {
     for (const GraphSides::Facing& side : from.FacingSides()) {
-        const Side* facing = to.Find(side.ends);
+        const Side* facing = to.MayHold(side.ends) ? to.Find(side.ends) : nullptr;
         const Ref<Node>& node = from.NodeOf(side.side);
         if (facing && to.NodeOf(*facing) != node && !node->GetEdgeTo(to.NodeOf(*facing))) {
             graph.BindNodes(node, to.NodeOf(*facing), weight,

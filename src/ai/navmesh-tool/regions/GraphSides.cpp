@@ -17,6 +17,8 @@ GraphSides::GraphSides(const Graph<Polygon>& graph) : _nodes(graph.PresentNodes(
             const Vector3 to = polygon.Corner(side + 1);
             _sides.Set({from, to}, {index, side});
             _facing.push_back({{index, side}, {to, from}});
+            _lowest = Math::Min(_lowest, from);
+            _highest = Math::Max(_highest, from);
         }
     }
     _repeatsASide = _sides.Size() < count;

@@ -54,6 +54,15 @@ public:
     explicit GraphSides(const Graph<Polygon>& graph);
 
     const Side* Find(const SideKey& key) const { return _sides.Find(key); }
+    /// False for a side that none of the graph's can have the ends of, as an end lies beyond its corners along x or z.
+    /// Inlined: it spares the mesh's building most of its look-ups in the tables of the regions beside each region.
+    bool MayHold(const SideKey& key) const
+    {
+        const auto within = [&](float x, float z) {
+            return x >= _lowest.x && x <= _highest.x && z >= _lowest.z && z <= _highest.z;
+        };
+        return within(key.ends[0], key.ends[2]) && within(key.ends[3], key.ends[5]);
+    }
     const Ref<GraphNode<Polygon>>& NodeOf(const Side& side) const { return _nodes[side.polygon]; }
     const std::vector<Facing>& FacingSides() const { return _facing; }
     /// Whether two sides run between the same ends the same way. The table finds the last of them.
@@ -64,6 +73,9 @@ private:
     OrderedMap<SideKey, Side> _sides;
     std::vector<Facing> _facing;
     bool _repeatsASide = false;
+    /// The least and the greatest of the corners' coordinates.
+    Vector3 _lowest{Math::MAX_FLOAT};
+    Vector3 _highest{-Math::MAX_FLOAT};
 };
 
 } // namespace Quillon
