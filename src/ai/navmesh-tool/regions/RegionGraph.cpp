@@ -11,6 +11,15 @@ int SideCount(const Region& region)
     return region.mandatoryVertices.empty() ? 0 : Count(region.mandatoryVertices.front());
 }
 
+int SideCount(const RegionSet& set)
+{
+    int count = 0;
+    for (const Region* region : set.regions) {
+        count += SideCount(*region);
+    }
+    return count;
+}
+
 RegionLink MirrorOf(Region& region, const RegionLink& link)
 {
     return {&region, link.outputArcId, link.inputArcId};
@@ -41,6 +50,7 @@ class OutlineCells
 public:
     explicit OutlineCells(const RegionSet& set)
     {
+        _cells.reserve(SideCount(set));
         for (const Region* region : set.regions) {
             if (region->id >= Count(_ranges)) {
                 _ranges.resize(region->id + 1);
@@ -96,6 +106,7 @@ std::optional<int> FindMirrorArcId(std::span<const SpanCell> outline, std::span<
 SpanList SideMiddles(const RegionSet& set)
 {
     SpanList middles;
+    middles.reserve(SideCount(set));
     for (const Region* region : set.regions) {
         for (int side = 0; side < SideCount(*region); ++side) {
             middles.push_back(
