@@ -22,8 +22,9 @@ void ArchetypeModule::RemoveTag(std::string_view tag)
 
 void ArchetypeModule::AddTag(std::string_view tag, TagIdLookup& id)
 {
-    if (_parangon->AddTag(tag, Parangon::GetTagId(tag, id))) {
-        OnTagChanged(_tagAdded, std::string(tag));
+    const int tagId = Parangon::GetTagId(tag, id);
+    if (_parangon->AddTag(tag, tagId)) {
+        OnTagChanged(_tagAdded, std::string(tag), tagId);
     }
 }
 
@@ -38,7 +39,7 @@ void ArchetypeModule::RemoveTag(std::string_view tag, TagIdLookup& id)
     // The view may point into the cloud itself.
     std::string name(tag);
     _parangon->RemoveTag(name, tagId);
-    OnTagChanged(_tagRemoved, std::move(name));
+    OnTagChanged(_tagRemoved, std::move(name), tagId);
 }
 
 bool ArchetypeModule::HasTag(std::span<const std::string> tags) const
@@ -123,18 +124,44 @@ void ArchetypeModule::TryCompleteSetUp()
     EvaluateRules();
 }
 
-void ArchetypeModule::OnTagChanged(TagSignals& signals, std::string tag)
+void ArchetypeModule::OnTagChanged(TagSignals& signals, std::string tag, int id)
 {
     const Ref<ArchetypeModule> keep = this;
-    signals.Execute(*this, tag);
-    EvaluateRules();
+    signals.Execute(*this, tag, id);
+    // Most changes are of the tags that watchers give for the trees to read, which leave every rule as it was.
+    if (_settledAt == _startsAndStops && !AnyRuleReads(tag)) {
+        return;
+    }
+    Evaluate();
+}
+
+bool ArchetypeModule::AnyRuleReads(const std::string& tag)
+{
+    if (!_isTagsReadKnown) {
+        _tagsReadByRules.Clear();
+        for (const RuleList* rules : {&_parangon->rules, &_parangon->additiveRules}) {
+            for (const Ref<ArchetypeRule>& rule : *rules) {
+                rule->ForEachTagRead([this](const std::string& name) { _tagsReadByRules.Add(name); });
+            }
+        }
+        _isTagsReadKnown = true;
+    }
+    return _tagsReadByRules.Contains(tag);
 }
 
 void ArchetypeModule::EvaluateRules()
 {
+    _isTagsReadKnown = false;
+    Evaluate();
+}
+
+void ArchetypeModule::Evaluate()
+{
     if (!_behaviourModule || !_fsmModule) {
         return;
     }
+    _settledAt.reset();
+    const uint64_t startsAndStops = _startsAndStops;
     // What a rule starts or stops may change tags, and so evaluate again in between. This evaluation then keeps to its
     // choice, unless the archetype itself has been switched or reset.
     const Ref<Parangon> parangon = _parangon;
@@ -144,6 +171,9 @@ void ArchetypeModule::EvaluateRules()
     }
     if (parangon == _parangon && _behaviourModule && best != _currentRule) {
         ChangeMainRule(best);
+    }
+    if (_startsAndStops == startsAndStops && !(_currentRule && _currentRule->useRunRule)) {
+        _settledAt = startsAndStops;
     }
 }
 
@@ -214,6 +244,7 @@ void ArchetypeModule::ChangeMainRule(const Ref<ArchetypeRule>& best)
 
 void ArchetypeModule::StartRule(const Ref<ArchetypeRule>& rule, bool isAdditive)
 {
+    ++_startsAndStops;
     const Ref<BehaviourModule> behaviourModule = _behaviourModule.Lock();
     const Ref<FsmModule> fsmModule = _fsmModule.Lock();
     _runningRules.Add(rule->id);
@@ -228,6 +259,7 @@ void ArchetypeModule::StartRule(const Ref<ArchetypeRule>& rule, bool isAdditive)
 
 void ArchetypeModule::StopRule(const Ref<ArchetypeRule>& rule, bool breakLock)
 {
+    ++_startsAndStops;
     const Ref<BehaviourModule> behaviourModule = _behaviourModule.Lock();
     const Ref<FsmModule> fsmModule = _fsmModule.Lock();
     _runningRules.Remove(rule->id);
@@ -248,6 +280,8 @@ void ArchetypeModule::ForgetRun()
     _fsmModule.Reset();
     _currentRule.Reset();
     _runningRules.Clear();
+    _settledAt.reset();
+    _isTagsReadKnown = false;
 }
 
 void ArchetypeModule::TagSignals::Bind(std::string_view tag, const TagListener& callback)
@@ -270,9 +304,9 @@ bool ArchetypeModule::TagSignals::Has(std::string_view tag, const TagListener& c
     return signal && signal->HasCallback(callback);
 }
 
-void ArchetypeModule::TagSignals::Execute(ArchetypeModule& module, const std::string& tag)
+void ArchetypeModule::TagSignals::Execute(ArchetypeModule& module, const std::string& tag, int id)
 {
-    if (Signal<ArchetypeModule&>* signal = tagIdToSignal.Find(Parangon::GetTagId(tag))) {
+    if (Signal<ArchetypeModule&>* signal = tagIdToSignal.Find(id)) {
         signal->Execute(module);
     }
     any.Execute(tag);

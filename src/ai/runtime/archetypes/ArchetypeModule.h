@@ -3,6 +3,7 @@
 #include "ai/runtime/agents/AbstractModule.h"
 #include "ai/runtime/archetypes/Parangon.h"
 
+#include <optional>
 #include <span>
 
 namespace Quillon {
@@ -11,7 +12,8 @@ class BehaviourModule;
 class FsmModule;
 
 /// Holds an agent's tags. Every change of them evaluates the archetype's rules at once, which start and stop trees and
-/// state machines. No rule runs until the agent is in a world and has both a BehaviourModule and an FsmModule.
+/// state machines, unless no rule reads the tag and the last evaluation changed nothing (another would change nothing
+/// either). No rule runs until the agent is in a world and has both a BehaviourModule and an FsmModule.
 class ArchetypeModule : public AbstractModule
 {
     DECLARE_TYPE(ArchetypeModule, AbstractModule);
@@ -65,7 +67,8 @@ public:
     void UnbindTagRemoved(const AnyTagListener& callback) { _tagRemoved.any.SetBound(callback, false); }
     bool HasTagRemovedBinding(const AnyTagListener& callback) const { return _tagRemoved.any.HasCallback(callback); }
 
-    /// For whoever has changed the parangon's rules. An additive rule that was taken out for good must be ended.
+    /// For whoever has changed the parangon's rules, which are read anew. An additive rule that was taken out for good
+    /// must be ended.
     void EvaluateRules();
     void EndAdditiveRule(const Ref<ArchetypeRule>& rule);
 
@@ -87,7 +90,7 @@ private:
         void Bind(std::string_view tag, const TagListener& callback);
         void Unbind(std::string_view tag, const TagListener& callback);
         bool Has(std::string_view tag, const TagListener& callback) const;
-        void Execute(ArchetypeModule& module, const std::string& tag);
+        void Execute(ArchetypeModule& module, const std::string& tag, int id);
         void Dispose();
 
         OrderedMap<int, Signal<ArchetypeModule&>> tagIdToSignal;
@@ -96,7 +99,9 @@ private:
 
     void ModuleAddedHandler(Agent& agent, AbstractModule& module);
     void TryCompleteSetUp();
-    void OnTagChanged(TagSignals& signals, std::string tag);
+    void OnTagChanged(TagSignals& signals, std::string tag, int id);
+    bool AnyRuleReads(const std::string& tag);
+    void Evaluate();
     Ref<ArchetypeRule> ChooseMainRule() const;
     bool CanRun(const ArchetypeRule& rule) const;
     bool IsBTNodeNull(const ArchetypeRule& rule) const;
@@ -114,6 +119,17 @@ private:
     Handle<FsmModule> _fsmModule;
     Ref<ArchetypeRule> _currentRule;
     OrderedSet<int> _runningRules;
+
+    /// Counts the rules' starts and stops. The rules are settled while the count stays where an evaluation that
+    /// started and stopped nothing left it, though never under a main rule with a run condition, which reads the
+    /// state of its trees too.
+    uint64_t _startsAndStops = 0;
+    std::optional<uint64_t> _settledAt;
+
+    /// The tags that the conditions of the parangon's rules name, worked out again when the rules are evaluated from
+    /// outside, as after a change of them.
+    OrderedSet<std::string> _tagsReadByRules;
+    bool _isTagsReadKnown = false;
 };
 
 } // namespace Quillon

@@ -25,6 +25,17 @@ bool IsRuleValidRecur(const AST::Node& node, const TagCloud& tags)
     }
 }
 
+void ForEachTagReadRecur(const AST::Node& node, FunctionRef<void(const std::string&)> read)
+{
+    if (node.content->op == ASTOperator::VALUE) {
+        read(node.content->tag);
+        return;
+    }
+    for (const Ref<AST::Node>& child : node.Children()) {
+        ForEachTagReadRecur(*child, read);
+    }
+}
+
 } // namespace
 
 bool ArchetypeRule::IsRuleValid(const TagCloud& tags) const
@@ -35,6 +46,15 @@ bool ArchetypeRule::IsRuleValid(const TagCloud& tags) const
 bool ArchetypeRule::IsRunningRuleValid(const TagCloud& tags) const
 {
     return useRunRule && (!astRun.root || IsRuleValidRecur(*astRun.root, tags));
+}
+
+void ArchetypeRule::ForEachTagRead(FunctionRef<void(const std::string&)> read) const
+{
+    for (const AST* condition : {&ast, &astRun}) {
+        if (condition->root) {
+            ForEachTagReadRecur(*condition->root, read);
+        }
+    }
 }
 
 std::string ArchetypeRule::ToString() const

@@ -2,6 +2,7 @@
 
 #include "ai/runtime/archetypes/AST.h"
 #include "ai/runtime/archetypes/TagCloud.h"
+#include "base/object/FunctionRef.h"
 
 namespace Quillon {
 
@@ -48,6 +49,9 @@ public:
 
     /// False for a rule without a run condition.
     bool IsRunningRuleValid(const TagCloud& tags) const;
+
+    /// Calls `read` with each tag that either condition names.
+    void ForEachTagRead(FunctionRef<void(const std::string&)> read) const;
 
     std::string ToString() const;
 };

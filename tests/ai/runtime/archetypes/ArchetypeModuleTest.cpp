@@ -119,6 +119,15 @@ rules:
     agent->GetModule<BehaviourModule>()->StopBehaviourTree("Work");
     module.RemoveTag("p");
     EXPECT_EQ(RuleOf(module), "R1");
+
+    // The end of its trees is read at the next change, of whatever tag.
+    module.AddTag("p");
+    Tick();
+    module.RemoveTag("p");
+    EXPECT_EQ(RuleOf(module), "R2");
+    agent->GetModule<BehaviourModule>()->StopBehaviourTree("Work");
+    module.AddTag("unread");
+    EXPECT_EQ(RuleOf(module), "R1");
 }
 
 TEST_F(ArchetypeModuleTest, AdditiveRulesRunBesideTheMainOneAlsoAfterASwitch)
@@ -207,6 +216,53 @@ TEST_F(ArchetypeModuleTest, ATagGivenWithItsKeptIdIsHeardAndRuledAsByName)
     module.RemoveTag("woken-by-the-guns", woken);
     EXPECT_LT(woken.id, Parangon::GetTagId("met-after-it"));
     EXPECT_EQ(Parangon::GetTagName(woken.id), "woken-by-the-guns");
+}
+
+TEST_F(ArchetypeModuleTest, AChangeThatNoRuleReadsStillLetsTheRulesCatchUp)
+{
+    ArchetypeModule& module = Spawn(R"(
+rules: {Main: {run: Work}, Late: {when: named-late, priority: 2, run: Rest}}
+additive: {Hum: {when: "!quiet", run: Hum}}
+)");
+    module.AddTag("unread-1");
+    module.AddTag("unread-2");
+    EXPECT_THAT(Trees(), ElementsAre("Work", "Hum"));
+
+    // Ended from outside while its condition holds, a rule starts again at the next change, of whatever tag.
+    module.EndAdditiveRule(module.GetParangon()->additiveRules.front());
+    EXPECT_THAT(Trees(), ElementsAre("Work"));
+    module.AddTag("unread-3");
+    EXPECT_THAT(Trees(), ElementsAre("Work", "Hum"));
+
+    // A tag that a condition names is read though no agent had met it when the rules were first read.
+    module.AddTag("unread-4");
+    module.AddTag("unread-5");
+    module.AddTag("named-late");
+    EXPECT_THAT(Machines(), ElementsAre("Rest"));
+}
+
+TEST_F(ArchetypeModuleTest, RulesChangedFromOutsideAreReadAtTheirEvaluation)
+{
+    ArchetypeModule& module = Spawn(R"({rules: {Main: {run: Work}}, additive: {Hum: {when: "!quiet", run: Hum}}})");
+    module.AddTag("quiet");
+    module.RemoveTag("quiet");
+    EXPECT_THAT(Trees(), ElementsAre("Work", "Hum"));
+
+    RuleList& additive = module.GetParangon()->additiveRules;
+    const Ref<ArchetypeRule> hum = additive.front();
+    additive.clear();
+    module.EndAdditiveRule(hum);
+    module.EvaluateRules();
+    module.AddTag("unread-1");
+    module.AddTag("unread-2");
+    EXPECT_THAT(Trees(), ElementsAre("Work"));
+
+    additive.push_back(hum);
+    module.EvaluateRules();
+    EXPECT_THAT(Trees(), ElementsAre("Work", "Hum"));
+    module.RemoveTag("unread-1");
+    module.AddTag("quiet");
+    EXPECT_THAT(Trees(), ElementsAre("Work"));
 }
 
 TEST(TagIdTest, AKeptIdIsNumberedAgainInTheProcesssNextRegistry)
