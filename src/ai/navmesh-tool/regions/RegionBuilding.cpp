@@ -13,10 +13,9 @@ uint16_t RegionIdOf(const OpenSpan* span)
 }
 
 /// The spans that the regions claim as they grow, in the order of their claims, handed to the regions' lists once the
-/// growth is done, each list at its full size. Grown claim by claim, the lists were most of the heap that a bake
-/// touches, as each doubled and left its last block behind, and every claim waited on the end of its region's list,
-/// last written a level before. The log is as large as the spans' count, which a span array that the ordering has
-/// just freed holds, so it needs no pages of its own.
+/// growth is done. Listed claim by claim, every claim waited on the end of its region's list, last written a level
+/// before, and the lists' growth took the growth's share of the cache. The log is as large as the spans' count,
+/// which a span array that the ordering has just freed holds, so it needs no pages of its own.
 class ClaimLog
 {
 public:
@@ -33,23 +32,19 @@ public:
         _claims.push_back(static_cast<int>(&span - _first));
     }
 
-    /// Appends each region's claims to its list of spans, in their order. The regions are those of `set`.
-    void HandOver(const RegionSet& set) const
+    /// Appends each region's claims to its list of spans, in their order. The lists grow run by run, as they grew
+    /// claim by claim: sized once from each region's count, they lay one after another in the heap, and a floor
+    /// small enough for the heap had the heap given back as its bake was freed and faulted in afresh by every bake.
+    void HandOver() const
     {
-        std::vector<int> counts(set.regions.size());
         for (size_t run = 0; run < _runs.size(); ++run) {
-            counts.at(_runs[run].region->id) += RunEnd(run) - _runs[run].start;
-        }
-        for (Region* region : set.regions) {
-            region->spans.reserve(region->spans.size() + counts.at(region->id));
-        }
-        for (size_t run = 0; run < _runs.size(); ++run) {
-            // Sized first, so that the copy is a loop without a test of the list's room at every span.
             SpanList& spans = _runs[run].region->spans;
-            const size_t start = spans.size();
-            spans.resize(start + RunEnd(run) - _runs[run].start);
             const auto claims = _claims.begin() + _runs[run].start;
-            std::transform(claims, _claims.begin() + RunEnd(run), spans.begin() + static_cast<std::ptrdiff_t>(start),
+            const auto end = _claims.begin() + RunEnd(run);
+            // Sized first, so that the copy is a loop without a test of the list's room at every span.
+            const size_t start = spans.size();
+            spans.resize(start + static_cast<size_t>(end - claims));
+            std::transform(claims, end, spans.begin() + static_cast<std::ptrdiff_t>(start),
                            [first = _first](int index) { return first + index; });
         }
     }
@@ -282,7 +277,7 @@ void FindRegions(RegionSet& set, OpenHeighfield& field)
     for (Region* region : set.regions) {
         region->toExpandSpans = {};
     }
-    growth.claims.HandOver(set);
+    growth.claims.HandOver();
 }
 
 void MixRegionsConnection(RegionSet& set)
