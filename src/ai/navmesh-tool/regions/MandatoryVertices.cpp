@@ -164,8 +164,11 @@ void ComputeMandatoriesVertices(RegionSet& set, float maxEdgeDistance)
 
 OpenSpan& MiddleOfStretch(const SpanList& contour, const OpenSpan& start, const OpenSpan& end)
 {
-    const int first = IndexOf(contour, &start);
-    const int last = IndexOf(contour, &end);
+    return MiddleOfStretch(contour, IndexOf(contour, &start), IndexOf(contour, &end));
+}
+
+OpenSpan& MiddleOfStretch(const SpanList& contour, int first, int last)
+{
     return *At(contour, (first + last + (last < first ? Count(contour) : 0)) / 2 % Count(contour));
 }
 

@@ -102,15 +102,24 @@ std::optional<int> FindMirrorArcId(std::span<const SpanCell> outline, std::span<
     return nearStart != nearEnd ? std::optional(nearEnd) : std::nullopt;
 }
 
-/// The span halfway along each side of each region's outline, region after region.
+/// The span halfway along each side of each region's outline, region after region. Each vertex is found in the
+/// contour once, rather than once for each of its two sides.
 SpanList SideMiddles(const RegionSet& set)
 {
     SpanList middles;
     middles.reserve(SideCount(set));
+    std::vector<int> places;
     for (const Region* region : set.regions) {
+        if (SideCount(*region) == 0) {
+            continue;
+        }
+        const SpanList& contour = At(region->contours, 0);
+        places.clear();
+        for (int vertex = 0; vertex < SideCount(*region); ++vertex) {
+            places.push_back(IndexOf(contour, &region->Vertex(vertex)));
+        }
         for (int side = 0; side < SideCount(*region); ++side) {
-            middles.push_back(
-                &MiddleOfStretch(region->contours.front(), region->Vertex(side), region->Vertex(side + 1)));
+            middles.push_back(&MiddleOfStretch(contour, places[side], places[(side + 1) % Count(places)]));
         }
     }
     return middles;
