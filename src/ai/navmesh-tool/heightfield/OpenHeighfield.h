@@ -35,10 +35,6 @@ public:
         return std::views::filter(_spans, [](const OpenSpan& span) { return !span.isRemoved; });
     }
 
-    /// Every span, removed ones included, in the array's order, for arrays that note something of each span by its
-    /// place in it.
-    std::span<OpenSpan> AllSpans() { return _spans; }
-
     /// By rising distance from the border, once ordered.
     auto OrderedSpans()
     {

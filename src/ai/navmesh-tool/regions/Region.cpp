@@ -21,7 +21,7 @@ void LevelQueues::Grow(int reach, int currentLevel)
 
 void Region::AddSpan(OpenSpan& span)
 {
-    Mark(span);
+    span.regionId = static_cast<uint16_t>(id);
     spans.push_back(&span);
 }
 

@@ -51,9 +51,6 @@ struct Region
 {
     /// Does not take the span out of the list of its former region.
     void AddSpan(OpenSpan& span);
-
-    /// Makes the span its own without listing it, for a step that lists its spans once it has found them all.
-    void Mark(OpenSpan& span) const { span.regionId = static_cast<uint16_t>(id); }
     void RemoveSpan(OpenSpan& span);
 
     bool Holds(const OpenSpan& span) const { return span.regionId == id; }

@@ -1,8 +1,5 @@
 #include "ai/navmesh-tool/regions/RegionBuilding.h"
 
-#include <algorithm>
-#include <span>
-
 namespace Quillon {
 namespace {
 
@@ -12,66 +9,9 @@ uint16_t RegionIdOf(const OpenSpan* span)
     return span ? span->regionId : OpenSpan::NO_REGION;
 }
 
-/// The spans that the regions claim as they grow, in the order of their claims, handed to the regions' lists once the
-/// growth is done. Listed claim by claim, every claim waited on the end of its region's list, last written a level
-/// before, and the lists' growth took the growth's share of the cache. The log is as large as the spans' count,
-/// which a span array that the ordering has just freed holds, so it needs no pages of its own.
-class ClaimLog
-{
-public:
-    /// `spans` is the heightfield's array, removed spans included.
-    explicit ClaimLog(std::span<OpenSpan> spans) : _first(spans.data()) { _claims.reserve(spans.size()); }
-
-    /// Claims come in runs of one region's: those of a growth's turn, and a seed's before them.
-    void Add(Region& region, const OpenSpan& span)
-    {
-        if (&region != _claimant) {
-            _runs.push_back({&region, Count(_claims)});
-            _claimant = &region;
-        }
-        _claims.push_back(static_cast<int>(&span - _first));
-    }
-
-    /// Appends each region's claims to its list of spans, in their order. The lists grow run by run, as they grew
-    /// claim by claim: sized once from each region's count, they lay one after another in the heap, and a floor
-    /// small enough for the heap had the heap given back as its bake was freed and faulted in afresh by every bake.
-    void HandOver() const
-    {
-        for (size_t run = 0; run < _runs.size(); ++run) {
-            SpanList& spans = _runs[run].region->spans;
-            const auto claims = _claims.begin() + _runs[run].start;
-            const auto end = _claims.begin() + RunEnd(run);
-            // Sized first, so that the copy is a loop without a test of the list's room at every span.
-            const size_t start = spans.size();
-            spans.resize(start + static_cast<size_t>(end - claims));
-            std::transform(claims, end, spans.begin() + static_cast<std::ptrdiff_t>(start),
-                           [first = _first](int index) { return first + index; });
-        }
-    }
-
-private:
-    struct Run
-    {
-        Region* region;
-        /// Its first claim's place in the log.
-        int start;
-    };
-
-    int RunEnd(size_t run) const { return run + 1 < _runs.size() ? _runs[run + 1].start : Count(_claims); }
-
-    OpenSpan* _first;
-
-    /// Indices into the span array: half the size of pointers.
-    LargeVector<int> _claims;
-    std::vector<Run> _runs;
-    const Region* _claimant = nullptr;
-};
-
 /// What the regions' growth keeps from one call to the next.
 struct Growth
 {
-    explicit Growth(OpenHeighfield& field) : claims(field.AllSpans()) {}
-
     /// The level at which the regions grow.
     int level = 0;
 
@@ -81,8 +21,6 @@ struct Growth
 
     /// Of the spans of each border distance, how many no region holds yet.
     std::vector<int> unclaimed;
-
-    ClaimLog claims;
 };
 
 /// A span expands at the first level that is at most one above its border distance. Each level has a queue of its
@@ -90,8 +28,7 @@ struct Growth
 /// again at each level, on a large floor a load from memory each.
 void Claim(Region& region, OpenSpan& span, Growth& growth)
 {
-    region.Mark(span);
-    growth.claims.Add(region, span);
+    region.AddSpan(span);
     --growth.unclaimed[span.borderDistance];
     if (span.borderDistance == OpenSpan::BORDER) {
         return;
@@ -252,7 +189,7 @@ void FindRegions(RegionSet& set, OpenHeighfield& field)
     const auto spansAt = [ordered](int level) {
         return std::ranges::equal_range(ordered, level, {}, [](const OpenSpan* span) { return span->borderDistance; });
     };
-    Growth growth(field);
+    Growth growth;
     for (int level = 0; level <= field.MaxBorderDist(); ++level) {
         growth.unclaimed.push_back(Count(spansAt(level)));
     }
@@ -277,7 +214,6 @@ void FindRegions(RegionSet& set, OpenHeighfield& field)
     for (Region* region : set.regions) {
         region->toExpandSpans = {};
     }
-    growth.claims.HandOver();
 }
 
 void MixRegionsConnection(RegionSet& set)
