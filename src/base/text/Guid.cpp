@@ -10,7 +10,7 @@ namespace Base {
 
 Guid Guid::NewGuid()
 {
-    // One read of the system's entropy. A std::random_device made for each and drawn from five times took some 110 µs
+    // One read of the system's entropy. A std::random_device made for each and drawn from five times cost some 25 µs
     // a Guid on a virtual machine, whose processor traps its probes and its draws, and a launch names each event that
     // it tracks with one.
     std::array<unsigned char, 16> bytes{};
