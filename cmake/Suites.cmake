@@ -27,8 +27,9 @@ function(halberd_suite root folder support packages needs)
             add_dependencies(${target}-needs ${needs})
         endif()
         target_link_libraries(${target} PRIVATE gmock_main)
-        # A test program starts once for every suite. Linked at a fixed address, it leaves the loader none of its own
-        # addresses to relocate as it starts (145,000 for the battle's tests), nor the pages that they are written to.
+        # A test program starts once for every pair of suites. Linked at a fixed address, it leaves the loader none of
+        # its own addresses to relocate as it starts (145,000 for the battle's tests), nor the pages that they are
+        # written to.
         target_link_options(${target} PRIVATE -no-pie)
         halberd_compile(${target} TESTS)
         add_dependencies(tests ${target} ${target}-needs)
@@ -36,7 +37,7 @@ function(halberd_suite root folder support packages needs)
     endif()
 endfunction()
 
-# Has ctest ask the program for its suites as it starts, and run each suite in a process of its own (SuiteTests.cmake).
+# Has ctest ask the program for its suites as it starts, and run each pair of them in a process (SuiteTests.cmake).
 function(halberd_suite_tests target folder)
     set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}-suites-include.cmake)
     file(GENERATE OUTPUT ${include} CONTENT
