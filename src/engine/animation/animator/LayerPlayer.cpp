@@ -43,7 +43,13 @@ void AddParametersOfBlends(const Motion& motion, std::vector<int>& parameters, s
 
 LayerPlayer::LayerPlayer(AnimatorContext& context, LayerClock& clock, uint64_t& readInputs, const AnimatorLayer& layer,
                          int index)
-    : _context(context), _clock(clock), _weight(layer.weight), _layer(layer), _index(index), _readInputs(readInputs)
+    : _context(context),
+      _clock(clock),
+      _weight(layer.weight),
+      _layer(layer),
+      _isAdditive(layer.isAdditive),
+      _index(index),
+      _readInputs(readInputs)
 {
     // What a heard update and noting the pose read of the current state lies on the first cache line, and what the
     // layer's whole step writes on the line of the fades.
@@ -290,7 +296,7 @@ void LayerPlayer::MixRootMotion(RootMotion& motion) const
     if (!hasStep) {
         return;
     }
-    if (!_layer.isAdditive) {
+    if (!_isAdditive) {
         motion.Add(RootMotion(motion), -_weight);
     }
     motion.Add(_rootMotion, _weight);
@@ -644,7 +650,7 @@ void LayerPlayer::Mix(SceneObject& root, PoseMixer& mixer, const Playing& playin
             continue;
         }
         const BoundClip& bound = _boundClips[clipShare.clip].bound;
-        if (_layer.isAdditive) {
+        if (_isAdditive) {
             mixer.Add(bound, time, clipWeight * _weight);
         } else {
             mixer.Gather(bound, time, clipWeight);

@@ -393,6 +393,10 @@ private:
 
     /// False from a jump until its behaviours have been told.
     bool _isAnnounced = false;
+
+    /// The description's, beside the fades, so that noting the layer's part of the pose reads nothing of the
+    /// description.
+    const bool _isAdditive;
     const AnimatorTransition* _transition = nullptr;
 
     alignas(64) Hearing _hearing;
