@@ -374,7 +374,7 @@ void ParticleSystem::MoveJoinersFrom(int frame)
 {
     for (Particle& particle : _particles) {
         if (particle.waitsFrom == frame) {
-            particle.movedTo = _notedMotions.size();
+            particle.movedTo = NotedMotionCount();
         }
     }
 }
@@ -473,7 +473,7 @@ void ParticleSystem::AgeThroughLast(size_t count)
 {
     const size_t first = _notedMotions.size() - count;
     const auto diesOnTheWay = [&](Particle& particle) {
-        for (const Motion& motion : std::span(_notedMotions).subspan(std::max(first, particle.movedTo))) {
+        for (const Motion& motion : std::span(_notedMotions).subspan(std::max<size_t>(first, particle.movedTo))) {
             Age(particle, motion);
             if (particle.age >= particle.lifetime) {
                 return true;
@@ -620,7 +620,7 @@ void ParticleSystem::Spawn(float age, Vector3 lag)
     // Made where it is kept, as nearly every particle dies before it is ever copied.
     Particle& particle = _particles.emplace_back();
     particle.lifetime = lifetime;
-    particle.movedTo = _notedMotions.size();
+    particle.movedTo = NotedMotionCount();
     particle.birth = static_cast<int>(_births.size()) - 1;
     particle.ageAtBirth = age;
     particle.lag = lag;

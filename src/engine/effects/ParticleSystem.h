@@ -22,10 +22,12 @@ struct Particle
     /// Degrees, and degrees a second.
     float rotation = 0;
     float spin = 0;
+    // From here on lies all that a system reads of a particle that has not yet been read, as most are not.
     float age = 0;
     float lifetime = 0;
-    /// The system's noted steps before this one have moved it: it has aged through the rest but not yet moved.
-    size_t movedTo = 0;
+    /// The system's noted steps before this one have moved it: it has aged through the rest but not yet moved. Four
+    /// bytes hold far more steps than a system notes before it moves its particles, and pack the record into 96.
+    std::uint32_t movedTo = 0;
     /// The first frame whose step it takes, for one born while its system's particles wait unseen.
     int waitsFrom = 0;
 
@@ -236,6 +238,8 @@ private:
     /// Ages the particles through the last `count` noted motions, in order, but none before the one it is moved from,
     /// and lets each go at the step that ends its life; the notes are taken once they are many.
     void AgeThroughLast(size_t count);
+    /// What a particle born now has been moved to: the steps noted before it.
+    std::uint32_t NotedMotionCount() const { return static_cast<std::uint32_t>(_notedMotions.size()); }
     static void Age(Particle& particle, const Motion& motion);
     static void Move(Particle& particle, const Motion& motion);
     /// Draws each particle that has not yet been read, and moves each by the noted motions that it has not yet taken.
