@@ -635,23 +635,24 @@ void ParticleSystem::OpenBirth()
     if (_births.size() >= MOST_BIRTHS) {
         TakeNotedMotions();
     }
-    // Made where it is kept: a birth is large, and nearly every emission opens one.
-    Birth& birth = _births.emplace_back();
-    birth.isWorld = _space == ParticleSpace::WORLD;
-    birth.pull = PullIn(PresentDrive(), _space);
-    birth.drag = _drag;
-    birth.shape = shape;
-    birth.startSpeed = startSpeed;
-    birth.startColor = startColor;
-    birth.startSize = startSize;
-    birth.startRotation = startRotation;
-    birth.startSpin = startSpin;
-    birth.drawsEach = shape.DrawCount() + DRAWS_AFTER_THE_SHAPE;
-    if (birth.isWorld) {
-        birth.toWorld = GetTransform().LocalToWorld();
-        birth.rotation = GetTransform().Rotation();
-    }
+    _births.emplace_back(*this);
     _isBirthOpen = true;
+}
+
+ParticleSystem::Birth::Birth(const ParticleSystem& system)
+    : isWorld(system._space == ParticleSpace::WORLD),
+      toWorld(isWorld ? system.GetTransform().LocalToWorld() : Matrix4(1)),
+      rotation(isWorld ? system.GetTransform().Rotation() : Math::IDENTITY),
+      pull(system.PullIn(system.PresentDrive(), system._space)),
+      drag(system._drag),
+      shape(system.shape),
+      startSpeed(system.startSpeed),
+      startColor(system.startColor),
+      startSize(system.startSize),
+      startRotation(system.startRotation),
+      startSpin(system.startSpin),
+      drawsEach(system.shape.DrawCount() + DRAWS_AFTER_THE_SHAPE)
+{
 }
 
 void ParticleSystem::DrawRest(Particle& particle)

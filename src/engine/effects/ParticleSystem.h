@@ -255,11 +255,16 @@ private:
     /// place in the world then, and the settings of that moment.
     struct Birth
     {
-        bool isWorld = true;
+        /// From the system's settings and its object's place as they stand. Each member is written once, where the
+        /// birth is kept: nearly every emission makes one, and a birth is large.
+        explicit Birth(const ParticleSystem& system);
+
+        bool isWorld;
+        /// The object's place, for particles in the world; else unread.
         Matrix4 toWorld;
         Quaternion rotation;
         Vector3 pull;
-        float drag = 0;
+        float drag;
         ParticleShape shape;
         MinMax<float> startSpeed;
         MinMax<Color> startColor;
@@ -267,7 +272,7 @@ private:
         MinMax<float> startRotation;
         MinMax<float> startSpin;
         /// The numbers that each of its particles draws after its lifetime.
-        int drawsEach = 0;
+        int drawsEach;
     };
     /// Makes the birth that the next particles spawned join, until the emission or the step ends.
     void OpenBirth();
