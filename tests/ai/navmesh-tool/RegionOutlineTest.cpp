@@ -184,6 +184,23 @@ TEST(RegionOutline, TheGridLineTestFollowsTheLinks)
     EXPECT_TRUE(Dda(grid.At(0, 0), grid.At(0, 0), grid.regions.positions));
 }
 
+TEST(RegionOutline, AMovedCornerReadsBackWhereItWasMovedLast)
+{
+    SpanGrid grid({"AAAAAAAAAAAA", "AAAAAAAAAAAA"});
+    SpanPositions& positions = grid.regions.positions;
+    positions.ReserveMoves(2);
+    for (int x = 0; x < 12; ++x) {
+        positions.Move(grid.At(x, 0), {x, 1, 5});
+    }
+    positions.Move(grid.At(3, 0), {7, 7, 7});
+
+    for (int x = 0; x < 12; ++x) {
+        const Vector3 expected = x == 3 ? Vector3(7, 7, 7) : Vector3(x, 1, 5);
+        EXPECT_EQ(positions[grid.At(x, 0)], expected) << "moved past the room made, at x = " << x;
+        EXPECT_EQ(positions[grid.At(x, 1)], Vector3(x, 0, 1)) << "left where it was, at x = " << x;
+    }
+}
+
 TEST(RegionOutline, NoMoreRegionsAreMadeThanASpanCanName)
 {
     RegionSet set;

@@ -3,11 +3,11 @@
 #include "ai/navmesh-tool/heightfield/OpenSpan.h"
 #include "base/Error.h"
 #include "base/containers/Lists.h"
+#include "base/containers/OrderedMap.h"
 #include "base/math/Vector.h"
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 
 namespace Quillon {
 
@@ -44,8 +44,8 @@ public:
     Vector3 operator[](const OpenSpan& span) const
     {
         const long long index = IndexOf(span);
-        if (const auto moved = _moved.find(index); moved != _moved.end()) {
-            return moved->second;
+        if (const Vector3* moved = _moved.Find(index)) {
+            return *moved;
         }
         const SpanCell cell = At(_cells, index);
         return {At(_cornersX, cell.x), At(_meshHeights, index), At(_cornersZ, cell.z)};
@@ -57,8 +57,11 @@ public:
         if (!HasIndex(_cells, index)) {
             ThrowBadIndex(index, _cells.size());
         }
-        _moved.insert_or_assign(index, position);
+        _moved.Set(index, position);
     }
+
+    /// Makes room for `count` moved corners in all, so that moving up to that many allocates nothing.
+    void ReserveMoves(int count) { _moved.Reserve(count); }
 
     SpanCell Cell(const OpenSpan& span) const { return At(_cells, IndexOf(span)); }
 
@@ -78,8 +81,8 @@ private:
     std::span<const float> _cornersX;
     std::span<const float> _cornersZ;
 
-    /// By the span's index.
-    std::unordered_map<long long, Vector3> _moved;
+    /// By the span's index. Its slots and entries lie in two flat arrays, where a node a corner lay all over the heap.
+    OrderedMap<long long, Vector3> _moved;
 };
 
 } // namespace Quillon

@@ -253,6 +253,9 @@ void FitRegionGraphBorders(RegionSet& set)
         linkCount += Count(region->links);
     }
     LineTests lines(set.positions, linkCount);
+    // The snaps of a link and of its mirror move the same corners, so the lattices move one corner a link that a
+    // region lists. A floor that moves more only grows the table.
+    set.positions.ReserveMoves(linkCount);
     for (size_t index = 0; index < regions.size(); ++index) {
         if (index + 1 < regions.size()) {
             FetchLinkEnds(set.positions, *regions[index + 1]);
