@@ -291,6 +291,7 @@ void AnimationModule::Disconnect()
     _currentEnvironment.Reset();
 
     _states.Clear();
+    _lastWatched.Reset();
     animationChanged.Dispose();
     animationEnded.Dispose();
     poseChanged.Dispose();

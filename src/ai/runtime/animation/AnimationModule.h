@@ -193,6 +193,8 @@ private:
     /// Counts the changes of `_stateMachines`.
     uint64_t _stateMachinesRevision = 1;
     OrderedMap<int, Ref<WatchedState>> _states;
+    /// The state that Watch found or made last.
+    Ref<WatchedState> _lastWatched;
     OrderedMap<int, NonInPlaceAnimation> _nonInPlaceAnimations;
     /// The one that started last, even if it has ended.
     std::optional<int> _currentNonInPlaceAnimation;

@@ -40,6 +40,11 @@ void UnbindOrThrow(StateSignal& signal, const StateListener& callback, std::stri
 
 AnimationModule::WatchedState& AnimationModule::Watch(std::string_view name)
 {
+    // A weapon binds and unbinds its clip's end at every burst, and hashing the state's full path costs more than
+    // comparing it with the one watched last.
+    if (_lastWatched && _lastWatched->name == name) {
+        return *_lastWatched;
+    }
     const int hash = AnimationHash(name);
     Ref<WatchedState>& state = _states.GetOrAdd(hash);
     if (!state) {
@@ -47,6 +52,7 @@ AnimationModule::WatchedState& AnimationModule::Watch(std::string_view name)
         state->name = name;
         state->hash = hash;
     }
+    _lastWatched = state;
     return *state;
 }
 

@@ -156,6 +156,25 @@ TEST_F(AnimationModuleTest, AClipEndListenerOutlastsTheOthersOfItsState)
               "This signal does not exist on animation: Base Layer.Wave");
 }
 
+TEST_F(AnimationModuleTest, ClipEndsBoundInTurnStayWithTheirOwnStates)
+{
+    const std::string idle = "Base Layer.Idle";
+    const auto idleEnded = Note("idle");
+    const auto waveEnded = Note("wave");
+    animation->BindAnimationClipEnded(idle, 0.0f, idleEnded);
+    animation->BindAnimationClipEnded(WAVE, 0.0f, waveEnded);
+    animation->UnbindAnimationClipEnded(idle, idleEnded);
+    EXPECT_EQ(ThrownMessage([&] { animation->UnbindAnimationClipEnded(idle, idleEnded); }),
+              "This signal does not exist on animation: Base Layer.Idle");
+    EXPECT_TRUE(animation->HasAnimationClipEnded(WAVE, waveEnded));
+    animation->BindAnimationClipEnded(idle, 0.0f, idleEnded);
+    animation->UnbindAnimationClipEnded(WAVE, waveEnded);
+
+    RunFrames();
+    EXPECT_NE(heard.find("idle(Base Layer.Idle) "), std::string::npos);
+    EXPECT_EQ(heard.find("wave"), std::string::npos);
+}
+
 TEST_F(AnimationModuleTest, AClipEndBoundAsItsStateBeginsIsToldAsItBegins)
 {
     RunFrames();
