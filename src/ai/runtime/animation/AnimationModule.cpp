@@ -152,6 +152,8 @@ void AnimationModule::Initialize(Environment& environment)
     _currentEnvironment = &environment;
     SetFollowing(true);
     BindLocomotionSteps();
+    animationChanged.SetOnBound({this, &AnimationModule::HearEveryChange});
+    animationEnded.SetOnBound({this, &AnimationModule::HearEveryChange});
     RebindStateWatcher();
     for (int id = 0; id < Count(Wrappers()); ++id) {
         StartAnimator(id);

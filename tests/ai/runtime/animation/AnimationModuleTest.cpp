@@ -8,6 +8,7 @@
 #include "support/ai/WalkerTest.h"
 #include "support/engine/Near.h"
 
+#include <functional>
 #include <set>
 
 namespace Quillon {
@@ -135,6 +136,33 @@ TEST_F(AnimationModuleTest, TellsOfStatesAgainAfterTheBodyWasDisabled)
     EXPECT_EQ(heard, "in(Base Layer.Wave) any(Base Layer.Wave) out(Base Layer.Wave) any() ");
     EXPECT_EQ(ThrownMessage([&] { animation->UnbindAnimationChanged(WAVE, Note("in")); }),
               "This callback does not exist on animation: Base Layer.Wave");
+}
+
+TEST_F(AnimationModuleTest, ListenersThatComeAfterTheWatchersHearTheirStatesBeginAndEnd)
+{
+    // Until somebody listens, the module hears nothing of a watcher's states.
+    RunFrames();
+    EXPECT_EQ(first.GetBehaviour<StateMachineWatcher>()->stateEnter.ListenerCount(), 0);
+
+    using Listen = std::function<void(AnimationModule&)>;
+    const std::vector<std::pair<Listen, std::string>> ways = {
+        {[&](AnimationModule& module) { module.animationChanged.Bind(Note("any")); }, "any() any() "},
+        {[&](AnimationModule& module) { module.animationEnded.Bind(Note("any")); }, "any() any() "},
+        {[&](AnimationModule& module) { module.BindAnimationChanged(WAVE, Note("in")); }, "in(Base Layer.Wave) "},
+        {[&](AnimationModule& module) { module.BindAnimationStateEnded(WAVE, Note("out")); }, "out(Base Layer.Wave) "},
+        {[&](AnimationModule& module) { module.BindAnimationClipEnded(WAVE, 0.0f, Note("clip")); },
+         "clip(Base Layer.Wave) "},
+    };
+    for (const auto& [listen, expected] : ways) {
+        const Ref<Agent> other = SpawnAgent();
+        const Ref<AnimationModule> module = Puppet::Animate(*other, 1);
+        RunFrames();
+        heard.clear();
+        listen(*module);
+        module->Trigger("Wave", 0);
+        RunSeconds(1.2);
+        EXPECT_EQ(heard.substr(0, expected.size()), expected) << heard;
+    }
 }
 
 TEST_F(AnimationModuleTest, AClipEndListenerOutlastsTheOthersOfItsState)
