@@ -72,13 +72,16 @@ Json WriteAll(const std::vector<Notification>& notifications)
     return list;
 }
 
+void WriteStore(const fs::path& folder, const std::string& text)
+{
+    create_directories(folder);
+    Files::WriteAtomically(folder / STORE_FILE, text, Files::Access::OWNER);
+}
+
 /// On a thread of background work, so that the frame that hands it goes on meanwhile, its requests sent.
 std::future<void> SaveInBackground(fs::path folder, std::string text)
 {
-    return StartInBackground([folder = std::move(folder), text = std::move(text)] {
-        create_directories(folder);
-        Files::WriteAtomically(folder / STORE_FILE, text, Files::Access::OWNER);
-    });
+    return StartInBackground([folder = std::move(folder), text = std::move(text)] { WriteStore(folder, text); });
 }
 
 std::vector<Notification> ReadAll(const Json& list)
@@ -108,12 +111,7 @@ DesktopNotifications::DesktopNotifications(fs::path folder, std::unique_ptr<Noti
 
 DesktopNotifications::~DesktopNotifications()
 {
-    // A save that failed is told of, and what changed since is saved all the same.
-    Console::Guard("saving the scheduled notifications", [this] { FinishSaving(); });
-    Console::Guard("saving the scheduled notifications", [this] {
-        SaveIfDue();
-        FinishSaving();
-    });
+    Console::Guard("saving the scheduled notifications", [this] { SaveInPlace(); });
 }
 
 void DesktopNotifications::MarkLaunchedFrom(int id)
@@ -277,15 +275,23 @@ void DesktopNotifications::SaveIfDue()
 {
     // Never beside the save before, which could then land after it.
     FinishSaving();
-    if (!std::exchange(_isSaveDue, false)) {
-        return;
+    if (std::exchange(_isSaveDue, false)) {
+        _saving = SaveInBackground(_folder, StoreText());
     }
-    const Json store = Json::Members{
-        {"lastId", _lastId},
-        {"scheduled", WriteAll(_scheduled)},
-        {"delivered", WriteAll(_delivered)},
-    };
-    _saving = SaveInBackground(_folder, store.ToIndentedText());
+}
+
+void DesktopNotifications::SaveInPlace()
+{
+    if (_saving.valid()) {
+        // Waited for, so that it cannot land after this one. It may have failed, or been dropped as the background
+        // threads ended, so what it held is written again.
+        _saving.wait();
+        _saving = {};
+        _isSaveDue = true;
+    }
+    if (std::exchange(_isSaveDue, false)) {
+        WriteStore(_folder, StoreText());
+    }
 }
 
 void DesktopNotifications::FinishSaving()
@@ -293,6 +299,16 @@ void DesktopNotifications::FinishSaving()
     if (_saving.valid()) {
         _saving.get();
     }
+}
+
+std::string DesktopNotifications::StoreText() const
+{
+    const Json store = Json::Members{
+        {"lastId", _lastId},
+        {"scheduled", WriteAll(_scheduled)},
+        {"delivered", WriteAll(_delivered)},
+    };
+    return store.ToIndentedText();
 }
 
 } // namespace Engine

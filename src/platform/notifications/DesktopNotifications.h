@@ -62,9 +62,14 @@ private:
     void SaveLater() { _isSaveDue = true; }
     /// Hands the save to another thread as the frame begins: the frame's requests go out while it waits for the disk.
     void SaveIfDue();
+    /// Saves on this thread, as the game closes: by then the threads of background work may be gone, and a save
+    /// handed to them lost.
+    void SaveInPlace();
     /// At the frame's end, so that what changed is on the disk from the next frame on, and one save never overtakes
     /// another. A save that failed throws here.
     void FinishSaving();
+    /// What the store's file holds.
+    std::string StoreText() const;
 
     std::filesystem::path _folder;
     std::unique_ptr<NotificationDisplay> _display;

@@ -1,5 +1,6 @@
 #include "platform/notifications/DesktopNotifications.h"
 
+#include "base/tasks/Background.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Time.h"
 #include "platform/notifications/RecordingDisplay.h"
@@ -7,8 +8,15 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <latch>
+#include <memory>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -131,6 +139,53 @@ TEST_F(DesktopNotificationsTest, ASaveThatFailsIsToldOfAndWhatChangesNextIsSaved
     RunFrames();
     const DesktopNotifications onTheDisk(_folder.Path(), std::make_unique<RecordingDisplay>(), "");
     EXPECT_EQ(EnumIds(onTheDisk.GetScheduledNotifications()), (std::vector<std::string>{"FREE_GATCHA", "PVE_ENERGY"}));
+}
+
+/// Holds every thread of background work, and queues more work behind them, until it is let go or a few seconds pass.
+struct BackgroundHold
+{
+    /// More than the background threads, which are one a core and at least two.
+    static inline const int JOB_COUNT = static_cast<int>(std::max(2U, std::thread::hardware_concurrency())) + 2;
+
+    static std::shared_ptr<BackgroundHold> Start()
+    {
+        auto hold = std::make_shared<BackgroundHold>();
+        for (int job = 0; job < JOB_COUNT; ++job) {
+            AddBackgroundJob([hold, letGo = hold->letGo] {
+                if (letGo.wait_until(hold->deadline) == std::future_status::timeout) {
+                    ++hold->outwaitedCount;
+                }
+                hold->ended.count_down();
+            });
+        }
+        return hold;
+    }
+
+    void LetGo()
+    {
+        release.set_value();
+        ended.wait();
+    }
+
+    std::promise<void> release;
+    std::shared_future<void> letGo = release.get_future().share();
+    const std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::atomic<int> outwaitedCount = 0;
+    std::latch ended{JOB_COUNT};
+};
+
+// As the game closes the background threads may be gone already, or busy: the last save waits for none of them.
+TEST_F(DesktopNotificationsTest, WhatChangedIsSavedAsTheGameClosesWithoutTheBackgroundThreads)
+{
+    DesktopNotifications& notifications = Launch();
+    notifications.ScheduleLocalNotification(Reminder("PVE_ENERGY", 60));
+    const std::shared_ptr<BackgroundHold> hold = BackgroundHold::Start();
+    _notifications.reset();
+    hold->LetGo();
+    EXPECT_EQ(hold->outwaitedCount, 0) << "The save waited for the background threads";
+
+    const DesktopNotifications onTheDisk(_folder.Path(), std::make_unique<RecordingDisplay>(), "");
+    EXPECT_EQ(EnumIds(onTheDisk.GetScheduledNotifications()), std::vector<std::string>{"PVE_ENERGY"});
 }
 
 TEST_F(DesktopNotificationsTest, AReminderThatRepeatsIsShownOnceAndMovesToItsNextBeat)
