@@ -197,33 +197,42 @@ void DropUnlinkedRegions(RegionSet& set)
 }
 
 /// The place of each region in `regions`, by its id; -1 for those that are not there.
-std::vector<int> TurnsOf(const std::vector<Region*>& regions)
+std::vector<int> PlacesById(const std::vector<Region*>& regions)
 {
-    std::vector<int> turns;
-    for (int turn = 0; turn < Count(regions); ++turn) {
-        if (regions[turn]->id >= Count(turns)) {
-            turns.resize(regions[turn]->id + 1, -1);
+    std::vector<int> places;
+    for (int place = 0; place < Count(regions); ++place) {
+        if (regions[place]->id >= Count(places)) {
+            places.resize(regions[place]->id + 1, -1);
         }
-        turns[regions[turn]->id] = turn;
+        places[regions[place]->id] = place;
     }
-    return turns;
+    return places;
 }
 
-/// Whether linking the region with its neighbour at `index` would bind nothing, as the two were linked in an earlier
-/// turn. Linking binds each polygon to every one that shares a side with it, once for each pair: so linking the same
-/// two regions again binds nothing. Nor does linking them the other way round, as each of the region's sides was then
-/// found from the side facing it, unless the region's table found another side with the same ends in its place. Half
-/// of the mesh's look-ups went to pairs linked before, and the tables they read lie all over the heap.
-bool WasLinkedWith(const Region& region, size_t index, const std::vector<int>& turns)
+/// Whether linking the region with its neighbour at `index` into `mesh` would bind nothing, as the two were linked
+/// before: the neighbour is listed earlier among the region's, or it came earlier among the mesh's regions and lists
+/// this one, no two of whose sides have the same ends. Half of the mesh's look-ups went to such pairs, and the tables
+/// they read lie all over the heap.
+///
+/// Linking binds each polygon to every one that shares a side with it, once for each pair, so the same two regions
+/// linked again bind nothing. Linked the other way round they bind nothing either, but only as the mesh is not
+/// oriented: the earlier linking found each of this region's sides from the side facing it, and each bind made the
+/// edge's mirror too. Where two of its sides have the same ends, its table found only the last of them then, and the
+/// other is still to bind.
+bool WasLinkedWith(const Region& region, size_t index, const std::vector<int>& places, const Graph<Polygon>& mesh)
 {
+    if (mesh.oriented) {
+        throw InvalidOperationError("Regions linked one way round are taken as linked both ways, which holds only in a "
+                                    "mesh that is not oriented");
+    }
     const std::vector<Region*>& neighbours = region.connectedRegions;
     const Region* other = neighbours[index];
     const auto earlier = neighbours.begin() + static_cast<std::ptrdiff_t>(index);
     if (std::find(neighbours.begin(), earlier, other) != earlier) {
         return true;
     }
-    const int otherTurn = other->id < Count(turns) ? turns[other->id] : -1;
-    return otherTurn >= 0 && otherTurn < turns[region.id] && !region.subRegionSides.RepeatsASide() &&
+    const int otherPlace = other->id < Count(places) ? places[other->id] : -1;
+    return otherPlace >= 0 && otherPlace < places[region.id] && !region.subRegionSides.RepeatsASide() &&
            Contains(other->connectedRegions, &region);
 }
 
@@ -252,11 +261,11 @@ Ref<Graph<Polygon>> GenerateConvexNavMesh(const RegionSet& set)
     for (const Region* region : set.regions) {
         mesh->MergeGraph(*region->subRegionGraph);
     }
-    const std::vector<int> turns = TurnsOf(set.regions);
+    const std::vector<int> places = PlacesById(set.regions);
     for (const Region* region : set.regions) {
         for (size_t index = 0; index < region->connectedRegions.size(); ++index) {
             const Region& other = *region->connectedRegions[index];
-            if (other.subRegionGraph && !WasLinkedWith(*region, index, turns)) {
+            if (other.subRegionGraph && !WasLinkedWith(*region, index, places, *mesh)) {
                 LinkSharedSides(*mesh, region->subRegionSides, other.subRegionSides, WEIGHT_ACROSS_REGIONS);
             }
         }
