@@ -10,9 +10,8 @@ namespace Base {
 
 Guid Guid::NewGuid()
 {
-    // One read of the system's entropy. A std::random_device made for each and drawn from five times cost some 25 µs
-    // a Guid on a virtual machine, whose processor traps its probes and its draws, and a launch names each event that
-    // it tracks with one.
+    // One read of the system's entropy: a std::random_device made for each Guid and drawn from five times is slow
+    // beside it, and a launch names each event that it tracks with a Guid.
     std::array<unsigned char, 16> bytes{};
     if (getentropy(bytes.data(), bytes.size()) != 0) {
         throw InvalidOperationError("The system has no randomness to give");

@@ -253,8 +253,8 @@ void FitRegionGraphBorders(RegionSet& set)
         linkCount += Count(region->links);
     }
     LineTests lines(set.positions, linkCount);
-    // The snaps of a link and of its mirror move the same corners, so the lattices move one corner a link that a
-    // region lists. A floor that moves more only grows the table.
+    // Sized for one moved corner a link that a region lists: each link's snaps move a corner at each end of its side,
+    // and its mirror's snaps the same two. Where a mirror's snaps move other corners, the table only grows.
     set.positions.ReserveMoves(linkCount);
     for (size_t index = 0; index < regions.size(); ++index) {
         if (index + 1 < regions.size()) {
