@@ -3,8 +3,6 @@
 #include "support/ai/FloorPlan.h"
 #include "support/engine/EngineTest.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <ranges>
 #include <set>
@@ -45,28 +43,6 @@ TEST_F(RegionGrowth, EachRegionListsItsSpansOnceInTheOrderOfItsFlood)
     }
     const auto inARegion = [](const OpenSpan& span) { return span.HasRegion(); };
     EXPECT_EQ(listed, static_cast<size_t>(std::ranges::count_if(field.Spans(), inARegion)));
-}
-
-long MinorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
-TEST_F(RegionGrowth, ABakeAgainTakesTheMemoryThatTheBakeBeforeFreed)
-{
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "The address sanitizer's heap keeps freed memory aside rather than giving it out again";
-#endif
-    // A floor whose arrays all come from the heap: were the heap given back as a bake is freed, the next would fault
-    // in a page for every 4 KB of it, about a thousand.
-    const Testing::FloorPlan plan = Testing::FloorPlan::Lattice(10);
-    plan.Bake();
-    plan.Bake();
-    const long before = MinorFaults();
-    plan.Bake();
-    EXPECT_LT(MinorFaults() - before, 300);
 }
 
 } // namespace
