@@ -102,16 +102,6 @@ void SignalBase::Dispose()
     }
 }
 
-void SignalBase::SetOnBound(Delegate<void()> onBound)
-{
-    State& state = EnsureState();
-    if (onBound) {
-        state.onBound = std::make_unique<Delegate<void()>>(std::move(onBound));
-    } else {
-        state.onBound.reset();
-    }
-}
-
 void SignalBase::Release()
 {
     if (_state && _state->isRunning) {
@@ -141,9 +131,6 @@ void SignalBase::State::Add(DelegateBase callback)
         std::erase_if(callbacks, [](const DelegateBase& bound) { return !bound; });
     }
     callbacks.push_back(std::move(callback));
-    if (onBound) {
-        (*onBound)();
-    }
 }
 
 void SignalBase::State::Remove(const DelegateBase& callback)

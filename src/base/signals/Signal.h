@@ -3,7 +3,6 @@
 #include "base/object/Delegate.h"
 #include "base/object/ScopeExit.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,11 +24,6 @@ public:
 
     /// Unbinds every listener at once. The signal stays usable.
     void Dispose();
-
-    /// Called as each listener is listed, a bind during a run at the run's end, for an owner that does some work
-    /// only while somebody listens. Replaces the one given before; an empty one stops it. It must neither bind to
-    /// this signal nor replace itself.
-    void SetOnBound(Delegate<void()> onBound);
 
     /// The lines that LogSignal has logged for this signal.
     std::string Print() const { return _state ? _state->log : std::string(); }
@@ -78,8 +72,6 @@ protected:
         /// Binds or unbinds wait, or the signal went: one test tells a run that its end has more to do.
         bool hasWorkAtEnd = false;
         std::string log;
-        /// Apart, as most signals have none and every bind asks after it.
-        std::unique_ptr<Delegate<void()>> onBound;
 
         /// Holds the state while a run outlives its signal.
         Ref<State> orphan;

@@ -172,29 +172,6 @@ TEST_F(SignalTest, CountsTheLiveListenersThatAreBoundNow)
     EXPECT_EQ(Signal<int>().ListenerCount(), 0);
 }
 
-TEST_F(SignalTest, TellsItsOwnerOfEachListenerAsItIsListed)
-{
-    std::string bound;
-    signal.SetOnBound(Delegate<void()>::Unowned([&] { bound += signal.HasCallback(d.Listener()) ? "d" : "?"; }));
-    signal.Bind(a.Listener());
-    signal.SetBound(b.Listener(), true);
-    EXPECT_EQ(bound, "");
-
-    a.next = [&] {
-        signal.Bind(d.Listener());
-        bound += "-";
-    };
-    Run();
-    EXPECT_EQ(bound, "-d");
-
-    signal.Unbind(d.Listener());
-    signal.SetBound(d.Listener(), true);
-    signal.SetOnBound({});
-    signal.Unbind(d.Listener());
-    signal.Bind(d.Listener());
-    EXPECT_EQ(bound, "-dd");
-}
-
 TEST_F(SignalTest, AListenerMayDestroyTheSignal)
 {
     auto doomed = std::make_unique<Signal<int>>();

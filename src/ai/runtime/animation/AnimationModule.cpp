@@ -152,8 +152,6 @@ void AnimationModule::Initialize(Environment& environment)
     _currentEnvironment = &environment;
     SetFollowing(true);
     BindLocomotionSteps();
-    animationChanged.SetOnBound({this, &AnimationModule::HearEveryChange});
-    animationEnded.SetOnBound({this, &AnimationModule::HearEveryChange});
     RebindStateWatcher();
     for (int id = 0; id < Count(Wrappers()); ++id) {
         StartAnimator(id);

@@ -163,13 +163,6 @@ private:
     WatchedState& Watch(std::string_view name);
     Ref<WatchedState> FindState(AnimationName state) const { return _states.GetOr(state.hash, nullptr); }
     void SetListening(StateMachineWatcher& watcher, bool isListening);
-
-    /// Whether the module hears the states that begin and end on a watcher: a watcher is told only of the states that
-    /// it lies on, and most lie only on states that nobody watches. A listener of `animationChanged` or
-    /// `animationEnded` hears every state, and a state watched later is heard from then on.
-    bool NeedsChangesFrom(StateMachineWatcher& watcher);
-    void HearChanges(StateMachineWatcher& watcher, bool isHearing);
-    void HearEveryChange();
     void HearUpdates(WatchedState& state, bool isHearing);
     const std::vector<Handle<StateMachineWatcher>>& WatchersToldOf(WatchedState& state);
 

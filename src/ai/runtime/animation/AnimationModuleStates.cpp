@@ -4,8 +4,6 @@
 #include "base/containers/Lists.h"
 #include "engine/animation/animator/Animator.h"
 
-#include <algorithm>
-
 namespace Quillon {
 
 namespace {
@@ -53,12 +51,6 @@ AnimationModule::WatchedState& AnimationModule::Watch(std::string_view name)
         state = New<WatchedState>();
         state->name = name;
         state->hash = hash;
-        // A watcher that lay on no watched state was not heard.
-        for (const Handle<StateMachineWatcher>& watcher : WatchersToldOf(*state)) {
-            if (watcher) {
-                HearChanges(*watcher, true);
-            }
-        }
     }
     _lastWatched = state;
     return *state;
@@ -161,33 +153,12 @@ void AnimationModule::HearClipEnd(StateMachineWatcher& watcher, int stateHash, c
     }
 }
 
-bool AnimationModule::NeedsChangesFrom(StateMachineWatcher& watcher)
-{
-    if (animationChanged.ListenerCount() > 0 || animationEnded.ListenerCount() > 0) {
-        return true;
-    }
-    return std::ranges::any_of(_states, [&](const auto& entry) { return watcher.IsToldOf(entry.key); });
-}
-
-void AnimationModule::HearChanges(StateMachineWatcher& watcher, bool isHearing)
-{
-    watcher.stateEnter.SetBound({this, &AnimationModule::StateEnterHandler}, isHearing);
-    watcher.stateExit.SetBound({this, &AnimationModule::StateExitHandler}, isHearing);
-}
-
-void AnimationModule::HearEveryChange()
-{
-    for (const Handle<StateMachineWatcher>& watcher : _stateMachines) {
-        if (watcher) {
-            HearChanges(*watcher, true);
-        }
-    }
-}
-
 void AnimationModule::SetListening(StateMachineWatcher& watcher, bool isListening)
 {
-    HearChanges(watcher, isListening && NeedsChangesFrom(watcher));
+    // Bound as the module starts, so that its handlers run ahead of every listener bound on the watcher later.
+    watcher.stateEnter.SetBound({this, &AnimationModule::StateEnterHandler}, isListening);
     watcher.stateUpdate.SetBound({this, &AnimationModule::StateUpdateHandler}, isListening);
+    watcher.stateExit.SetBound({this, &AnimationModule::StateExitHandler}, isListening);
     watcher.destroyed.SetBound({this, &AnimationModule::ReleaseStateWatchers}, isListening);
 
     // An update can only end a clip, so the states whose clip's end nobody waits for are not heard.

@@ -140,10 +140,6 @@ TEST_F(AnimationModuleTest, TellsOfStatesAgainAfterTheBodyWasDisabled)
 
 TEST_F(AnimationModuleTest, ListenersThatComeAfterTheWatchersHearTheirStatesBeginAndEnd)
 {
-    // Until somebody listens, the module hears nothing of a watcher's states.
-    RunFrames();
-    EXPECT_EQ(first.GetBehaviour<StateMachineWatcher>()->stateEnter.ListenerCount(), 0);
-
     using Listen = std::function<void(AnimationModule&)>;
     const std::vector<std::pair<Listen, std::string>> ways = {
         {[&](AnimationModule& module) { module.animationChanged.Bind(Note("any")); }, "any() any() "},
@@ -163,6 +159,28 @@ TEST_F(AnimationModuleTest, ListenersThatComeAfterTheWatchersHearTheirStatesBegi
         RunSeconds(1.2);
         EXPECT_EQ(heard.substr(0, expected.size()), expected) << heard;
     }
+}
+
+TEST_F(AnimationModuleTest, TheModuleHearsAWatcherAheadOfTheListenersBoundOnItLater)
+{
+    // A body's own listeners, bound on the watcher before any state is watched, act on what the module's listeners
+    // did as the state began or ended.
+    RunFrames();
+    StateMachineWatcher& watcher = *first.GetBehaviour<StateMachineWatcher>();
+    const auto noteWave = [&](std::string word) {
+        return decltype(watcher.stateEnter)::Listener::Unowned([this, word](Animator&, const AnimatorStateInfo& state) {
+            if (state.IsName(WAVE)) {
+                heard += word + " ";
+            }
+        });
+    };
+    watcher.stateEnter.Bind(noteWave("body-in"));
+    watcher.stateExit.Bind(noteWave("body-out"));
+    animation->BindAnimationChanged(WAVE, Note("in"));
+    animation->BindAnimationStateEnded(WAVE, Note("out"));
+    animation->Trigger("Wave", 0);
+    RunSeconds(1.2);
+    EXPECT_EQ(heard, "in(Base Layer.Wave) body-in out(Base Layer.Wave) body-out ");
 }
 
 TEST_F(AnimationModuleTest, AClipEndListenerOutlastsTheOthersOfItsState)
