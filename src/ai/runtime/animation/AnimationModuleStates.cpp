@@ -207,9 +207,11 @@ void AnimationModule::StateEnterHandler(Animator& animator, const AnimatorStateI
             NonInPlaceAnimationStarted(hash);
         }
     }
+    // Most states that begin are watched by nobody; one that was not can be watched by now only if somebody heard,
+    // and a listener that heard may have left by the run's end.
+    const bool isHeard = animationChanged.ListenerCount() > 0;
     animationChanged.Execute(*this, hash, state ? state->name : NoName());
-    // Most states that begin are watched by nobody; one that was not can be watched by now only if somebody heard.
-    if (state || animationChanged.ListenerCount() > 0) {
+    if (state || isHeard) {
         state = FindState(hash);
     }
     if (state) {

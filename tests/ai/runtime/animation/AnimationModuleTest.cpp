@@ -223,17 +223,33 @@ TEST_F(AnimationModuleTest, ClipEndsBoundInTurnStayWithTheirOwnStates)
 
 TEST_F(AnimationModuleTest, AClipEndBoundAsItsStateBeginsIsToldAsItBegins)
 {
-    RunFrames();
-    const int wave = AnimationHash(WAVE);
-    animation->animationChanged.Bind(AnimationModule::StateListener::Unowned([&](AnimationModule&, int hash, auto&) {
-        if (hash == wave) {
-            heard += "began ";
-            animation->BindAnimationClipEnded(WAVE, 0.0f, Note("ended"));
-        }
-    }));
-    animation->Trigger("Wave", 0);
-    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
-    EXPECT_EQ(heard, "began ended(Base Layer.Wave) ");
+    // Kept, or heard once: a listener that leaves as it binds the clip's end.
+    for (const bool isOneShot : {false, true}) {
+        const Ref<Agent> other = SpawnAgent();
+        const Ref<AnimationModule> module = Puppet::Animate(*other, 1);
+        RunFrames();
+        heard.clear();
+        const int wave = AnimationHash(WAVE);
+        const auto ended = Note("ended");
+        AnimationModule::StateListener began;
+        began = AnimationModule::StateListener::Unowned([&](AnimationModule&, int hash, auto&) {
+            if (hash == wave) {
+                heard += "began ";
+                module->BindAnimationClipEnded(WAVE, 0.0f, ended);
+                if (isOneShot) {
+                    module->animationChanged.Unbind(began);
+                }
+            }
+        });
+        module->animationChanged.Bind(began);
+        module->Trigger("Wave", 0);
+        ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+        EXPECT_EQ(heard, "began ended(Base Layer.Wave) ") << "one-shot " << isOneShot;
+
+        // The module stays in the world, and its listeners must not outlive their row.
+        module->UnbindAnimationClipEnded(WAVE, ended);
+        module->animationChanged.Unbind(began);
+    }
 }
 
 TEST_F(AnimationModuleTest, AClipEndIsHeardOnTheWatchersOfTheBodyThatCameBack)
