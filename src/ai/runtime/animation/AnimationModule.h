@@ -194,7 +194,7 @@ private:
     uint64_t _stateMachinesRevision = 1;
     OrderedMap<int, Ref<WatchedState>> _states;
     /// The state that Watch found or made last.
-    Ref<WatchedState> _lastWatched;
+    Handle<WatchedState> _lastWatched;
     OrderedMap<int, NonInPlaceAnimation> _nonInPlaceAnimations;
     /// The one that started last, even if it has ended.
     std::optional<int> _currentNonInPlaceAnimation;

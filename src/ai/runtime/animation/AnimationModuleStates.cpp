@@ -42,8 +42,8 @@ AnimationModule::WatchedState& AnimationModule::Watch(std::string_view name)
 {
     // A weapon binds and unbinds its clip's end at every burst, and hashing the state's full path costs more than
     // comparing it with the one watched last.
-    if (_lastWatched && _lastWatched->name == name) {
-        return *_lastWatched;
+    if (WatchedState* last = _lastWatched.Get(); last && last->name == name) {
+        return *last;
     }
     const int hash = AnimationHash(name);
     Ref<WatchedState>& state = _states.GetOrAdd(hash);
