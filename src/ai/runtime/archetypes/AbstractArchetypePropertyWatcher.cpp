@@ -6,27 +6,27 @@ namespace Quillon {
 
 void AbstractArchetypePropertyWatcher::AddTag(const Agent& agent, std::string_view tag)
 {
-    TagIdLookup id;
-    AddTag(agent, tag, id);
+    TagIdLookup lookup;
+    AddTag(agent, tag, lookup);
 }
 
 void AbstractArchetypePropertyWatcher::RemoveTag(const Agent& agent, std::string_view tag)
 {
-    TagIdLookup id;
-    RemoveTag(agent, tag, id);
+    TagIdLookup lookup;
+    RemoveTag(agent, tag, lookup);
 }
 
-void AbstractArchetypePropertyWatcher::AddTag(const Agent& agent, std::string_view tag, TagIdLookup& id)
+void AbstractArchetypePropertyWatcher::AddTag(const Agent& agent, std::string_view tag, TagIdLookup& lookup)
 {
     if (const auto module = agent.GetModule<ArchetypeModule>()) {
-        module->AddTag(tag, id);
+        module->AddTag(tag, lookup);
     }
 }
 
-void AbstractArchetypePropertyWatcher::RemoveTag(const Agent& agent, std::string_view tag, TagIdLookup& id)
+void AbstractArchetypePropertyWatcher::RemoveTag(const Agent& agent, std::string_view tag, TagIdLookup& lookup)
 {
     if (const auto module = agent.GetModule<ArchetypeModule>()) {
-        module->RemoveTag(tag, id);
+        module->RemoveTag(tag, lookup);
     }
 }
 

@@ -28,11 +28,11 @@ public:
     void Clean(const Agent& agent) { ForgetAgent(agent); }
 
     /// Both do nothing to an agent without an ArchetypeModule. A watcher that gives one tag at each of its looks keeps
-    /// the tag's id for it (ArchetypeModule::AddTag).
+    /// a lookup of the tag's id for it, one for each tag (ArchetypeModule::AddTag).
     static void AddTag(const Agent& agent, std::string_view tag);
     static void RemoveTag(const Agent& agent, std::string_view tag);
-    static void AddTag(const Agent& agent, std::string_view tag, TagIdLookup& id);
-    static void RemoveTag(const Agent& agent, std::string_view tag, TagIdLookup& id);
+    static void AddTag(const Agent& agent, std::string_view tag, TagIdLookup& lookup);
+    static void RemoveTag(const Agent& agent, std::string_view tag, TagIdLookup& lookup);
 
     /// The content check refuses any other.
     const std::vector<std::string>& ParameterNames() const { return _parameterNames; }

@@ -10,29 +10,29 @@ namespace Quillon {
 
 void ArchetypeModule::AddTag(std::string_view tag)
 {
-    TagIdLookup id;
-    AddTag(tag, id);
+    TagIdLookup lookup;
+    AddTag(tag, lookup);
 }
 
 void ArchetypeModule::RemoveTag(std::string_view tag)
 {
-    TagIdLookup id;
-    RemoveTag(tag, id);
+    TagIdLookup lookup;
+    RemoveTag(tag, lookup);
 }
 
-void ArchetypeModule::AddTag(std::string_view tag, TagIdLookup& id)
+void ArchetypeModule::AddTag(std::string_view tag, TagIdLookup& lookup)
 {
-    const int tagId = Parangon::GetTagId(tag, id);
+    const int tagId = Parangon::GetTagId(tag, lookup);
     if (_parangon->AddTag(tag, tagId)) {
         OnTagChanged(_tagAdded, std::string(tag), tagId);
     }
 }
 
-void ArchetypeModule::RemoveTag(std::string_view tag, TagIdLookup& id)
+void ArchetypeModule::RemoveTag(std::string_view tag, TagIdLookup& lookup)
 {
     // Watchers take away the tags they do not see at each look, most of them long gone. Such a tag is still
     // numbered, as every tag asked about is.
-    const int tagId = Parangon::GetTagId(tag, id);
+    const int tagId = Parangon::GetTagId(tag, lookup);
     if (!_parangon->HasTag(tagId)) {
         return;
     }

@@ -36,11 +36,12 @@ public:
     const Ref<ArchetypeRule>& CurrentRule() const { return _currentRule; }
 
     /// Neither does anything when the tag is there, or gone, already. A caller that adds or removes one tag again and
-    /// again keeps its id (Parangon::GetTagId), which spares the look for its name.
+    /// again keeps a lookup of its id (Parangon::GetTagId), which spares the look for its name. A lookup serves the one
+    /// tag that it was first given: given with another name, it would add or remove the first.
     void AddTag(std::string_view tag);
     void RemoveTag(std::string_view tag);
-    void AddTag(std::string_view tag, TagIdLookup& id);
-    void RemoveTag(std::string_view tag, TagIdLookup& id);
+    void AddTag(std::string_view tag, TagIdLookup& lookup);
+    void RemoveTag(std::string_view tag, TagIdLookup& lookup);
     bool HasTag(std::string_view tag) const { return _parangon->HashTag(tag); }
 
     /// True when the agent has at least one of them.

@@ -42,13 +42,13 @@ int Parangon::GetTagId(std::string_view name)
     return names.Size() - 1;
 }
 
-int Parangon::GetTagId(std::string_view name, TagIdLookup& kept)
+int Parangon::GetTagId(std::string_view name, TagIdLookup& lookup)
 {
     const uint64_t registry = Global<TagRegistry>().number;
-    if (kept.registry != registry || kept.id < 0) {
-        kept = {.id = GetTagId(name), .registry = registry};
+    if (lookup.registry != registry || lookup.id < 0) {
+        lookup = {.id = GetTagId(name), .registry = registry};
     }
-    return kept.id;
+    return lookup.id;
 }
 
 int Parangon::FindTagId(std::string_view name)

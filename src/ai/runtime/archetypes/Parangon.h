@@ -20,13 +20,15 @@ public:
     explicit Parangon(const Ref<Archetype>& relatedArchetype);
 
     /// A tag is numbered when it is first seen, for as long as the process lives. The second keeps the id in the
-    /// lookup that it is given, which serves that one name, and looks the name up again only in a new registry: for a
-    /// caller that adds and removes the same tag again and again, as a watcher does at each of its looks.
+    /// lookup that it is given and looks the name up again only in a new registry: for a caller that adds and removes
+    /// the same tag again and again, as a watcher does at each of its looks. A lookup serves one name only, the one it
+    /// was first given: the id that it keeps is returned whatever name comes with it.
     static int GetTagId(std::string_view name);
-    static int GetTagId(std::string_view name, TagIdLookup& kept);
+    static int GetTagId(std::string_view name, TagIdLookup& lookup);
 
     /// The id of a tag already numbered, else -1. Numbers nothing. The second keeps what it finds in the lookup that
-    /// it is given, and looks again only for a tag that had no id then and only once more tags have been numbered.
+    /// it is given, which serves that one name as well, and looks again only for a tag that had no id then and only
+    /// once more tags have been numbered.
     static int FindTagId(std::string_view name);
     static int FindTagId(std::string_view name, TagIdLookup& last);
 

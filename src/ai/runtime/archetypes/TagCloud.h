@@ -10,7 +10,7 @@ namespace Quillon {
 
 /// What a look for a tag's id found (Parangon::FindTagId, Parangon::GetTagId), and when: tags are numbered only as
 /// agents first meet them and never again, so a tag without an id is looked for again only once more have been, and
-/// one with an id only in another registry.
+/// one with an id only in another registry. A lookup is kept for one tag name.
 struct TagIdLookup
 {
     int id = -1;

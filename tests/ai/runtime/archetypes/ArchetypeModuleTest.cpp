@@ -265,7 +265,7 @@ TEST_F(ArchetypeModuleTest, RulesChangedFromOutsideAreReadAtTheirEvaluation)
     EXPECT_THAT(Trees(), ElementsAre("Work"));
 }
 
-TEST(TagIdTest, AKeptIdIsNumberedAgainInTheProcesssNextRegistry)
+TEST(TagIdTest, AKeptIdIsNumberedAgainInTheProcessNextRegistry)
 {
     ResetGlobals();
     TagIdLookup kept;
