@@ -11,9 +11,9 @@ class Animator;
 /// Everything that one animator has for one graph. A callback may give the animator another graph, so whoever is
 /// calling back holds on to the run, and finds it ended.
 ///
-/// A run begins a cache line, and what its update reads of it comes first: the context's head, the layers' clocks, what
-/// their steadiness was stamped for, and the head of the mixer. The layers' list is read only for a layer that advances
-/// or notes its part of the pose.
+/// What an update reads of the run's own fields lies on one cache line, after the context and the layers' list: the
+/// layers' clocks, their count and what their steadiness was stamped for. The layers' list is read only for a layer
+/// that advances or notes its part of the pose.
 class alignas(64) AnimatorRun final : public Object, private PoseSource
 {
 public:
@@ -50,7 +50,7 @@ private:
         const AnimatorController& controller = *context.controller;
         const bool isSame = inputs.parameterRevision == context.parameters.Revision() &&
                             inputs.hearingRevision == context.hearingRevision &&
-                            inputs.controller.Get() == &controller && AreClipsAsStamped(controller) &&
+                            inputs.controller.Get() == &controller && RestampClipsIfSame(controller) &&
                             inputs.actingRevision == context.actingRevision;
         if (!isSame) {
             Restamp();
@@ -58,8 +58,10 @@ private:
     }
 
     /// Whether the controller plays the clips that it played at the last stamp. Most updates no controller has
-    /// replaced a clip since, and the controller, whose line is seldom still cached, is not read.
-    bool AreClipsAsStamped(const AnimatorController& controller)
+    /// replaced a clip since, and the controller, whose line is seldom still cached, is not read. When some other
+    /// controller has, and this one's clips are the same, the stamp takes the new count of replacements, so that the
+    /// next update need not read the controller again.
+    bool RestampClipsIfSame(const AnimatorController& controller)
     {
         const uint64_t replacements = Global<ClipReplacements>().count;
         if (_steadyInputs.clipReplacements == replacements) {
@@ -84,7 +86,9 @@ private:
     void DropNotices();
 
     /// Each layer's, by its index, side by side, and how many: one for each layer. Made with the layers and never
-    /// moved, as each layer keeps its own. They begin the line of the run's own fields that each update reads.
+    /// moved, as each layer keeps its own. They begin the line of the run's own fields that each update reads. The
+    /// count is the layers' own, kept on this line so that an update need not read the layers' list, which lies on
+    /// another.
     alignas(64) std::unique_ptr<LayerClock[]> _clocks;
     size_t _clockCount = 0;
 
