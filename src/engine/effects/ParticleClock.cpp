@@ -79,7 +79,7 @@ size_t ParticleClock::NextDue(size_t from, int frame) const
 {
     size_t index = from;
     for (const ParticleWake& wake : std::span(_wakes).subspan(from)) {
-        if (!(frame < wake.frame && _seconds < wake.seconds)) {
+        if (IsDue(wake, frame)) {
             break;
         }
         ++index;

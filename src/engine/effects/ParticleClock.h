@@ -46,6 +46,8 @@ private:
     void Tick();
     /// The first sleeper from `from` on that is due by `frame`, or the count of sleepers if none is.
     size_t NextDue(size_t from, int frame) const;
+    /// Whether a wake has come by `frame`: its frame or its seconds, whichever comes first.
+    bool IsDue(const ParticleWake& wake, int frame) const { return frame >= wake.frame || _seconds >= wake.seconds; }
     /// Lets go of a sleeper; the last takes its place, and is looked at next.
     void Forget(size_t index);
 

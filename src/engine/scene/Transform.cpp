@@ -120,7 +120,7 @@ void Transform::MarkWorldStale()
     if (std::exchange(_isWorldStale, true)) {
         return;
     }
-    // Most children of a held-back bone are held back with it, and counted as moved already.
+    // Most children of a held-back bone are held back with it, and marked stale already.
     for (const Ref<SceneObject>& child : _owner.Children()) {
         Transform& transform = child->transform;
         if (!transform._isWorldStale) {
