@@ -6,9 +6,7 @@
 #include "engine/effects/ParticleModules.h"
 #include "engine/scene/Component.h"
 
-#include <cassert>
 #include <cstdint>
-#include <limits>
 
 namespace Engine {
 
@@ -244,11 +242,7 @@ private:
     /// and lets each go at the step that ends its life; the notes are taken once they are many.
     void AgeThroughLast(size_t count);
     /// What a particle born now has been moved to: the steps noted before it.
-    std::uint32_t NotedMotionCount() const
-    {
-        assert(_notedMotions.size() <= std::numeric_limits<std::uint32_t>::max());
-        return static_cast<std::uint32_t>(_notedMotions.size());
-    }
+    std::uint32_t NotedMotionCount() const { return static_cast<std::uint32_t>(_notedMotions.size()); }
     static void Age(Particle& particle, const Motion& motion);
     static void Move(Particle& particle, const Motion& motion);
     /// Draws each particle that has not yet been read, and moves each by the noted motions that it has not yet taken.
