@@ -1,4 +1,5 @@
 #include "ai/AiTypes.h"
+#include "base/containers/LargeBlocks.h"
 #include "base/object/Global.h"
 #include "base/types/TypeRegistry.h"
 #include "content-tool/game/GameContentBuild.h"
@@ -24,6 +25,8 @@ extern "C" int dlclose(void*)
 // halberd-content-check, which reads the same output.
 int main(int argc, char** argv)
 {
+    // Its scenes' navigation meshes are baked one after another.
+    KeepFreedHeap();
     GameContentBuild build;
     std::filesystem::path aiCatalogue;
     CLI::App commandLine("Compiles, checks and packs Halberd's content.");

@@ -1,3 +1,4 @@
+#include "base/containers/LargeBlocks.h"
 #include "base/log/Console.h"
 #include "engine/loop/Runtime.h"
 #include "support/ai/FloorPlan.h"
@@ -23,6 +24,8 @@ long MinorPageFaults()
 /// for every 4 KB of its arrays.
 void BakeLattice(benchmark::State& state)
 {
+    // As the content tool does as it starts, and before the first size's bakes.
+    KeepFreedHeap();
     const Runtime runtime(std::make_unique<VirtualClock>());
     const ConsoleCapture console(ConsoleCapture::Terminal::MUTE);
     const Testing::FloorPlan plan = Testing::FloorPlan::Lattice(static_cast<int>(state.range(0)));

@@ -1,5 +1,6 @@
 #include "base/containers/LargeBlocks.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -83,6 +84,11 @@ private:
     std::size_t _retained = 0;
 };
 
+/// The C library's own ceiling for its mapping threshold on a 64-bit system, and twice it for the trimming one, as it
+/// would set them itself once it freed a mapped block that large.
+constexpr int HEAP_MAPPED_FROM = 32 << 20;
+constexpr int HEAP_TRIMMED_PAST = 2 * HEAP_MAPPED_FROM;
+
 FreeBlocks& Freed()
 {
     // Never destroyed, so that a block may still be freed while the program's statics are torn down.
@@ -134,6 +140,13 @@ void FreeLargeBlock(void* block, std::size_t bytes, std::size_t alignment) noexc
     if (!Freed().Keep(block, size)) {
         munmap(block, size);
     }
+}
+
+void KeepFreedHeap()
+{
+    // Setting either stops the library raising both.
+    mallopt(M_MMAP_THRESHOLD, HEAP_MAPPED_FROM);
+    mallopt(M_TRIM_THRESHOLD, HEAP_TRIMMED_PAST);
 }
 
 } // namespace Base

@@ -19,6 +19,14 @@ void* AllocateLargeBlock(std::size_t bytes, std::size_t alignment);
 /// the next bake asks for arrays of the sizes that this one frees.
 void FreeLargeBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept;
 
+/// Has the C library's heap keep what it is given back, for a program that bakes. By itself the heap maps a block
+/// past a threshold on its own and gives its top back to the system past another, and it raises both to the largest
+/// mapped block freed so far: what ran before decides whether a bake's arrays of less than 2 MB are mapped and cleared
+/// afresh each bake, or whether the heap's top, which they and the regions' lists leave free as a bake is freed, is
+/// given back and faulted in again by the next. Fixed where that raising ends (32 MB and twice that), a bake takes
+/// back the heap that the bake before it freed, whatever ran before it. Called once as the program starts.
+void KeepFreedHeap();
+
 template <typename T>
 struct LargeBlockAllocator
 {
