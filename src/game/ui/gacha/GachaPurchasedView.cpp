@@ -37,6 +37,7 @@
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -236,6 +237,10 @@ Task<> GachaPurchasedView::InitializeLayout()
 {
     co_await NextFrame();
     CentreTheEndTiles();
+    // Rewards shown at once took their place before their row had its padding.
+    if (!_playerSessionModel->isPlayingGachaSequence) {
+        _scrollRect->SetHorizontalNormalizedPosition(RestingPosition());
+    }
 }
 
 void GachaPurchasedView::CentreTheEndTiles()
@@ -245,6 +250,16 @@ void GachaPurchasedView::CentreTheEndTiles()
     insets.left = padding;
     insets.right = padding;
     _itemsLayoutGroup->SetPadding(insets);
+}
+
+/// With the padding of its ends, a row that the screen holds whole stands in the middle half-way along its scroll; a
+/// longer one rests on its last tile, where the reveal leaves it.
+float GachaPurchasedView::RestingPosition() const
+{
+    const auto isShown = [](const Handle<GachaItemTileWidget>& tile) { return tile && tile->Owner().IsActiveSelf(); };
+    const auto shown = static_cast<float>(std::ranges::count_if(tilePool->GetAllTiles(), isShown));
+    const float rowWidth = shown * itemWidth + (shown - 1) * _itemsSpacing;
+    return rowWidth <= _scaledCanvas->Size().x ? 0.5f : 1.0f;
 }
 
 void GachaPurchasedView::OnScreenResized()
@@ -324,6 +339,10 @@ Task<> GachaPurchasedView::PlayRevealSequence()
         coScrollToNextReward.push_back(StartRoutine(ScrollToNextReward(position, target)));
         co_await WaitSeconds(_nextRevealDelay);
     }
+    // From the last tile, the row glides to where it rests.
+    StopRoutines(coScrollToNextReward);
+    const float position = _scrollRect->HorizontalNormalizedPosition();
+    coScrollToNextReward.push_back(StartRoutine(ScrollToNextReward(position, RestingPosition())));
     FinalizeSequence();
 }
 
@@ -333,6 +352,8 @@ Task<> GachaPurchasedView::ScrollToNextReward(float from, float to)
         _scrollRect->SetHorizontalNormalizedPosition(Math::Lerp(from, to, _scrollCurve.Evaluate(time)));
         co_await NextFrame();
     }
+    // The last frame's time falls short of the curve's end.
+    _scrollRect->SetHorizontalNormalizedPosition(to);
 }
 
 void GachaPurchasedView::SkipRevealSequence()
@@ -343,7 +364,7 @@ void GachaPurchasedView::SkipRevealSequence()
         }
     }
     SendUIEvent(EVENT_IDLE);
-    _scrollRect->SetHorizontalNormalizedPosition(1);
+    _scrollRect->SetHorizontalNormalizedPosition(RestingPosition());
     FinalizeSequence();
 }
 

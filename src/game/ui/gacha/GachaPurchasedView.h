@@ -66,6 +66,7 @@ private:
     Task<> ScrollToNextReward(float from, float to);
     Task<> InitializeLayout();
     void CentreTheEndTiles();
+    float RestingPosition() const;
     void OnScreenResized();
     Task<> FollowScreenShape(float scrolled);
     void SkipRevealSequence();

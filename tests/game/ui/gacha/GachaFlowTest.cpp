@@ -121,6 +121,31 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsShown("GachaContentScreen", "GachaContentScreen/Root"); }));
     }
 
+    static std::vector<SceneObject*> ShownTiles()
+    {
+        std::vector<SceneObject*> tiles;
+        for (const auto& tile :
+             Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Stage/Row/Content")->Children()) {
+            if (tile->IsActiveSelf()) {
+                tiles.push_back(tile.Get());
+            }
+        }
+        return tiles;
+    }
+
+    void ExpectTheRowInTheMiddleAtEveryShape()
+    {
+        const Vector2Int size = Global<Screen>().Size();
+        for (const Vector2Int& shape : {size, Vector2Int(2048, 1536), Vector2Int(2532, 1170), size}) {
+            Global<Screen>().SetResolution(shape);
+            RunFrames(3);
+            const std::vector<SceneObject*> tiles = ShownTiles();
+            const float middle = (ScreenCenterOf(*tiles.front()).x + ScreenCenterOf(*tiles.back()).x) / 2;
+            // Within the unit that the padding's whole number drops, in pixels of a scaled stage.
+            EXPECT_NEAR(middle, shape.x / 2.0f, shape.x / 200.0f) << shape.x << "x" << shape.y;
+        }
+    }
+
     StoreModel& store = Get<StoreModel>();
     PlayerSessionModel& session = Get<PlayerSessionModel>();
 };
@@ -356,21 +381,12 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     RunSeconds(0.6);
     Shoot("rewards");
 
-    // The reveal ends on the last reward, which stands in the middle of the screen, whatever shape the window takes.
-    SceneObject* last = nullptr;
-    for (const auto& tile : Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Stage/Row/Content")->Children()) {
-        last = tile->IsActiveSelf() ? tile.Get() : last;
-    }
-    ASSERT_NE(last, nullptr);
-    EXPECT_FALSE(last->Find("Card/Item/Name")->RequireComponent<CustomText>().GetText().empty())
+    // The row, which the screen holds whole, stands in the middle of the screen, whatever shape the window takes.
+    const std::vector<SceneObject*> tiles = ShownTiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_FALSE(tiles.back()->Find("Card/Item/Name")->RequireComponent<CustomText>().GetText().empty())
         << "a reward says what it is";
-    const Vector2Int size = Global<Screen>().Size();
-    for (const Vector2Int& shape : {size, Vector2Int(2048, 1536), Vector2Int(2532, 1170), size}) {
-        Global<Screen>().SetResolution(shape);
-        RunFrames(3);
-        // Within the unit that the padding's whole number drops, in pixels of a scaled stage.
-        EXPECT_NEAR(ScreenCenterOf(*last).x, shape.x / 2.0f, shape.x / 200.0f) << shape.x << "x" << shape.y;
-    }
+    ExpectTheRowInTheMiddleAtEveryShape();
 
     Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
     EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()))
@@ -385,6 +401,28 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     Tap(*prompt->Find("Root/Offer"));
     EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
+}
+
+TEST_F(GachaFlow, ARevealedRowRestsInTheMiddleWhenTheScreenHoldsItAndOnItsLastTileWhenNot)
+{
+    OpenContent();
+    for (const std::size_t count : {3u, 9u}) {
+        store.lastLootPurchased.assign(count, RewardList{{{ItemIdHelper::GOLD, 10}}});
+        States().ChangeState<GachaPurchasedState>();
+        ASSERT_TRUE(RunUntil([] { return IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons"); }, 30))
+            << "the reveal of " << count << " rewards ends";
+        RunSeconds(0.5);
+        ASSERT_EQ(ShownTiles().size(), count);
+        if (count == 3) {
+            Shoot("revealed-row");
+            ExpectTheRowInTheMiddleAtEveryShape();
+        } else {
+            const float shownLast = ScreenCenterOf(*ShownTiles().back()).x;
+            EXPECT_NEAR(shownLast, Global<Screen>().Size().x / 2.0f, Global<Screen>().Size().x / 200.0f);
+        }
+        Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
+        ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
+    }
 }
 
 } // namespace
