@@ -183,6 +183,27 @@ std::vector<bool> FindLineStarts(std::u32string_view text)
     return starts;
 }
 
+bool IsNonStarter(char32_t character)
+{
+    switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION:
+    case U_LB_INFIX_NUMERIC:
+    case U_LB_NONSTARTER:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsIdeographic(char32_t character)
+{
+    const int lineBreak = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK);
+    return lineBreak == U_LB_IDEOGRAPHIC || lineBreak == U_LB_CONDITIONAL_JAPANESE_STARTER;
+}
+
 std::string SortKey(std::string_view text)
 {
     const icu::UnicodeString source = icu::UnicodeString::fromUTF8(text);

@@ -33,6 +33,14 @@ int Compare(std::string_view a, std::string_view b);
 /// and between Chinese and Japanese characters unless that would part a closing mark from the word before it.
 std::vector<bool> FindLineStarts(std::u32string_view text);
 
+/// Whether a line may never start with the character, whatever comes before it: a closing bracket or quote, a stop, a
+/// comma, an exclamation or question mark, and the small kana, iteration and length marks that Japanese keeps with the
+/// character before them.
+bool IsNonStarter(char32_t character);
+
+/// Whether the character belongs to a script whose lines break between any two characters: Chinese and Japanese.
+bool IsIdeographic(char32_t character);
+
 /// Bytes that sort as Compare sorts their texts, for StableSortBy.
 std::string SortKey(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Utf8.h"
 #include "engine/ui/CanvasBuilding.h"
+#include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextCase.h"
 #include "engine/ui/text/TextFitGroup.h"
@@ -117,13 +118,29 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows)
         {"mmmmm", "mm", {"mm", "mm", "m"}},
         {"ab", "", {"a", "b"}},
         {"部隊出撃。了解", "部隊出撃", {"部隊出", "撃。了解"}},
-        {"了解した」と言う", "了解した", {"了解し", "た」と言", "う"}},
-        {"（出撃）する", "（出撃", {"（出", "撃）す", "る"}},
+        {"ソフトウェア", "ソフトウ", {"ソフト", "ウェア"}},
+        {"分隊の命中が15%上がる。", "分隊の命中が15%上が", {"分隊の命中が15%上", "がる。"}},
+        {"前進せよ！", "前進せよ", {"前進", "せよ！"}},
+        {"了解した」と言う", "了解した", {"了解し", "た」と", "言う"}},
+        {"（出撃）する", "（出撃", {"（出", "撃）", "する"}},
+        {"了解\nう\n", "了解", {"了解\n", "う\n", ""}},
+        {"hold a", "hold", {"hold ", "a"}},
         {"분대 출격하라", "분대 출격하", {"분대 ", "출격하라"}},
     };
     for (const auto& [text, asWideAs, lines] : cases) {
-        EXPECT_EQ(LinesOf(TextLayout(text, settings, {0, 0, SizeOf(asWideAs).x, 1000})), lines);
+        EXPECT_EQ(LinesOf(TextLayout(text, settings, {0, 0, SizeOf(asWideAs).x, 1000})), lines) << text;
     }
+}
+
+TEST_F(TextLayoutTest, NoLineStartsWithAClosingMarkOrASmallKana)
+{
+    const std::u32string_view text = U"「ちょっと、待って！」ソフトウェア。";
+    const std::vector<bool> starts = FindLineStarts(text);
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const bool mayStart = std::u32string_view(U"ょっ、！」ェ。").find(text[index]) == std::u32string_view::npos;
+        EXPECT_TRUE(!starts[index] || mayStart) << index;
+    }
+    EXPECT_TRUE(starts[4]) << "a line may start with the kana after the small ones";
 }
 
 TEST_F(TextLayoutTest, KernsPairsByTheFacesOwnTables)

@@ -2,6 +2,8 @@
 
 #include "base/text/Unicode.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -31,6 +33,15 @@ std::vector<bool> FindLineStarts(std::u32string_view text)
         }
     }
     return starts;
+}
+
+bool IsLoneCharacter(std::u32string_view line)
+{
+    if (line.empty() || !Unicode::IsIdeographic(line.front())) {
+        return false;
+    }
+    return std::ranges::all_of(
+        line.substr(1), [](char32_t character) { return IsBlank(character) || Unicode::IsNonStarter(character); });
 }
 
 } // namespace Engine

@@ -11,7 +11,12 @@ namespace Engine {
 bool IsBlank(char32_t character);
 
 /// For each character, whether a line may start with it: where Unicode's rules let a line end, as in Chinese and
-/// Japanese between most characters, except that Korean breaks at spaces only.
+/// Japanese between most characters but never before a closing mark or a small kana, except that Korean breaks at
+/// spaces only.
 std::vector<bool> FindLineStarts(std::u32string_view text);
+
+/// Whether a line holds one Chinese or Japanese character and nothing after it but closing marks and blanks, as "る。"
+/// does: the last line of a paragraph should not.
+bool IsLoneCharacter(std::u32string_view line);
 
 } // namespace Engine

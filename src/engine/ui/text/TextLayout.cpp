@@ -228,14 +228,61 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
         } else {
             keepsWords = false;
         }
-        if (overflows || code == U'\n') {
+        if (overflows) {
             AddLine(settings, first, index);
+        } else if (code == U'\n') {
+            AddLastLine(settings, first, index, width, lineStarts);
+        }
+        if (overflows || code == U'\n') {
             first = index;
             x = 0;
         }
     }
-    AddLine(settings, first, Count(_characters));
+    AddLastLine(settings, first, Count(_characters), width, lineStarts);
     return keepsWords;
+}
+
+/// A paragraph of Chinese or Japanese whose last line would hold one character and its closing marks ends with the two
+/// characters or more from its last break on the line above, as a typesetter would set it: "上が" and "る。" become
+/// "上" and "がる。".
+void TextLayout::AddLastLine(const TextSettings& settings, int first, int end, float width,
+                             const std::vector<bool>& lineStarts)
+{
+    const bool isWrapped = first > 0 && _characters[first - 1].source.code != U'\n';
+    if (isWrapped && IsLoneCharacter(CodesOf(first, end))) {
+        const int above = _lines.back().first;
+        int start = first - 1;
+        while (start > above && !lineStarts[start]) {
+            --start;
+        }
+        if (start > above && WidthOf(start, end) <= width + TOLERANCE) {
+            _lines.pop_back();
+            AddLine(settings, above, start);
+            first = start;
+        }
+    }
+    AddLine(settings, first, end);
+}
+
+std::u32string TextLayout::CodesOf(int first, int end) const
+{
+    std::u32string codes;
+    for (int index = first; index < end; ++index) {
+        codes.push_back(_characters[index].source.code);
+    }
+    return codes;
+}
+
+/// Without the blanks at the end, as a line's box is.
+float TextLayout::WidthOf(int first, int end) const
+{
+    float x = 0;
+    float width = 0;
+    for (int index = first; index < end; ++index) {
+        x += _characters[index].advance;
+        width = IsBlank(_characters[index].source.code) ? width : x;
+    }
+    return width;
 }
 
 /// Lines are stacked down from (0, 0) until Align moves them.

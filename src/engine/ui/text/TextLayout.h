@@ -63,6 +63,10 @@ private:
     /// False when a word had to be split.
     bool BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts);
     void AddLine(const TextSettings& settings, int first, int end);
+    void AddLastLine(const TextSettings& settings, int first, int end, float width,
+                     const std::vector<bool>& lineStarts);
+    std::u32string CodesOf(int first, int end) const;
+    float WidthOf(int first, int end) const;
     void Truncate(float height);
     void Align(Alignment alignment, const Rect& area);
     Vector2 Size() const;
