@@ -281,9 +281,13 @@ TEST_F(TextLayoutTest, AFitGroupSetsItsTextsAtTheSmallestSizeThatAnyNeeds)
     Text& empty = addText("", 400);
     Text& hidden = addText("Reinforcements and more", 600);
     Text& outside = addText("Ada", 800);
+    Text& follower = addText("Ada", 1000);
+    Text& longFollower = addText("Reinforcementsandmore", 1200);
     for (Text* text : {&longName, &shortName, &empty, &hidden}) {
         group.Add(*text);
     }
+    group.AddFollower(follower);
+    group.AddFollower(longFollower);
     hidden.Owner().SetActive(false);
 
     group.Refresh();
@@ -292,6 +296,8 @@ TEST_F(TextLayoutTest, AFitGroupSetsItsTextsAtTheSmallestSizeThatAnyNeeds)
     EXPECT_EQ(empty.GetLayout().FontSize(), 15) << "an empty text asks for nothing";
     EXPECT_EQ(outside.GetLayout().FontSize(), 20) << "a text of no group is its own";
     EXPECT_EQ(shortName.FittedFontSize(), 20);
+    EXPECT_EQ(follower.GetLayout().FontSize(), 15) << "a follower stands no larger than the group";
+    EXPECT_LT(longFollower.GetLayout().FontSize(), 15) << "a follower asks the group for nothing";
 
     longName.SetText("Ada");
     group.Refresh();
@@ -301,6 +307,7 @@ TEST_F(TextLayoutTest, AFitGroupSetsItsTextsAtTheSmallestSizeThatAnyNeeds)
     group.Refresh();
     group.SetEnabled(false);
     EXPECT_EQ(shortName.GetLayout().FontSize(), 20) << "without its group, each text fits on its own";
+    EXPECT_EQ(follower.GetLayout().FontSize(), 20);
     EXPECT_EQ(longName.GetLayout().FontSize(), 15);
 }
 

@@ -7,10 +7,23 @@
 #include <optional>
 
 namespace Engine {
+namespace {
+
+void SetCeilings(const std::vector<Handle<Text>>& texts, std::optional<int> ceiling)
+{
+    for (const Handle<Text>& text : texts) {
+        if (text && (text->Settings().bestFit || !ceiling)) {
+            text->SetFontSizeCeiling(ceiling);
+        }
+    }
+}
+
+} // namespace
 
 void TextFitGroup::Describe(TypeBuilder<TextFitGroup>& type)
 {
     type.Field("texts", &TextFitGroup::_texts);
+    type.Field("followers", &TextFitGroup::_followers);
 }
 
 void TextFitGroup::Refresh()
@@ -22,21 +35,15 @@ void TextFitGroup::Refresh()
             shared = shared ? std::min(*shared, size) : size;
         }
     }
-    for (const Handle<Text>& text : _texts) {
-        if (text && text->Settings().bestFit) {
-            text->SetFontSizeCeiling(shared);
-        }
-    }
+    SetCeilings(_texts, shared);
+    SetCeilings(_followers, shared);
 }
 
 /// Without its group, each text shrinks on its own again.
 void TextFitGroup::OnDisable()
 {
-    for (const Handle<Text>& text : _texts) {
-        if (text) {
-            text->SetFontSizeCeiling(std::nullopt);
-        }
-    }
+    SetCeilings(_texts, std::nullopt);
+    SetCeilings(_followers, std::nullopt);
 }
 
 } // namespace Engine

@@ -11,6 +11,9 @@ class Text;
 
 /// Sets its texts that shrink to fit at one size: the smallest that any of them needs. Neighbours of a row or a column
 /// so read alike, where each would otherwise shrink on its own. A text that is hidden or empty asks for nothing.
+///
+/// Its followers, such as the given names over a row of surnames, ask for nothing and never stand larger than that
+/// size, so that a script whose names run long does not leave the lesser text the larger.
 class TextFitGroup final : public Component
 {
     DECLARE_TYPE(TextFitGroup, Component);
@@ -19,6 +22,7 @@ public:
     static void Describe(TypeBuilder<TextFitGroup>& type);
 
     void Add(Text& text) { _texts.emplace_back(&text); }
+    void AddFollower(Text& text) { _followers.emplace_back(&text); }
 
     /// Sets the size now, rather than at the end of the frame.
     void Refresh();
@@ -28,6 +32,7 @@ private:
     void OnDisable() override;
 
     std::vector<Handle<Text>> _texts;
+    std::vector<Handle<Text>> _followers;
 };
 
 } // namespace Engine
