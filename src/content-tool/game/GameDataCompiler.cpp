@@ -66,7 +66,7 @@ void Bake(SourceFile& source, TableBaking::Files& files)
 void GameDataCompiler::Compile(SourceFile& source) const
 {
     const YamlNode folders = source.Yaml();
-    folders.AllowOnly({"tables", "texts"});
+    folders.AllowOnly({"tables", "texts", "sameInEveryLanguage"});
 
     TextCatalogue& texts = Global<TextCatalogue>() = {};
     for (const std::string& path : ListSources(source, folders.At("texts"), TEXTS_SUFFIX)) {
@@ -78,6 +78,7 @@ void GameDataCompiler::Compile(SourceFile& source) const
     for (const auto& [path, json] : files) {
         source.WriteAt(path + ConfigHelper::JSON_EXTENSION, json.ToText());
     }
+    texts.CheckTranslated(source, folders.MembersOf("sameInEveryLanguage"));
     texts.Write(source);
 }
 

@@ -8,6 +8,7 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Halberd {
@@ -52,7 +53,7 @@ protected:
 
     std::vector<std::string> Build(OrderedMap<std::string, std::string> sources)
     {
-        sources.Add("game-data.yaml", "{tables: JSON, texts: Texts}");
+        sources.TryAdd("game-data.yaml", "{tables: JSON, texts: Texts}");
         sources.Add("JSON/Data/Item_Info.tables.yaml", ITEMS);
         return _content.Build(sources).errors;
     }
@@ -194,6 +195,57 @@ TEST_F(GameDataCompilerTest, RefusesAMistakeInATextWithItsPlace)
         EXPECT_THAT(Build({{"Texts/A.texts.yaml", "BUY: Buy"}, {"Texts/B.texts.yaml", source}}),
                     ElementsAre(std::string("Texts/B.texts.yaml:") + place + ": error: " + error));
     }
+}
+
+// A text of three words in every language, with Japanese's line left for each case to fill in.
+std::string HoldTheLine(std::string_view japanese)
+{
+    return fmt::format("HOLD:\n  en: Hold the line\n  fr: Tenez la ligne\n  es: Mantened la línea\n  zh-TW: 守住防線\n"
+                       "  de: Haltet die Linie\n  it: Tenete la linea\n  pt: Segurem a linha\n{}  ko: 전선을 지켜라\n"
+                       "  zh-CN: 守住防线\n  ru: Держите строй\n",
+                       japanese);
+}
+
+TEST_F(GameDataCompilerTest, RefusesATextOfThreeWordsThatALanguageGivesAsEnglishDoes)
+{
+    const std::string WHY = ": a text of three words or more is translated into every language, unless game-data.yaml "
+                            "keeps it the same in every language, with the reason";
+    const std::string EVERY_LANGUAGE = "fr-FR, es-ES, zh-TW, de-DE, it-IT, pt-BR, ja-JP, ko-KR, zh-CN, ru-RU";
+    const struct
+    {
+        std::string source;
+        std::vector<std::string> errors;
+    } CASES[] = {
+        {HoldTheLine("  ja: 戦線を守れ\n"), {}},
+        {HoldTheLine("  ja: Hold the line\n"), {"9:3: error: The ja-JP text is the English one" + WHY}},
+        {HoldTheLine(""), {"1:1: error: HOLD is in English in ja-JP" + WHY}},
+        {"HOLD: Hold the line", {"1:1: error: HOLD is in English in " + EVERY_LANGUAGE + WHY}},
+        // Placeholders and what holds no letter are no words; a written line break parts two.
+        {"TIMER: '+{:Number} in {:Timer}'\nLEVEL: 'Lv.{:Level} / {0} {:Max}'\nLINES: 'Hold{:Number}lines'", {}},
+        {"LINES: 'Hold\\nthe line'", {"1:1: error: LINES is in English in " + EVERY_LANGUAGE + WHY}},
+        {"FOES:\n  en: {one: '{:Quantity} foe', other: '{:Quantity} foes stand here'}\n"
+         "  ja: {other: '敵{:Quantity}体'}\n  ru: {one: '{:Quantity} враг', few: '{:Quantity} врага', "
+         "many: '{:Quantity} foes stand here'}",
+         {"4:3: error: The ru-RU text is the English one" + WHY,
+          "1:1: error: FOES is in English in fr-FR, es-ES, zh-TW, de-DE, it-IT, pt-BR, ko-KR, zh-CN" + WHY}},
+    };
+    for (const auto& [source, errors] : CASES) {
+        std::vector<std::string> expected;
+        for (const std::string& error : errors) {
+            expected.push_back("Texts/B.texts.yaml:" + error);
+        }
+        EXPECT_EQ(Build({{"Texts/B.texts.yaml", source}}), expected) << source;
+    }
+}
+
+TEST_F(GameDataCompilerTest, KeepsInEnglishTheTextsThatTheGameDataNamesWithTheirReason)
+{
+    const std::string gameData = "tables: JSON\ntexts: Texts\nsameInEveryLanguage:\n  SHIP: the ship's name\n"
+                                 "  PORT:\n  GONE: a text that is no more\n";
+    EXPECT_THAT(
+        Build({{"game-data.yaml", gameData}, {"Texts/B.texts.yaml", "SHIP: The Grey Lady\nPORT: Old Quay Harbour"}}),
+        ElementsAre("game-data.yaml:5:3: error: Say why PORT stays in English",
+                    "game-data.yaml:6:3: error: There is no text GONE to keep in English"));
 }
 
 TEST_F(GameDataCompilerTest, RefusesAKeyInATemplateUntilItHasEnglish)

@@ -1,6 +1,9 @@
 #include "content-tool/game/texts/TextCatalogue.h"
 
 #include "base/containers/Lists.h"
+#include "base/text/Strings.h"
+#include "base/text/Unicode.h"
+#include "base/text/Utf8.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationFiles.h"
 #include "game/data/localization/PluralRules.h"
@@ -14,6 +17,12 @@ namespace {
 using namespace Halberd;
 
 constexpr char FILE_KEY[] = "file";
+
+/// A text of this many words or more is translated into every culture.
+constexpr int WORDS_TO_TRANSLATE = 3;
+
+constexpr char WHY_TRANSLATE[] = "a text of three words or more is translated into every language, unless "
+                                 "game-data.yaml keeps it the same in every language, with the reason";
 
 bool IsBuiltIn(std::string_view file)
 {
@@ -72,6 +81,60 @@ Forms ReadForms(const YamlNode& translation, const CultureInfoEx& culture, const
     return forms;
 }
 
+/// The text of a form of a count, or of the "other" form where the language writes that form no differently.
+const std::string& FormText(const Forms& forms, std::string_view form)
+{
+    const std::string* text = forms.Find(form);
+    return text ? *text : forms.At(std::string(PluralRules::OTHER));
+}
+
+bool IsLineBreakAt(std::u32string_view characters, std::size_t at)
+{
+    return characters[at] == U'\\' && at + 1 < characters.size() &&
+           (characters[at + 1] == U'n' || characters[at + 1] == U'N');
+}
+
+/// The words of a text, parted by white space, a written line break ("\n") and placeholders ("{:Timer}", "{0}"); a part
+/// without a letter or a digit, such as "+" or "/", is no word. Only a text that a culture gives as English does is
+/// counted, so Japanese and Chinese, written without spaces, need no rule of their own.
+int CountWords(std::string_view text)
+{
+    const std::u32string characters = Utf8::Decode(text);
+    int words = 0;
+    bool partHasLetter = false;
+    const auto endPart = [&] {
+        words += partHasLetter ? 1 : 0;
+        partHasLetter = false;
+    };
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const char32_t character = characters[at];
+        const std::size_t placeholderEnd = character == U'{' ? characters.find(U'}', at) : std::u32string::npos;
+        if (placeholderEnd != std::u32string::npos) {
+            endPart();
+            at = placeholderEnd;
+        } else if (IsLineBreakAt(characters, at)) {
+            endPart();
+            ++at;
+        } else if (Unicode::IsWhiteSpace(character)) {
+            endPart();
+        } else if (Unicode::IsLetterOrDigit(character)) {
+            partHasLetter = true;
+        }
+    }
+    endPart();
+    return words;
+}
+
+bool IsEnglishToTranslate(const std::string& text, const std::string& english)
+{
+    return text == english && CountWords(english) >= WORDS_TO_TRANSLATE;
+}
+
+const YamlNode* FindKept(const std::vector<YamlNode>& kept, std::string_view key)
+{
+    return FindFirst(kept, [&](const YamlNode& text) { return text.key == key; });
+}
+
 } // namespace
 
 TextCatalogue::Entry TextCatalogue::ReadEntry(const YamlNode& text, const std::string& file)
@@ -79,7 +142,7 @@ TextCatalogue::Entry TextCatalogue::ReadEntry(const YamlNode& text, const std::s
     if (text.IsNull()) {
         text.Fail("The text is missing");
     }
-    Entry entry{file, text.location, {}, {}};
+    Entry entry{file, text.location, {}, {}, {}};
     if (!text.IsMap()) {
         entry.textsByCulture.Set(CultureHelper::DEFAULT.Iso(), text.Text());
         return entry;
@@ -88,6 +151,7 @@ TextCatalogue::Entry TextCatalogue::ReadEntry(const YamlNode& text, const std::s
     const bool isCount = text.At(CultureHelper::DEFAULT.twoLetterLanguageName).IsMap();
     for (const YamlNode& translation : text.Members()) {
         const CultureInfoEx& culture = ReadCulture(translation);
+        entry.placesByCulture.Set(culture.Iso(), translation.location);
         if (translation.IsMap() != isCount) {
             translation.Fail(isCount ? "The English text is a count, with a text for each form"
                                      : "The English text is not a count");
@@ -120,6 +184,18 @@ const std::string& TextCatalogue::Entry::In(const CultureInfoEx& culture) const
     return text ? *text : textsByCulture.At(CultureHelper::DEFAULT.name);
 }
 
+bool TextCatalogue::Entry::GivesEnglishIn(const CultureInfoEx& culture) const
+{
+    if (formsByCulture.IsEmpty()) {
+        return IsEnglishToTranslate(In(culture), English());
+    }
+    const Forms& english = FormsIn(CultureHelper::DEFAULT);
+    const Forms& forms = FormsIn(culture);
+    return std::ranges::any_of(PluralRules::FormsOf(culture), [&](std::string_view form) {
+        return IsEnglishToTranslate(FormText(forms, form), FormText(english, form));
+    });
+}
+
 void TextCatalogue::Add(const std::string& key, const YamlNode& text, const std::string& file)
 {
     const Entry added = ReadEntry(text, file);
@@ -137,6 +213,9 @@ void TextCatalogue::Add(const std::string& key, const YamlNode& text, const std:
     for (const auto& [culture, forms] : added.formsByCulture) {
         entry.formsByCulture.TryAdd(culture, forms);
     }
+    for (const auto& [culture, place] : added.placesByCulture) {
+        entry.placesByCulture.TryAdd(culture, place);
+    }
     if (IsBuiltIn(file)) {
         entry.file = file;
     }
@@ -151,6 +230,38 @@ void TextCatalogue::AddSource(const YamlNode& document)
     for (const YamlNode& text : document.Members()) {
         if (text.key != FILE_KEY) {
             Add(text.key, text, file);
+        }
+    }
+}
+
+void TextCatalogue::CheckTranslated(SourceFile& source, const std::vector<YamlNode>& kept) const
+{
+    for (const YamlNode& text : kept) {
+        if (!Contains(text.key)) {
+            source.Report(ContentError(text.location, fmt::format("There is no text {} to keep in English", text.key)));
+        } else if (text.IsNull() || !text.IsScalar() || Strings::IsBlank(text.Text())) {
+            source.Report(ContentError(text.location, fmt::format("Say why {} stays in English", text.key)));
+        }
+    }
+    for (const auto& [key, entry] : _entriesByKey) {
+        if (FindKept(kept, key)) {
+            continue;
+        }
+        std::vector<std::string> untranslated;
+        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+            if (culture.name == CultureHelper::DEFAULT.name || !entry.GivesEnglishIn(culture)) {
+                continue;
+            }
+            if (const SourceLocation* place = entry.placesByCulture.Find(culture.name)) {
+                source.Report(ContentError(
+                    *place, fmt::format("The {} text is the English one: {}", culture.name, WHY_TRANSLATE)));
+            } else {
+                untranslated.emplace_back(culture.name);
+            }
+        }
+        if (!untranslated.empty()) {
+            source.Report(ContentError(entry.location, fmt::format("{} is in English in {}: {}", key,
+                                                                   Strings::Join(untranslated, ", "), WHY_TRANSLATE)));
         }
     }
 }
@@ -180,8 +291,7 @@ void TextCatalogue::WriteFile(SourceFile& source, std::string_view file) const
             // English stands in for a missing language: its "other" for the forms that English lacks.
             const Forms& forms = entry.FormsIn(culture);
             for (std::string_view form : PluralRules::FormsOf(culture)) {
-                const std::string* text = forms.Find(form);
-                texts.Add(PluralRules::FormKey(key, form), text ? *text : forms.At(std::string(PluralRules::OTHER)));
+                texts.Add(PluralRules::FormKey(key, form), FormText(forms, form));
             }
         }
         source.WriteAt(LocalizationFiles::GetPath(file, culture) + ".json", Json(std::move(texts)).ToText());

@@ -28,6 +28,11 @@ public:
 
     bool Contains(std::string_view key) const { return _entriesByKey.Contains(key); }
 
+    /// Reports each text of three words or more, placeholders aside, that a culture gives exactly as English does,
+    /// for want of a translation or with one written the same, at the line of its translation or else of its key.
+    /// `kept` names the texts that stay in English on purpose, such as names, each with the reason.
+    void CheckTranslated(SourceFile& source, const std::vector<YamlNode>& kept) const;
+
     /// Writes each text file in each culture, with English wherever a translation is missing.
     void Write(SourceFile& source) const;
 
@@ -40,10 +45,16 @@ private:
         const OrderedMap<std::string, std::string>& FormsIn(const Halberd::CultureInfoEx& culture) const;
         const std::string& English() const;
 
+        /// True where the culture gives a text of three words or more, or one of its forms, exactly as English does.
+        bool GivesEnglishIn(const Halberd::CultureInfoEx& culture) const;
+
         std::string file;
         SourceLocation location;
         OrderedMap<std::string, std::string> textsByCulture;
         OrderedMap<std::string, OrderedMap<std::string, std::string>> formsByCulture;
+
+        /// Where each culture's translation was written.
+        OrderedMap<std::string, SourceLocation> placesByCulture;
     };
 
     static Entry ReadEntry(const YamlNode& text, const std::string& file);
