@@ -1,11 +1,14 @@
 #include "base/containers/Lists.h"
 #include "base/files/Files.h"
+#include "base/text/Strings.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/bundles/PackedContent.h"
 #include "engine/scene/Template.h"
 #include "game/bundles/Assets.h"
 #include "game/bundles/pack/PackContent.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/items/WeaponItemConfig.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/soldiers/SoldierLoadoutConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -200,10 +203,11 @@ TEST_F(SampleGameTest, EverySoldierIsCompleteAndDescribed)
     EXPECT_EQ(vest.equippedBonuses.at(0).bonusValue, 350);
 }
 
-/// The bundle of the pack that holds the template at `path`, as the game's asset loader looks for it.
-std::string BundleHolding(const PackContent& pack, const std::string& path)
+/// The bundle of the pack that holds the asset at `path`, as the game's asset loader looks for it; none for one that is
+/// built in.
+std::string BundleHolding(const PackContent& pack, const std::string& path, const TypeInfo& type)
 {
-    for (const std::string& variation : Assets::GetPathVariations(path, TypeOf<Template>())) {
+    for (const std::string& variation : Assets::GetPathVariations(path, type)) {
         if (const std::optional<std::string> name = pack.TryGetFirstBundleName(variation)) {
             return *name;
         }
@@ -220,11 +224,68 @@ TEST_F(SampleGameTest, AWeaponsModelIsInTheBundleItNamesAndTheStartLoadsOnlyTheF
         for (const auto& [weaponId, weapon] : soldier->idToWeapons) {
             const WeaponItemConfig& item = config.items->GetWeapon(weaponId);
             SCOPED_TRACE(item.referenceId);
-            EXPECT_EQ(BundleHolding(*pack, weapon->templatePath), weapon->bundleName);
+            EXPECT_EQ(BundleHolding(*pack, weapon->templatePath, TypeOf<Template>()), weapon->bundleName);
             const bool isLoadedAtStart = Contains(AssetBundlesHelper::INITIAL_BUNDLES, weapon->bundleName);
             EXPECT_EQ(isLoadedAtStart, item.tier == 1);
         }
     }
+}
+
+struct Subtitle
+{
+    std::string times;
+    std::string text;
+};
+
+/// The subtitles of a SubRip file: the line of each one's times, and its text.
+std::vector<Subtitle> ReadSubtitles(const std::filesystem::path& file)
+{
+    std::vector<Subtitle> subtitles;
+    for (const std::string& line : Strings::SplitLines(Files::ReadText(file))) {
+        if (Strings::Contains(line, " --> ")) {
+            subtitles.push_back({line, ""});
+        } else if (!subtitles.empty() && !Strings::IsBlank(line)) {
+            subtitles.back().text += line + "\n";
+        }
+    }
+    return subtitles;
+}
+
+// A language without its own subtitles for a video shows the English ones.
+TEST_F(SampleGameTest, EveryVideosSubtitlesAreInEveryLanguageOnTheEnglishTimesAndComeWithTheVideo)
+{
+    const PackedContent packed(Testing::BuildPath("content"));
+    const Ref<PackContent> pack =
+        PackContent::Parse(Files::ReadText(packed.packFolder / PackedContent::PACK_FILE_NAME));
+    const std::string englishEnd = fmt::format("_{}.txt", CultureHelper::DEFAULT.name);
+    int videos = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Testing::SourcePath("content/Video"))) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(englishEnd)) {
+            continue;
+        }
+        ++videos;
+        const std::filesystem::path stem = entry.path().parent_path() / name.substr(0, name.size() - englishEnd.size());
+        const std::string asset = relative(stem, Testing::SourcePath("content")).generic_string();
+        const std::vector<Subtitle> english = ReadSubtitles(entry.path());
+        const std::string englishBundle =
+            BundleHolding(*pack, fmt::format("{}_{}", asset, CultureHelper::DEFAULT.name), TypeOf<TextAsset>());
+        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+            SCOPED_TRACE(fmt::format("{} in {}", asset, culture.name));
+            const std::vector<Subtitle> subtitles =
+                ReadSubtitles(fmt::format("{}_{}.txt", stem.string(), culture.name));
+            ASSERT_EQ(subtitles.size(), english.size());
+            for (std::size_t index = 0; index < english.size(); ++index) {
+                EXPECT_EQ(subtitles[index].times, english[index].times);
+                if (culture.name != CultureHelper::DEFAULT.name) {
+                    EXPECT_NE(subtitles[index].text, english[index].text);
+                }
+            }
+            EXPECT_EQ(BundleHolding(*pack, fmt::format("{}_{}", asset, culture.name), TypeOf<TextAsset>()),
+                      englishBundle);
+        }
+    }
+    EXPECT_EQ(videos, 3);
 }
 
 TEST_F(SampleGameTest, TheStartingSquadWinsTheNormalCampaignButNotTheHardOne)
