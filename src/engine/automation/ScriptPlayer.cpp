@@ -54,6 +54,11 @@ void ScriptPlayer::Finish()
             throw InvalidOperationError(fmt::format("The expected error '{}' never came", error.text));
         }
     }
+    for (const ExpectedError& warning : _expectedWarnings) {
+        if (!warning.hasCome) {
+            throw InvalidOperationError(fmt::format("The expected warning '{}' never came", warning.text));
+        }
+    }
 }
 
 void ScriptPlayer::RunFrame()
@@ -120,6 +125,11 @@ void ScriptPlayer::CheckLog()
         }
         if (line.IsError() && !isExpected) {
             throw InvalidOperationError("An error was logged: " + line.text);
+        }
+        for (ExpectedError& warning : _expectedWarnings) {
+            if (line.channel == LogChannel::WARNING && Strings::Contains(line.text, warning.text)) {
+                warning.hasCome = true;
+            }
         }
     }
 }

@@ -38,6 +38,8 @@ public:
     void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), true}); }
     /// From now on, error lines that contain `text` fail nothing, though none need come.
     void AllowError(std::string text) { _expectedErrors.push_back({std::move(text), false}); }
+    /// A warning line that contains `text` must come from now on.
+    void ExpectWarning(std::string text) { _expectedWarnings.push_back({std::move(text), true}); }
     void RequestRelaunch(float afterSeconds);
     /// Ends this launch at once and plays the current step again on the next, which TakeResumedProgress tells how far
     /// it came: for a step that the game's own quitting cuts short.
@@ -72,6 +74,7 @@ private:
     int _resumedProgress = 0;
     ConsoleCapture _log;
     std::vector<ExpectedError> _expectedErrors;
+    std::vector<ExpectedError> _expectedWarnings;
 };
 
 } // namespace Engine

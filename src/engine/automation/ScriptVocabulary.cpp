@@ -93,6 +93,8 @@ void Expect(ScriptPlayer& player, ScriptLine& line)
 {
     if (line.TryTake("error")) {
         player.ExpectError(line.Take());
+    } else if (line.TryTake("warning")) {
+        player.ExpectWarning(line.Take());
     } else if (const Finding finding = Global<ScriptVocabulary>().Test(line); !finding.holds) {
         throw InvalidOperationError("Not so: " + finding.report);
     }

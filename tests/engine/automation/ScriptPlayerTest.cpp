@@ -144,6 +144,18 @@ TEST_F(ScriptPlayerTest, TheGameAddsWordsAndItsErrorsFailThePlayUnlessExpected)
     EXPECT_EQ(console.Take("Broke"), 3);
 }
 
+TEST_F(ScriptPlayerTest, AnExpectedWarningMustComeAfterItsStep)
+{
+    ScriptVocabulary& vocabulary = Global<ScriptVocabulary>();
+    vocabulary.steps.Add("creak", [](ScriptPlayer&, ScriptLine& line) { Console::Warning("Creaked " + line.Take()); });
+
+    EXPECT_EQ(Play("expect warning \"door\"\ncreak door\nwait 1"), "");
+    EXPECT_THAT(Play("creak door\nwait 1\nexpect warning \"door\"\nwait 1"),
+                HasSubstr("The expected warning 'door' never came"));
+    EXPECT_THAT(Play("expect warning \"door\"\ncreak floor"), HasSubstr("The expected warning 'door' never came"));
+    EXPECT_EQ(console.Take("Creaked"), 3);
+}
+
 TEST_F(ScriptPlayerTest, AnObjectIsNearAPlaceOnTheGroundWhateverTheirHeights)
 {
     SceneObject::Create("Crate").transform.SetPosition({1, 0, 1});
