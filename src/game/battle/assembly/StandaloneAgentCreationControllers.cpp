@@ -9,7 +9,6 @@
 #include "ai/runtime/smart-objects/SmartObjectModule.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/tasks/Waits.h"
-#include "engine/animation/animator/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/scene/SceneObject.h"
@@ -24,7 +23,6 @@
 #include "game/data/abilities/AbilityHelper.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
-#include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 
 namespace Halberd {
@@ -214,46 +212,12 @@ void StandaloneSoldierAgentCreationController::OnKilled(Quillon::ArchetypeModule
     }
 }
 
-bool StandaloneSoldierAgentCreationController::Resurrect()
-{
-    if (!_isReady || !_agent || !_agent->HasBody() || !_archetypeModule->HasTag(TagHelper::KILLED)) {
-        return false;
-    }
-    const Ref<Quillon::Environment> world = _agent->GetEnvironment().Lock();
-    if (!world) {
-        return false;
-    }
-    EnableColliders();
-    LeaveDeathPose();
-    // The revival comes first, so that the rules go from the death straight to it. Its tree neutralises a soldier
-    // that the tag alone had felled, which lets its attackers go, and ends the neutralisation of one that its hit
-    // points had killed: either way the health module is alive at full health when it ends. No extra life is spent.
-    _archetypeModule->AddTag(TagHelper::SELF_REVIVE);
-    _archetypeModule->RemoveTag(TagHelper::KILLED);
-    _behaviourModule->Update(*world);
-    return true;
-}
-
 void StandaloneSoldierAgentCreationController::EnableColliders()
 {
     // The death disabled every collider of the body, the sandbox's box among them.
     for (Engine::Collider* collider :
          _agent->actor->sceneObject->GetComponentsInChildren<Engine::Collider>(Engine::Inactive::INCLUDE)) {
         collider->SetEnabled(true);
-    }
-}
-
-void StandaloneSoldierAgentCreationController::LeaveDeathPose()
-{
-    Engine::Animator* animator = _animationModule->GetAnimator(0);
-    if (!animator) {
-        return;
-    }
-    // The death layer has no way back of its own: it is sent to the state in which it rests.
-    animator->ResetTrigger(AnimatorHelper::TRIGGER_DEAD);
-    const int deathLayer = animator->GetLayerIndex(AnimatorHelper::DEATH_LAYER);
-    if (deathLayer >= 0) {
-        animator->Play(AnimatorHelper::NULL_STATE, deathLayer, 0.0f);
     }
 }
 

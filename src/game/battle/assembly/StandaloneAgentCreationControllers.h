@@ -101,11 +101,6 @@ public:
     /// Lets the soldier's trees cast the active ability at once.
     void StartActiveAbility();
 
-    /// Stands a killed soldier up again, as a life of its own would: the marks of its death are taken off (the
-    /// disabled collider, the fall, the tag "KILLED"), and its revival tree then heals it to full, gives it back its
-    /// fire and ends its neutralisation alive. False, and nothing done, for a soldier that is not killed or whose
-    /// agent has no body in a world.
-    bool Resurrect();
     void Select();
     void Deselect();
 
@@ -126,7 +121,6 @@ private:
     void ReadAbilityConfigs();
 
     void EnableColliders();
-    void LeaveDeathPose();
 
     Task<> FakeDeployment();
     Task<> LoopActiveAbility();

@@ -94,9 +94,6 @@ inline constexpr char IN_BATTLE_END[] = "InBattle_Intro.InBattle_Intro_End";
 inline constexpr char UNIT_INTRO_FULL_NAME[] = "Main Layer Stances.Unit_Intro";
 inline constexpr char UNIT_DEATH_FULL_NAME[] = "Override_Death.Unit_Death";
 
-/// The layer that plays a soldier's fall and holds its body down; it rests in NULL_STATE while the soldier lives.
-inline constexpr char DEATH_LAYER[] = "Override_Death";
-
 inline constexpr int UNIT_RELOAD_FULLPATH = AnimationHash(UNIT_RELOAD_NAME);
 inline constexpr int UNIT_RELOAD_LOOP_FULLPATH = AnimationHash(UNIT_RELOAD_LOOP_NAME);
 inline constexpr int UNIT_RELOAD_NULL_FULLPATH = AnimationHash(UNIT_RELOAD_NULL_NAME);

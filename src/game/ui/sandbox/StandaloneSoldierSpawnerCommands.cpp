@@ -240,14 +240,6 @@ void StandaloneSoldierSpawnerView::SoldierKilledHandler(HealthModule& health)
     }
 }
 
-void StandaloneSoldierSpawnerView::SoldierRevivedHandler(HealthModule& health)
-{
-    // An immortal soldier gets up in the instant of its death, and a resurrected one at the end of its revival.
-    if (_selectedSoldier && _selectedSoldier->healthModule() == &health) {
-        SetButtonInteractibility(*_resurectButton, false);
-    }
-}
-
 void StandaloneSoldierSpawnerView::AgentTargetChangedHandler(TargetModule& targetModule)
 {
     StandaloneSoldierAgentCreationController* owner = nullptr;
@@ -440,31 +432,14 @@ void StandaloneSoldierSpawnerView::ToggleActiveAbility()
 
 void StandaloneSoldierSpawnerView::ClickOnKill()
 {
-    if (_locked || !_selectedSoldier || !_selectedSoldier->agent()) {
-        return;
+    if (!_locked && _selectedSoldier && _selectedSoldier->agent()) {
+        _selectedSoldier->archetypeModule()->AddTag(TagHelper::KILLED);
     }
-    Quillon::ArchetypeModule& tags = *_selectedSoldier->archetypeModule();
-    tags.AddTag(TagHelper::KILLED);
-    // The tag alone fells the soldier, and an immortal one gets up at once.
-    SetButtonInteractibility(*_resurectButton, tags.HasTag(TagHelper::KILLED));
 }
 
 void StandaloneSoldierSpawnerView::ClickOnResurect()
 {
-    if (_locked) {
-        LiveLogger::LogWarning(RESURRECT_DURING_SCENARIO);
-        return;
-    }
-    const bool isRegistered = _selectedSoldier && Registered(_selectedSoldier->agentId()) == _selectedSoldier.Get();
-    if (!isRegistered) {
-        LiveLogger::LogWarning(RESURRECT_WITHOUT_SELECTION);
-        return;
-    }
-    if (!_selectedSoldier->Resurrect()) {
-        LiveLogger::LogWarning(RESURRECT_LIVING_SOLDIER);
-        return;
-    }
-    SetButtonInteractibility(*_resurectButton, false);
+    LiveLogger::LogWarning(RESURRECT_WARNING);
 }
 
 void StandaloneSoldierSpawnerView::ClickOnErase()

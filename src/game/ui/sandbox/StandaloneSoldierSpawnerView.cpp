@@ -504,7 +504,6 @@ void StandaloneSoldierSpawnerView::SoldierInitialized(int agentId, StandaloneSol
     controller.onClick().Bind({this, &Self::ClickOnSoldier});
     controller.healthModule()->healthChanged.Bind({this, &Self::HealthChangedHandler});
     controller.healthModule()->killed.Bind({this, &Self::SoldierKilledHandler});
-    controller.healthModule()->revived.Bind({this, &Self::SoldierRevivedHandler});
     controller.targetModule()->targetAgentChanged.Bind({this, &Self::AgentTargetChangedHandler});
     controller.abilityModule()->abilityEnded.Bind({this, &Self::ActiveAbilityEnded});
 }

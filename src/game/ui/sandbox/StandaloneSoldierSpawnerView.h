@@ -67,11 +67,8 @@ public:
     static constexpr char LOW_CAPTION[] = "LOW";
     static constexpr char MEDIUM_CAPTION[] = "MD";
     static constexpr char FIRE_ON[] = "Fire on ";
-    /// What the resurrect button says when it has nobody to stand up.
-    static constexpr char RESURRECT_WITHOUT_SELECTION[] = "Select a soldier of the sandbox to resurrect him.";
-    static constexpr char RESURRECT_LIVING_SOLDIER[] = "Only a killed soldier can be resurrected.";
-    static constexpr char RESURRECT_DURING_SCENARIO[] =
-        "No resurrection while a scenario plays: its soldiers are its own.";
+    /// All that the resurrect button does: the sandbox stands nobody up.
+    static constexpr char RESURRECT_WARNING[] = "RESURECT IS UNAVAILABLE FOR NOW!";
     static constexpr char FILTER_CHARACTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
     /// Where "Save Compo" writes and "Read Compo" reads, under the player's folder.
@@ -154,7 +151,6 @@ private:
     void SetSoldierHealth(float health, float maxHealth);
     void HealthChangedHandler(HealthModule& health);
     void SoldierKilledHandler(HealthModule& health);
-    void SoldierRevivedHandler(HealthModule& health);
     void AgentTargetChangedHandler(TargetModule& targetModule);
     void ActiveAbilityEnded(AbilityModule& abilities, const AbilityConfig& config);
     void SliderOnHealth(float value);

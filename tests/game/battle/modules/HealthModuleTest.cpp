@@ -140,6 +140,23 @@ TEST_F(HealthModuleTest, ASoldierThatSwitchesTargetsLeavesTheFirstAndDropsItsOwn
     EXPECT_EQ(0, other->GetModule<HealthModule>()->TargetedByAgentSet()->Count());
 }
 
+TEST_F(HealthModuleTest, ASoldierThatGetsUpAgainDropsItsTargetAtEveryDeath)
+{
+    const auto aim = origin->GetModule<TargetModule>();
+    HealthModule& own = *origin->GetModule<HealthModule>();
+    for (int life = 1; life <= 3; ++life) {
+        SCOPED_TRACE(life);
+        aim->SetTargetAgent(body.Get());
+        ASSERT_EQ(1, health->TargetedByAgentSet()->Count());
+        own.Neutralize();
+        EXPECT_FALSE(aim->TargetAgent());
+        EXPECT_EQ(0, health->TargetedByAgentSet()->Count()) << "it no longer counts among those who aim at the crate";
+        // A life of its own stands it up again.
+        own.CancelNeutralizeHealthModule();
+        ASSERT_TRUE(own.IsAlive());
+    }
+}
+
 TEST_F(HealthModuleTest, AnImmortalSoldierSurvivesZeroHitPoints)
 {
     const Ref<Agent> soldier = SpawnSoldier({.name = "Kowal", .team = "Red"});

@@ -1,29 +1,22 @@
 #include "ai/runtime/agents/Agent.h"
-#include "ai/runtime/agents/AgentSet.h"
-#include "ai/runtime/animation/AnimationModule.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "base/files/Files.h"
 #include "base/json/Json.h"
 #include "base/types/JsonReader.h"
 #include "base/types/TypeRegistry.h"
-#include "engine/animation/animator/Animator.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/text/Text.h"
 #include "game/app/GameTypes.h"
 #include "game/battle/assembly/StandaloneAgentCreationControllers.h"
 #include "game/battle/modules/HealthModule.h"
-#include "game/battle/modules/TargetModule.h"
-#include "game/battle/modules/WeaponModule.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/debug/SandboxModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/ui/sandbox/SandboxScenarioLauncherView.h"
@@ -123,107 +116,34 @@ TEST_F(SandboxSpawnerTest, TheRingStepsThroughTheSoldiersInsideItThenGivesNoneAn
     EXPECT_EQ(soldiers[1]->agent()->teamName, "Red");
 }
 
-/// How a soldier of the sandbox comes to lie killed.
-enum class Death
+TEST_F(SandboxSpawnerTest, TheResurrectButtonOnlySaysThatResurrectionIsUnavailable)
 {
-    KILL_BUTTON,
-    NO_HIT_POINTS_LEFT
-};
-
-class SandboxResurrectionTest : public SandboxSpawnerTest, public testing::WithParamInterface<Death>
-{
-protected:
-    Engine::Button& Command(std::string_view name) const
-    {
-        Engine::SceneObject* button = spawner->Owner().Find(fmt::format("Soldier/Commands/{}", name));
-        EXPECT_NE(button, nullptr) << name;
-        return *button->GetComponent<Engine::Button>();
-    }
-
-    void Select(StandaloneSoldierAgentCreationController& soldier) { soldier.onClick().Execute(soldier.agentId()); }
-
-    void Fell(StandaloneSoldierAgentCreationController& soldier, Death death)
-    {
-        Select(soldier);
-        if (death == Death::KILL_BUTTON) {
-            Command("Kill").clicked.Raise();
-        } else {
-            soldier.healthModule()->SetHealth(0);
-        }
-        RunSeconds(3);
-    }
-
-    static bool IsStanding(StandaloneSoldierAgentCreationController& soldier)
-    {
-        Engine::Animator& animator = *soldier.animationModule()->GetAnimator(0);
-        const int deathLayer = animator.GetLayerIndex(AnimatorHelper::DEATH_LAYER);
-        return deathLayer >= 0 && animator.GetCurrentState(deathLayer).IsName(AnimatorHelper::NULL_STATE);
-    }
-};
-
-TEST_P(SandboxResurrectionTest, TheResurrectedSoldierStandsUpAtFullHealthFightsAndStaysUp)
-{
-    ASSERT_TRUE(Spawn("Brannock", "Blue"));
     ASSERT_TRUE(Spawn("Picket", "Red"));
-    StandaloneSoldierAgentCreationController& brannock = *Soldiers()[0];
-    StandaloneSoldierAgentCreationController& picket = *Soldiers()[1];
-    HealthModule& health = *picket.healthModule();
-    Fell(picket, GetParam());
-    ASSERT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
-    ASSERT_FALSE(IsStanding(picket)) << "he lies where he fell";
-    EXPECT_TRUE(Command("Resurrect").IsInteractable());
-
-    Command("Resurrect").clicked.Raise();
-    EXPECT_FALSE(Command("Resurrect").IsInteractable()) << "until he is killed again";
-    for (int second = 1; second <= 5; ++second) {
-        RunSeconds(1);
-        SCOPED_TRACE(second);
-        EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
-        EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::SELF_REVIVE)) << "the revival is over";
-        EXPECT_TRUE(health.IsAlive());
-        EXPECT_FLOAT_EQ(health.Health(), health.MaxHealth());
-        EXPECT_TRUE(IsStanding(picket));
-    }
-    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_LIVING_SOLDIER), 0);
-    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WITHOUT_SELECTION), 0);
-    EXPECT_TRUE(picket.soldierCollider->IsEnabled()) << "taps and shots reach him again";
-    const Engine::Text& healthText = *spawner->Owner().Find("Soldier/Health/Value")->GetComponent<Engine::Text>();
-    EXPECT_EQ(healthText.GetText(), fmt::format("{0:.0f}/{0:.0f}", health.MaxHealth()));
-
-    // Brannock takes aim at him again, and his shots tell; Picket fires back.
-    const auto openFire = [](StandaloneSoldierAgentCreationController& shooter,
-                             StandaloneSoldierAgentCreationController& target) {
-        shooter.targetModule()->SetTargetAgent(target.agent());
-        shooter.weaponModule()->UpdateShootBlockers(false, WeaponModule::SANDBOX);
-        shooter.archetypeModule()->AddTag(TagHelper::HAS_TARGET);
-        shooter.archetypeModule()->AddTag(TagHelper::HAS_TARGET_IN_RANGE);
+    StandaloneSoldierAgentCreationController& picket = *Soldiers().front();
+    Engine::SceneObject& commands = *spawner->Owner().Find("Soldier/Commands");
+    const auto button = [&commands](std::string_view name) -> Engine::Button& {
+        return *commands.Find(name)->GetComponent<Engine::Button>();
     };
-    openFire(brannock, picket);
-    ASSERT_EQ(brannock.targetModule()->TargetAgent().Get(), picket.agent());
-    EXPECT_EQ(health.TargetedByAgentSet()->Agents().size(), 1u);
-    EXPECT_TRUE(RunUntil([&health] { return health.Health() < health.MaxHealth(); }, 10));
-    EXPECT_TRUE(health.IsAlive());
-    HealthModule& brannockHealth = *brannock.healthModule();
-    openFire(picket, brannock);
-    ASSERT_EQ(brannockHealth.TargetedByAgentSet()->Agents().size(), 1u);
-    EXPECT_TRUE(RunUntil([&brannockHealth] { return brannockHealth.Health() < brannockHealth.MaxHealth(); }, 10));
+    picket.onClick().Execute(picket.agentId());
+    EXPECT_FALSE(button("Resurrect").IsInteractable()) << "he lives";
+    picket.healthModule()->SetHealth(0);
+    RunSeconds(3);
+    ASSERT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
+    EXPECT_TRUE(button("Resurrect").IsInteractable()) << "the selected soldier lies killed";
 
-    // Killed once more by his wounds, he lets his target go, falls again and may be stood up again.
-    Select(brannock);
-    Fell(picket, Death::NO_HIT_POINTS_LEFT);
-    EXPECT_FALSE(IsStanding(picket));
-    EXPECT_FALSE(picket.targetModule()->TargetAgent());
-    EXPECT_TRUE(brannockHealth.TargetedByAgentSet()->Agents().empty());
-    Command("Resurrect").clicked.Raise();
-    RunSeconds(2);
-    EXPECT_TRUE(IsStanding(picket));
-    EXPECT_TRUE(health.IsAlive());
+    button("Resurrect").clicked.Raise();
+    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WARNING), 1);
+    GetTesselModel<SandboxModel>(spawner.Get())->scenarioStarted().Execute();
+    ASSERT_TRUE(spawner->isLocked());
+    button("Resurrect").clicked.Raise();
+    EXPECT_EQ(console.Take(StandaloneSoldierSpawnerView::RESURRECT_WARNING), 1) << "locked or not";
+    GetTesselModel<SandboxModel>(spawner.Get())->scenarioStopped().Execute();
+
+    RunSeconds(3);
+    EXPECT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED)) << "he stays down";
+    EXPECT_FALSE(picket.healthModule()->IsAlive());
+    EXPECT_FALSE(picket.soldierCollider->IsEnabled());
 }
-
-INSTANTIATE_TEST_SUITE_P(, SandboxResurrectionTest, testing::Values(Death::KILL_BUTTON, Death::NO_HIT_POINTS_LEFT),
-                         [](const testing::TestParamInfo<Death>& death) {
-                             return death.param == Death::KILL_BUTTON ? "FelledByTheKillButton" : "KilledByHisWounds";
-                         });
 
 TEST_F(SandboxSpawnerTest, AnImmortalSoldierWhoseHitPointsRunOutLivesOnAtFullHealthAndCanBeTapped)
 {
@@ -233,49 +153,10 @@ TEST_F(SandboxSpawnerTest, AnImmortalSoldierWhoseHitPointsRunOutLivesOnAtFullHea
     picket.SetImmortal(true);
     picket.healthModule()->SetHealth(0);
     RunSeconds(2);
-    EXPECT_FALSE(spawner->Owner().Find("Soldier/Commands/Resurrect")->GetComponent<Engine::Button>()->IsInteractable())
-        << "there is nobody to stand up";
     EXPECT_FALSE(picket.archetypeModule()->HasTag(TagHelper::KILLED));
     EXPECT_TRUE(picket.healthModule()->IsAlive());
     EXPECT_GT(picket.healthModule()->HealthRatio(), 0.99f);
     EXPECT_TRUE(picket.soldierCollider->IsEnabled());
-}
-
-TEST_F(SandboxSpawnerTest, TheResurrectButtonSaysWhenItHasNobodyToStandUp)
-{
-    ASSERT_TRUE(Spawn("Picket", "Red"));
-    StandaloneSoldierAgentCreationController& picket = *Soldiers().front();
-    Engine::SceneObject& commands = *spawner->Owner().Find("Soldier/Commands");
-    const auto click = [&commands](std::string_view name) {
-        commands.Find(name)->GetComponent<Engine::Button>()->clicked.Raise();
-    };
-    const auto expectWarning = [this](const char* warning, std::string_view when) {
-        EXPECT_EQ(console.Take(warning), 1) << when;
-    };
-
-    click("Resurrect");
-    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_WITHOUT_SELECTION, "with nobody selected");
-
-    picket.onClick().Execute(picket.agentId());
-    click("Resurrect");
-    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_LIVING_SOLDIER, "for a soldier who lives");
-    EXPECT_TRUE(picket.healthModule()->IsAlive());
-
-    click("Kill");
-    RunSeconds(1);
-    GetTesselModel<SandboxModel>(spawner.Get())->scenarioStarted().Execute();
-    ASSERT_TRUE(spawner->isLocked());
-    click("Resurrect");
-    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_DURING_SCENARIO, "while a scenario plays");
-    EXPECT_TRUE(picket.archetypeModule()->HasTag(TagHelper::KILLED)) << "he stays down";
-    GetTesselModel<SandboxModel>(spawner.Get())->scenarioStopped().Execute();
-
-    const Handle<StandaloneSoldierAgentCreationController> erased = &picket;
-    click("Erase");
-    RunFrames(2);
-    click("Resurrect");
-    expectWarning(StandaloneSoldierSpawnerView::RESURRECT_WITHOUT_SELECTION, "once he is erased");
-    EXPECT_FALSE(erased);
 }
 
 TEST_F(SandboxSpawnerTest, ACompositionWhoseTemplateHasNoSceneSpawnsItsSoldiersAtOnce)
