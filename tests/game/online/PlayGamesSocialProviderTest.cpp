@@ -3,6 +3,8 @@
 #include "game/online/social/SocialProviders.h"
 #include "support/engine/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Halberd {
 namespace {
 
@@ -115,6 +117,21 @@ TEST_F(PlayGamesSocialProviderTest, ReportsAreOnlyLogged)
     EXPECT_EQ(services->reports, (std::vector<std::string>{"ACH_DRILL 100", "ACH_TIDE 42.86"}));
     EXPECT_EQ(console.Take("UnlockAchievement success True for id ACH_DRILL"), 1);
     EXPECT_EQ(console.Take("UpdateAchievement success False for id ACH_TIDE and amount 42.86"), 1);
+}
+
+TEST_F(PlayGamesSocialProviderTest, WhatAProviderDoesNotOverrideIsNotImplemented)
+{
+    const auto base = New<SocialProviderBase>();
+    const auto notImplemented = testing::ThrowsMessage<InvalidOperationError>("not implemented");
+    EXPECT_THAT([&base] { base->Init(LogInScope::AuthToken); }, notImplemented);
+    EXPECT_THAT([&base] { base->LogIn(); }, notImplemented);
+    EXPECT_THAT([&base] { base->LogOut(); }, notImplemented);
+    EXPECT_THAT([&base] { base->ShowAchievements(); }, notImplemented);
+    EXPECT_THAT([&base] { base->UnlockAchievement("ACH_FIRST_BLOOD"); }, notImplemented);
+    EXPECT_THAT([&base] { base->UpdateAchievement("ACH_FIRST_BLOOD", 50); }, notImplemented);
+    EXPECT_THAT([&base] { base->ShowLeaderboard("LB_ARENA"); }, notImplemented);
+    EXPECT_THAT([&base] { base->ReportScore("LB_ARENA", 1200); }, notImplemented);
+    base->Dispose();
 }
 
 } // namespace

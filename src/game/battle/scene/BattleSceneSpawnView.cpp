@@ -140,9 +140,9 @@ void BattleSceneSpawnView::GameOver()
         Dispatch(New<NetworkEvent>(NetworkEvent::GUILD_PLAY));
         break;
     default:
+        LiveLogger::Log("Game mode not implemented");
         // A mode with no play request has no battle on the server: nothing would ever answer, so go back at once
         // instead of waiting for a synchronisation.
-        LiveLogger::Log("Game mode " + std::string(EnumName(mode)) + " has no battle to play, so the battle goes back");
         _applicationStateProxyService->RestoreState();
         return;
     }

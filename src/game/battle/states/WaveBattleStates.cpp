@@ -129,8 +129,7 @@ float BattleRunningBattleState::BattleTimeOut() const
     // The modes without a mission of their own fight until one side is gone, and the log says so.
     if (mode != GameMode::CAMPAIGN && mode != GameMode::EVENT && mode != GameMode::GUILD_ENLIST) {
         LiveLogger::LogWarning(
-            fmt::format("The game mode '{}' has no mission timer: the battle lasts until one side is gone, at most {}s",
-                        EnumName(mode), NO_TIMEOUT));
+            fmt::format("This gameMode '{}' has no timeout for now. Timer is set to {}s", EnumName(mode), NO_TIMEOUT));
         return NO_TIMEOUT;
     }
     // The set-up gives the session a copy of its mission without the time-out, but selecting the mission puts the

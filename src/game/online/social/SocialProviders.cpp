@@ -31,6 +31,12 @@ void LogError(const std::string& message)
     LiveLogger::LogError("[ERR][PlayGamesSocialProvider] " + message);
 }
 
+/// What a provider does not override.
+[[noreturn]] void ThrowNotImplemented()
+{
+    throw InvalidOperationError("not implemented");
+}
+
 } // namespace
 
 void SocialProviderBase::Dispose()
@@ -43,42 +49,42 @@ void SocialProviderBase::Dispose()
 
 void SocialProviderBase::Init(LogInScope)
 {
-    throw InvalidOperationError(GetType().Name() + " cannot be initialised");
+    ThrowNotImplemented();
 }
 
 void SocialProviderBase::LogIn()
 {
-    throw InvalidOperationError(GetType().Name() + " cannot sign in");
+    ThrowNotImplemented();
 }
 
 void SocialProviderBase::LogOut()
 {
-    throw InvalidOperationError(GetType().Name() + " cannot sign out");
+    ThrowNotImplemented();
 }
 
 void SocialProviderBase::ShowAchievements()
 {
-    throw InvalidOperationError(GetType().Name() + " has no achievements to show");
+    ThrowNotImplemented();
 }
 
 void SocialProviderBase::UnlockAchievement(const std::string&)
 {
-    throw InvalidOperationError(GetType().Name() + " cannot unlock achievements");
+    ThrowNotImplemented();
 }
 
 void SocialProviderBase::UpdateAchievement(const std::string&, float)
 {
-    throw InvalidOperationError(GetType().Name() + " cannot update achievements");
+    ThrowNotImplemented();
 }
 
 void SocialProviderBase::ShowLeaderboard(const std::string&)
 {
-    throw InvalidOperationError(GetType().Name() + " has no leaderboards to show");
+    ThrowNotImplemented();
 }
 
 void SocialProviderBase::ReportScore(const std::string&, int64_t)
 {
-    throw InvalidOperationError(GetType().Name() + " cannot report scores");
+    ThrowNotImplemented();
 }
 
 void PlayGamesConfig::Describe(TypeBuilder<PlayGamesConfig>& type)

@@ -227,7 +227,7 @@ void ThirdPartyTrackingService::OnProcessSegmentation(const ProcessSegmentationC
         const std::vector<std::string> parts = Strings::Split(*name, '_');
         if (parts.size() < 2) {
             LiveLogger::LogWarning("Cohort " + *name +
-                                   " is not named as a cohort and its level, such as \"monet_3\", and is left out");
+                                   " does not satisfy cohort with level name specification (e.g: cohort_level)");
             continue;
         }
         const TypeInfo* const* eventType = _cohortEventsByName.Find(parts[0]);

@@ -351,7 +351,7 @@ void GuildInfoView::SetContent(int tab)
         break;
     default:
         // The screen has three tabs; another index can only come from a tab bar that has more than the screen.
-        LiveLogger::Log(fmt::format("The guild screen has no tab {}: its members are listed as they are", tab));
+        LiveLogger::Log("GUILD MEMBERS TAB " + std::to_string(tab) + " NOT IMPLEMENTED YET");
         OnSortedPlayers(ConstructMemberList(false));
         break;
     }

@@ -39,7 +39,7 @@ constexpr char CAMPAIGN_TITLE_KEY_PREFIX[] = "CAMPAIGN_TITLE_";
 /// would ask for one, so a question is a caller's mistake.
 [[noreturn]] void ThrowNoUnlockable()
 {
-    throw InvalidOperationError("This hub entry opens without an unlockable, so it has no unlockable type");
+    throw InvalidOperationError("not implemented");
 }
 
 } // namespace

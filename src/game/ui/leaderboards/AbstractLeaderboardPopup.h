@@ -75,10 +75,10 @@ public:
     }
 
 protected:
-    /// A tab index that none of the popup's tabs has is refused on the console, and the shown tab and its content stay.
+    /// A tab index that none of the popup's tabs has is told to the console; the shown tab and its content stay.
     static void LogUnknownTab(int tabIndex)
     {
-        Console::Warning("The leaderboard has no tab " + std::to_string(tabIndex) + ": the shown tab stays");
+        Console::Log("LEADERBOARD TAB " + std::to_string(tabIndex) + " NOT IMPLEMENTED YET");
     }
 
     void Initialize() override

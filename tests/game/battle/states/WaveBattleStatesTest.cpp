@@ -108,8 +108,7 @@ TEST_F(WaveBattleStatesTest, AModeWithoutATimeLimitIsWarnedOfAndRunsOnTheLongClo
     deployment.SetBattleContext(New<BattleContext>(GameMode::DEFAULT, 0));
     Enter<BattleRunningBattleState>();
     EXPECT_FLOAT_EQ(TimeLeft(), BattleRunningBattleState::NO_TIMEOUT);
-    EXPECT_TRUE(console.Take(
-        "The game mode 'DEFAULT' has no mission timer: the battle lasts until one side is gone, at most 9999999s"));
+    EXPECT_TRUE(console.Take("This gameMode 'DEFAULT' has no timeout for now. Timer is set to 9999999s"));
 }
 
 } // namespace Halberd

@@ -9,7 +9,7 @@
 #include "game/ui/hub/HUBView.h"
 #include "support/game/GameTest.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Halberd {
 namespace {
@@ -50,8 +50,9 @@ TEST_F(HubCampaignLineTest, AnEntryThatIsAlwaysOpenRefusesToNameAnUnlockableType
     sign.SetActive(false);
     const auto& campaign = sign.AddComponent<CampaignHUBEntityView>();
     const auto& comingSoon = sign.AddComponent<ComingSoonHUBEntityView>();
-    EXPECT_THROW((void)campaign.unlockableType(), InvalidOperationError);
-    EXPECT_THROW((void)comingSoon.unlockableType(), InvalidOperationError);
+    const auto notImplemented = testing::ThrowsMessage<InvalidOperationError>("not implemented");
+    EXPECT_THAT([&campaign] { (void)campaign.unlockableType(); }, notImplemented);
+    EXPECT_THAT([&comingSoon] { (void)comingSoon.unlockableType(); }, notImplemented);
 }
 
 TEST(HubEntityViewsTest, TheLevelGaugeHasAChunkPerLevelAndFillsToThePlayersShare)
