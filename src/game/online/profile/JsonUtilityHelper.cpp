@@ -9,14 +9,18 @@ std::string ToJsonArray(const Json::Array& array)
     return Json(Json::Members{{"array", array}}).ToText();
 }
 
-void WarnUnreadable(std::string_view json, const std::exception& failure)
+void TellUnreadable(std::string_view json, const std::exception& failure, Unreadable tell)
 {
+    if (tell == Unreadable::LOG) {
+        LiveLogger::Log(std::string("An exception occure : ") + failure.what());
+        return;
+    }
     LiveLogger::LogWarning("An exception occured while reading " + std::string(json) + " => " + failure.what());
 }
 
-std::optional<Json::Array> ReadArray(std::string_view json)
+std::optional<Json::Array> ReadArray(std::string_view json, Unreadable tell)
 {
-    if (json.empty()) {
+    if (json.empty() && tell == Unreadable::WARN) {
         LiveLogger::LogWarning("Cannot parse an empty json string.");
         return std::nullopt;
     }
@@ -24,7 +28,7 @@ std::optional<Json::Array> ReadArray(std::string_view json)
         const Json root = Json::Parse("{\"array\":" + std::string(json) + "}");
         return root.At("array").AsArray();
     } catch (const Error& failure) {
-        WarnUnreadable(json, failure);
+        TellUnreadable(json, failure, tell);
         return std::nullopt;
     }
 }

@@ -183,7 +183,8 @@ Task<> UserProfileManager::GetMail(OnMeridianMailGet callback, std::optional<std
         co_return;
     }
     const std::vector<MailboxGetJson> entries =
-        JsonUtilityHelper::FromJsonArray<MailboxGetJson>(listing->AnswerText()).value_or(std::vector<MailboxGetJson>());
+        JsonUtilityHelper::FromJsonArray<MailboxGetJson>(listing->AnswerText(), JsonUtilityHelper::Unreadable::LOG)
+            .value_or(std::vector<MailboxGetJson>());
 
     std::vector<MailboxReadJson> messages;
     for (const MailboxGetJson& entry : entries) {
@@ -201,7 +202,7 @@ Task<> UserProfileManager::GetMail(OnMeridianMailGet callback, std::optional<std
         try {
             messages.push_back(JsonReader().Read<MailboxReadJson>(Json::Parse(reading->AnswerText())));
         } catch (const FormatError& failure) {
-            JsonUtilityHelper::WarnUnreadable(reading->AnswerText(), failure);
+            JsonUtilityHelper::TellUnreadable(reading->AnswerText(), failure);
         }
     }
     callback(messages.empty() ? std::nullopt : std::optional(std::move(messages)), std::nullopt);

@@ -21,7 +21,7 @@ std::string FindGlobalParameter(const std::string& name)
     if (Global<SoundSystem>().parameters.Find(name)) {
         return name;
     }
-    LiveLogger::LogWarning("Can't find audio global parameter " + name);
+    LiveLogger::LogWarning("Can't find fmod global parameter " + name);
     return {};
 }
 
@@ -30,14 +30,14 @@ std::string FindGlobalParameter(const std::string& name)
 Ref<SoundInstance> SoundModel::CreateInstance(const std::string& path)
 {
     if (path.empty()) {
-        LiveLogger::LogWarning("[Audio] Cannot found event with path null or empty.");
+        LiveLogger::LogWarning("[FMOD] Cannot found event with path null or empty.");
         return CreateEmptyInstance();
     }
     const std::string fullPath = AudioConfigModel::EVENT_PREFIX + path;
     if (Ref<SoundInstance> instance = Global<SoundSystem>().CreateInstance(fullPath)) {
         return instance;
     }
-    LiveLogger::LogWarning("[Audio] Cannot found event with path '" + fullPath + "'.");
+    LiveLogger::LogWarning("[FMOD] Cannot found event with path '" + fullPath + "'.");
     return CreateEmptyInstance();
 }
 
@@ -45,7 +45,7 @@ Ref<SoundInstance> SoundModel::CreateEmptyInstance()
 {
     Ref<SoundInstance> instance = Global<SoundSystem>().CreateInstance(EMPTY_EVENT);
     if (!instance) {
-        LiveLogger::LogWarning("[Audio] Create a new Audio_EventInstance because Empty is not found");
+        LiveLogger::LogWarning("[FMOD] Create a new FMOD_EventInstance because Empty is not found");
     }
     return instance;
 }

@@ -117,12 +117,16 @@ TEST_F(UserProfileManagerTest, TheMailboxReadsEachMessageAndLeavesOutThoseThatCa
     http.Answer("{}");
     http.Answer("", 500);
     std::optional<std::vector<MailboxReadJson>> messages;
-    std::optional<std::string> error = "not called";
-    Manager().MailboxGet([&](auto got, auto failure) {
-        messages = std::move(got);
-        error = std::move(failure);
-    });
-    ASSERT_TRUE(RunUntil([&] { return error != "not called"; }));
+    std::optional<std::string> error;
+    const auto listMailbox = [&] {
+        error = "not called";
+        Manager().MailboxGet([&](auto got, auto failure) {
+            messages = std::move(got);
+            error = std::move(failure);
+        });
+        return RunUntil([&] { return error != "not called"; });
+    };
+    ASSERT_TRUE(listMailbox());
     EXPECT_EQ(error, std::nullopt);
     ASSERT_TRUE(messages);
     ASSERT_EQ(messages->size(), 1u);
@@ -134,13 +138,15 @@ TEST_F(UserProfileManagerTest, TheMailboxReadsEachMessageAndLeavesOutThoseThatCa
 
     // An empty box gives none in place of an empty list; a failed listing gives its error.
     http.Answer("[]");
-    error = "not called";
-    Manager().MailboxGet([&](auto got, auto failure) {
-        messages = std::move(got);
-        error = std::move(failure);
-    });
-    ASSERT_TRUE(RunUntil([&] { return error != "not called"; }));
+    ASSERT_TRUE(listMailbox());
     EXPECT_EQ(messages, std::nullopt);
+    // A listing that is no array is told of in the mailbox's own words, and reads as an empty box.
+    http.Answer(R"({"message_id": "1"})");
+    ASSERT_TRUE(listMailbox());
+    EXPECT_EQ(messages, std::nullopt);
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(console.Take("An exception occure : "), 1);
+    EXPECT_EQ(console.Take("An exception occured while reading"), 0);
     http.Answer("", 503);
     Manager().MailboxGet([&](auto got, auto failure) { error = std::move(failure); }, "guild");
     ASSERT_TRUE(RunUntil([&] { return error && error->find("503") != std::string::npos; }));

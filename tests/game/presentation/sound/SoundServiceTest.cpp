@@ -60,6 +60,15 @@ TEST_F(SoundServiceTest, ABankThatIsMissingKeepsItsListenersWaitingAndOneThatIsR
     EXPECT_EQ(console.Take("Cannot load TextAsset AudioBanks/Mobile/Harbour Bank"), 1);
 }
 
+TEST_F(SoundServiceTest, AnEventThatIsNotInTheBanksPlaysTheEmptyOneWithAWarning)
+{
+    Handle(BaseSoundInitCommand());
+    EXPECT_TRUE(SoundModel::CreateInstance(""));
+    EXPECT_EQ(console.Take("[FMOD] Cannot found event with path null or empty."), 1);
+    EXPECT_TRUE(SoundModel::CreateInstance("Nowhere"));
+    EXPECT_EQ(console.Take("[FMOD] Cannot found event with path 'event:/Nowhere'."), 1);
+}
+
 TEST_F(SoundServiceTest, TheStoredVolumeReachesItsBusAndAnInstanceParameterOfZeroChangesNothing)
 {
     Handle(BaseSoundInitCommand());

@@ -65,7 +65,7 @@ TEST_F(SoundViewsTest, AnEmitterPlaysWhileItsObjectIsActiveAndAMissingEventKeeps
     missing.SetActive(true);
     RunFrames(2);
     EXPECT_FALSE(silent.IsInitialized());
-    EXPECT_EQ(console.Take("Can't find sound event with this path 'event:/Nowhere' on Missing(SoundEmitterView)"), 1);
+    EXPECT_EQ(console.Take("Can't find FMOD event with this path 'event:/Nowhere' on Missing(SoundEmitterView)"), 1);
 }
 
 } // namespace
