@@ -36,19 +36,16 @@ public:
 };
 
 /// A step in starting the sound.
-class AudioSystemEvent final : public Tessel::TesselEvent
+class FMODEvent final : public Tessel::TesselEvent
 {
-    DECLARE_TYPE(AudioSystemEvent, TesselEvent);
+    DECLARE_TYPE(FMODEvent, TesselEvent);
 
 public:
-    static constexpr Tessel::EventId START = "AudioSystemEvent.START";
-    static constexpr Tessel::EventId LOAD_BANK = "AudioSystemEvent.LOAD_BANK";
-    static constexpr Tessel::EventId LOAD_GLOBAL_PARAMETERS = "AudioSystemEvent.LOAD_GLOBAL_PARAMETERS";
+    static constexpr Tessel::EventId START = "FMODEvent.START";
+    static constexpr Tessel::EventId LOAD_BANK = "FMODEvent.LOAD_BANK";
+    static constexpr Tessel::EventId LOAD_GLOBAL_PARAMETERS = "FMODEvent.LOAD_GLOBAL_PARAMETERS";
 
-    explicit AudioSystemEvent(int id, std::string stringParam = {})
-        : TesselEvent(id), stringParam(std::move(stringParam))
-    {
-    }
+    explicit FMODEvent(int id, std::string stringParam = {}) : TesselEvent(id), stringParam(std::move(stringParam)) {}
 
     std::string stringParam;
 };
