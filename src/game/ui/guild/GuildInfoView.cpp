@@ -54,6 +54,24 @@ std::string Upper(std::string_view key)
     return Localization::Get(key, true);
 }
 
+/// The text at the right of a member's line: his team's power, or what he has given in all in the statistics. A tab
+/// that shows neither keeps the line before's text.
+void UpdateRightText(GuildMembersTab tab, const GuildMemberPlayerInfo& record, std::string& text)
+{
+    switch (tab) {
+    case GuildMembersTab::Info:
+    case GuildMembersTab::Pending:
+        text = std::to_string(record.power);
+        break;
+    case GuildMembersTab::Stats:
+        text = std::to_string(record.totalDonation);
+        break;
+    default:
+        LiveLogger::Log("GUILD MEMBERS TAB " + std::to_string(static_cast<int>(tab)) + " NOT IMPLEMENTED YET");
+        break;
+    }
+}
+
 } // namespace
 
 void GuildInfoView::Describe(TypeBuilder<GuildInfoView>& type)
@@ -378,6 +396,7 @@ void GuildInfoView::OnSortedPlayers(std::vector<GuildMemberPlayerInfo> records)
     const auto tab = static_cast<GuildMembersTab>(_tabIndex);
     _guildMemberList->SetTabType(tab);
     const Ref<GuildPvpSeasonConfig>& season = _guildModel->selectedGuild->season;
+    std::string rightText;
     for (int index = 0; index < std::ssize(records); ++index) {
         GuildMemberPlayerInfo& record = records[index];
         if (season) {
@@ -388,12 +407,12 @@ void GuildInfoView::OnSortedPlayers(std::vector<GuildMemberPlayerInfo> records)
                 }
             }
         }
-        const int rightValue = tab == GuildMembersTab::Stats ? record.totalDonation : record.power;
+        UpdateRightText(tab, record, rightText);
         const std::string& since = record.IsApplication() ? record.appliedAt : record.connectedAt;
         const bool isMe = record.playerId == _playerProgressionModel->id;
         _guildMemberList->SetupModels(index, _playerProgressionModel, _guildModel);
         _guildMemberList->SetGuildMember(index, record, PortraitHelper::LoadPortrait(record.portrait),
-                                         ElapsedSince(since), std::to_string(rightValue), isMe, _pvpModel->ranks,
+                                         ElapsedSince(since), rightText, isMe, _pvpModel->ranks,
                                          tab == GuildMembersTab::Pending ? 0 : index + 1, true);
         if (tab != GuildMembersTab::Stats) {
             _guildMemberList->SetupButtons(index,

@@ -17,6 +17,7 @@
 #include "game/ui/guild/GuildMemberPopups.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/ui/toolkit/tabs/TabPanelWidget.h"
 #include "server/guilds/GuildStore.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
@@ -136,6 +137,16 @@ TEST_F(GuildInfoScreenTest, ARecruitSeesTheMembersButNoneOfTheManagersButtons)
         EXPECT_FALSE(ButtonOf(LineOf(name), "negativeButton").IsActiveSelf());
         EXPECT_FALSE(ButtonOf(LineOf(name), "positiveButton").IsActiveSelf());
     }
+}
+
+TEST_F(GuildInfoScreenTest, ATabTheScreenLacksIsLoggedForTheSwitchAndForEachMemberListedAsTheyAre)
+{
+    OpenAs(RECRUIT);
+    const size_t members = GameAccessor::GetModel<GuildModel>()->selectedGuild->sortedMembers.size();
+    ASSERT_GT(members, 1u);
+    Find("/Members/Tabs")->RequireComponent<TabPanelWidget>().onTabSwitched.Execute(7);
+    RunFrames(3);
+    EXPECT_EQ(console.Take("GUILD MEMBERS TAB 7 NOT IMPLEMENTED YET"), 1 + static_cast<int>(members));
 }
 
 TEST_F(GuildInfoScreenTest, EachHeadingStandsOverItsColumnAtEveryShapeOfTheScreen)
