@@ -6,7 +6,7 @@
 #include "base/types/TypeRegistry.h"
 #include "game/app/GameTypes.h"
 #include "game/online/chat/Bucket.h"
-#include "game/online/chat/JsonUtilityHelper.h"
+#include "game/online/profile/JsonUtilityHelper.h"
 
 using namespace Halberd;
 using namespace Base;

@@ -3,10 +3,10 @@
 
 #include "FuzzSupport.h"
 #include "ai/navigation/assets/GroundParsers.h"
-#include "ai/navigation/assets/NavmeshParser.h"
 #include "ai/navigation/ground/LogicLayer.h"
 #include "ai/navigation/ground/Occluder.h"
-#include "ai/navigation/supports/NavigationMesh.h"
+#include "ai/runtime/navigation/assets/NavmeshParser.h"
+#include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "base/Error.h"
 
 using namespace Quillon;
