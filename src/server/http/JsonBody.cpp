@@ -6,6 +6,13 @@
 
 namespace GameServer {
 
+void RequireBodyAtMost(const HttpMessage& request, size_t mostBytes, const std::string& message)
+{
+    if (request.body.size() > mostBytes) {
+        throw RequestError(PAYLOAD_TOO_LARGE, message);
+    }
+}
+
 Json ParseJsonBody(const HttpMessage& request)
 {
     try {

@@ -6,6 +6,10 @@
 
 namespace GameServer {
 
+/// Throws a RequestError with the status 413 when the body of a request to a stand-in is larger than `mostBytes`,
+/// before anything reads it.
+void RequireBodyAtMost(const HttpMessage& request, size_t mostBytes, const std::string& message);
+
 /// The body of a request to one of the outside services' stand-ins. Throws a RequestError when it is not JSON.
 Json ParseJsonBody(const HttpMessage& request);
 

@@ -9,6 +9,7 @@ namespace GameServer {
 
 inline constexpr int BAD_REQUEST = 400;
 inline constexpr int PAYLOAD_TOO_LARGE = 413;
+inline constexpr int TOO_MANY_REQUESTS = 429;
 inline constexpr int INTERNAL_ERROR = 500;
 
 inline HttpResponse JsonResponse(const Json& body, int status = HttpCodes::OK)

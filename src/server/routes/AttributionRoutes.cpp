@@ -18,9 +18,7 @@ HttpResponse AttributionRoutes::Post(const HttpMessage& request)
     if (request.method != HttpMethod::POST || request.url.substr(PREFIX.size()) != "calls") {
         throw RequestError(HttpCodes::NOT_FOUND, "The attribution service has no such address");
     }
-    if (request.body.size() > MOST_CALL_BYTES) {
-        throw RequestError(PAYLOAD_TOO_LARGE, "The call is larger than an SDK's");
-    }
+    RequireBodyAtMost(request, MOST_CALL_BYTES, "The call is larger than an SDK's");
     const Json body = ParseJsonBody(request);
     Call call{.installation = RequiredText(body, "installation"), .op = RequiredText(body, "op")};
     if (const Json* args = body.Find("args"); args && args->IsObject()) {
@@ -48,14 +46,20 @@ HttpResponse AttributionRoutes::Post(const HttpMessage& request)
 
 void AttributionRoutes::Keep(Call call)
 {
-    const auto isSameInstallation = [&](const Call& kept) { return kept.installation == call.installation; };
-    if (std::ranges::count_if(_calls, isSameInstallation) >= MOST_CALLS_OF_ONE) {
-        _calls.erase(std::ranges::find_if(_calls, isSameInstallation));
+    if (_kept.Check(call.installation, 1) == Quota::Verdict::TOO_MUCH_OF_ONE) {
+        Forget(std::ranges::find(_calls, call.installation, &Call::installation));
     }
-    if (std::ssize(_calls) >= MOST_CALLS) {
-        _calls.erase(_calls.begin());
+    if (_kept.Check(call.installation, 1) == Quota::Verdict::TOO_MUCH_IN_ALL) {
+        Forget(_calls.begin());
     }
+    _kept.Take(call.installation, 1);
     _calls.push_back(std::move(call));
+}
+
+void AttributionRoutes::Forget(std::vector<Call>::iterator call)
+{
+    _kept.Release(call->installation, 1);
+    _calls.erase(call);
 }
 
 std::vector<AttributionRoutes::Call> AttributionRoutes::Calls() const

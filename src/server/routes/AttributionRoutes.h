@@ -3,6 +3,7 @@
 #include "base/json/Json.h"
 #include "engine/web/HttpMessages.h"
 #include "server/Namespace.h"
+#include "server/Quota.h"
 
 #include <mutex>
 
@@ -43,9 +44,13 @@ public:
 private:
     /// Under the lock.
     void Keep(Call call);
+    void Forget(std::vector<Call>::iterator call);
 
     mutable std::mutex _mutex;
     std::vector<Call> _calls;
+
+    /// The calls kept, by installation.
+    Quota _kept{{.ofOne = MOST_CALLS_OF_ONE, .inAll = MOST_CALLS}};
 
     /// Of every call taken, kept or not, which numbers the invitation links.
     size_t _callCount = 0;
