@@ -3,9 +3,13 @@
 #include "engine/render/textures/Bitmap.h"
 #include "game/net/router/NetworkErrors.h"
 #include "server/Refusals.h"
+#include "server/http/Responses.h"
 #include "support/Throws.h"
+#include "support/game/ServedGameTest.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
 
 namespace GameServer {
 namespace {
@@ -42,6 +46,79 @@ TEST(SupportRoutes, ItServesTheButtonsOfTheGamesBarAndNoOtherPicture)
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_THROW(support.Serve({.url = buttons + "../help"}), RequestError);
     EXPECT_THROW(support.Serve({.url = buttons + "logo.png"}), RequestError);
+}
+
+/// Players file tickets through the server's socket, as their pages post the form.
+class SupportServedTest : public Testing::ServedGameTest
+{
+protected:
+    /// The answer to a ticket of the player.
+    httplib::Result File(const std::string& playerId, const std::string& message = "A soldier went missing")
+    {
+        const std::string form = EncodeForm(
+            {{"igpid", playerId}, {"kelvaid", "k-" + playerId}, {"subject", "Missing"}, {"message", message}});
+        return _client.Post(std::string(SupportRoutes::PREFIX) + "tickets", form, "application/x-www-form-urlencoded");
+    }
+
+    /// Whether the ticket was taken, and its page says so.
+    bool IsFiled(const std::string& playerId)
+    {
+        const httplib::Result answer = File(playerId);
+        return answer && answer->status == HttpCodes::OK && answer->body.find("has been created") != std::string::npos;
+    }
+
+    int KeptOf(const std::string& playerId) const
+    {
+        const std::vector<SupportRoutes::Ticket> tickets = Server().Support().Tickets();
+        return static_cast<int>(std::ranges::count(tickets, playerId, &SupportRoutes::Ticket::playerId));
+    }
+
+private:
+    httplib::Client _client{Server().Url().substr(0, Server().Url().size() - 1)};
+};
+
+/// Past a player's bound the page says why and takes nothing; what was taken stays, and others are still served.
+TEST_F(SupportServedTest, APlayersTicketsAreBoundedAndThoseTakenAreKept)
+{
+    for (int number = 1; number <= SupportRoutes::MOST_TICKETS_OF_ONE; ++number) {
+        const httplib::Result answer = File("p1");
+        ASSERT_TRUE(answer);
+        ASSERT_THAT(answer->body, testing::HasSubstr(fmt::format("Your ticket {} has been created", number)));
+    }
+    const httplib::Result refused = File("p1");
+    ASSERT_TRUE(refused);
+    EXPECT_THAT(refused->body, testing::HasSubstr("You have sent us 20 tickets that we have not answered yet"));
+    EXPECT_THAT(refused->body, testing::HasSubstr("<form action=\"tickets\""));
+
+    const httplib::Result tooLong = File("p2", std::string(SupportRoutes::MOST_TICKET_BYTES, 'x'));
+    ASSERT_TRUE(tooLong);
+    EXPECT_EQ(tooLong->status, PAYLOAD_TOO_LARGE);
+
+    EXPECT_TRUE(IsFiled("p2"));
+    EXPECT_EQ(KeptOf("p1"), SupportRoutes::MOST_TICKETS_OF_ONE);
+    EXPECT_EQ(KeptOf("p2"), 1);
+    Connect();
+}
+
+/// Past the bound of all, every player is told to come back later, and every ticket taken stays.
+TEST_F(SupportServedTest, AllTicketsAreBoundedAndThoseTakenAreKept)
+{
+    int filed = 0;
+    for (int player = 0; filed < SupportRoutes::MOST_TICKETS; ++player) {
+        for (int ticket = 0; ticket < SupportRoutes::MOST_TICKETS_OF_ONE && filed < SupportRoutes::MOST_TICKETS;
+             ++ticket) {
+            ASSERT_TRUE(IsFiled(fmt::format("filler-{}", player))) << filed;
+            ++filed;
+        }
+    }
+    const httplib::Result refused = File("late");
+    ASSERT_TRUE(refused);
+    EXPECT_THAT(refused->body, testing::HasSubstr("We are taking no new tickets for now"));
+    const std::vector<SupportRoutes::Ticket> tickets = Server().Support().Tickets();
+    ASSERT_EQ(std::ssize(tickets), SupportRoutes::MOST_TICKETS);
+    EXPECT_EQ(tickets.front().playerId, "filler-0");
+    EXPECT_EQ(tickets.back().number, SupportRoutes::MOST_TICKETS);
+    Connect();
 }
 
 } // namespace

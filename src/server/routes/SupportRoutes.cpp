@@ -4,6 +4,7 @@
 #include "engine/render/textures/Bitmap.h"
 #include "server/Refusals.h"
 #include "server/http/Form.h"
+#include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
 
 #include <fmt/format.h>
@@ -180,7 +181,7 @@ HttpResponse SupportRoutes::Serve(const HttpMessage& request)
                                    "<p><a href=\"exit://\">Close</a></p>\n");
     }
     if (request.method == HttpMethod::POST && path == "tickets") {
-        return File(request.body);
+        return File(request);
     }
     if (request.method == HttpMethod::GET && path.starts_with(BUTTONS)) {
         if (const std::optional<Bitmap> button = NamedButton(path.substr(BUTTONS.size()))) {
@@ -201,9 +202,10 @@ HttpResponse SupportRoutes::PlayerPage(std::string_view query) const
                     form.Line("language"));
 }
 
-HttpResponse SupportRoutes::File(std::string_view body)
+HttpResponse SupportRoutes::File(const HttpMessage& request)
 {
-    const Form form = Form::Decode(body);
+    RequireBodyAtMost(request, MOST_TICKET_BYTES, "The ticket is longer than the support page takes");
+    const Form form = Form::Decode(request.body);
     Ticket ticket{
         .playerId = form.Line("igpid"),
         .kelvaId = form.Line("kelvaid"),
@@ -214,10 +216,25 @@ HttpResponse SupportRoutes::File(std::string_view body)
         const std::string note = "Please give your ticket a subject and a message.";
         return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
     }
+    Quota::Verdict verdict = Quota::Verdict::FITS;
     {
         const std::scoped_lock lock(_mutex);
-        ticket.number = static_cast<int>(_tickets.size()) + 1;
-        _tickets.push_back(ticket);
+        verdict = _kept.Check(ticket.playerId, 1);
+        if (verdict == Quota::Verdict::FITS) {
+            _kept.Take(ticket.playerId, 1);
+            ticket.number = static_cast<int>(_tickets.size()) + 1;
+            _tickets.push_back(ticket);
+        }
+    }
+    if (verdict == Quota::Verdict::TOO_MUCH_OF_ONE) {
+        const std::string note = fmt::format("You have sent us {} tickets that we have not answered yet. We will "
+                                             "answer them in the game before you send another.",
+                                             MOST_TICKETS_OF_ONE);
+        return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
+    }
+    if (verdict != Quota::Verdict::FITS) {
+        const std::string note = "We are taking no new tickets for now. Please try again later.";
+        return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
     }
     const std::string answer =
         fmt::format("<p>Your ticket {} has been created: &quot;{}&quot;. We will answer you soon.</p>\n"
