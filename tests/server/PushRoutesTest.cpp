@@ -1,10 +1,14 @@
 #include "server/routes/PushRoutes.h"
 
 #include "server/Refusals.h"
+#include "server/http/Responses.h"
+#include "server/routes/PushRegistrationRoutes.h"
 #include "support/Throws.h"
 #include "support/game/ServedGameTest.h"
 
 #include <future>
+#include <httplib.h>
+#include <variant>
 
 namespace GameServer {
 namespace {
@@ -83,6 +87,85 @@ TEST(PushRoutesTest, AnUnknownTokenOrAMalformedRequestIsRefused)
     EXPECT_EQ(push.Topics(token), std::vector<std::string>{"war"});
 }
 
+/// An installation's token, or the status of the refusal.
+using Registration = std::variant<std::string, int>;
+
+/// Installations speak to the push service through the server's socket.
+class PushServedTest : public Testing::ServedGameTest
+{
+protected:
+    httplib::Result Post(const std::string& path, const Json& body)
+    {
+        return _client.Post(std::string(PushRoutes::PREFIX) + path, body.ToText(), "application/json");
+    }
+
+    Registration Register(const std::string& installation)
+    {
+        const httplib::Result answer = Post("register", Json::Members{{"installation", installation}});
+        if (!answer || answer->status != HttpCodes::OK) {
+            return answer ? answer->status : 0;
+        }
+        return Json::Parse(answer->body).At("token").AsText();
+    }
+
+    int Subscribe(const std::string& token, const std::string& topic)
+    {
+        const httplib::Result answer =
+            Post("topics", Json::Members{{"token", token}, {"topic", topic}, {"subscribe", true}});
+        return answer ? answer->status : 0;
+    }
+
+    /// The messages waiting for the token.
+    Json Messages(const std::string& token)
+    {
+        const httplib::Result answer =
+            _client.Get(fmt::format("{}messages?token={}&after=0&wait=0", PushRoutes::PREFIX, token));
+        return answer && answer->status == HttpCodes::OK ? Json::Parse(answer->body) : Json();
+    }
+
+private:
+    httplib::Client _client{Server().Url().substr(0, Server().Url().size() - 1)};
+};
+
+/// Past the bound of installations a new one is refused; those registered keep their tokens, and still reach them.
+TEST_F(PushServedTest, InstallationsAreBoundedAndThoseRegisteredKeepTheirTokens)
+{
+    EXPECT_EQ(Register(std::string(PushRoutes::MAX_INSTALLATION_BYTES + 1, 'i')), Registration(BAD_REQUEST));
+    std::vector<std::string> tokens;
+    for (int installation = 0; installation < PushRoutes::MAX_INSTALLATIONS; ++installation) {
+        const auto token = Register(fmt::format("installation-{}", installation));
+        ASSERT_TRUE(std::holds_alternative<std::string>(token)) << installation;
+        tokens.push_back(std::get<std::string>(token));
+    }
+    EXPECT_EQ(Register("newcomer"), Registration(TOO_MANY_REQUESTS));
+    EXPECT_EQ(Register("installation-0"), Registration(tokens.front()));
+
+    Server().Push().Push(tokens.back(), Json::Members{{"title", "Still here"}}, nullptr);
+    ASSERT_TRUE(Messages(tokens.back()).IsArray());
+    EXPECT_EQ(Messages(tokens.back()).AsArray().size(), 1u);
+    Connect();
+}
+
+/// Past a token's bound of topics a new subscription is refused, and those made before stay.
+TEST_F(PushServedTest, ATokensTopicsAreBoundedAndThoseSubscribedStay)
+{
+    const std::string token = std::get<std::string>(Register("installation"));
+    EXPECT_EQ(Subscribe(token, std::string(PushRoutes::MAX_TOPIC_BYTES + 1, 't')), BAD_REQUEST);
+    std::vector<std::string> topics;
+    for (int topic = 0; topic < PushRoutes::MAX_TOPICS_OF_ONE; ++topic) {
+        topics.push_back(fmt::format("topic-{}", topic));
+        ASSERT_EQ(Subscribe(token, topics.back()), HttpCodes::OK) << topic;
+    }
+    EXPECT_EQ(Subscribe(token, "one-more"), TOO_MANY_REQUESTS);
+    // One subscribed already is subscribed again.
+    EXPECT_EQ(Subscribe(token, topics.front()), HttpCodes::OK);
+    std::ranges::rotate(topics, topics.begin() + 1);
+    EXPECT_EQ(Server().Push().Topics(token), topics);
+
+    const std::string other = std::get<std::string>(Register("other"));
+    EXPECT_EQ(Subscribe(other, "one-more"), HttpCodes::OK);
+}
+
 class PushRegistrationTest : public Testing::ServedGameTest
 {
 };
@@ -94,6 +177,10 @@ TEST_F(PushRegistrationTest, ThePlayersLastTokenIsKept)
     EXPECT_EQ(Perform("meridian.register", {{"token", "second"}, {"kelvaId", "kelva"}, {"lang", "en_US"}}), NO_CODE);
     EXPECT_EQ(Saved().pushToken, "second");
     EXPECT_NE(Perform("meridian.register", {{"token", ""}, {"kelvaId", "kelva"}, {"lang", "en_US"}}), NO_CODE);
+    const std::string tooLong(PushRegistrationRoutes::MAX_TOKEN_BYTES + 1, 't');
+    EXPECT_EQ(Perform("meridian.register", {{"token", tooLong}, {"kelvaId", "kelva"}, {"lang", "en_US"}}),
+              static_cast<int>(RuleCode::INVALID_CHOICE));
+    EXPECT_EQ(Saved().pushToken, "second");
 }
 
 } // namespace

@@ -11,6 +11,7 @@ void PushRegistrationRoutes::RegisterToken()
 {
     const std::string& token = _form.Line("token");
     Require(!token.empty(), RuleCode::INVALID_CHOICE, "No push token is given");
+    Require(token.size() <= MAX_TOKEN_BYTES, RuleCode::INVALID_CHOICE, "The push token is longer than any service's");
     _record.pushToken = token;
 }
 

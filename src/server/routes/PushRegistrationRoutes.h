@@ -10,6 +10,9 @@ class PushRegistrationRoutes final : public Routes
 public:
     using Routes::Routes;
 
+    /// Of a push token, in bytes: the push service's have 48 hexadecimal digits, and a platform's a few hundred.
+    static constexpr size_t MAX_TOKEN_BYTES = 1024;
+
     static void Register(RouteTable& table);
 
 private:

@@ -78,24 +78,37 @@ std::vector<std::string> PushRoutes::Topics(const std::string& token) const
 HttpResponse PushRoutes::Register(const Json& body)
 {
     const std::string installation = RequiredText(body, "installation");
-    const std::scoped_lock lock(_mutex);
-    auto [entry, isNew] = _tokenByInstallation.try_emplace(installation);
-    if (isNew) {
-        entry->second = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
+    if (installation.size() > MAX_INSTALLATION_BYTES) {
+        throw RequestError(BAD_REQUEST, "The installation's identifier is longer than the push service takes");
     }
-    return JsonResponse(Json::Members{{"token", entry->second}});
+    const std::scoped_lock lock(_mutex);
+    if (const auto known = _tokenByInstallation.find(installation); known != _tokenByInstallation.end()) {
+        return JsonResponse(Json::Members{{"token", known->second}});
+    }
+    if (std::ssize(_tokenByInstallation) >= MAX_INSTALLATIONS) {
+        throw RequestError(TOO_MANY_REQUESTS, "The push service registers no more installations for now");
+    }
+    const std::string& token =
+        _tokenByInstallation.emplace(installation, Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES))).first->second;
+    return JsonResponse(Json::Members{{"token", token}});
 }
 
 HttpResponse PushRoutes::ChangeTopic(const Json& body)
 {
     const std::string token = RequiredText(body, "token");
     const std::string topic = RequiredText(body, "topic");
+    if (topic.size() > MAX_TOPIC_BYTES) {
+        throw RequestError(BAD_REQUEST, "The topic's name is longer than the push service takes");
+    }
     const Json* subscribe = body.Find("subscribe");
     const bool isSubscribed = subscribe && subscribe->IsBool() && subscribe->AsBool();
     const std::scoped_lock lock(_mutex);
     RequireToken(token);
     std::vector<std::string>& topics = _topicsByToken[token];
     std::erase(topics, topic);
+    if (isSubscribed && std::ssize(topics) >= MAX_TOPICS_OF_ONE) {
+        throw RequestError(TOO_MANY_REQUESTS, "The token is subscribed to as many topics as the push service takes");
+    }
     if (isSubscribed) {
         topics.push_back(topic);
     }

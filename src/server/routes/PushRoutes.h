@@ -21,6 +21,16 @@ public:
     /// The longest that a poll is held, in seconds, whatever it asks.
     static constexpr int MAX_HOLD_SECONDS = 25;
 
+    /// Of an installation's identifier and of a topic's name, in bytes: the game's installation key has 32 hexadecimal
+    /// digits, and its topics' names are a few words.
+    static constexpr size_t MAX_INSTALLATION_BYTES = 128;
+    static constexpr size_t MAX_TOPIC_BYTES = 256;
+
+    /// The installations registered, each with one token, and the topics of one token. A device has one installation,
+    /// and a play registers a few; the game subscribes to a handful of topics. In all they hold some 4 MB at most.
+    static constexpr int MAX_INSTALLATIONS = 1000;
+    static constexpr int MAX_TOPICS_OF_ONE = 32;
+
     /// "status", "register", "topics" and "messages" after the prefix; the url keeps its query. Throws a RequestError
     /// for another address, a malformed body or an unknown token.
     HttpResponse Serve(const HttpMessage& request);
