@@ -1,25 +1,45 @@
 #include "server/routes/CollectorRoutes.h"
 
+#include "base/text/Numbers.h"
 #include "server/Refusals.h"
+#include "server/http/Responses.h"
 #include "server/players/PlayerStore.h"
 #include "support/TestPaths.h"
+#include "support/game/ServedGameTest.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
 
 namespace GameServer {
 namespace {
+
+std::string BatchBody(Json::Array events, std::string_view profileId = "profile-1")
+{
+    return Json(Json::Members{{"profileId", profileId}, {"events", std::move(events)}}).ToText();
+}
 
 HttpMessage Batch(Json::Array events)
 {
     return {.method = HttpMethod::POST,
             .url = std::string(CollectorRoutes::PREFIX) + "events",
-            .body = Json(Json::Members{{"profileId", "profile-1"}, {"events", std::move(events)}}).ToText()};
+            .body = BatchBody(std::move(events))};
 }
 
-Json Event(std::string_view id, std::string_view name)
+Json Event(std::string_view id, std::string_view name, Json data = Json::Members{{"level", 3}})
 {
-    return Json::Members{{"id", id}, {"type", "Custom"}, {"name", name}, {"data", Json::Members{{"level", 3}}}};
+    return Json::Members{{"id", id}, {"type", "Custom"}, {"name", name}, {"data", std::move(data)}};
 }
+
+/// Of nearly the most that the listener takes in one request.
+Json LargeEvent(std::string_view id)
+{
+    return Event(id, "UI_SCENE", Json::Members{{"pad", std::string(60'000, 'x')}});
+}
+
+/// What the collector keeps of a large event lies between these: its pad, and its identifiers and names beside.
+constexpr int64_t LEAST_LARGE_RECORD_BYTES = 60'000;
+constexpr int64_t MOST_LARGE_RECORD_BYTES = 60'200;
 
 std::vector<std::string> NamesOf(const std::vector<CollectorRoutes::Event>& events)
 {
@@ -33,6 +53,20 @@ std::vector<std::string> NamesOf(const std::vector<CollectorRoutes::Event>& even
 class CollectorRoutesTest : public testing::Test
 {
 protected:
+    /// Adds the events "later-1" to "later-`count`" to the file as launches after this server's would have, each with
+    /// `padBytes` of data.
+    void AddLaterEvents(int64_t count, int padBytes = 0)
+    {
+        store.Transact([&] {
+            store.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                "INSERT INTO collected_events (id, record) SELECT 'later-' || i, json_object('id', 'later-' || i, "
+                "'profileId', 'profile-1', 'type', 'Custom', 'name', 'UI_SCENE', 'data', "
+                "json_object('pad', printf('%.*c', CAST(? AS INTEGER), 'x'))) FROM n",
+                {std::to_string(count), std::to_string(padBytes)});
+        });
+    }
+
     Testing::TemporaryFolder folder;
     PlayerStore store{folder / "players.db"};
 };
@@ -61,12 +95,7 @@ TEST_F(CollectorRoutesTest, AStartKeepsTheNewestEventsOfThoseBeforeItAndStillKno
     CollectorRoutes(store).Post(Batch({Event("first", "game.start")}));
     // Many launches' events after it.
     const int64_t later = CollectorRoutes::KEPT_EVENTS + 40;
-    store.Transact([&] {
-        store.Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
-                  "INSERT INTO collected_events (id, record) SELECT 'later-' || i, json_object('id', 'later-' || i, "
-                  "'profileId', 'profile-1', 'type', 'Custom', 'name', 'UI_SCENE', 'data', json('{}')) FROM n",
-                  {std::to_string(later)});
-    });
+    AddLaterEvents(later);
 
     CollectorRoutes restarted(store);
     std::vector<std::string> kept;
@@ -106,6 +135,123 @@ TEST_F(CollectorRoutesTest, ABatchWithOneMalformedEventIsRefusedWhole)
     EXPECT_THROW(collector.Post({.method = HttpMethod::POST, .url = "/collector/events", .body = "{"}), RequestError);
     EXPECT_THROW(collector.Post({.method = HttpMethod::GET, .url = "/collector/events"}), RequestError);
     EXPECT_TRUE(collector.Events().empty());
+}
+
+/// A start keeps only so many bytes of the events before it, the newest, however large the events were.
+TEST_F(CollectorRoutesTest, AStartKeepsTheNewestEventsWithinTheirBytes)
+{
+    CollectorRoutes(store).Post(Batch({Event("first", "game.start")}));
+    // Enough events of 60 kB to take twice the bytes that a start keeps.
+    const int64_t later = 2 * CollectorRoutes::KEPT_BYTES / 60'000;
+    AddLaterEvents(later, 60'000);
+
+    CollectorRoutes restarted(store);
+    std::vector<std::string> kept;
+    store.Transact([&] {
+        kept = {store
+                    .Run("SELECT sum(length(CAST(record AS BLOB))) <= CAST(? AS INTEGER) FROM collected_events",
+                         {std::to_string(CollectorRoutes::KEPT_BYTES)})
+                    .value(),
+                store.Run("SELECT count(*) FROM collected_events").value(),
+                store.Run("SELECT id FROM collected_events ORDER BY sequence DESC LIMIT 1").value()};
+    });
+    EXPECT_EQ(kept[0], "1");
+    // Each holds 60 kB of data, and some hundred bytes beside.
+    EXPECT_GT(Numbers::Parse<int64_t>(kept[1]), CollectorRoutes::KEPT_BYTES / 61'000);
+    EXPECT_EQ(kept[2], "later-" + std::to_string(later));
+}
+
+/// Installations post their batches through the server's socket.
+class CollectorServedTest : public Testing::ServedGameTest
+{
+protected:
+    httplib::Result Post(const std::string& body)
+    {
+        return _client.Post(std::string(CollectorRoutes::PREFIX) + "events", body, "application/json");
+    }
+
+    /// Posts a large event of the profile at a time until the collector refuses one, and gives the status of the
+    /// refusal, or 200 when it took more than a profile's bound; `posted` counts those taken.
+    int FillAs(const std::string& profileId, int& posted)
+    {
+        while (posted <= CollectorRoutes::MOST_BYTES_OF_ONE / LEAST_LARGE_RECORD_BYTES) {
+            const httplib::Result answer =
+                Post(BatchBody({LargeEvent(fmt::format("{}-{}", profileId, posted))}, profileId));
+            if (!answer || answer->status != HttpCodes::OK) {
+                return answer ? answer->status : 0;
+            }
+            ++posted;
+        }
+        return HttpCodes::OK;
+    }
+
+    static int64_t KeptOf(const std::string& profileId)
+    {
+        const std::vector<CollectorRoutes::Event> events = Server().Collector().Events();
+        return std::ranges::count(events, profileId, &CollectorRoutes::Event::profileId);
+    }
+
+private:
+    httplib::Client _client{Server().Url().substr(0, Server().Url().size() - 1)};
+};
+
+/// Past a profile's bound its batches are refused, so that the installation sends them later; what was taken stays,
+/// a batch taken before is taken again, and other profiles are still served.
+TEST_F(CollectorServedTest, AProfilesEventsAreBoundedAndThoseTakenAreKept)
+{
+    int posted = 0;
+    EXPECT_EQ(FillAs("p1", posted), TOO_MANY_REQUESTS);
+    EXPECT_GE(posted, CollectorRoutes::MOST_BYTES_OF_ONE / MOST_LARGE_RECORD_BYTES);
+    EXPECT_LE(posted, CollectorRoutes::MOST_BYTES_OF_ONE / LEAST_LARGE_RECORD_BYTES);
+    EXPECT_EQ(KeptOf("p1"), posted);
+
+    const httplib::Result again = Post(BatchBody({LargeEvent("p1-0")}, "p1"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, HttpCodes::OK);
+    EXPECT_EQ(Json::Parse(again->body).At("kept"), 0);
+
+    const httplib::Result other = Post(BatchBody({Event("p2-0", "mobile.start")}, "p2"));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, HttpCodes::OK);
+    EXPECT_EQ(KeptOf("p2"), 1);
+    Connect();
+}
+
+/// Past the bound of all, or of the profiles that a run keeps events of, every new event is refused, and every event
+/// taken stays.
+TEST_F(CollectorServedTest, AllEventsAreBoundedByTheirBytesAndTheirProfilesAndThoseTakenAreKept)
+{
+    for (int profile = 0; profile < CollectorRoutes::MOST_PROFILES; ++profile) {
+        const std::string profileId = fmt::format("profile-{}", profile);
+        const httplib::Result answer = Post(BatchBody({Event(profileId + "-start", "mobile.start")}, profileId));
+        ASSERT_TRUE(answer && answer->status == HttpCodes::OK) << profile;
+    }
+    const httplib::Result newcomer = Post(BatchBody({Event("newcomer-start", "mobile.start")}, "newcomer"));
+    ASSERT_TRUE(newcomer);
+    EXPECT_EQ(newcomer->status, TOO_MANY_REQUESTS);
+
+    // The profiles' events of a launch's start took some hundred bytes each.
+    int posted = 0;
+    std::string lastProfileId;
+    for (int profile = 0; profile < CollectorRoutes::MOST_PROFILES; ++profile) {
+        lastProfileId = fmt::format("profile-{}", profile);
+        int postedOfOne = 0;
+        ASSERT_EQ(FillAs(lastProfileId, postedOfOne), TOO_MANY_REQUESTS);
+        posted += postedOfOne;
+        if (postedOfOne < CollectorRoutes::MOST_BYTES_OF_ONE / MOST_LARGE_RECORD_BYTES) {
+            break;
+        }
+    }
+    const int64_t startBytes = CollectorRoutes::MOST_PROFILES * 120;
+    EXPECT_GE(posted, (CollectorRoutes::MOST_BYTES - startBytes) / MOST_LARGE_RECORD_BYTES);
+    EXPECT_LE(posted, CollectorRoutes::MOST_BYTES / LEAST_LARGE_RECORD_BYTES);
+    // The last profile was refused for what all have sent, not for its own.
+    const httplib::Result late = Post(BatchBody({LargeEvent(lastProfileId + "-late")}, lastProfileId));
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->status, TOO_MANY_REQUESTS);
+    EXPECT_THAT(late->body, testing::HasSubstr("takes no more events for now"));
+    EXPECT_EQ(std::ssize(Server().Collector().Events()), CollectorRoutes::MOST_PROFILES + posted);
+    Connect();
 }
 
 } // namespace

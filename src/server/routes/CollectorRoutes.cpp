@@ -74,6 +74,21 @@ Json Record(const CollectorRoutes::Event& event)
                          {"data", event.data}};
 }
 
+/// Refuses a batch that the collector keeps no room for, as a collector does that sheds load: the installation keeps
+/// the events and sends them again later.
+void RequireRoom(Quota::Verdict verdict)
+{
+    switch (verdict) {
+    case Quota::Verdict::FITS:
+        return;
+    case Quota::Verdict::TOO_MUCH_OF_ONE:
+        throw RequestError(TOO_MANY_REQUESTS, "The profile has sent more events than the collector takes of one");
+    case Quota::Verdict::TOO_MUCH_IN_ALL:
+    case Quota::Verdict::TOO_MANY_CALLERS:
+        throw RequestError(TOO_MANY_REQUESTS, "The collector takes no more events for now");
+    }
+}
+
 } // namespace
 
 CollectorRoutes::CollectorRoutes(PlayerStore& store) : _store(store)
@@ -88,6 +103,11 @@ CollectorRoutes::CollectorRoutes(PlayerStore& store) : _store(store)
                 _store.Run("DELETE FROM collected_events WHERE sequence <= CAST(? AS INTEGER)",
                            {std::to_string(lastForgotten)});
             }
+            // The newest events whose records, with those of the events after them, take at most KEPT_BYTES.
+            _store.Run("DELETE FROM collected_events WHERE sequence <= (SELECT coalesce(max(sequence), 0) FROM ("
+                       "SELECT sequence, sum(length(CAST(record AS BLOB))) OVER (ORDER BY sequence DESC) AS newer "
+                       "FROM collected_events) WHERE newer > CAST(? AS INTEGER))",
+                       {std::to_string(KEPT_BYTES)});
         },
         Durability::LATER);
 }
@@ -98,21 +118,31 @@ HttpResponse CollectorRoutes::Post(const HttpMessage& request)
         throw RequestError(HttpCodes::NOT_FOUND, "The collector has no such address");
     }
     const std::vector<Event> events = ReadBatch(request);
+    if (events.empty()) {
+        return JsonResponse(Json::Members{{"received", 0}, {"kept", 0}});
+    }
+    const std::string& profileId = events.front().profileId;
     int kept = 0;
+    int64_t keptBytes = 0;
+    const std::scoped_lock lock(_mutex);
     // Batches come every few frames, and nothing reads them back while the server runs.
     _store.Transact(
         [&] {
             for (const Event& event : events) {
                 // An event that the collector has already is left as it is, and changes no row. Asking for the count
                 // costs less than a RETURNING clause, whose rows go through a table made for each statement.
-                _store.Run("INSERT OR IGNORE INTO collected_events (id, record) VALUES (?, ?)",
-                           {event.id, Record(event).ToText()});
+                const std::string record = Record(event).ToText();
+                _store.Run("INSERT OR IGNORE INTO collected_events (id, record) VALUES (?, ?)", {event.id, record});
                 if (_store.Run("SELECT changes()") == "1") {
                     ++kept;
+                    keptBytes += std::ssize(record);
                 }
             }
+            // Only the events new to the collector count, so a batch sent again is always taken.
+            RequireRoom(_kept.Check(profileId, keptBytes));
         },
         Durability::LATER);
+    _kept.Take(profileId, keptBytes);
     return JsonResponse(Json::Members{{"received", static_cast<int>(events.size())}, {"kept", kept}});
 }
 

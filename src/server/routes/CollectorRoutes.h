@@ -3,6 +3,9 @@
 #include "base/json/Json.h"
 #include "engine/web/HttpMessages.h"
 #include "server/Namespace.h"
+#include "server/Quota.h"
+
+#include <mutex>
 
 namespace GameServer {
 
@@ -10,7 +13,8 @@ class PlayerStore;
 
 /// The online services' collector of tracked events, as far as this server stands in for it. Installations post their
 /// events in batches; each event is kept once, in the players' file, however often its batch is sent again. A batch
-/// with one malformed event is refused whole. Of the events that came before it, a start keeps the newest. Any
+/// with one malformed event is refused whole, and so is one past the bounds of what a run keeps, with the status 429,
+/// after which an installation sends it again later. Of the events that came before it, a start keeps the newest. Any
 /// thread may call it.
 class CollectorRoutes
 {
@@ -28,6 +32,16 @@ public:
     /// only when it did not hear how its batch went, by its next run at the latest, so these are enough to know the
     /// event again; and the file no longer grows with every launch, each of which adds about two hundred.
     static constexpr int64_t KEPT_EVENTS = 10'000;
+
+    /// Bytes of those events' records at most, the newest: ten thousand of the game's events take about 2.5 MB.
+    static constexpr int64_t KEPT_BYTES = 16 * 1024 * 1024;
+
+    /// Bytes of the records that a run keeps of one profile and of all, and the profiles that it keeps events of. A
+    /// launch of the game sends about two hundred events of some 250 bytes, and the longest play, with its relaunches,
+    /// 470 kB. With the events kept from before the start, the file holds some 80 MB at most.
+    static constexpr int64_t MOST_BYTES_OF_ONE = 8 * 1024 * 1024;
+    static constexpr int64_t MOST_BYTES = 32 * 1024 * 1024;
+    static constexpr int64_t MOST_PROFILES = 1000;
 
     /// One event as it was collected.
     struct Event
@@ -49,6 +63,12 @@ public:
 
 private:
     PlayerStore& _store;
+
+    /// Held from the check of a batch's quota to its commit, so that two batches cannot both take the last room.
+    std::mutex _mutex;
+
+    /// The bytes of the records kept since this server started, by profile.
+    Quota _kept{{.ofOne = MOST_BYTES_OF_ONE, .inAll = MOST_BYTES, .callers = MOST_PROFILES}};
 
     /// The sequence of the last event that came before this server started.
     std::string _lastSequenceBefore;
