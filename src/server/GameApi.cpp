@@ -48,6 +48,10 @@ constexpr const char* TIMESTAMP = "timestamp";
 constexpr std::string_view ACTIVITY_PREFIX = "player/activity/";
 constexpr size_t SECRET_BYTES = 32;
 
+/// Of a token's number, and of its proof: 128 bits each.
+constexpr size_t NUMBER_BYTES = 16;
+constexpr size_t PROOF_DIGITS = 32;
+
 /// How far the time that a posted request was signed at may lie from the server's, in seconds. A resend keeps the time
 /// of its first sending, and the client gives up on it within seconds.
 constexpr int64_t TIME_WINDOW = 5 * 60;
@@ -123,16 +127,40 @@ HttpResponse Accepted(Json response, const std::string& token)
     return answer;
 }
 
+/// The proof that the server gave the session this number, which nobody without the session's key can work out.
+std::string ProofOf(const LastActivity& session, std::string_view number)
+{
+    return Hex::Encode(Crypto::HmacSha256(session.tokenKey, number)).substr(0, PROOF_DIGITS);
+}
+
+/// How the fresh tokens know a session.
+std::string SessionOf(const std::string& secret)
+{
+    return Hex::Encode(Crypto::Sha256(secret));
+}
+
 } // namespace
 
+/// A token of the form that an older server gave, "secret.serial", has no proof, and so vouches for its session alone.
 GameApi::Token GameApi::Token::Of(const HttpMessage& request)
 {
     const std::vector<std::string> parts = Strings::Split(HeaderOf(request, AUTHORIZATION), '.');
-    const std::optional<int> serial = parts.size() == 2 ? Numbers::TryParse<int>(parts.back()) : std::nullopt;
-    if (!serial) {
+    if (parts.size() != 2 && parts.size() != 3) {
         throw RequestError(HttpCodes::ACCESS_DENIED, "The token is missing or malformed");
     }
-    return {parts.front(), *serial};
+    return {parts.at(0), parts.at(1), parts.size() == 3 ? parts.at(2) : ""};
+}
+
+GameApi::Token GameApi::Token::Make(std::string secret, const LastActivity& session)
+{
+    std::string number = Hex::Encode(Crypto::RandomBytes(NUMBER_BYTES));
+    std::string proof = ProofOf(session, number);
+    return {std::move(secret), std::move(number), std::move(proof)};
+}
+
+std::string GameApi::Token::ToText() const
+{
+    return fmt::format("{}.{}.{}", secret, number, proof);
 }
 
 GameApi::GameApi(ServerOptions options, const Deployment& deployment)
@@ -187,7 +215,10 @@ HttpResponse GameApi::Post(std::string_view path, const HttpMessage& request)
 
 HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, const std::string& rootUrl)
 {
-    return AnswerPlayer(Token::Of(request), [&](Player& player) {
+    return AnswerPlayer(Token::Of(request), [&](Player& player, TokenCheck& check) {
+        if (!check.isIssued) {
+            throw RequestError(HttpCodes::ACCESS_DENIED, "The token is not one that this server gave");
+        }
         if (path.starts_with(fmt::format("{}/", RouteHelper::VENNIC_ULR)) && path.ends_with("/url")) {
             return DeliveryRoutes::DescribePackAddress(rootUrl);
         }
@@ -275,22 +306,24 @@ HttpResponse GameApi::Login(const Form& form)
     }
 
     HttpResponse answer;
+    Token token;
     _store.Transact([&] {
         const DateTime now = _options.utcNow();
         std::optional<PlayerRecord> record = _store.FindByDevice(guid);
         if (!record) {
             record = Player::CreateRecord(_store.PlayerCount() + 1, rules, now);
         }
-        record->lastActivity = {};
+        record->lastActivity = {.tokenKey = Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
 
         Player player(*record, rules, now);
-        const Token token{Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
+        token = Token::Make(Hex::Encode(Crypto::RandomBytes(SECRET_BYTES)), record->lastActivity);
         const std::vector<GuildRecord> guilds = _guilds.All();
         Json login = AccountRoutes(player, form).Login(_offersLoginRewards, guilds);
         AddGuildSummary(login, player, guilds);
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
     });
+    _freshTokens.Keep(SessionOf(token.secret), token.number);
     return answer;
 }
 
@@ -298,29 +331,32 @@ HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& requ
 {
     const Token token = Token::Of(request);
     const std::string requestHash = Hex::Encode(Crypto::Sha256(fmt::format("{}?{}", name, request.body)));
-    const std::string recentKey = fmt::format("{}.{}", token.serial, requestHash);
     const int64_t sentAt = form.Get<int64_t>(TIMESTAMP);
     const std::string keptId = KeptIdOf(form);
-    return AnswerPlayer(token, [&](Player& player) {
+    return AnswerPlayer(token, [&](Player& player, TokenCheck& check) {
         // A kept activity comes again, signed anew, whenever the device has not seen its answer.
         OrderedMap<std::string, std::string>& kept = player.record.keptAnswers;
         if (!keptId.empty() && kept.Contains(keptId)) {
             return Json::Parse(kept.At(keptId));
         }
-        // The same request from a client that has not seen the answer is a resend, which must not be paid for twice.
+        // Without a fresh token, the same signed body again is a resend or a copy, and is never carried out twice.
         LastActivity& last = player.record.lastActivity;
-        if (token.serial < last.serial && requestHash == last.requestHash) {
-            return Json::Parse(last.answer);
+        if (!check.isFresh) {
+            if (requestHash == last.requestHash) {
+                return Json::Parse(last.answer);
+            }
+            Require(!last.recentRequests.Contains(requestHash) && sentAt > last.forgottenSentAt, RuleCode::ALREADY_DONE,
+                    "The request has been carried out already");
+            if (!check.isIssued) {
+                throw RequestError(HttpCodes::ACCESS_DENIED, "The token is not one that this server gave");
+            }
         }
-        // The same token and body again, and not the last: nobody but a replay sends it.
-        Require(!last.recentRequests.Contains(recentKey), RuleCode::ALREADY_DONE,
-                "The request has been carried out already");
 
         const Json response = CarryOut(FindRoute(_routes.activities, name), player, form);
-        last.serial += 1;
+        check.givesFresh = true;
         last.requestHash = requestHash;
         last.answer = response.ToText();
-        KeepRecent(last, recentKey, sentAt);
+        KeepRecent(last, requestHash, sentAt);
         if (!keptId.empty()) {
             while (kept.Size() >= MOST_KEPT_ANSWERS) {
                 kept.Remove(kept.Keys().front());
@@ -340,7 +376,9 @@ void GameApi::KeepRecent(LastActivity& last, const std::string& key, int64_t sen
         }
     }
     while (last.recentRequests.Size() >= MOST_RECENT_REQUESTS) {
-        last.recentRequests.Remove(last.recentRequests.Keys().front());
+        const std::string forgotten = last.recentRequests.Keys().front();
+        last.forgottenSentAt = std::max(last.forgottenSentAt, last.recentRequests.At(forgotten));
+        last.recentRequests.Remove(forgotten);
     }
     last.recentRequests.Set(key, sentAt);
 }
@@ -360,24 +398,41 @@ Json GameApi::CarryOut(const RouteTable::Route& route, Player& player, const For
     return response;
 }
 
-HttpResponse GameApi::AnswerPlayer(Token token, FunctionRef<Json(Player&)> answer)
+HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer)
 {
+    const std::string session = SessionOf(token.secret);
+    const bool wasFresh = _freshTokens.Take(session, token.number);
     Json response;
+    Token next;
+    TokenCheck check;
     try {
         _store.Transact([&] {
             std::optional<PlayerRecord> record = _store.FindBySession(token.secret);
             if (!record) {
                 throw RequestError(HttpCodes::ACCESS_DENIED, "The token is not that of a session");
             }
+            const LastActivity& last = record->lastActivity;
+            check.isIssued = !last.tokenKey.empty() && Crypto::AreEqual(token.proof, ProofOf(last, token.number));
+            check.isFresh = check.isIssued && wasFresh;
+            check.givesFresh = check.isFresh;
+            next = Token::Make(token.secret, last);
             Player player(*record, rules, _options.utcNow());
-            response = answer(player);
-            token.serial = record->lastActivity.serial;
+            response = answer(player, check);
             _store.Save(*record);
         });
     } catch (const RuleError& refusal) {
-        return SoftException(static_cast<int>(refusal.code), refusal.what());
+        // The client takes the token of any answer that carries one.
+        HttpResponse refused = SoftException(static_cast<int>(refusal.code), refusal.what());
+        refused.headers.push_back({AUTHORIZATION, next.ToText()});
+        if (check.isFresh) {
+            _freshTokens.Keep(session, next.number);
+        }
+        return refused;
     }
-    return Accepted(std::move(response), token.ToText());
+    if (check.givesFresh) {
+        _freshTokens.Keep(session, next.number);
+    }
+    return Accepted(std::move(response), next.ToText());
 }
 
 } // namespace GameServer

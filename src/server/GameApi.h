@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/FreshTokens.h"
 #include "server/ServerOptions.h"
 #include "server/guilds/GuildStore.h"
 #include "server/platform/InAppOrders.h"
@@ -44,16 +45,36 @@ public:
     const Rules rules;
 
 private:
-    /// "secret.serial"
+    /// "secret.number.proof"
     struct Token
     {
         static Token Of(const HttpMessage& request);
-        std::string ToText() const { return secret + "." + std::to_string(serial); }
+
+        /// A new token of the session, whose number nobody has seen.
+        static Token Make(std::string secret, const LastActivity& session);
+
+        std::string ToText() const;
 
         std::string secret;
 
-        /// That of the last activity whose answer the client has seen.
-        int serial = 0;
+        /// Random, hexadecimal, and new with every answer.
+        std::string number;
+
+        /// Hexadecimal: the number's proof under the session's key. Empty in a token of another form.
+        std::string proof;
+    };
+
+    /// What a request's token vouches for, once its session is found.
+    struct TokenCheck
+    {
+        /// The server gave the session this token.
+        bool isIssued = false;
+
+        /// It is the session's fresh token (FreshTokens): its sender has read the last answer, and nobody else has.
+        bool isFresh = false;
+
+        /// The answer's token is fresh too: the request's was, or it carried out an activity.
+        bool givesFresh = false;
     };
 
     void CheckSignature(const HttpMessage& request) const;
@@ -68,8 +89,9 @@ private:
     void KeepRecent(LastActivity& last, const std::string& key, int64_t sentAt) const;
     Json CarryOut(const RouteTable::Route& route, Player& player, const Form& form) const;
 
-    /// Runs `answer` on the token's player, and saves what it changed unless it throws.
-    HttpResponse AnswerPlayer(Token token, FunctionRef<Json(Player&)> answer);
+    /// Runs `answer` on the token's player, and saves what it changed unless it throws. Each answer, a soft exception
+    /// too, gives a new token.
+    HttpResponse AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer);
 
     const ServerOptions _options;
     std::atomic<bool> _offersLoginRewards;
@@ -79,6 +101,7 @@ private:
     GuildStore _guilds;
     PlatformAccounts _platform;
     InAppOrders _inAppOrders;
+    FreshTokens _freshTokens;
 };
 
 } // namespace GameServer

@@ -1,5 +1,7 @@
 #include "base/files/Files.h"
 #include "base/text/Encodings.h"
+#include "base/text/Numbers.h"
+#include "base/text/Strings.h"
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "engine/crypto/Crypto.h"
@@ -230,6 +232,59 @@ TEST_F(ServerProtocolTest, ARequestSignedAtAnotherTimeOrSentAgainCarriesOutNothi
 
     // The client may well send the same activity twice in one second: with the newer token it is carried out.
     ASSERT_EQ(Post("hard.energy", token, second).status, 200);
+    EXPECT_EQ(gold(), 1000 - 3 * price);
+    console.Take("resulted in");
+}
+
+TEST_F(ServerProtocolTest, ACopyOfAnActivityCarriesOutNothingWhateverTokenItComesWith)
+{
+    Arrange([](Player& player) { player.record.itemIdToQuantity = {{ItemIdHelper::GOLD, 1000}}; });
+    std::string token = FetchToken();
+    const auto gold = [&] { return Saved().itemIdToQuantity.GetOr(ItemIdHelper::GOLD, 0); };
+    // What follows the secret was a serial in the form of an older server.
+    const auto middleOf = [](const std::string& original) { return Strings::Split(original, '.').at(1); };
+    // The token with its middle part replaced, and whatever follows kept.
+    const auto withMiddle = [](const std::string& original, const std::string& middle) {
+        const size_t middleStart = original.find('.') + 1;
+        const size_t middleEnd = std::min(original.find('.', middleStart), original.size());
+        return original.substr(0, middleStart) + middle + original.substr(middleEnd);
+    };
+
+    const std::string captured = Stamped("");
+    const std::string tokenOfCaptured = token;
+    const HttpResponse answer = Post("hard.energy", token, captured);
+    ASSERT_EQ(answer.status, 200);
+    const int price = 1000 - gold();
+    ASSERT_GT(price, 0);
+
+    // Whoever caught it on its way may send it again with any serial, or with the tokens of the client's later
+    // requests: it is answered as before or refused as done, and buys nothing.
+    const auto expectNothingBought = [&](const std::string& copied, int bought) {
+        std::string copyToken = copied;
+        const HttpResponse copy = Post("hard.energy", copyToken, captured);
+        ASSERT_EQ(copy.status, 200) << copied;
+        EXPECT_TRUE(copy.body == answer.body || Json::Parse(copy.body).At("code") == 205)
+            << copied << ": " << copy.body;
+        EXPECT_EQ(gold(), 1000 - bought * price) << copied;
+    };
+    const int64_t serial = Numbers::TryParse<int64_t>(middleOf(tokenOfCaptured)).value_or(0);
+    for (const int64_t forged : {serial + 1, serial + 1000, int64_t{48'611'923}, int64_t{-7}}) {
+        expectNothingBought(withMiddle(tokenOfCaptured, std::to_string(forged)), 1);
+    }
+    const std::string tokenOfPull = token;
+    const HttpResponse pulled = Fetch("/api/player/hub", {{"Authorization", tokenOfPull}});
+    ASSERT_EQ(pulled.status, 200);
+    token = *FindHeader(pulled.headers, "Authorization");
+    expectNothingBought(tokenOfPull, 1);
+
+    const std::string tokenOfLater = token;
+    ASSERT_EQ(Post("hard.energy", token, Stamped("", 1)).status, 200);
+    ASSERT_EQ(gold(), 1000 - 2 * price);
+    expectNothingBought(tokenOfLater, 2);
+    expectNothingBought(withMiddle(tokenOfLater, middleOf(token)), 2);
+
+    // The server goes on as before, and the client's own token still serves.
+    ASSERT_EQ(Post("hard.energy", token, Stamped("", 2)).status, 200);
     EXPECT_EQ(gold(), 1000 - 3 * price);
     console.Take("resulted in");
 }

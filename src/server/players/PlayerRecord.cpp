@@ -15,10 +15,11 @@ constexpr std::array KEPT_SOLDIER_MEMBERS = {"soldierId",    "soldierLevel",    
 
 void LastActivity::Describe(TypeBuilder<LastActivity>& type)
 {
-    type.Field("serial", &LastActivity::serial);
     type.Field("requestHash", &LastActivity::requestHash);
     type.Field("answer", &LastActivity::answer);
+    type.Field("tokenKey", &LastActivity::tokenKey);
     type.Field("recentRequests", &LastActivity::recentRequests);
+    type.Field("forgottenSentAt", &LastActivity::forgottenSentAt);
 }
 
 void InboxMail::Describe(TypeBuilder<InboxMail>& type)

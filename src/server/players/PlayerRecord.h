@@ -11,20 +11,27 @@
 
 namespace GameServer {
 
-/// The last activity that was carried out, by which one that is sent again is known and answered as before.
+/// The last activity that was carried out, by which one that is sent again is known and answered as before, and what
+/// the session's tokens are checked with.
 struct LastActivity
 {
     static void Describe(TypeBuilder<LastActivity>& type);
 
-    /// Counts the activities. Each answer's token carries it, so a request tells which answer its sender saw last.
-    int serial = 0;
     std::string requestHash;
     std::string answer;
 
-    /// The activities carried out of late, each as the serial of its token and its hash, with the time it was sent at:
-    /// one sent again is a replay, which carries out nothing. Those older than the window in which the server takes a
-    /// request's time are dropped, as their replays are refused anyway.
+    /// Hexadecimal, made as the session begins and known to the server alone: each token carries a proof made with it,
+    /// so that nobody can make a token that the server did not give.
+    std::string tokenKey;
+
+    /// The activities carried out of late, each as its hash, with the time it was sent at: one sent again is a copy,
+    /// which carries out nothing. Those older than the window in which the server takes a request's time are dropped,
+    /// as their copies are refused anyway.
     OrderedMap<std::string, int64_t> recentRequests;
+
+    /// The latest time, in seconds since 1970, at which one of the activities dropped for their number was sent: a
+    /// request sent no later, and not known, may be one of them.
+    int64_t forgottenSentAt = 0;
 };
 
 /// What became of one of the player's mails.

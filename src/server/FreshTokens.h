@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "server/Namespace.h"
+
+#include <mutex>
+#include <string>
+
+namespace GameServer {
+
+/// The game server's fresh tokens: one to a session, given by an answer and seen by nobody but its reader until a
+/// request comes with it. Only a fresh token may carry out again an activity that was carried out already, since the
+/// client may well send the same one twice in one second; any other may have been read on the way. Kept in memory,
+/// so that a pull does not wait for the disk: after a start no token is fresh, until an activity is carried out. Any
+/// thread may call it.
+class FreshTokens
+{
+public:
+    /// The sessions whose fresh token is kept; the oldest go first, and their tokens are fresh no longer.
+    static constexpr int MOST_SESSIONS = 10'000;
+
+    /// Whether `number` is that of the session's fresh token, which is then fresh no longer; another number leaves it
+    /// fresh, as its answer does not show it. The session is known by the hash of its secret.
+    bool Take(const std::string& session, const std::string& number);
+
+    void Keep(const std::string& session, std::string number);
+
+private:
+    std::mutex _mutex;
+    OrderedMap<std::string, std::string> _numberBySession;
+};
+
+} // namespace GameServer
