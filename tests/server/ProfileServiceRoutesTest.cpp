@@ -1,11 +1,14 @@
 #include "server/routes/ProfileServiceRoutes.h"
 
 #include "base/json/Json.h"
+#include "base/text/Encodings.h"
+#include "engine/web/WebRequest.h"
 #include "game/data/application/DeploymentSettings.h"
 #include "game/online/notifications/MeridianRegistration.h"
 #include "game/online/profile/UserProfileManager.h"
 #include "support/game/ServedGameTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace GameServer {
@@ -45,6 +48,20 @@ protected:
                                                         [&](std::string body) { answer = std::move(body); }, {});
         EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
         return answer.value_or("");
+    }
+
+    /// A registration that comes with an access token, as no client of the game's sends one.
+    Json RegisterWithToken(const std::string& pushToken, const std::string& deviceUid, const std::string& accessToken)
+    {
+        const std::string url =
+            fmt::format("{}?action=register&deviceuid={}&productid={}&qorvmobi_access_token={}"
+                        "&gcm_regid={}",
+                        ProfileUrl(), PercentEncoding::Encode(deviceUid), PercentEncoding::Encode(ProductId()),
+                        PercentEncoding::Encode(accessToken), PercentEncoding::Encode(pushToken));
+        const auto request = New<WebRequest>(HttpMethod::GET, url);
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return Json::Parse(request->Response().body);
     }
 
     std::optional<std::string> Send(const std::vector<std::string>& to, const std::string& message)
@@ -91,13 +108,9 @@ TEST_F(ProfileServiceRoutesTest, DevicesRegisterAndTheMailboxCarriesAMessageFrom
     EXPECT_EQ(devices[1].deviceUid, "device-B");
     EXPECT_EQ(devices[1].pushToken, "push token&gcm_regid=x");
 
-    // The same device registers again under the same federated id.
-    const Json again = Json::Parse(RegisterToken("push-2", "device-B", ProductId()));
-    EXPECT_EQ(again.At("device").At("federated_id"), recipient);
-
     EXPECT_EQ(Send({recipient}, "Hold the pier & wait"), std::nullopt);
     const std::string senderToken = Manager().accessToken;
-    Manager().accessToken = again.At("device").At("qorvmobi_access_token").AsText();
+    Manager().accessToken = recipientToken;
     const auto [messages, error] = Get();
     EXPECT_EQ(error, std::nullopt);
     ASSERT_TRUE(messages);
@@ -106,11 +119,45 @@ TEST_F(ProfileServiceRoutesTest, DevicesRegisterAndTheMailboxCarriesAMessageFrom
     EXPECT_EQ(messages->front().title, "Orders");
     EXPECT_EQ(messages->front().message, "Hold the pier & wait");
 
-    // Read, it is gone; the token of the first registration opens nothing any more.
+    // Read, it is gone.
     EXPECT_EQ(Get().first, std::nullopt);
-    Manager().accessToken = recipientToken;
-    EXPECT_THAT(Get().second.value_or(""), testing::HasSubstr("403"));
-    console.Take("The server refused GET /profile/");
+    Manager().accessToken = senderToken;
+}
+
+TEST_F(ProfileServiceRoutesTest, AKnownDeviceKeepsItsFederatedIdAndTokenForItsOwnerAlone)
+{
+    Init(ProductId());
+    ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    const std::string senderToken = Manager().accessToken;
+    const Json owner = Json::Parse(RegisterToken("push-1", "device-B", ProductId())).At("device");
+    const std::string federatedId = owner.At("federated_id").AsText();
+    const std::string ownerToken = owner.At("qorvmobi_access_token").AsText();
+    EXPECT_EQ(Send({federatedId}, "For B alone"), std::nullopt);
+
+    // Whoever names the device without its token, or with another, is refused and gets nothing of it.
+    const Json taken = Json::Parse(RegisterToken("push-of-another", "device-B", ProductId())).At("device");
+    EXPECT_EQ(taken.At("error"), "device_registered");
+    EXPECT_FALSE(taken.Contains("federated_id"));
+    EXPECT_FALSE(taken.Contains("qorvmobi_access_token"));
+    EXPECT_EQ(RegisterWithToken("push-of-another", "device-B", senderToken).At("device").At("error"),
+              "device_registered");
+
+    // Its owner registers it again with its token, which keeps working, and changes its push token.
+    const Json again = RegisterWithToken("push-2", "device-B", ownerToken).At("device");
+    EXPECT_EQ(again.At("error"), "");
+    EXPECT_EQ(again.At("federated_id"), federatedId);
+    EXPECT_EQ(again.At("qorvmobi_access_token"), ownerToken);
+    const std::vector<ProfileServiceRoutes::Device> devices = Server().ProfileService().Devices();
+    ASSERT_EQ(devices.size(), 2u);
+    EXPECT_EQ(devices[1].federatedId, federatedId);
+    EXPECT_EQ(devices[1].pushToken, "push-2");
+
+    Manager().accessToken = ownerToken;
+    const auto [messages, error] = Get();
+    EXPECT_EQ(error, std::nullopt);
+    ASSERT_TRUE(messages);
+    ASSERT_EQ(messages->size(), 1u);
+    EXPECT_EQ(messages->front().message, "For B alone");
     Manager().accessToken = senderToken;
 }
 

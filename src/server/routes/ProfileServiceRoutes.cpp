@@ -43,9 +43,10 @@ std::string Bounded(const Form& query, const char* name, size_t maxBytes = Profi
 }
 
 /// The service's own record of an error, which a registration carries in its device.
-Json ErrorRecord(std::string_view error, std::string_view reason)
+HttpResponse RegistrationRefused(std::string_view error, std::string_view reason)
 {
-    return Json::Members{{"error", error}, {"reason", reason}};
+    return JsonResponse(
+        Json::Members{{"error", ""}, {"reason", ""}, {"device", Json::Members{{"error", error}, {"reason", reason}}}});
 }
 
 Json Registered(std::string_view federatedId, std::string_view token)
@@ -121,14 +122,13 @@ std::vector<ProfileServiceRoutes::Device> ProfileServiceRoutes::Devices() const
     return devices;
 }
 
-/// A device that names itself keeps its federated id, with a new token; one that does not is a new device each time.
+/// A device that names itself keeps its federated id and access token for whoever registered it first: it registers
+/// again, to change its push token and details, only with that token. One that names no device is a new device each
+/// time.
 HttpResponse ProfileServiceRoutes::Register(const Form& query)
 {
     if (Bounded(query, "productid") != _productId) {
-        return JsonResponse(
-            Json::Members{{"error", ""},
-                          {"reason", ""},
-                          {"device", ErrorRecord("unknown_product", "The service serves no such product")}});
+        return RegistrationRefused("unknown_product", "The service serves no such product");
     }
     const std::string deviceUid = Bounded(query, "deviceuid");
     const std::string pushToken = Bounded(query, "gcm_regid", MAX_MESSAGE_BYTES);
@@ -138,12 +138,25 @@ HttpResponse ProfileServiceRoutes::Register(const Form& query)
             details.Set(name, Bounded(query, name));
         }
     }
-    const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
     const std::optional<std::string> known =
         deviceUid.empty() ? std::nullopt
                           : _store.Run("SELECT federated_id FROM profile_devices WHERE device_uid = ?", {deviceUid});
-    const std::string federatedId = known.value_or(Hex::Encode(Crypto::RandomBytes(ID_BYTES)));
-    _store.Run("INSERT OR REPLACE INTO profile_devices (federated_id, device_uid, token, push_token, details) "
+    if (known) {
+        const std::string token = Bounded(query, ACCESS_TOKEN);
+        const bool isOwner =
+            !token.empty() &&
+            _store.Run("SELECT 1 FROM profile_devices WHERE federated_id = ? AND token = ?", {*known, Hash(token)});
+        if (!isOwner) {
+            return RegistrationRefused("device_registered",
+                                       "The device is registered already: only its access token registers it again");
+        }
+        _store.Run("UPDATE profile_devices SET push_token = ?, details = ? WHERE federated_id = ?",
+                   {pushToken, details.ToText(), *known});
+        return JsonResponse(Registered(*known, token));
+    }
+    const std::string federatedId = Hex::Encode(Crypto::RandomBytes(ID_BYTES));
+    const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
+    _store.Run("INSERT INTO profile_devices (federated_id, device_uid, token, push_token, details) "
                "VALUES (?, ?, ?, ?, ?)",
                {federatedId, deviceUid, Hash(token), pushToken, details.ToText()});
     return JsonResponse(Registered(federatedId, token));
