@@ -6,9 +6,11 @@
 #include "game/data/application/DeploymentSettings.h"
 #include "game/online/notifications/MeridianRegistration.h"
 #include "game/online/profile/UserProfileManager.h"
+#include "server/http/Responses.h"
 #include "support/game/ServedGameTest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace GameServer {
@@ -62,6 +64,28 @@ protected:
         request->Send();
         EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
         return Json::Parse(request->Response().body);
+    }
+
+    /// Answers the query at once, as the service's listener would.
+    static HttpResponse Ask(const std::string& query)
+    {
+        return Server().Serve({.url = fmt::format("{}?{}&productid={}", ProfileServiceRoutes::PREFIX, query,
+                                                  PercentEncoding::Encode(ProductId()))});
+    }
+
+    /// A new device's federated id and access token.
+    static std::pair<std::string, std::string> NewDevice()
+    {
+        const Json device = Json::Parse(Ask("action=register&deviceuid=&gcm_regid=push").body).At("device");
+        return {device.At("federated_id").AsText(), device.At("qorvmobi_access_token").AsText()};
+    }
+
+    /// The status of a message sent with the token to each of the destinations, which may come more than once.
+    static int SendAs(const std::string& token, const std::vector<std::string>& destinations, int number)
+    {
+        const std::string query = fmt::format("action=send_message&destinations={}&message={}&qorvmobi_access_token={}",
+                                              fmt::join(destinations, "|"), number, token);
+        return Ask(query).status;
     }
 
     std::optional<std::string> Send(const std::vector<std::string>& to, const std::string& message)
@@ -193,6 +217,83 @@ TEST_F(ProfileServiceRoutesTest, RefusalsAndTimeOutsFailTheRegistrationAndReachT
     EXPECT_EQ(Manager().initStatus(), InitStatus::INIT_FAILED);
     EXPECT_EQ(Manager().FederatedId(), federatedId);
     EXPECT_EQ(console.Take("Registration failed"), 1);
+}
+
+TEST_F(ProfileServiceRoutesTest, AMailboxTakesNoMoreThanItsBoundsOfOneSenderAndOfAllAndLosesNothingItTook)
+{
+    Init(ProductId());
+    ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    const std::string senderToken = Manager().accessToken;
+    const auto [recipient, recipientToken] = NewDevice();
+    const int ofOne = ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER;
+    for (int number = 0; number < ofOne; ++number) {
+        ASSERT_EQ(SendAs(senderToken, {recipient}, number), HttpCodes::OK) << number;
+    }
+    EXPECT_THAT(Send({recipient}, "One more").value_or(""), testing::HasSubstr("429"));
+    EXPECT_EQ(console.Take("messages of this sender already"), 1);
+    EXPECT_EQ(console.Take("Sending a mail failed"), 1);
+    const auto [otherSender, otherToken] = NewDevice();
+    EXPECT_EQ(SendAs(otherToken, {recipient}, ofOne), HttpCodes::OK) << "another sender has room of their own";
+
+    // Every message taken is read, and once read it leaves room for another.
+    Manager().accessToken = recipientToken;
+    const auto [messages, error] = Get();
+    ASSERT_TRUE(messages);
+    ASSERT_EQ(std::ssize(*messages), ofOne + 1);
+    for (int number = 0; number <= ofOne; ++number) {
+        EXPECT_EQ(messages->at(number).message, std::to_string(number));
+    }
+    Manager().accessToken = senderToken;
+    EXPECT_EQ(Send({recipient}, "Room again"), std::nullopt);
+
+    // Ten senders fill one mailbox, which then takes nothing more of anyone, and a refused message is refused for
+    // all its destinations.
+    const auto [full, fullToken] = NewDevice();
+    const std::vector<std::string> fifty(50, full);
+    const int ofMailbox = ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_MAILBOX;
+    for (int sender = 0; sender < ofMailbox / ofOne; ++sender) {
+        const std::string token = NewDevice().second;
+        ASSERT_EQ(SendAs(token, fifty, 0), HttpCodes::OK);
+        ASSERT_EQ(SendAs(token, fifty, 1), HttpCodes::OK);
+    }
+    EXPECT_EQ(SendAs(senderToken, {recipient, full}, 2), TOO_MANY_REQUESTS);
+    console.Take("The mailbox keeps 1000 messages already");
+    Manager().accessToken = recipientToken;
+    EXPECT_EQ(Get().first.value().size(), 1u) << "only the message sent before";
+
+    // Past the bound in all, no mailbox takes more of anyone, until one is read. Groups of fifty new mailboxes take a
+    // hundred messages each, and the last room, if any, goes to single messages.
+    const int64_t inAll = ProfileServiceRoutes::MOST_MESSAGES;
+    int64_t kept = ofMailbox;
+    std::vector<std::string> group;
+    int status = HttpCodes::OK;
+    for (int number = 0; status == HttpCodes::OK && kept <= inAll; ++number) {
+        if (number % ofOne == 0) {
+            group.clear();
+            for (int index = 0; index < 50; ++index) {
+                group.push_back(NewDevice().first);
+            }
+        }
+        status = SendAs(senderToken, group, number % ofOne);
+        kept += status == HttpCodes::OK ? std::ssize(group) : 0;
+    }
+    status = HttpCodes::OK;
+    for (size_t index = 0; status == HttpCodes::OK && kept <= inAll; ++index) {
+        status = SendAs(senderToken, {group.at(index % group.size())}, -1);
+        kept += status == HttpCodes::OK ? 1 : 0;
+    }
+    EXPECT_EQ(status, TOO_MANY_REQUESTS);
+    EXPECT_EQ(kept, ProfileServiceRoutes::MOST_MESSAGES);
+    const auto [late, lateToken] = NewDevice();
+    EXPECT_EQ(SendAs(lateToken, {NewDevice().first}, 0), TOO_MANY_REQUESTS);
+    const Json listed = Json::Parse(Ask("action=get_messagebox&qorvmobi_access_token=" + fullToken).body);
+    ASSERT_EQ(listed.AsArray().size(), static_cast<size_t>(ofMailbox));
+    const std::string id = listed.AsArray().front().At("message_id").AsText();
+    EXPECT_EQ(Ask(fmt::format("action=read_message&messageid={}&qorvmobi_access_token={}", id, fullToken)).status,
+              HttpCodes::OK);
+    EXPECT_EQ(SendAs(lateToken, {recipient}, 0), HttpCodes::OK);
+    Manager().accessToken = senderToken;
+    console.Take("The server refused");
 }
 
 } // namespace

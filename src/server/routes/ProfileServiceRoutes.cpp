@@ -57,6 +57,11 @@ Json Registered(std::string_view federatedId, std::string_view token)
         {"device", Json::Members{{"error", ""}, {"reason", ""}, {"federated_id", federatedId}, {ACCESS_TOKEN, token}}}};
 }
 
+int64_t Count(const PlayerStore& store, const char* statement, PlayerStore::Arguments arguments = {})
+{
+    return Numbers::Parse<int64_t>(store.Run(statement, arguments).value());
+}
+
 } // namespace
 
 ProfileServiceRoutes::ProfileServiceRoutes(PlayerStore& store, std::string productId, std::function<DateTime()> utcNow)
@@ -72,6 +77,8 @@ ProfileServiceRoutes::ProfileServiceRoutes(PlayerStore& store, std::string produ
                        "id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL, sender TEXT NOT NULL, "
                        "source TEXT NOT NULL, portal TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL, "
                        "expires INTEGER NOT NULL, autodestruct INTEGER NOT NULL)");
+            _store.Run("CREATE INDEX IF NOT EXISTS profile_messages_by_recipient "
+                       "ON profile_messages (recipient, sender)");
         },
         Durability::LATER);
 }
@@ -188,16 +195,38 @@ HttpResponse ProfileServiceRoutes::SendMessage(const std::string& sender, const 
     const bool autodestruct = !query.Contains("autodestruct") || query.Line("autodestruct") != "0";
     const std::string portal = Bounded(query, "portal");
     const std::string title = Bounded(query, "title");
+    _store.Run("DELETE FROM profile_messages WHERE expires <> 0 AND expires <= CAST(? AS INTEGER)",
+               {std::to_string(_utcNow().ToUnixSeconds())});
+    // A refusal drops the copies for the destinations before it with the request's transaction.
     for (const std::string& recipient : destinations) {
         if (!_store.Run("SELECT 1 FROM profile_devices WHERE federated_id = ?", {recipient})) {
             throw RequestError(BAD_REQUEST, "A destination is no federated id of the product");
         }
+        RequireRoom(sender, recipient);
         _store.Run(
             "INSERT INTO profile_messages (recipient, sender, source, portal, title, message, expires, "
             "autodestruct) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
             {recipient, sender, _productId, portal, title, message, std::to_string(expires), autodestruct ? "1" : "0"});
     }
     return JsonResponse(Json::Members{{"error", ""}, {"reason", ""}});
+}
+
+void ProfileServiceRoutes::RequireRoom(const std::string& sender, const std::string& recipient) const
+{
+    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE recipient = ? AND sender = ?",
+              {recipient, sender}) >= MOST_MESSAGES_OF_ONE_SENDER) {
+        throw RequestError(TOO_MANY_REQUESTS,
+                           fmt::format("The mailbox keeps {} messages of this sender already, until they are read",
+                                       MOST_MESSAGES_OF_ONE_SENDER));
+    }
+    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE recipient = ?", {recipient}) >=
+        MOST_MESSAGES_OF_ONE_MAILBOX) {
+        throw RequestError(TOO_MANY_REQUESTS, fmt::format("The mailbox keeps {} messages already, until they are read",
+                                                          MOST_MESSAGES_OF_ONE_MAILBOX));
+    }
+    if (Count(_store, "SELECT count(*) FROM profile_messages") >= MOST_MESSAGES) {
+        throw RequestError(TOO_MANY_REQUESTS, "The profile service takes no more messages for now");
+    }
 }
 
 /// Those of the portal, when one is named, that have not expired.

@@ -30,6 +30,12 @@ public:
     /// The longest that a message may be kept, in seconds: a year.
     static constexpr int64_t MAX_EXPIRY_SECONDS = 365 * 24 * 3600;
 
+    /// The messages kept for one mailbox of one sender, of every sender, and for all mailboxes: past them a message
+    /// is refused whole, and none that was taken is dropped to make room. Messages that have expired count for none.
+    static constexpr int64_t MOST_MESSAGES_OF_ONE_SENDER = 100;
+    static constexpr int64_t MOST_MESSAGES_OF_ONE_MAILBOX = 1000;
+    static constexpr int64_t MOST_MESSAGES = 10'000;
+
     /// A device as registered, without its access token.
     struct Device
     {
@@ -53,6 +59,9 @@ private:
     HttpResponse Answer(const Form& query);
     HttpResponse Register(const Form& query);
     HttpResponse SendMessage(const std::string& sender, const Form& query);
+
+    /// Throws a RequestError when the recipient's mailbox, or the service, keeps all it may.
+    void RequireRoom(const std::string& sender, const std::string& recipient) const;
     HttpResponse ListMessages(const std::string& recipient, const Form& query);
     HttpResponse ReadMessage(const std::string& recipient, const Form& query);
 
