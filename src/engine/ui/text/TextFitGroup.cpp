@@ -1,5 +1,6 @@
 #include "engine/ui/text/TextFitGroup.h"
 
+#include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
 
@@ -24,6 +25,13 @@ void TextFitGroup::Describe(TypeBuilder<TextFitGroup>& type)
 {
     type.Field("texts", &TextFitGroup::_texts);
     type.Field("followers", &TextFitGroup::_followers);
+}
+
+void TextFitGroup::Add(Text& text)
+{
+    if (!Contains(_texts, Handle<Text>(&text))) {
+        _texts.emplace_back(&text);
+    }
 }
 
 void TextFitGroup::Refresh()

@@ -21,7 +21,8 @@ class TextFitGroup final : public Component
 public:
     static void Describe(TypeBuilder<TextFitGroup>& type);
 
-    void Add(Text& text) { _texts.emplace_back(&text); }
+    /// A text already in the group stays in it once.
+    void Add(Text& text);
     void AddFollower(Text& text) { _followers.emplace_back(&text); }
 
     /// Sets the size now, rather than at the end of the frame.

@@ -2,6 +2,8 @@
 
 #include "base/containers/Lists.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
@@ -45,6 +47,14 @@ void TabPanelWidget::InitTabs(std::vector<Tab> tabs)
     _tabs = std::move(tabs);
     if (!HasIndex(_tabs, _currentTabOpen)) {
         _currentTabOpen = 0;
+    }
+    // A row whose titles read at one size says so with a group of its own.
+    if (auto* titles = Owner().GetComponent<TextFitGroup>()) {
+        for (int index = 0; index < std::ssize(_tabs); ++index) {
+            if (Text* title = GetTabButton(index).GetText(0)) {
+                titles->Add(*title);
+            }
+        }
     }
     InitTabs();
 }
