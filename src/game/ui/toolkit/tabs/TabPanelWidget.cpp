@@ -33,6 +33,14 @@ void TabPanelWidget::OnCreate()
 
 void TabPanelWidget::InitTabs()
 {
+    // A row whose titles read at one size says so with a group of its own.
+    if (auto* titles = Owner().GetComponent<TextFitGroup>()) {
+        for (int index = 0; index < std::ssize(_tabs); ++index) {
+            if (Text* title = GetTabButton(index).GetText(0)) {
+                titles->Add(*title);
+            }
+        }
+    }
     for (int index = 0; index < std::ssize(_tabs); ++index) {
         GetTabButton(index).InitButton();
         GetTabButton(index).SetIndex(index);
@@ -47,14 +55,6 @@ void TabPanelWidget::InitTabs(std::vector<Tab> tabs)
     _tabs = std::move(tabs);
     if (!HasIndex(_tabs, _currentTabOpen)) {
         _currentTabOpen = 0;
-    }
-    // A row whose titles read at one size says so with a group of its own.
-    if (auto* titles = Owner().GetComponent<TextFitGroup>()) {
-        for (int index = 0; index < std::ssize(_tabs); ++index) {
-            if (Text* title = GetTabButton(index).GetText(0)) {
-                titles->Add(*title);
-            }
-        }
     }
     InitTabs();
 }
