@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
@@ -35,6 +36,10 @@ void SoldierFilterTileBasicWidget::Init(uint32_t id, const std::string& name, Re
 {
     _filterId = id;
     _filterName->SetText(name);
+    // The filters whose names read at one size say so with a group above them.
+    if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {
+        names->Add(*_filterName);
+    }
     if (icon && _icon) {
         _icon->SetSprite(std::move(icon));
     }
