@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameParts.h"
 #include "framework/extensions/ImageExtensions.h"
 #include "game/data/badges/BadgeNotificationModel.h"
@@ -163,6 +164,11 @@ void StoreTileWidget::Describe(TypeBuilder<StoreTileWidget>& type)
 BadgeNotificationWidget& StoreTileWidget::BadgeNotification() const
 {
     return *badgeNotification;
+}
+
+CustomText* StoreTileWidget::FrequencyTitle() const
+{
+    return _frequencyTitleColor.Get();
 }
 
 SceneObject* StoreTileWidget::Back() const
@@ -682,6 +688,12 @@ void ScrollableStoreTile::Init(Delegate<void(StoreOffer&)> onTileClicked)
     // goes to the offer's picture rather than to empty bands above and below the row.
     rect.SetAnchor(Anchor::FILL_COLUMN);
     tile = &object.RequireComponent<StoreTileWidget>();
+    // A row whose stock lines read at one size says so with a group of its own.
+    const SceneObject* row = Owner().Parent();
+    TextFitGroup* lines = row ? row->GetComponent<TextFitGroup>() : nullptr;
+    if (lines && tile->FrequencyTitle()) {
+        lines->Add(*tile->FrequencyTitle());
+    }
     tile->onGameMoneyTileClicked().Bind(onTileClicked);
     tile->onRealMoneyTileClicked().Bind(onTileClicked);
     object.SetActive(false);

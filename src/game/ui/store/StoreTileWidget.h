@@ -58,6 +58,8 @@ public:
     Signal<StoreOffer&>& onRealMoneyTileClicked() { return _onRealMoneyTileClicked; }
     Signal<StoreOffer&>& onClick() { return _onClick; }
     BadgeNotificationWidget& BadgeNotification() const;
+    /// The period of the offer's stock, "RESTOCKED DAILY"; null for a tile without one.
+    CustomText* FrequencyTitle() const;
 
     /// Release the sprites when the tile goes.
     bool AutoreleaseResources = true;
