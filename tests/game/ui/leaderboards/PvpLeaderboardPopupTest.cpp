@@ -186,5 +186,19 @@ TEST_F(PvpLeaderboardPopupTest, ATabThePopupLacksIsToldToTheConsoleAndTheShownTa
     EXPECT_EQ(Lines<LeaderboardRankLineWidget>(popup, "Player/Name"), shown);
 }
 
+/// "ELITE LEADERBOARD" has to shrink to fit its tab: "REWARDS" and "GUILD" beside it stand at its size, not their own.
+TEST_F(PvpLeaderboardPopupTest, TheTabsTitlesStandAtTheSizeOfTheLongest)
+{
+    IPopup& popup = Open(std::nullopt);
+    auto title = [&](std::string_view tab) -> CustomText& {
+        return popup.Owner().Find(fmt::format("Root/Tabs/Bar/{}/Title", tab))->RequireComponent<CustomText>();
+    };
+    const int shared = title("Board").GetLayout().FontSize();
+    EXPECT_LT(shared, title("Rewards").FittedFontSize()) << "the shortest would stand larger on its own";
+    for (const std::string_view tab : {"Rewards", "Guild"}) {
+        EXPECT_EQ(title(tab).GetLayout().FontSize(), shared) << tab;
+    }
+}
+
 } // namespace
 } // namespace Testing
