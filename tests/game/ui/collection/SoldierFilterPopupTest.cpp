@@ -20,6 +20,7 @@
 #include "support/game/TeamDeploymentTest.h"
 
 #include <functional>
+#include <set>
 
 namespace Halberd {
 namespace {
@@ -340,6 +341,35 @@ TEST_F(SoldierFilterPopupTest, OnlyTapsRaiseARoleTilesSignalWithTheStateOfWhatWa
     TapTile(LayerId(soldiers.roleLayerIds, "TANK"));
     EXPECT_EQ(raised, (std::vector{true, false, false})) << "the role was chosen, so the tap clears it";
     EXPECT_EQ(role.GetFilterValue(1), 0u);
+}
+
+/// A name that has to shrink sets every filter's name at its size; the weapons' under their pictures keep their own.
+TEST_F(SoldierFilterPopupTest, TheFiltersNamesStandAtTheSizeOfTheLongest)
+{
+    OpenFilter();
+    auto sizesIn = [](const std::string& part) {
+        std::set<int> sizes;
+        for (SoldierFilterTileBasicWidget* tile :
+             InPopup(part).GetComponentsInChildren<SoldierFilterTileBasicWidget>()) {
+            sizes.insert(tile->Owner().Find("Name")->RequireComponent<CustomText>().GetLayout().FontSize());
+        }
+        return sizes;
+    };
+    const std::set<int> weapons = sizesIn("Content/Weapons");
+    ASSERT_EQ(sizesIn("Content/Layers").size(), 1);
+    const int before = *sizesIn("Content/Layers").begin();
+
+    TileOf(soldiers.alignmentLayerIds.front())
+        .Owner()
+        .Find("Name")
+        ->RequireComponent<CustomText>()
+        .SetText("REINFORCEMENTSANDSUPPLIES");
+    RunFrames(2);
+    const std::set<int> chips = sizesIn("Content/Layers");
+    ASSERT_EQ(chips.size(), 1);
+    EXPECT_LT(*chips.begin(), before);
+    EXPECT_EQ(sizesIn("Content/Roles"), chips);
+    EXPECT_EQ(sizesIn("Content/Weapons"), weapons);
 }
 
 TEST_F(SoldierFilterPopupTest, ARegisteredIdWithoutATileIsLeftOut)
