@@ -62,3 +62,12 @@ foreach(script ${windowed_scripts})
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The plays of tests/scripts/without-renderer/ play headless where the graphics library finds no driver, so that the
+# device cannot open and the game must run on without one. They take no pictures, which need a device.
+file(GLOB unrendered_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/without-renderer/*.play)
+foreach(script ${unrendered_scripts})
+    get_filename_component(name ${script} NAME_WLE)
+    add_test(NAME scripts:${name} COMMAND halberd --headless --script ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 900 ENVIRONMENT __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent)
+endforeach()

@@ -75,6 +75,7 @@ TEST_F(GameWindowTest, AnOffscreenWindowOpenedOnAnotherThreadIsDrawnInOnThisOne)
         device.Clear(*target, Color::FromBytes(0, 200, 255, 255));
         EXPECT_EQ(device.Read(*target, {1, 1, 1, 1}).At(0, 0), (Pixel{0, 200, 255, 255}));
         EXPECT_NE(device.Name(), GraphicsDevice::NO_NAME);
+        EXPECT_TRUE(device.CanDraw());
     }
 }
 
@@ -93,6 +94,7 @@ TEST_F(GameWindowTest, AnOffscreenWindowThatFailsIsFoundOutAtTheDevicesFirstUse)
 
         EXPECT_EQ(device.Name(), GraphicsDevice::NO_NAME);
         EXPECT_EQ(device.Vendor(), GraphicsDevice::NO_NAME);
+        EXPECT_FALSE(device.CanDraw());
         device.PrepareToDraw();
         EXPECT_THAT([&] { device.CreateTarget({4, 4}, TargetFormat::COLOR); },
                     testing::ThrowsMessage<InvalidOperationError>("Cannot draw off screen: no driver"));

@@ -1,7 +1,6 @@
 #include "content-tool/shaders/ShaderCompiler.h"
 
 #include "base/containers/Lists.h"
-#include "base/object/Global.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "engine/render/device/GraphicsDevice.h"
@@ -92,7 +91,7 @@ void ShaderCompiler::Compile(SourceFile& source) const
 {
     Expander expander(source);
     expander.AddFile(source.Path());
-    if (GraphicsDevice* device = FindGlobal<GraphicsDevice>()) {
+    if (GraphicsDevice* device = FindDrawingDevice()) {
         try {
             CompileVariants(*device, ShaderSource::Parse(expander.text));
         } catch (const FormatError& error) {

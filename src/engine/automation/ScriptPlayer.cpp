@@ -138,7 +138,7 @@ std::string ScriptPlayer::DescribeSituation() const
 {
     std::vector<std::string> lines = Global<Scheduler>().PendingWaits();
     lines.push_back(ScreenSurvey::List());
-    if (FindGlobal<GraphicsDevice>()) {
+    if (FindDrawingDevice()) {
         const std::filesystem::path picture = _outputFolder / "failure.png";
         Console::Guard("a screenshot", [&] { Global<RenderSystem>().SaveScreenshot(picture); });
         lines.push_back("See " + picture.string());

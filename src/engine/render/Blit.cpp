@@ -9,7 +9,7 @@ namespace Engine {
 
 void Blit(Texture& source, RenderTexture& destination, Material& material, int pass)
 {
-    GraphicsDevice* device = FindGlobal<GraphicsDevice>();
+    GraphicsDevice* device = FindDrawingDevice();
     if (device && material.shader) {
         const DrawCall call{
             .mesh = &Painter::FullScreenQuad(), .material = &material, .mainTexture = &source, .ignoresDepth = true};
@@ -19,14 +19,14 @@ void Blit(Texture& source, RenderTexture& destination, Material& material, int p
 
 void Blit(Texture& source, RenderTexture& destination)
 {
-    if (FindGlobal<GraphicsDevice>()) {
+    if (FindDrawingDevice()) {
         Blit(source, destination, *Global<EngineMaterials>().copy);
     }
 }
 
 void CopyArea(RenderTexture& source, PixelRect area, RenderTexture& destination, Vector2Int to)
 {
-    if (GraphicsDevice* device = FindGlobal<GraphicsDevice>()) {
+    if (GraphicsDevice* device = FindDrawingDevice()) {
         device->Copy(source.OnDevice(*device), area, destination.OnDevice(*device), to);
     }
 }

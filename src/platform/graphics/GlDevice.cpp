@@ -296,6 +296,11 @@ std::string GlDevice::Vendor() const
     return reinterpret_cast<const char*>(glGetString(GL_VENDOR));
 }
 
+bool GlDevice::CanDraw() const
+{
+    return TryOpen();
+}
+
 /// The dispatch library looks each function up as it is first called, and every look-up takes the program loader's
 /// lock, which a library that another thread opens holds for as long as it opens.
 void GlDevice::PrepareToDraw()

@@ -19,7 +19,7 @@ public:
     /// Draws in a window being opened on another thread (OpenOffscreenWindowInBackground), which it waits for the first
     /// time that it is asked for anything, not as it is made: a run without a window draws nothing before its first
     /// screenshot, and its start-up goes on meanwhile. When the window could not be opened it warns then, is named
-    /// NO_NAME and throws at whatever needs the driver.
+    /// NO_NAME, cannot draw (CanDraw) and throws at whatever needs the driver.
     explicit GlDevice(std::future<SdlWindow> window);
 
     /// A device that needs no display.
@@ -31,6 +31,7 @@ public:
 
     std::string Name() const override;
     std::string Vendor() const override;
+    bool CanDraw() const override;
     void PrepareToDraw() override;
 
     std::unique_ptr<GpuTexture> CreateTexture(Vector2Int size, Sampling sampling) override;

@@ -78,8 +78,8 @@ public:
     virtual void SetTexture(size_t uniform, GpuTexture& texture) = 0;
 };
 
-/// What the renderer asks of a graphics interface. A process without one (FindGlobal<GraphicsDevice>() is null) runs
-/// just the same and draws nothing.
+/// What the renderer asks of a graphics interface. A process without one that can draw (FindDrawingDevice() is null)
+/// runs just the same and draws nothing.
 class GraphicsDevice
 {
 public:
@@ -90,6 +90,10 @@ public:
 
     virtual std::string Name() const = 0;
     virtual std::string Vendor() const = 0;
+
+    /// False for a device that has found out that it cannot draw, such as one whose window could not be opened. A
+    /// device that is still being opened is waited for.
+    virtual bool CanDraw() const { return true; }
 
     /// Does before the first draws what they would otherwise do on their way, such as looking up the driver's
     /// functions, and leaves what is drawn after it as it would have been. A device that is still being opened does it
@@ -117,5 +121,10 @@ public:
     /// Stretches a target over the window.
     virtual void Present(GpuTexture& target) = 0;
 };
+
+/// The process's graphics device where it can draw, and null otherwise. Whatever draws, or reads or makes what is
+/// drawn, asks this rather than for the global, which a run without a window sets before it knows whether its window
+/// opens; the first call waits for that window.
+GraphicsDevice* FindDrawingDevice();
 
 } // namespace Engine

@@ -50,7 +50,7 @@ Bitmap RenderSystem::ReadScreen()
 
 void RenderSystem::SaveScreenshot(const std::filesystem::path& file)
 {
-    if (!FindGlobal<GraphicsDevice>()) {
+    if (!FindDrawingDevice()) {
         throw InvalidOperationError("A screenshot needs a graphics device");
     }
     Bitmap picture = ReadScreen();
@@ -63,7 +63,7 @@ void RenderSystem::SaveScreenshot(const std::filesystem::path& file)
 
 void RenderSystem::Render(Camera& camera)
 {
-    GraphicsDevice* device = FindGlobal<GraphicsDevice>();
+    GraphicsDevice* device = FindDrawingDevice();
     if (!device) {
         return;
     }
@@ -108,7 +108,7 @@ void RenderSystem::OnDrawPhase()
 
 void RenderSystem::OnPresentPhase()
 {
-    GraphicsDevice* device = FindGlobal<GraphicsDevice>();
+    GraphicsDevice* device = FindDrawingDevice();
     if (std::exchange(_isPictureFresh, false) && device) {
         device->Present(_screenTarget->OnDevice(*device));
     }
@@ -118,7 +118,7 @@ void RenderSystem::DrawFrame()
 {
     statistics = {};
     RenderTexture& screen = ScreenTarget();
-    GraphicsDevice* device = FindGlobal<GraphicsDevice>();
+    GraphicsDevice* device = FindDrawingDevice();
     if (!device) {
         return;
     }

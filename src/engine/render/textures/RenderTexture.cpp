@@ -81,7 +81,7 @@ Bitmap RenderTexture::ReadPixels(PixelRect area)
     if (!PixelRect::FromSize(_size).Contains(area)) {
         throw IndexError("The pixels to read lie outside the render texture");
     }
-    GraphicsDevice* device = FindGlobal<GraphicsDevice>();
+    GraphicsDevice* device = FindDrawingDevice();
     return device ? device->Read(OnDevice(*device), area) : Bitmap(area.Size(), Color::BLACK);
 }
 
