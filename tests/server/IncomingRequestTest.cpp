@@ -1,5 +1,6 @@
 #include "server/http/IncomingRequest.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace GameServer {
@@ -43,6 +44,35 @@ TEST(IncomingRequestTest, AGetWithoutALengthHasNoBody)
     EXPECT_EQ(request.Add("GET /packs/a HTTP/1.0\r\n\r\n"), IncomingRequest::State::WHOLE);
     EXPECT_EQ(request.Message().method, HttpMethod::GET);
     EXPECT_TRUE(request.Message().body.empty());
+}
+
+TEST(IncomingRequestTest, ALengthToldAgainIsOneLengthAndTwoThatDifferAreRefused)
+{
+    struct Case
+    {
+        std::string_view lengths;
+        IncomingRequest::State state;
+    };
+    const Case cases[] = {
+        {"Content-Length: 4\r\nContent-Length: 4\r\n", IncomingRequest::State::WHOLE},
+        {"Content-Length: 4, 4\r\n", IncomingRequest::State::WHOLE},
+        {"content-length: 4\r\nHost: x\r\nCONTENT-LENGTH: 4\r\n", IncomingRequest::State::WHOLE},
+        {"Content-Length: 4\r\nContent-Length: 9\r\n", IncomingRequest::State::REFUSED},
+        {"Content-Length: 9\r\nContent-Length: 4\r\n", IncomingRequest::State::REFUSED},
+        {"Content-Length: 4, 9\r\n", IncomingRequest::State::REFUSED},
+        {"Content-Length: 4,\r\n", IncomingRequest::State::REFUSED},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.lengths);
+        IncomingRequest request;
+        const std::string bytes = fmt::format("POST /api/login HTTP/1.1\r\n{}\r\nguid=1234", test.lengths);
+        ASSERT_EQ(request.Add(bytes), test.state);
+        if (test.state == IncomingRequest::State::WHOLE) {
+            EXPECT_EQ(request.Message().body, "guid");
+        } else {
+            EXPECT_EQ(request.RefusalStatus(), 400);
+        }
+    }
 }
 
 TEST(IncomingRequestTest, AHeadThatNeverEndsIsRefusedOnceItIsTooLong)

@@ -265,6 +265,8 @@ TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)
         {"GET /api/login HTTP/1.1\r\nNo colon\r\n\r\n", 400},
         {"POST /api/login HTTP/1.1\r\nContent-Length: 65537\r\n\r\n", 413},
         {"POST /api/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
+        {"POST /api/login HTTP/1.1\r\nContent-Length: 9\r\nContent-Length: 4\r\n\r\nguid=1234", 400},
+        {"POST /api/login HTTP/1.1\r\nContent-Length: 4, 9\r\n\r\nguid=1234", 400},
         {"GET /" + std::string(IncomingRequest::MAX_HEAD_BYTES, 'a') + " HTTP/1.1\r\n\r\n", 431},
     };
     for (const auto& [request, status] : cases) {

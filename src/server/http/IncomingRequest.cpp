@@ -96,18 +96,38 @@ IncomingRequest::State IncomingRequest::ReadHead(std::string_view head)
     if (FindHeader(_message.headers, "Transfer-Encoding")) {
         return Refuse(LENGTH_REQUIRED, "The request's body must come with its length");
     }
-    if (const std::string* length = FindHeader(_message.headers, "Content-Length")) {
-        const std::optional<size_t> bodyLength = ParseLength(*length);
-        if (!bodyLength) {
-            return Refuse(BAD_REQUEST, "The request's length is no number");
-        }
-        if (*bodyLength > MAX_BODY_BYTES) {
-            return Refuse(CONTENT_TOO_LARGE, "The request's body is too long");
-        }
-        _bodyLength = *bodyLength;
+    if (ReadLength() == State::REFUSED) {
+        return _state;
     }
     const std::string* expectation = FindHeader(_message.headers, "Expect");
     _wantsContinue = expectation && Unicode::ToLower(*expectation) == "100-continue";
+    return State::INCOMPLETE;
+}
+
+/// A length may be told more than once, in several headers or as a list in one, and is then one length: two that
+/// differ leave the body's end unknown, and what follows the one that is believed could be taken for another request.
+IncomingRequest::State IncomingRequest::ReadLength()
+{
+    std::optional<size_t> bodyLength;
+    for (const HttpField& header : _message.headers) {
+        if (!Unicode::EqualsIgnoreCase(header.name, "Content-Length")) {
+            continue;
+        }
+        for (const std::string& told : Strings::Split(header.value, ',')) {
+            const std::optional<size_t> length = ParseLength(Strings::Trim(told, BLANKS));
+            if (!length) {
+                return Refuse(BAD_REQUEST, "The request's length is no number");
+            }
+            if (bodyLength && *bodyLength != *length) {
+                return Refuse(BAD_REQUEST, "The request has two lengths");
+            }
+            bodyLength = length;
+        }
+    }
+    if (bodyLength && *bodyLength > MAX_BODY_BYTES) {
+        return Refuse(CONTENT_TOO_LARGE, "The request's body is too long");
+    }
+    _bodyLength = bodyLength.value_or(0);
     return State::INCOMPLETE;
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     State Refuse(int status, std::string reason);
     State ReadHead(std::string_view head);
+    State ReadLength();
     State ReadRequestLine(std::string_view line);
     State ReadHeader(std::string_view line);
 
