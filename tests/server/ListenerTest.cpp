@@ -8,13 +8,16 @@
 #include "support/game/ServedGameTest.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <fmt/format.h>
+#include <future>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -27,6 +30,21 @@ using Clock = std::chrono::steady_clock;
 /// Far longer than a login takes on a loaded machine, and far shorter than the held polls or idle connections that
 /// would otherwise be waited for.
 constexpr auto LOGIN_BOUND = std::chrono::seconds(5);
+
+/// What each client of a flood sends: nothing at all, or the beginning of a request that never ends.
+constexpr std::string_view HALF_SENT = "POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\nguid=";
+
+/// Whether the process may hold `count` descriptors more than it does, raising its own limit as far as it may go.
+bool MayOpen(size_t count)
+{
+    rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    // What the process holds already, the server's side of each connection that it keeps, and some to spare.
+    constexpr size_t HEADROOM = 1024;
+    return limit.rlim_cur == RLIM_INFINITY || count + HEADROOM <= limit.rlim_cur;
+}
 
 /// A client that holds a connection to the server and sends what it is told, byte for byte.
 class RawClient
@@ -185,17 +203,39 @@ TEST_F(ListenerTest, HeldPushPollsNeverDelayALogin)
 
 TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
 {
-    std::vector<RawClient> idle;
-    for (int index = 0; index < 300; ++index) {
-        idle.emplace_back(Port());
-        // Some begin a request and never end it.
-        if (index % 3 == 0) {
-            idle.back().Send("POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\nguid=");
+    for (const size_t count : {300, 2'000, 10'000}) {
+        SCOPED_TRACE(count);
+        if (!MayOpen(count)) {
+            GTEST_SKIP() << "The process may not hold " << count << " connections";
         }
+        // A process nearby opens them while the game logs in, and holds them.
+        std::atomic<bool> isFloodOpen = false;
+        std::atomic<bool> isDone = false;
+        std::thread flood([&, port = Port()] {
+            std::vector<RawClient> idle;
+            for (size_t index = 0; index < count; ++index) {
+                idle.emplace_back(port);
+                // Some begin a request and never end it.
+                if (index % 3 == 0) {
+                    idle.back().Send(HALF_SENT);
+                }
+            }
+            isFloodOpen = true;
+            while (!isDone) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        constexpr int MOST_LOGINS = 40;
+        int logins = 0;
+        int answered = 0;
+        for (; logins < MOST_LOGINS && (!isFloodOpen || logins < 3); ++logins) {
+            const std::optional<Clock::duration> login = TimeLogin();
+            answered += login && *login < LOGIN_BOUND ? 1 : 0;
+        }
+        isDone = true;
+        flood.join();
+        EXPECT_EQ(answered, logins);
     }
-    const std::optional<Clock::duration> login = TimeLogin();
-    ASSERT_TRUE(login);
-    EXPECT_LT(*login, LOGIN_BOUND);
 
     // One that says nothing at all is hung up on soon after.
     const RawClient silent(Port());
@@ -226,6 +266,52 @@ TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
         const RawClient client(port);
         EXPECT_TRUE(client.IsClosedWithin(std::chrono::seconds(5)));
         console.Take("A secure connection is refused: The server's certificate cannot be used");
+    }
+}
+
+// While the reading thread is kept from its sockets, by a sorter that takes its time as a loaded machine may, a
+// client sends its whole request, and then a flood connects: past the most connections the server keeps, some must go.
+TEST(BusyListenerTest, AWholeRequestOutlastsAFloodOfConnectionsThatSayNothingOrNeverEnd)
+{
+    struct Flood
+    {
+        size_t silent;
+        size_t halfSent;
+    };
+    for (const Flood flood : {Flood{300, 0}, Flood{0, 300}, Flood{1'000, 1'000}}) {
+        SCOPED_TRACE(testing::Message() << flood.silent << " silent, " << flood.halfSent << " half-sent");
+        ASSERT_TRUE(MayOpen(flood.silent + flood.halfSent));
+        std::promise<void> floodOpen;
+        std::shared_future<void> isFloodOpen = floodOpen.get_future().share();
+        HttpListener listener(0);
+        listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200, .body = "done"}; },
+                       [&](const HttpMessage& request) {
+                           if (request.url == "/slow") {
+                               isFloodOpen.wait_for(std::chrono::seconds(10));
+                           }
+                           return HttpLane::SERVICE;
+                       });
+        const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+
+        const RawClient busy(port);
+        busy.Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const RawClient whole(port);
+        whole.Send("GET /quick HTTP/1.1\r\nHost: x\r\n\r\n");
+        std::vector<RawClient> idle;
+        for (size_t index = 0; index < flood.silent + flood.halfSent; ++index) {
+            idle.emplace_back(port);
+            if (index < flood.halfSent) {
+                idle.back().Send(HALF_SENT);
+            }
+        }
+        floodOpen.set_value();
+
+        pollfd watch = {.fd = whole.Socket(), .events = POLLIN};
+        ASSERT_EQ(poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()), 1);
+        char bytes[64] = {};
+        ASSERT_GT(recv(whole.Socket(), bytes, sizeof bytes - 1, 0), 0);
+        EXPECT_THAT(std::string(bytes), testing::StartsWith("HTTP/1.1 200 "));
     }
 }
 

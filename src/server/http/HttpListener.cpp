@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <fmt/format.h>
 #include <future>
 #include <netinet/in.h>
@@ -26,8 +27,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 
-/// Connections whose requests are still coming. Past it, the one that has waited longest is closed.
+/// Connections whose requests are still coming. Past it, one is let go (`LetOneGo`).
 constexpr size_t MAX_READING_CONNECTIONS = 256;
+
+/// The most connections taken in at one turn of the reading thread, so that a flood of them cannot keep it from
+/// reading those it has.
+constexpr size_t MOST_ACCEPTS_AT_ONCE = MAX_READING_CONNECTIONS;
+
+/// While the process has no descriptor to spare and no connection to let go, new ones wait in the queue so long.
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
 /// The game's own requests are short: a few threads serve them as fast as the players' file lets them. A held poll
 /// takes its thread for as long as it is held, so polls have many.
@@ -94,7 +102,23 @@ struct Reading
     IncomingRequest request;
     Clock::time_point opened;
     Clock::time_point lastHeard;
+
+    /// Once anything has come from the client, read or still waiting to be.
+    bool hasSpoken = false;
 };
+
+/// Whether bytes from the client wait to be read.
+bool HasBytesWaiting(const Reading& reading)
+{
+    char byte = 0;
+    return recv(reading.connection->Socket(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+/// What a failed accept says: none can be taken until a descriptor is freed.
+bool IsOutOfDescriptors(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
 
 /// Throws when the port is taken.
 int Listen(int port)
@@ -168,12 +192,14 @@ private:
         std::vector<Reading> readings;
         std::vector<pollfd> watches;
         while (!_isEnding) {
-            watches = {{.fd = _socket, .events = POLLIN}, {.fd = _wake, .events = POLLIN}};
+            const bool isAccepting = Clock::now() >= _acceptsPausedUntil;
+            watches = {{.fd = _socket, .events = isAccepting ? short(POLLIN) : short(0)},
+                       {.fd = _wake, .events = POLLIN}};
             for (const Reading& reading : readings) {
                 const short wanted = reading.connection->IsWaitingToWrite() ? POLLOUT : POLLIN;
                 watches.push_back({.fd = reading.connection->Socket(), .events = wanted});
             }
-            poll(watches.data(), watches.size(), MillisecondsToNextDeadline(readings));
+            poll(watches.data(), watches.size(), MillisecondsToNextLook(readings));
             // Silence is judged as of this look: a client heard while the thread is busy with others is read next time.
             const Clock::time_point looked = Clock::now();
             if (_isEnding) {
@@ -192,12 +218,14 @@ private:
         }
     }
 
-    static int MillisecondsToNextDeadline(const std::vector<Reading>& readings)
+    /// Until the next deadline of a reading, or the end of a pause in accepting.
+    int MillisecondsToNextLook(const std::vector<Reading>& readings) const
     {
-        if (readings.empty()) {
+        const bool isPaused = Clock::now() < _acceptsPausedUntil;
+        if (readings.empty() && !isPaused) {
             return -1;
         }
-        Clock::time_point next = Clock::time_point::max();
+        Clock::time_point next = isPaused ? _acceptsPausedUntil : Clock::time_point::max();
         for (const Reading& reading : readings) {
             next = std::min(next, Deadline(reading));
         }
@@ -219,8 +247,19 @@ private:
 
     void AcceptAll(std::vector<Reading>& readings)
     {
-        for (;;) {
+        for (size_t accepted = 0; accepted < MOST_ACCEPTS_AT_ONCE; ++accepted) {
             const int socket = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0 && IsOutOfDescriptors(errno)) {
+                if (readings.empty()) {
+                    _acceptsPausedUntil = Clock::now() + ACCEPT_PAUSE;
+                    return;
+                }
+                LetOneGo(readings);
+                continue;
+            }
+            if (socket < 0 && errno == ECONNABORTED) {
+                continue;
+            }
             if (socket < 0) {
                 return;
             }
@@ -233,9 +272,30 @@ private:
             const Clock::time_point now = Clock::now();
             readings.push_back({.connection = std::move(connection), .opened = now, .lastHeard = now});
             if (readings.size() > MAX_READING_CONNECTIONS) {
-                readings.erase(readings.begin());
+                LetOneGo(readings);
             }
         }
+    }
+
+    /// Closes a connection to make room for another, one whose client has sent nothing if there is any, the one that
+    /// connected first; else the one that has been longest at its request, which is first read once more, as what it
+    /// has sent since may end it. So a flood of connections that stay silent or never end their requests costs none
+    /// of the clients that send theirs whole, and a request that is being served is no longer a reading at all.
+    /// `readings` are in the order they connected.
+    void LetOneGo(std::vector<Reading>& readings)
+    {
+        for (auto reading = readings.begin(); reading != readings.end(); ++reading) {
+            // Once a client is seen to have spoken it is not looked at again, so a flood costs one look at each.
+            reading->hasSpoken = reading->hasSpoken || HasBytesWaiting(*reading);
+            if (!reading->hasSpoken) {
+                readings.erase(reading);
+                return;
+            }
+        }
+        if (HasBytesWaiting(readings.front())) {
+            Advance(readings.front());
+        }
+        readings.erase(readings.begin());
     }
 
     /// Null, with the socket closed, when the certificate is unfit: each secure connection is refused, and says why.
@@ -258,6 +318,7 @@ private:
     {
         // A TLS handshake's flights bring no data of the request, and are heard all the same.
         reading.lastHeard = Clock::now();
+        reading.hasSpoken = true;
         std::string block;
         for (;;) {
             switch (reading.connection->Read(block)) {
@@ -356,6 +417,8 @@ private:
     Sorter _sorter;
     std::array<std::unique_ptr<WorkerPool>, LANE_THREADS.size()> _lanes;
     std::atomic<bool> _isEnding = false;
+    /// The reading thread's alone.
+    Clock::time_point _acceptsPausedUntil;
     std::thread _reader;
 };
 
