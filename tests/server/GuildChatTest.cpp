@@ -1,5 +1,7 @@
 #include "base/object/Global.h"
+#include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/loop/Clock.h"
 #include "engine/web/WebRequest.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildResponseModels.h"
@@ -498,7 +500,40 @@ protected:
         return poll;
     }
 
+    /// `count` polls that the server holds, a few on their way at a time, as many handshakes at once could take longer
+    /// than the server waits for a silent client on a slow machine. One whose connection failed is sent again.
+    std::vector<std::future<Json>> HoldPolls(int count, int start)
+    {
+        constexpr size_t MOST_ON_THEIR_WAY = 16;
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const int before = _server->tally.Count("/meridian/get");
+        const auto held = [&] { return static_cast<size_t>(_server->tally.Count("/meridian/get") - before); };
+        std::vector<std::future<Json>> polls;
+        while (held() < static_cast<size_t>(count) && std::chrono::steady_clock::now() < deadline) {
+            std::erase_if(polls,
+                          [](const std::future<Json>& poll) { return poll.wait_for(0s) == std::future_status::ready; });
+            if (polls.size() < static_cast<size_t>(count) && polls.size() < held() + MOST_ON_THEIR_WAY) {
+                polls.push_back(Poll(start));
+            } else {
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+        return polls;
+    }
+
     std::string Session() const { return _waiter.At("id").AsText(); }
+
+    /// Signed as the game signs it, with the server's own key.
+    httplib::Result LogIn()
+    {
+        const int64_t now = SystemClock().UtcNow().ToUnixSeconds();
+        const std::string body = fmt::format("guid={}&timestamp={}", GUID, now);
+        const std::string signature =
+            Base64::Encode(Crypto::HmacSha256(Deployment(_profile.Path()).SigningKey(), body));
+        httplib::Client client(_server->Url().substr(0, _server->Url().size() - 1));
+        client.set_read_timeout(10);
+        return client.Post("/api/login", {{"Signature", signature}}, body, "application/x-www-form-urlencoded");
+    }
 
     /// The fields, then the waiting member's token.
     std::future<Json> PostAsync(std::string fields)
@@ -537,6 +572,37 @@ TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
     ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     _server.reset();
     EXPECT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
+// Many more polls than the server has threads for them, which wait for an entry that no one writes, as a member
+// who means harm could keep: the other members' polls, writes and logins are answered as ever.
+TEST_F(GuildChatPollTest, PollsPastTheThreadsForThemDelayNoMessageAndNoLogin)
+{
+    constexpr int HELD = 200;
+    constexpr int FAR_AHEAD = 1'000'000;
+    _server->tally.Start("/meridian/get");
+    std::vector<std::future<Json>> strays = HoldPolls(HELD, FAR_AHEAD);
+    ASSERT_EQ(_server->tally.Count("/meridian/get"), HELD);
+    std::future<Json> poll = HeldPoll(1);
+
+    const std::string data = fmt::format(R"({{"from":"{}","fromName":"Dessa","message":"Holding"}})", DESSA);
+    std::future<Json> written =
+        PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data));
+    ASSERT_EQ(written.wait_for(5s), std::future_status::ready);
+    EXPECT_FALSE(written.get().Contains("error"));
+    ASSERT_EQ(poll.wait_for(5s), std::future_status::ready);
+    const Json answer = poll.get();
+    ASSERT_EQ(answer.AsArray().size(), 1u) << answer.ToText();
+    EXPECT_EQ(answer.AsArray()[0].At("data").At("message"), "Holding");
+    const httplib::Result login = LogIn();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->status, HttpCodes::OK) << login->body;
+
+    // The server ends with every stray still held, and answers each as it goes.
+    _server.reset();
+    for (std::future<Json>& stray : strays) {
+        EXPECT_EQ(stray.wait_for(10s), std::future_status::ready);
+    }
 }
 
 TEST_F(GuildChatPollTest, HeldPollsNeverDelayAMessage)

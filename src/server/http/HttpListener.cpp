@@ -37,9 +37,8 @@ constexpr size_t MOST_ACCEPTS_AT_ONCE = MAX_READING_CONNECTIONS;
 /// While the process has no descriptor to spare and no connection to let go, new ones wait in the queue so long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
-/// The game's own requests are short: a few threads serve them as fast as the players' file lets them. A held poll
-/// takes its thread for as long as it is held, so polls have many.
-constexpr std::array<size_t, 3> LANE_THREADS = {8, 8, 128};
+/// The game's own requests are short: a few threads serve them as fast as the players' file lets them.
+constexpr std::array<size_t, 3> LANE_THREADS = {8, 8, HttpListener::LONG_POLL_THREADS};
 constexpr std::string_view LANE_NAME = "server";
 
 constexpr int STALL_POLL_MILLISECONDS = 20;

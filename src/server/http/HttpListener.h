@@ -40,6 +40,10 @@ public:
     /// The most that a request may take to arrive whole, and an answer to be taken, in seconds.
     static constexpr int REQUEST_SECONDS = 10;
 
+    /// A held poll takes its thread for as long as it is held, so the long polls' lane has many, and what holds polls
+    /// holds fewer at once (`HeldPolls`): a poll past them is answered, never left waiting in line.
+    static constexpr size_t LONG_POLL_THREADS = 512;
+
     /// Port 0 is any free one. Throws when the port is taken.
     explicit HttpListener(int port);
 

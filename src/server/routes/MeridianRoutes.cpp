@@ -380,7 +380,8 @@ MeridianRoutes::Caller MeridianRoutes::Authorize(const Form& form) const
 
 Json MeridianRoutes::Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read)
 {
-    const auto deadline = std::chrono::steady_clock::now() + _pollHold;
+    const HeldPolls::Hold hold(_heldPolls);
+    const auto deadline = std::chrono::steady_clock::now() + (hold.IsHeld() ? _pollHold : std::chrono::milliseconds());
     for (;;) {
         const uint64_t seen = _chats.ChangeCount();
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());

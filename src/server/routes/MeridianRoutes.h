@@ -5,6 +5,7 @@
 #include "base/time/DateTime.h"
 #include "engine/web/HttpMessages.h"
 #include "server/Namespace.h"
+#include "server/http/HeldPolls.h"
 
 #include <chrono>
 #include <functional>
@@ -66,7 +67,7 @@ private:
     Json::Array RunningRequests(const Caller& caller) const;
 
     /// Runs `read` in a transaction until it has something to answer, which it must at its last try, when the poll's
-    /// hold is over.
+    /// hold is over, or at once while the most polls are held already.
     Json Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read);
 
     PlayerStore& _store;
@@ -75,6 +76,7 @@ private:
     const Rules& _rules;
     std::function<DateTime()> _utcNow;
     const std::chrono::milliseconds _pollHold;
+    HeldPolls _heldPolls;
 
     /// The revision of each member's object bucket that their last poll was given.
     std::mutex _servedMutex;

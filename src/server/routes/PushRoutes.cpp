@@ -120,7 +120,8 @@ HttpResponse PushRoutes::Poll(std::string_view query)
     const Form form = Form::Decode(query);
     const std::string& token = form.Text("token");
     const auto after = form.Get<int64_t>("after");
-    const int hold = std::clamp(form.Get<int>("wait"), 0, MAX_HOLD_SECONDS);
+    const HeldPolls::Hold place(_heldPolls);
+    const int hold = place.IsHeld() ? std::clamp(form.Get<int>("wait"), 0, MAX_HOLD_SECONDS) : 0;
 
     std::unique_lock lock(_mutex);
     RequireToken(token);

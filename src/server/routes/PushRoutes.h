@@ -3,6 +3,7 @@
 #include "base/json/Json.h"
 #include "engine/web/HttpMessages.h"
 #include "server/Namespace.h"
+#include "server/http/HeldPolls.h"
 
 #include <condition_variable>
 #include <map>
@@ -64,6 +65,7 @@ private:
     void RequireToken(const std::string& token) const;
     Json::Array MessagesAfter(const std::string& token, int64_t sequence) const;
 
+    HeldPolls _heldPolls;
     mutable std::mutex _mutex;
     std::condition_variable _arrived;
     std::map<std::string, std::string> _tokenByInstallation;
