@@ -10,12 +10,15 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <filesystem>
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <optional>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -45,6 +48,44 @@ bool MayOpen(size_t count)
     constexpr size_t HEADROOM = 1024;
     return limit.rlim_cur == RLIM_INFINITY || count + HEADROOM <= limit.rlim_cur;
 }
+
+/// Leaves the process room for `room` descriptors more, for as long as it lives: the numbers below the highest open
+/// one are filled, and the limit is set just above it.
+class DescriptorCap
+{
+public:
+    explicit DescriptorCap(int room)
+    {
+        getrlimit(RLIMIT_NOFILE, &_limit);
+        int highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            highest = std::max(highest, std::stoi(entry.path().filename().string()));
+        }
+        // A new descriptor takes the lowest free number: the last filler is the first above every other.
+        int filler = -1;
+        do {
+            filler = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            _fillers.push_back(filler);
+        } while (filler >= 0 && filler < highest);
+        rlimit capped = _limit;
+        capped.rlim_cur = static_cast<rlim_t>(std::max(highest, filler) + room + 1);
+        setrlimit(RLIMIT_NOFILE, &capped);
+    }
+
+    ~DescriptorCap()
+    {
+        setrlimit(RLIMIT_NOFILE, &_limit);
+        for (const int filler : _fillers) {
+            if (filler >= 0) {
+                close(filler);
+            }
+        }
+    }
+
+private:
+    rlimit _limit = {};
+    std::vector<int> _fillers;
+};
 
 /// A client that holds a connection to the server and sends what it is told, byte for byte.
 class RawClient
@@ -269,8 +310,62 @@ TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
     }
 }
 
-// While the reading thread is kept from its sockets, by a sorter that takes its time as a loaded machine may, a
-// client sends its whole request, and then a flood connects: past the most connections the server keeps, some must go.
+/// A listener that answers every request with 200, and whose reading thread can be kept from its sockets, as a loaded
+/// machine may keep it: from HoldUp, whose request for "/slow" its sorter takes its time over, until Free.
+class HeldUpListener
+{
+public:
+    HeldUpListener() : _isFree(_free.get_future().share())
+    {
+        _listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200, .body = "done"}; },
+                        [this](const HttpMessage& request) {
+                            if (request.url == "/slow") {
+                                _isFree.wait_for(std::chrono::seconds(10));
+                            }
+                            return HttpLane::SERVICE;
+                        });
+    }
+
+    ~HeldUpListener() { Free(); }
+
+    int Port() const { return std::stoi(_listener.Url().substr(_listener.Url().rfind(':') + 1)); }
+
+    void HoldUp()
+    {
+        _busy.emplace(Port()).Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    void Free()
+    {
+        if (!std::exchange(_isFreed, true)) {
+            _free.set_value();
+        }
+    }
+
+private:
+    std::promise<void> _free;
+    std::shared_future<void> _isFree;
+    bool _isFreed = false;
+    std::optional<RawClient> _busy;
+    /// Last, so that it ends first, while its sorter may still wait.
+    HttpListener _listener{0};
+};
+
+/// The beginning of the answer that came within the bound, or nothing.
+std::string AnswerTo(const RawClient& client)
+{
+    pollfd watch = {.fd = client.Socket(), .events = POLLIN};
+    char bytes[64] = {};
+    if (poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()) != 1 ||
+        recv(client.Socket(), bytes, sizeof bytes - 1, 0) <= 0) {
+        return "";
+    }
+    return bytes;
+}
+
+// While the reading thread is held up, a client sends its whole request, and then a flood connects: past the most
+// connections the server keeps, some must go.
 TEST(BusyListenerTest, AWholeRequestOutlastsAFloodOfConnectionsThatSayNothingOrNeverEnd)
 {
     struct Flood
@@ -281,38 +376,39 @@ TEST(BusyListenerTest, AWholeRequestOutlastsAFloodOfConnectionsThatSayNothingOrN
     for (const Flood flood : {Flood{300, 0}, Flood{0, 300}, Flood{1'000, 1'000}}) {
         SCOPED_TRACE(testing::Message() << flood.silent << " silent, " << flood.halfSent << " half-sent");
         ASSERT_TRUE(MayOpen(flood.silent + flood.halfSent));
-        std::promise<void> floodOpen;
-        std::shared_future<void> isFloodOpen = floodOpen.get_future().share();
-        HttpListener listener(0);
-        listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200, .body = "done"}; },
-                       [&](const HttpMessage& request) {
-                           if (request.url == "/slow") {
-                               isFloodOpen.wait_for(std::chrono::seconds(10));
-                           }
-                           return HttpLane::SERVICE;
-                       });
-        const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
-
-        const RawClient busy(port);
-        busy.Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const RawClient whole(port);
+        HeldUpListener listener;
+        listener.HoldUp();
+        const RawClient whole(listener.Port());
         whole.Send("GET /quick HTTP/1.1\r\nHost: x\r\n\r\n");
         std::vector<RawClient> idle;
         for (size_t index = 0; index < flood.silent + flood.halfSent; ++index) {
-            idle.emplace_back(port);
+            idle.emplace_back(listener.Port());
             if (index < flood.halfSent) {
                 idle.back().Send(HALF_SENT);
             }
         }
-        floodOpen.set_value();
-
-        pollfd watch = {.fd = whole.Socket(), .events = POLLIN};
-        ASSERT_EQ(poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()), 1);
-        char bytes[64] = {};
-        ASSERT_GT(recv(whole.Socket(), bytes, sizeof bytes - 1, 0), 0);
-        EXPECT_THAT(std::string(bytes), testing::StartsWith("HTTP/1.1 200 "));
+        listener.Free();
+        EXPECT_THAT(AnswerTo(whole), testing::StartsWith("HTTP/1.1 200 "));
     }
+}
+
+// Past what the process may open, a connection that has sent nothing makes room for the next, rather than every other
+// waiting until the silent ones time out, a few at a time.
+TEST(BusyListenerTest, AProcessOutOfDescriptorsLetsASilentConnectionGoForTheNext)
+{
+    constexpr size_t SILENT = 40;
+    constexpr int ROOM = 4;
+    HeldUpListener listener;
+    listener.HoldUp();
+    std::vector<RawClient> silent;
+    for (size_t index = 0; index < SILENT; ++index) {
+        silent.emplace_back(listener.Port());
+    }
+    const RawClient whole(listener.Port());
+    whole.Send("GET /quick HTTP/1.1\r\nHost: x\r\n\r\n");
+    const DescriptorCap cap(ROOM);
+    listener.Free();
+    EXPECT_THAT(AnswerTo(whole), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 // The reading thread can be kept from its sockets for a while: by many handshakes at once on a loaded machine, or
