@@ -475,10 +475,11 @@ protected:
     GuildChatPollTest()
         : _server(std::in_place, ServerOptions{.profileFolder = _profile.Path(),
                                                .contentFolder = Testing::BuildPath("content"),
-                                               .chatPollHold = std::chrono::seconds(30)})
+                                               .chatPollHold = std::chrono::seconds(60)})
     {
         _server->EditGuilds(
             [&](GuildStore& guilds) { _waiter = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), DESSA); });
+        _certificate = Deployment(_profile.Path()).ChatCertificate().certificate;
     }
 
     /// On a thread of its own, as the server holds it.
@@ -501,11 +502,12 @@ protected:
     }
 
     /// `count` polls that the server holds, a few on their way at a time, as many handshakes at once could take longer
-    /// than the server waits for a silent client on a slow machine. One whose connection failed is sent again.
+    /// than the server waits for a silent client on a slow machine. One whose connection failed is sent again. Under
+    /// the thread sanitizer 200 take some 40 seconds, within the polls' hold.
     std::vector<std::future<Json>> HoldPolls(int count, int start)
     {
-        constexpr size_t MOST_ON_THEIR_WAY = 16;
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        constexpr size_t MOST_ON_THEIR_WAY = 4;
+        const auto deadline = std::chrono::steady_clock::now() + 50s;
         const int before = _server->tally.Count("/meridian/get");
         const auto held = [&] { return static_cast<size_t>(_server->tally.Count("/meridian/get") - before); };
         std::vector<std::future<Json>> polls;
@@ -540,8 +542,7 @@ protected:
     {
         const std::string body =
             fmt::format("{}&qorvmobi_access_token={}", fields, _waiter.At("qorvmobiAccessToken").AsText());
-        const std::string certificate = Deployment(_profile.Path()).ChatCertificate().certificate;
-        return std::async(std::launch::async, [url = _server->ChatUrl(), body, certificate] {
+        return std::async(std::launch::async, [url = _server->ChatUrl(), body, certificate = _certificate] {
             BlockBrokenPipes();
             httplib::Client client(url.substr(0, url.size() - 1));
             client.set_ca_cert_store(StoreOf(certificate));
@@ -555,6 +556,8 @@ protected:
     Testing::TemporaryFolder _profile;
     std::optional<LocalServer> _server;
     Json _waiter;
+    /// The chat's, which its clients trust alone.
+    std::string _certificate;
 };
 
 TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
