@@ -296,5 +296,44 @@ TEST_F(ProfileServiceRoutesTest, AMailboxTakesNoMoreThanItsBoundsOfOneSenderAndO
     console.Take("The server refused");
 }
 
+TEST_F(ProfileServiceRoutesTest, PastItsBoundNoNewDeviceRegistersAndEveryDeviceRegisteredKeepsItsMailbox)
+{
+    Init(ProductId());
+    ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    const std::string senderToken = Manager().accessToken;
+    const Json owner = Json::Parse(RegisterToken("push-1", "device-B", ProductId())).At("device");
+    const std::string federatedId = owner.At("federated_id").AsText();
+    const std::string ownerToken = owner.At("qorvmobi_access_token").AsText();
+    EXPECT_EQ(Send({federatedId}, "For B"), std::nullopt);
+    const auto registerUnnamed = [] {
+        return Json::Parse(Ask("action=register&deviceuid=&gcm_regid=push").body).At("device").At("error").AsText();
+    };
+    for (int64_t registered = 2; registered < ProfileServiceRoutes::MOST_DEVICES; ++registered) {
+        ASSERT_EQ(registerUnnamed(), "") << registered;
+    }
+
+    // A new device is refused, whether it names itself or not, and the game's client takes the refusal.
+    EXPECT_EQ(registerUnnamed(), "too_many_devices");
+    EXPECT_EQ(Json::Parse(RegisterToken("push-1", "device-C", ProductId())).At("device").At("error").AsText(),
+              "too_many_devices");
+    Init(ProductId());
+    EXPECT_EQ(Manager().initStatus(), InitStatus::INIT_FAILED);
+    EXPECT_EQ(console.Take("Registration refused: too_many_devices"), 1);
+    EXPECT_EQ(std::ssize(Server().ProfileService().Devices()), ProfileServiceRoutes::MOST_DEVICES);
+
+    // A device registered before registers again with its token, and its mailbox and every other still open.
+    const Json again = RegisterWithToken("push-2", "device-B", ownerToken).At("device");
+    EXPECT_EQ(again.At("error"), "");
+    EXPECT_EQ(again.At("federated_id"), federatedId);
+    Manager().accessToken = senderToken;
+    EXPECT_EQ(Send({federatedId}, "Still here"), std::nullopt);
+    Manager().accessToken = ownerToken;
+    const auto [messages, error] = Get();
+    ASSERT_TRUE(messages);
+    ASSERT_EQ(messages->size(), 2u);
+    EXPECT_EQ(messages->back().message, "Still here");
+    Manager().accessToken = senderToken;
+}
+
 } // namespace
 } // namespace GameServer

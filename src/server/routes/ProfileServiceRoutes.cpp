@@ -161,6 +161,9 @@ HttpResponse ProfileServiceRoutes::Register(const Form& query)
                    {pushToken, details.ToText(), *known});
         return JsonResponse(Registered(*known, token));
     }
+    if (Count(_store, "SELECT count(*) FROM profile_devices") >= MOST_DEVICES) {
+        return RegistrationRefused("too_many_devices", "The profile service registers no more devices for now");
+    }
     const std::string federatedId = Hex::Encode(Crypto::RandomBytes(ID_BYTES));
     const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
     _store.Run("INSERT INTO profile_devices (federated_id, device_uid, token, push_token, details) "

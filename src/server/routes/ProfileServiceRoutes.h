@@ -36,6 +36,10 @@ public:
     static constexpr int64_t MOST_MESSAGES_OF_ONE_MAILBOX = 1000;
     static constexpr int64_t MOST_MESSAGES = 10'000;
 
+    /// The devices registered in all: past them a new device is refused, with the service's own error, while every
+    /// device registered keeps its id and registers again with its token.
+    static constexpr int64_t MOST_DEVICES = 10'000;
+
     /// A device as registered, without its access token.
     struct Device
     {
