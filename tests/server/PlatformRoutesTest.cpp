@@ -7,6 +7,7 @@
 #include "game/helpers/network/RouteHelper.h"
 #include "game/net/router/NetworkErrors.h"
 #include "server/Refusals.h"
+#include "server/http/Responses.h"
 #include "server/platform/PlatformAccounts.h"
 #include "server/players/PlayerStore.h"
 #include "support/Throws.h"
@@ -227,6 +228,34 @@ TEST_F(PlatformRoutesTest, ARefusedSignInSaysWhy)
     EXPECT_EQ(Json::Parse(answer.body).At("message"), std::string(PlatformRoutes::REFUSAL));
     Server().Platform().SetSignInRefused(false);
     EXPECT_EQ(SignIn("A").first, "P1");
+}
+
+TEST_F(PlatformRoutesTest, AnAccountKeepsItsNewestTokensAndNoNewInstallationSignsInPastTheMost)
+{
+    const auto [account, oldest] = SignIn("A");
+    std::vector<std::string> tokens;
+    for (int64_t signIn = 0; signIn < PlatformAccounts::MOST_TOKENS_OF_ONE; ++signIn) {
+        tokens.push_back(SignIn("A").second);
+    }
+    EXPECT_EQ(ConnectAs(account, oldest), "");
+    EXPECT_EQ(lastCode, REFUSED) << "the oldest token has expired";
+    EXPECT_EQ(ConnectAs(account, tokens.front()), Me()) << "the newest ones still prove a sign-in";
+    EXPECT_EQ(ConnectAs(account, tokens.back()), Me());
+
+    for (int64_t installation = 1; installation < PlatformAccounts::MOST_INSTALLATIONS; ++installation) {
+        ASSERT_EQ(
+            Serve(HttpMethod::POST, "signin", Json::Members{{"installation", std::to_string(installation)}}).status,
+            HttpCodes::OK)
+            << installation;
+    }
+    const HttpResponse refused = Server().Serve({.method = HttpMethod::POST,
+                                                 .url = std::string(PlatformRoutes::PREFIX) + "signin",
+                                                 .body = Json(Json::Members{{"installation", "one more"}}).ToText()});
+    EXPECT_EQ(refused.status, TOO_MANY_REQUESTS);
+    EXPECT_EQ(console.Take("signs in no new installations for now"), 1);
+    const auto [again, token] = SignIn("A");
+    EXPECT_EQ(again, account);
+    EXPECT_EQ(ConnectAs(again, token), Me());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
 #include "engine/crypto/Crypto.h"
+#include "server/Refusals.h"
+#include "server/http/Responses.h"
 #include "server/players/PlayerStore.h"
 
 #include <fmt/format.h>
@@ -59,6 +61,9 @@ std::string PlatformAccounts::AccountOf(std::string_view installation)
         return *account;
     }
     const int count = Numbers::Parse<int>(_store.Run("SELECT count(*) FROM platform_installations").value());
+    if (count >= MOST_INSTALLATIONS) {
+        throw RequestError(TOO_MANY_REQUESTS, "The platform's game service signs in no new installations for now");
+    }
     const std::string account = _everyAccount.value_or(fmt::format("P{}", count + 1));
     SetAccount(installation, account);
     return account;
@@ -80,6 +85,9 @@ std::string PlatformAccounts::IssueToken(std::string_view account)
 {
     const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
     _store.Run("INSERT INTO platform_tokens (token, account) VALUES (?, ?)", {Hash(token), account});
+    _store.Run("DELETE FROM platform_tokens WHERE account = ?1 AND rowid NOT IN "
+               "(SELECT rowid FROM platform_tokens WHERE account = ?1 ORDER BY rowid DESC LIMIT CAST(?2 AS INTEGER))",
+               {account, std::to_string(MOST_TOKENS_OF_ONE)});
     return token;
 }
 

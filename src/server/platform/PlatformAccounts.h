@@ -31,16 +31,23 @@ public:
         int64_t score = 0;
     };
 
+    /// The installations that sign in: past them a new one is refused, while every one known signs in as before.
+    static constexpr int64_t MOST_INSTALLATIONS = 10'000;
+
+    /// The ID tokens that prove an account's sign-ins: those of its newest sign-ins, as a platform's tokens expire.
+    static constexpr int64_t MOST_TOKENS_OF_ONE = 16;
+
     explicit PlatformAccounts(PlayerStore& store);
 
-    /// The account that the installation signs in as; a new one, "P1", "P2"..., the first time.
+    /// The account that the installation signs in as; a new one, "P1", "P2"..., the first time. Throws a RequestError
+    /// for a new installation past the most.
     std::string AccountOf(std::string_view installation);
     void SetAccount(std::string_view installation, std::string_view account);
 
     /// Every installation, and those to come, signs in as `account`.
     void SetEveryAccount(std::string_view account);
 
-    /// A new ID token for a sign-in of the account.
+    /// A new ID token for a sign-in of the account, in place of its oldest past the most.
     std::string IssueToken(std::string_view account);
 
     /// The token proves a sign-in of that account.
