@@ -200,12 +200,18 @@ protected:
 
     /// Logs in as a new device, over a connection of its own, and gives how long the answer took, or nothing when the
     /// answer did not come within the bound.
-    std::optional<Clock::duration> TimeLogin()
+    /// A login's form, and its signature.
+    std::pair<std::string, std::string> SignedLogin()
     {
         // The server's clock is the test's, which it is told of here.
         Server();
         const std::string body = fmt::format("guid={}&timestamp={}", GUID, TestClock().UtcNow().ToUnixSeconds());
-        const std::string signature = Base64::Encode(Crypto::HmacSha256(Global<DeploymentSettings>().signingKey, body));
+        return {body, Base64::Encode(Crypto::HmacSha256(Global<DeploymentSettings>().signingKey, body))};
+    }
+
+    std::optional<Clock::duration> TimeLogin()
+    {
+        const auto [body, signature] = SignedLogin();
         httplib::Client client("127.0.0.1", Port());
         client.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(LOGIN_BOUND).count());
         const Clock::time_point start = Clock::now();
@@ -362,6 +368,32 @@ std::string AnswerTo(const RawClient& client)
         return "";
     }
     return bytes;
+}
+
+// Held all at once, requests that never end leave no connection that has sent nothing but a login's own, which
+// has only just connected: its client says its first words a moment later, as a loaded machine may have it do.
+TEST_F(ListenerTest, ALoginIsAnsweredWhileAFloodOfRequestsThatNeverEndIsHeld)
+{
+    for (const size_t count : {300, 2'000}) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(MayOpen(count));
+        std::vector<RawClient> flood;
+        for (size_t index = 0; index < count; ++index) {
+            flood.emplace_back(Port()).Send(HALF_SENT);
+        }
+        const auto [body, signature] = SignedLogin();
+        const std::string login = fmt::format("POST /api/login HTTP/1.1\r\nHost: x\r\nSignature: {}\r\n"
+                                              "Content-Type: application/x-www-form-urlencoded\r\n"
+                                              "Content-Length: {}\r\n\r\n{}",
+                                              signature, body.size(), body);
+        // Within the quiet time, so that the server still holds the flood.
+        for (int player = 0; player < 5; ++player) {
+            const RawClient client(Port());
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            client.Send(login);
+            EXPECT_THAT(AnswerTo(client), testing::StartsWith("HTTP/1.1 200 ")) << player;
+        }
+    }
 }
 
 // While the reading thread is held up, a client sends its whole request, and then a flood connects: past the most

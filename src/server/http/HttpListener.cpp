@@ -34,6 +34,10 @@ constexpr size_t MAX_READING_CONNECTIONS = 256;
 /// reading those it has.
 constexpr size_t MOST_ACCEPTS_AT_ONCE = MAX_READING_CONNECTIONS;
 
+/// A client says its first words, or its handshake's, as soon as it has connected: a connection newer than this is
+/// not yet taken for one that says nothing, since its client may not have been given the processor yet.
+constexpr auto FIRST_WORDS = std::chrono::seconds(1);
+
 /// While the process has no descriptor to spare and no connection to let go, new ones wait in the queue so long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
@@ -276,17 +280,18 @@ private:
         }
     }
 
-    /// Closes a connection to make room for another, one whose client has sent nothing if there is any, the one that
-    /// connected first; else the one that has been longest at its request, which is first read once more, as what it
-    /// has sent since may end it. So a flood of connections that stay silent or never end their requests costs none
-    /// of the clients that send theirs whole, and a request that is being served is no longer a reading at all.
-    /// `readings` are in the order they connected.
+    /// Closes a connection to make room for another, one whose client has sent nothing since it connected a while
+    /// ago if there is any, the one that connected first; else the one that connected first, which is read once more
+    /// before, as what it has sent since may end its request. So a flood of connections that stay silent or never end
+    /// their requests costs none of the clients that send theirs whole, even those that have only just connected, and
+    /// a request that is being served is no longer a reading at all. `readings` are in the order they connected.
     void LetOneGo(std::vector<Reading>& readings)
     {
+        const Clock::time_point connectedBefore = Clock::now() - FIRST_WORDS;
         for (auto reading = readings.begin(); reading != readings.end(); ++reading) {
             // Once a client is seen to have spoken it is not looked at again, so a flood costs one look at each.
             reading->hasSpoken = reading->hasSpoken || HasBytesWaiting(*reading);
-            if (!reading->hasSpoken) {
+            if (!reading->hasSpoken && reading->opened < connectedBefore) {
                 readings.erase(reading);
                 return;
             }
