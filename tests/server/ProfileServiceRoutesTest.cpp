@@ -52,6 +52,13 @@ protected:
         return answer.value_or("");
     }
 
+    /// The federated id and access token of the device, registered as the game registers its push token.
+    std::pair<std::string, std::string> RegisterDevice(const std::string& deviceUid)
+    {
+        const Json device = Json::Parse(RegisterToken("push-1", deviceUid, ProductId())).At("device");
+        return {device.At("federated_id").AsText(), device.At("qorvmobi_access_token").AsText()};
+    }
+
     /// A registration that comes with an access token, as no client of the game's sends one.
     Json RegisterWithToken(const std::string& pushToken, const std::string& deviceUid, const std::string& accessToken)
     {
@@ -153,9 +160,7 @@ TEST_F(ProfileServiceRoutesTest, AKnownDeviceKeepsItsFederatedIdAndTokenForItsOw
     Init(ProductId());
     ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
     const std::string senderToken = Manager().accessToken;
-    const Json owner = Json::Parse(RegisterToken("push-1", "device-B", ProductId())).At("device");
-    const std::string federatedId = owner.At("federated_id").AsText();
-    const std::string ownerToken = owner.At("qorvmobi_access_token").AsText();
+    const auto [federatedId, ownerToken] = RegisterDevice("device-B");
     EXPECT_EQ(Send({federatedId}, "For B alone"), std::nullopt);
 
     // Whoever names the device without its token, or with another, is refused and gets nothing of it.
@@ -301,9 +306,7 @@ TEST_F(ProfileServiceRoutesTest, PastItsBoundNoNewDeviceRegistersAndEveryDeviceR
     Init(ProductId());
     ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
     const std::string senderToken = Manager().accessToken;
-    const Json owner = Json::Parse(RegisterToken("push-1", "device-B", ProductId())).At("device");
-    const std::string federatedId = owner.At("federated_id").AsText();
-    const std::string ownerToken = owner.At("qorvmobi_access_token").AsText();
+    const auto [federatedId, ownerToken] = RegisterDevice("device-B");
     EXPECT_EQ(Send({federatedId}, "For B"), std::nullopt);
     const auto registerUnnamed = [] {
         return Json::Parse(Ask("action=register&deviceuid=&gcm_regid=push").body).At("device").At("error").AsText();
