@@ -10,6 +10,14 @@
 namespace Engine {
 namespace {
 
+void AddOnce(std::vector<Handle<Text>>& texts, Text& text)
+{
+    std::erase_if(texts, [](const Handle<Text>& member) { return !member; });
+    if (!Contains(texts, Handle<Text>(&text))) {
+        texts.emplace_back(&text);
+    }
+}
+
 void SetCeilings(const std::vector<Handle<Text>>& texts, std::optional<int> ceiling)
 {
     for (const Handle<Text>& text : texts) {
@@ -29,9 +37,12 @@ void TextFitGroup::Describe(TypeBuilder<TextFitGroup>& type)
 
 void TextFitGroup::Add(Text& text)
 {
-    if (!Contains(_texts, Handle<Text>(&text))) {
-        _texts.emplace_back(&text);
-    }
+    AddOnce(_texts, text);
+}
+
+void TextFitGroup::AddFollower(Text& text)
+{
+    AddOnce(_followers, text);
 }
 
 void TextFitGroup::Refresh()

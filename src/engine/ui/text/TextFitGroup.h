@@ -21,9 +21,10 @@ class TextFitGroup final : public Component
 public:
     static void Describe(TypeBuilder<TextFitGroup>& type);
 
-    /// A text already in the group stays in it once.
+    /// A text already in the group stays in it once. Texts whose objects are gone leave the group as one comes in,
+    /// so that a group whose texts are made again and again holds only those that still stand.
     void Add(Text& text);
-    void AddFollower(Text& text) { _followers.emplace_back(&text); }
+    void AddFollower(Text& text);
 
     /// Sets the size now, rather than at the end of the frame.
     void Refresh();

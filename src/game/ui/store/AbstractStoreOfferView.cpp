@@ -109,6 +109,11 @@ void StoreOfferViewBase::RefreshFrequency()
     _frequencyWidget->SetFrequency(currentOffer->stock, currentOffer->quantity, Localization::Get(key, true));
 }
 
+StoreTagPanelWidget* StoreOfferViewBase::TagPanel() const
+{
+    return _tagPanel.Get();
+}
+
 void StoreOfferViewBase::RefreshTags()
 {
     if (!_tagPanel || !currentOffer) {

@@ -34,6 +34,8 @@ public:
 
     /// The offer on display.
     Ref<StoreOffer> currentOffer;
+    /// Null for a view without tags.
+    StoreTagPanelWidget* TagPanel() const;
 
 protected:
     void OnCreate() override;

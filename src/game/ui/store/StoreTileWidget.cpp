@@ -688,11 +688,17 @@ void ScrollableStoreTile::Init(Delegate<void(StoreOffer&)> onTileClicked)
     // goes to the offer's picture rather than to empty bands above and below the row.
     rect.SetAnchor(Anchor::FILL_COLUMN);
     tile = &object.RequireComponent<StoreTileWidget>();
-    // A row whose stock lines read at one size says so with a group of its own.
+    // A row whose stock lines read at one size says so with a group of its own, and one whose tags do with a group
+    // on the row's viewport.
     const SceneObject* row = Owner().Parent();
     TextFitGroup* lines = row ? row->GetComponent<TextFitGroup>() : nullptr;
     if (lines && tile->FrequencyTitle()) {
         lines->Add(*tile->FrequencyTitle());
+    }
+    const SceneObject* viewport = row ? row->Parent() : nullptr;
+    TextFitGroup* tags = viewport ? viewport->GetComponent<TextFitGroup>() : nullptr;
+    if (tags && tile->TagPanel()) {
+        tile->TagPanel()->SetFitGroup(*tags);
     }
     tile->onGameMoneyTileClicked().Bind(onTileClicked);
     tile->onRealMoneyTileClicked().Bind(onTileClicked);

@@ -4,6 +4,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
@@ -84,6 +85,12 @@ void StoreOfferTagWidget::Set(const std::string& text, bool isUrgent)
     urgentEffect->Owner().SetActive(isUrgent);
 }
 
+void StoreOfferTagWidget::JoinFitGroup(TextFitGroup& group)
+{
+    group.Add(*title);
+    group.Add(*titleUrgent);
+}
+
 void StoreTagPanelWidget::Describe(TypeBuilder<StoreTagPanelWidget>& type)
 {
     type.Field("tagTemplate", &Self::_tagTemplate).Required();
@@ -104,9 +111,18 @@ void StoreTagPanelWidget::ClearTags()
     _nbTileUsed = 0;
 }
 
+void StoreTagPanelWidget::SetFitGroup(TextFitGroup& group)
+{
+    _fitGroup = &group;
+}
+
 void StoreTagPanelWidget::AddTag(const std::string& tag, bool isUrgent)
 {
-    _offerTagPool->GetTile(_nbTileUsed).Set(tag, isUrgent);
+    StoreOfferTagWidget& tile = _offerTagPool->GetTile(_nbTileUsed);
+    tile.Set(tag, isUrgent);
+    if (_fitGroup) {
+        tile.JoinFitGroup(*_fitGroup);
+    }
     ++_nbTileUsed;
 }
 

@@ -3,6 +3,10 @@
 #include "game/ui/items/TileDecorationWidgets.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 
+namespace Engine {
+class TextFitGroup;
+} // namespace Engine
+
 namespace Halberd {
 
 class CurrencyWidget;
@@ -37,6 +41,8 @@ public:
     static void Describe(TypeBuilder<StoreOfferTagWidget>& type);
 
     void Set(const std::string& title, bool isUrgent);
+    /// Both its labels, the plain and the urgent, stand at the group's size.
+    void JoinFitGroup(TextFitGroup& group);
 
 private:
     Handle<CustomText> title;
@@ -58,9 +64,12 @@ public:
     void ClearTags();
     void AddTag(const std::string& tag, bool isUrgent);
     int nbTileUsed() const { return _nbTileUsed; }
+    /// The tags shown from now on stand at this group's size, with those of the offers beside.
+    void SetFitGroup(TextFitGroup& group);
 
 private:
     Ref<Template> _tagTemplate;
+    Handle<TextFitGroup> _fitGroup;
     Handle<SceneObject> _storeOfferParent;
     Handle<TilePoolWidget<StoreOfferTagWidget>> _offerTagPool;
     int _nbTileUsed = 0;
