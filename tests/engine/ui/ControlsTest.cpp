@@ -1,3 +1,4 @@
+#include "CanvasBuilding.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
@@ -152,6 +153,42 @@ TEST_F(ControlsTest, AListStretchesPastItsEndAndSpringsBack)
     ReleasePointer();
     RunSeconds(2);
     EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+}
+
+/// A row anchored at the middle of its view, as one that stands centred while it is short, through the view's changes
+/// of width as the screen changes shape.
+TEST_F(ControlsTest, AListKeepsItsPlaceWhenItsViewChangesSize)
+{
+    SceneObject& canvas = NewCanvas();
+    RectTransform& view = NewRect(canvas, "View", {0, 0, 400, 300});
+    ScrollView& list = view.Owner().AddComponent<ScrollView>();
+    list.horizontal = true;
+    list.vertical = false;
+    RectTransform& row = NewRect(view.Owner(), "Row", {});
+    row.SetAnchor(Anchor::FILL_COLUMN);
+    row.SetAnchoredPosition({});
+    row.SetSizeDelta({1000, 0});
+    list.content = &row;
+    RunFrames();
+
+    list.SetHorizontalNormalizedPosition(0);
+    RunFrames();
+    view.SetOffsets({0, 0}, {700, 300});
+    RunFrames(2);
+    EXPECT_EQ(list.HorizontalNormalizedPosition(), 0);
+    EXPECT_NEAR(row.ScreenBounds(nullptr).x, 0, 0.01f) << "the row's start stays in sight";
+
+    list.SetHorizontalNormalizedPosition(0.5f);
+    RunFrames();
+    view.SetOffsets({0, 0}, {500, 300});
+    RunFrames(2);
+    EXPECT_NEAR(list.HorizontalNormalizedPosition(), 0.5f, 0.001f);
+
+    // A place given once the view has changed is kept, not undone.
+    view.SetOffsets({0, 0}, {450, 300});
+    list.SetHorizontalNormalizedPosition(1);
+    RunFrames(2);
+    EXPECT_EQ(list.HorizontalNormalizedPosition(), 1);
 }
 
 TEST_F(ControlsTest, AListMovesByCodeByWheelAndByItsBar)

@@ -136,6 +136,7 @@ void ScrollView::OnLateUpdate()
         return;
     }
     Layout::Flush();
+    KeepPlaceThroughResize();
     const float seconds = std::min(Time::UnscaledDelta(), Time::MAX_DELTA);
     if (!_drag) {
         Coast(seconds);
@@ -146,10 +147,29 @@ void ScrollView::OnLateUpdate()
     _lastPosition = content->AnchoredPosition();
 
     const Extents extents = Measure();
+    _reportedAnchor = content->AnchoredPosition();
     if (std::exchange(_reported, extents) != extents) {
         ShowBar(horizontalScrollbar, Axis::HORIZONTAL, extents);
         ShowBar(verticalScrollbar, Axis::VERTICAL, extents);
         valueChanged.Raise(extents.NormalizedPosition());
+    }
+}
+
+/// A viewport that changes size, as it does with the screen's shape, leaves the content at the normalized position
+/// that it last reported, rather than at its offset from its anchors: content anchored at the middle would otherwise
+/// slide the start of a list out of sight. Content that anything else moved in the meantime stays where it was put.
+void ScrollView::KeepPlaceThroughResize()
+{
+    if (_drag || !_reportedAnchor || content->AnchoredPosition() != *_reportedAnchor ||
+        Measure().view.Size() == _reported.view.Size()) {
+        return;
+    }
+    const Vector2 place = _reported.NormalizedPosition();
+    if (horizontal) {
+        SetNormalizedPosition(Axis::HORIZONTAL, place.x);
+    }
+    if (vertical) {
+        SetNormalizedPosition(Axis::VERTICAL, place.y);
     }
 }
 

@@ -89,6 +89,7 @@ private:
     void OnLateUpdate() override;
 
     Extents Measure() const;
+    void KeepPlaceThroughResize();
     void MoveContentBy(Vector2 delta);
     void Coast(float seconds);
     void ShowBar(const Handle<Scrollbar>& bar, Axis axis, const Extents& extents) const;
@@ -96,6 +97,8 @@ private:
     std::optional<Drag> _drag;
     Vector2 _lastPosition;
     Extents _reported;
+    /// The content's anchored position when `_reported` was measured.
+    std::optional<Vector2> _reportedAnchor;
 };
 
 } // namespace Engine
