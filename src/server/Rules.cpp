@@ -11,6 +11,8 @@
 #include "game/data/gear/GearPiecesParser.h"
 #include "game/data/guild/GuildParser.h"
 #include "game/data/items/TokenItemConfig.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationFiles.h"
 #include "game/data/login-rewards/DailyLoginParser.h"
 #include "game/data/loot/LootTableParser.h"
 #include "game/data/objectives/ObjectiveConfigParser.h"
@@ -41,6 +43,9 @@ namespace {
 /// Only the server reads it: the game learns of the offers from the server's answers.
 constexpr char STORE_INFO_PATH[] = "JSON/Data/Store_Info";
 constexpr char EVENT_INFO_PATH[] = "JSON/Data/Event_Info";
+/// The texts of the game that hold the platform store's, and the key of its reason for a declined payment.
+constexpr char STORE_TEXTS_FILE[] = "UI/Generic";
+constexpr char PAYMENT_DECLINED_KEY[] = "PLATFORM_STORE_PAYMENT_DECLINED";
 
 } // namespace
 
@@ -304,6 +309,17 @@ void Rules::LoadArena()
 void Rules::LoadStore()
 {
     store = StoreCatalog::Read(ReadDocument(STORE_INFO_PATH));
+    // The platform's store words its reasons in the player's language, from the game's own texts where they are.
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        const std::string path = LocalizationFiles::GetPath(STORE_TEXTS_FILE, culture);
+        if (!std::filesystem::exists((_contentFolder / path).concat(".json"))) {
+            continue;
+        }
+        const Json texts = ReadDocument(path);
+        if (const Json* message = texts.Find(PAYMENT_DECLINED_KEY); message && message->IsText()) {
+            store.refusedMessages.Add(std::string(culture.name), message->AsText());
+        }
+    }
 }
 
 void Rules::LoadEvents()

@@ -45,10 +45,10 @@ protected:
         return *found;
     }
 
-    /// The store's answer to a purchase of the offer's product.
-    static Json BuyAtStore(std::string_view identifier)
+    /// The store's answer to a purchase of the offer's product, by a player of that culture.
+    static Json BuyAtStore(std::string_view identifier, std::string_view culture = "en-US")
     {
-        return Call("purchases", {{"productId", Rule(identifier).product}});
+        return Call("purchases", {{"productId", Rule(identifier).product}, {"culture", std::string(culture)}});
     }
 
     /// The game server's answer code; `answer` gets its transaction id.
@@ -144,6 +144,20 @@ TEST_F(PlatformStoreRoutesTest, AForgedOrForeignReceiptGrantsNothing)
     EXPECT_EQ(Gold(), gold + 500);
 }
 
+TEST_F(PlatformStoreRoutesTest, TheStoreGivesItsReasonForADeclinedPaymentInThePlayersLanguage)
+{
+    const std::vector<std::pair<std::string_view, std::string_view>> reasons{
+        {"de-DE", "Die Zahlung wurde abgelehnt"},
+        {"ja-JP", "支払いが拒否されました"},
+        {"ru-RU", "Платёж отклонён"},
+        {"xx-XX", "The payment was declined"},
+    };
+    for (const auto& [culture, reason] : reasons) {
+        Server().PlatformStore().QueueOutcome(PlatformStoreRoutes::Outcome::REFUSED);
+        EXPECT_EQ(BuyAtStore("GOLD_CRATE", culture).At("message").AsText(), reason) << culture;
+    }
+}
+
 TEST_F(PlatformStoreRoutesTest, APlayCanMakeTheNextPurchasesFail)
 {
     PlatformStoreRoutes& store = Server().PlatformStore();
@@ -154,7 +168,7 @@ TEST_F(PlatformStoreRoutesTest, APlayCanMakeTheNextPurchasesFail)
     EXPECT_EQ(BuyAtStore("GOLD_CRATE").At("status").AsText(), "cancelled");
     const Json refusal = BuyAtStore("GOLD_CRATE");
     EXPECT_EQ(refusal.At("status").AsText(), "refused");
-    EXPECT_EQ(refusal.At("message").AsText(), PlatformStoreRoutes::REFUSED_MESSAGE);
+    EXPECT_EQ(refusal.At("message").AsText(), "The payment was declined");
     EXPECT_EQ(BuyAtStore("GOLD_CRATE").At("status").AsText(), "pending");
     EXPECT_TRUE(Call("restorations", {}).At("purchases").AsArray().empty());
 

@@ -72,7 +72,8 @@ public:
     virtual void LoadProducts(const std::vector<std::string>& ids, const std::string& culture,
                               ProductsCallback callback) = 0;
 
-    virtual void Purchase(const std::string& productId, PurchaseCallback callback) = 0;
+    /// `culture` is the player's too, for the texts of the store's answer, such as why it declined the payment.
+    virtual void Purchase(const std::string& productId, const std::string& culture, PurchaseCallback callback) = 0;
 
     /// The game has delivered it: the store will not hand it back again.
     virtual void Acknowledge(const std::string& orderId) = 0;

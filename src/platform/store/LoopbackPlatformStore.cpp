@@ -84,9 +84,10 @@ void LoopbackPlatformStore::LoadProducts(const std::vector<std::string>& ids, co
          });
 }
 
-void LoopbackPlatformStore::Purchase(const std::string& productId, PurchaseCallback callback)
+void LoopbackPlatformStore::Purchase(const std::string& productId, const std::string& culture,
+                                     PurchaseCallback callback)
 {
-    Send("purchases", {{"productId", productId}}, PURCHASE_SECONDS,
+    Send("purchases", {{"productId", productId}, {"culture", culture}}, PURCHASE_SECONDS,
          [callback, productId](const std::optional<Json>& answer) {
              PlatformStore::PurchaseResult purchase{.productId = productId};
              if (answer) {

@@ -26,7 +26,7 @@ public:
 
     void LoadProducts(const std::vector<std::string>& ids, const std::string& culture,
                       ProductsCallback callback) override;
-    void Purchase(const std::string& productId, PurchaseCallback callback) override;
+    void Purchase(const std::string& productId, const std::string& culture, PurchaseCallback callback) override;
     void Acknowledge(const std::string& orderId) override;
     void RestorePurchases(PurchasesCallback callback) override;
 

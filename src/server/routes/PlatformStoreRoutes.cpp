@@ -143,6 +143,7 @@ HttpResponse PlatformStoreRoutes::Sell(const Json& body)
 {
     const std::string installation = RequiredText(body, "installation");
     const std::string productId = RequiredText(body, "productId");
+    const std::string culture = RequiredText(body, "culture");
     if (!_catalog.FindProduct(productId)) {
         throw RequestError(HttpCodes::NOT_FOUND, "The store sells no such product");
     }
@@ -151,7 +152,7 @@ HttpResponse PlatformStoreRoutes::Sell(const Json& body)
         return JsonResponse(Json::Members{{"status", "cancelled"}, {"message", CANCELLED_MESSAGE}});
     }
     if (outcome == Outcome::REFUSED) {
-        return JsonResponse(Json::Members{{"status", "refused"}, {"message", REFUSED_MESSAGE}});
+        return JsonResponse(Json::Members{{"status", "refused"}, {"message", _catalog.RefusedMessage(culture)}});
     }
     StoreOrders::Order order{.productId = productId};
     _store.Transact([&] {

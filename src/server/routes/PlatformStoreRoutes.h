@@ -55,7 +55,6 @@ public:
     void SettlePending();
 
     static constexpr std::string_view CANCELLED_MESSAGE = "The player cancelled the purchase";
-    static constexpr std::string_view REFUSED_MESSAGE = "The payment was declined";
 
     /// "4,99 €" in French, "€4.99" in English.
     static std::string FormatPrice(float price, std::string_view currency, std::string_view culture);

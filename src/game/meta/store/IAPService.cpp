@@ -7,6 +7,7 @@
 #include "game/data/application/TesselStateModel.h"
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/IAPModel.h"
 #include "game/data/store/StoreModel.h"
@@ -60,9 +61,10 @@ void IAPService::OnPurchaseRealMoneyOffer(const PurchaseRealMoneyOfferCommand& c
         return;
     }
     _iapModel->isPurchaseInProgress = true;
-    store->Purchase(offer->product->id, {this, [this, offer](const PlatformStore::PurchaseResult& result) {
-                                             OnStoreAnswered(offer, result);
-                                         }});
+    const std::string culture(GetModel<LocalizationModel>()->Culture().name);
+    store->Purchase(offer->product->id, culture, {this, [this, offer](const PlatformStore::PurchaseResult& result) {
+                                                      OnStoreAnswered(offer, result);
+                                                  }});
 }
 
 void IAPService::OnStoreAnswered(const Ref<StoreOffer>& offer, const PlatformStore::PurchaseResult& result)
