@@ -17,8 +17,10 @@
 #include "game/ui/store/StoreBuyButtonView.h"
 #include "game/ui/store/StoreContentView.h"
 #include "game/ui/store/StoreCurrencyPopup.h"
+#include "game/ui/store/StoreTileWidgets.h"
 #include "game/ui/store/StoreView.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/ui/toolkit/text/CustomText.h"
 #include "server/Rules.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
@@ -131,6 +133,32 @@ TEST_F(StoreScreens, EachStoreShowsTheTabsOfItsOwnCategories)
     for (const Ref<StoreOffer>& offer : view.VisibleOffers()) {
         EXPECT_EQ(offer->category, "101");
     }
+}
+
+/// The French "MEILLEURE AFFAIRE" has to shrink to fit its tag: "DURÉE LIMITÉE" of the offer beside it stands at its
+/// size.
+TEST_F(StoreScreens, TheRowsTagsStandAtTheSizeOfTheLongest)
+{
+    Get<LocalizationModel>().SetCulture(CultureHelper::FR_FR);
+    Get<LocalizationModel>().AddContent(ReadSampleTexts(CultureHelper::FR_FR));
+    States().ChangeState<StoreState>();
+    ASSERT_TRUE(RunUntil([] { return Global<Scenes>().Find("StoreScreen") != nullptr; }));
+    RunSeconds(0.5);
+    std::vector<CustomText*> labels;
+    SceneObject& screen = *Global<Scenes>().Find("StoreScreen")->Find("StoreScreen");
+    for (StoreOfferTagWidget* tag : screen.GetComponentsInChildren<StoreOfferTagWidget>()) {
+        for (CustomText* label : tag->Owner().GetComponentsInChildren<CustomText>()) {
+            labels.push_back(label);
+        }
+    }
+    ASSERT_GE(labels.size(), 2u);
+    const int shared = labels.front()->GetLayout().FontSize();
+    int largest = 0;
+    for (CustomText* label : labels) {
+        EXPECT_EQ(label->GetLayout().FontSize(), shared) << label->GetText();
+        largest = std::max(largest, label->FittedFontSize());
+    }
+    EXPECT_LT(shared, largest) << "one of them would stand larger on its own";
 }
 
 TEST_F(StoreScreens, TheContentScreenListsEveryTableInOrderAndSkipsAMissingOne)
