@@ -110,9 +110,9 @@ void SetUp(Session& session)
     session.placeholders.Set("{account}", signedIn.At("userId").AsText());
     session.placeholders.Set("{idToken}", signedIn.At("idToken").AsText());
 
-    const Json sale =
-        SendForJson(Request(HttpMethod::POST, "/store/v1/purchases",
-                            R"({"installation":"fuzzed-installation","productId":"halberd.gold.crate"})"));
+    const Json sale = SendForJson(
+        Request(HttpMethod::POST, "/store/v1/purchases",
+                R"({"installation":"fuzzed-installation","productId":"halberd.gold.crate","culture":"en-US"})"));
     session.placeholders.Set("{orderId}", sale.At("orderId").AsText());
     session.placeholders.Set("{receipt}", PercentEncoding::Encode(sale.At("receipt").AsText()));
 }
