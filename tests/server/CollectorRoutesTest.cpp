@@ -249,7 +249,7 @@ TEST_F(CollectorServedTest, AllEventsAreBoundedByTheirBytesAndTheirProfilesAndTh
     const httplib::Result late = Post(BatchBody({LargeEvent(lastProfileId + "-late")}, lastProfileId));
     ASSERT_TRUE(late);
     EXPECT_EQ(late->status, TOO_MANY_REQUESTS);
-    EXPECT_THAT(late->body, testing::HasSubstr("takes no more events for now"));
+    EXPECT_THAT(late->body, testing::HasSubstr("holds as many events as it keeps in one run"));
     EXPECT_EQ(std::ssize(Server().Collector().Events()), CollectorRoutes::MOST_PROFILES + posted);
     Connect();
 }

@@ -252,7 +252,7 @@ TEST_F(PlatformRoutesTest, AnAccountKeepsItsNewestTokensAndNoNewInstallationSign
                                                  .url = std::string(PlatformRoutes::PREFIX) + "signin",
                                                  .body = Json(Json::Members{{"installation", "one more"}}).ToText()});
     EXPECT_EQ(refused.status, TOO_MANY_REQUESTS);
-    EXPECT_EQ(console.Take("signs in no new installations for now"), 1);
+    EXPECT_EQ(console.Take("has signed in the 10000 installations it keeps"), 1);
     const auto [again, token] = SignIn("A");
     EXPECT_EQ(again, account);
     EXPECT_EQ(ConnectAs(again, token), Me());

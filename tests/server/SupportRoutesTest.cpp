@@ -113,7 +113,7 @@ TEST_F(SupportServedTest, AllTicketsAreBoundedAndThoseTakenAreKept)
     }
     const httplib::Result refused = File("late");
     ASSERT_TRUE(refused);
-    EXPECT_THAT(refused->body, testing::HasSubstr("We are taking no new tickets for now"));
+    EXPECT_THAT(refused->body, testing::HasSubstr("holds as many tickets as it can answer"));
     const std::vector<SupportRoutes::Ticket> tickets = Server().Support().Tickets();
     ASSERT_EQ(std::ssize(tickets), SupportRoutes::MOST_TICKETS);
     EXPECT_EQ(tickets.front().playerId, "filler-0");

@@ -62,7 +62,9 @@ std::string PlatformAccounts::AccountOf(std::string_view installation)
     }
     const int count = Numbers::Parse<int>(_store.Run("SELECT count(*) FROM platform_installations").value());
     if (count >= MOST_INSTALLATIONS) {
-        throw RequestError(TOO_MANY_REQUESTS, "The platform's game service signs in no new installations for now");
+        throw RequestError(
+            TOO_MANY_REQUESTS,
+            fmt::format("The platform's game service has signed in the {} installations it keeps", MOST_INSTALLATIONS));
     }
     const std::string account = _everyAccount.value_or(fmt::format("P{}", count + 1));
     SetAccount(installation, account);

@@ -85,7 +85,7 @@ void RequireRoom(Quota::Verdict verdict)
         throw RequestError(TOO_MANY_REQUESTS, "The profile has sent more events than the collector takes of one");
     case Quota::Verdict::TOO_MUCH_IN_ALL:
     case Quota::Verdict::TOO_MANY_CALLERS:
-        throw RequestError(TOO_MANY_REQUESTS, "The collector takes no more events for now");
+        throw RequestError(TOO_MANY_REQUESTS, "The collector holds as many events as it keeps in one run");
     }
 }
 

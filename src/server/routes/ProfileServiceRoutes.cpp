@@ -162,7 +162,9 @@ HttpResponse ProfileServiceRoutes::Register(const Form& query)
         return JsonResponse(Registered(*known, token));
     }
     if (Count(_store, "SELECT count(*) FROM profile_devices") >= MOST_DEVICES) {
-        return RegistrationRefused("too_many_devices", "The profile service registers no more devices for now");
+        return RegistrationRefused(
+            "too_many_devices",
+            fmt::format("The profile service has registered the {} devices it keeps", MOST_DEVICES));
     }
     const std::string federatedId = Hex::Encode(Crypto::RandomBytes(ID_BYTES));
     const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
@@ -228,7 +230,9 @@ void ProfileServiceRoutes::RequireRoom(const std::string& sender, const std::str
                                                           MOST_MESSAGES_OF_ONE_MAILBOX));
     }
     if (Count(_store, "SELECT count(*) FROM profile_messages") >= MOST_MESSAGES) {
-        throw RequestError(TOO_MANY_REQUESTS, "The profile service takes no more messages for now");
+        throw RequestError(
+            TOO_MANY_REQUESTS,
+            fmt::format("The profile service keeps {} messages already, until they are read", MOST_MESSAGES));
     }
 }
 

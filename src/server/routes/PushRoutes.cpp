@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fmt/format.h>
 
 namespace GameServer {
 namespace {
@@ -86,7 +87,9 @@ HttpResponse PushRoutes::Register(const Json& body)
         return JsonResponse(Json::Members{{"token", known->second}});
     }
     if (std::ssize(_tokenByInstallation) >= MAX_INSTALLATIONS) {
-        throw RequestError(TOO_MANY_REQUESTS, "The push service registers no more installations for now");
+        throw RequestError(
+            TOO_MANY_REQUESTS,
+            fmt::format("The push service has registered the {} installations it keeps", MAX_INSTALLATIONS));
     }
     const std::string& token =
         _tokenByInstallation.emplace(installation, Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES))).first->second;

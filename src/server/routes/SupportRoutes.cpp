@@ -233,7 +233,7 @@ HttpResponse SupportRoutes::File(const HttpMessage& request)
         return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
     }
     if (verdict != Quota::Verdict::FITS) {
-        const std::string note = "We are taking no new tickets for now. Please try again later.";
+        const std::string note = "Our support desk holds as many tickets as it can answer. Please try again later.";
         return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
     }
     const std::string answer =
