@@ -9,12 +9,43 @@ namespace Halberd {
 ButtonsService::ButtonsService()
 {
     BindCommand(&ButtonsService::ProcessRegisterButton);
+    BindCommand(&ButtonsService::ProcessUpdateButton);
+}
+
+void ButtonsService::RegisterButton(AbstractButton* button)
+{
+    if (!GetModel<ButtonsModel>()->AddButton(button)) {
+        LiveLogger::LogWarning("Error registering the button because it has already been added");
+    }
+}
+
+void ButtonsService::UpdateButton(bool isInteractable, const Handle<AbstractButton>& button)
+{
+    if (!button) {
+        LiveLogger::LogError("Cannot update a null button.");
+        return;
+    }
+    button->interactable = isInteractable;
+}
+
+void ButtonsService::UpdateButtons(bool isInteractable)
+{
+    for (const Handle<AbstractButton>& button : GetModel<ButtonsModel>()->Buttons()) {
+        UpdateButton(isInteractable, button);
+    }
 }
 
 void ButtonsService::ProcessRegisterButton(const RegisterButtonCommand& command)
 {
-    if (!GetModel<ButtonsModel>()->AddButton(command.toRegister.Get())) {
-        LiveLogger::LogWarning("Error registering the button because it has already been added");
+    RegisterButton(command.toRegister.Get());
+}
+
+void ButtonsService::ProcessUpdateButton(const UpdateButtonStateCommand& command)
+{
+    if (command.target) {
+        UpdateButton(command.isInteractable, *command.target);
+    } else {
+        UpdateButtons(command.isInteractable);
     }
 }
 
