@@ -4,6 +4,8 @@
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextCase.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/helpers/battle/BattleConfigHelper.h"
+#include "game/helpers/soldiers/SoldierLoadoutConfigHelper.h"
 #include "game/helpers/text/DateHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/MathHelper.h"
@@ -185,6 +187,18 @@ TEST_F(FormattingTest, TextRules)
     EXPECT_EQ(LocalizationHelper::GetStoreFrequencyKey(168), "STORE_OFFER_REFRESH_PER_WEEK");
     EXPECT_EQ(DateHelper::GetDayOfTheWeekName({2024, 1, 1}), "EVENT_TYPE_NAME_MONDAY");
     EXPECT_EQ(StringExtension::ToUnderscore("AppClosedX"), "App_Closed_X");
+}
+
+/// How battles and loadouts are numbered by their names.
+TEST_F(FormattingTest, ANameReferenceIsTheNumberItsLeadingDigitsWrite)
+{
+    for (const auto& [name, number] : {std::pair{"12_boss", 12}, {"12Elite", 12}, {"007", 7}, {"", 0}}) {
+        EXPECT_EQ(BattleConfigHelper::ConvertNameReferenceToId(name), number) << name;
+        EXPECT_EQ(SoldierLoadoutConfigHelper::ConvertNameReferenceToId(name), number) << name;
+    }
+    for (const char* name : {"boss_12", "-3", "99999999999"}) {
+        EXPECT_THROW(StringExtension::ReadLeadingNumber(name), FormatError) << name;
+    }
 }
 
 } // namespace Halberd

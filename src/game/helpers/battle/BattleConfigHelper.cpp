@@ -1,15 +1,12 @@
 #include "game/helpers/battle/BattleConfigHelper.h"
 
-#include "base/text/Numbers.h"
+#include "game/helpers/text/StringExtension.h"
 
 namespace Halberd::BattleConfigHelper {
 
 int ConvertNameReferenceToId(std::string_view name)
 {
-    if (name.empty()) {
-        return 0;
-    }
-    return Numbers::Parse<int>(name.substr(0, name.find_first_not_of("0123456789")));
+    return StringExtension::ReadLeadingNumber(name);
 }
 
 } // namespace Halberd::BattleConfigHelper

@@ -8,6 +8,7 @@
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/helpers/text/StringExtension.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,11 @@ Loadouts GetAllSoldierLoadouts(const BattleModel& battleModel, const SoldiersCon
         AddRange(loadouts, GetWaveSoldierLoadout(waveIndex, battleModel, soldiersModel, battlesModel, itemsModel));
     }
     return loadouts;
+}
+
+int ConvertNameReferenceToId(std::string_view name)
+{
+    return StringExtension::ReadLeadingNumber(name);
 }
 
 } // namespace Halberd::SoldierLoadoutConfigHelper

@@ -38,6 +38,9 @@ std::vector<Ref<SoldierProgression>> GetCurrentWaveSoldierProgressions(const Bat
 Loadouts GetAllSoldierLoadouts(const BattleModel& battleModel, const SoldiersConfigModel& soldiersModel,
                                BattlesConfigModel& battlesModel, const ItemsConfigModel& itemsModel);
 
+/// The number that a loadout's name starts with, read as a battle's name is: "12_elite" is 12, and no name is 0.
+int ConvertNameReferenceToId(std::string_view name);
+
 } // namespace Halberd::SoldierLoadoutConfigHelper
 
 namespace Halberd::SoldierConfigHelper {

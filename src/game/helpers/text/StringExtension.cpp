@@ -1,6 +1,7 @@
 #include "game/helpers/text/StringExtension.h"
 
 #include "base/Namespaces.h"
+#include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
@@ -38,6 +39,14 @@ std::string ToUnderscore(std::string_view text)
 std::string RemoveLineJump(std::string_view text)
 {
     return Strings::Join(Strings::SplitLines(text), "");
+}
+
+int ReadLeadingNumber(std::string_view text)
+{
+    if (text.empty()) {
+        return 0;
+    }
+    return Numbers::Parse<int>(text.substr(0, text.find_first_not_of("0123456789")));
 }
 
 } // namespace Halberd::StringExtension

@@ -15,4 +15,8 @@ std::string KeepWhole(std::string_view text);
 /// Drops every line feed and carriage return.
 std::string RemoveLineJump(std::string_view text);
 
+/// The number that the text's leading decimal digits write: "12_boss" gives 12, and the empty text 0. Throws
+/// FormatError for a text that starts with anything else, and for a number past an int.
+int ReadLeadingNumber(std::string_view text);
+
 } // namespace Halberd::StringExtension
