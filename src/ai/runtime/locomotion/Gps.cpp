@@ -16,4 +16,12 @@ void Gps::Describe(TypeBuilder<Gps>& type)
     type.Field("autoCorrect", &Gps::autoCorrect);
 }
 
+Ref<Gps> Gps::Clone() const
+{
+    auto clone = New<Gps>();
+    clone->waypointGraph = waypointGraph;
+    clone->_navmesh = _navmesh;
+    return clone;
+}
+
 } // namespace Quillon

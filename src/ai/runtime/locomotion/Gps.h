@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ai/foundation/graph/Graph.h"
 #include "base/types/Type.h"
 
 namespace Quillon {
+
+class NavigationMesh;
 
 /// Names the navigation support that an agent takes when it starts.
 struct NavMeshSelector
@@ -24,7 +27,18 @@ public:
     bool deepSync = false;
     bool autoCorrect = true;
 
+    /// The waypoints that the agent goes by, if any.
+    Ref<Graph<Vector3>> waypointGraph;
+
     static void Describe(TypeBuilder<Gps>& type);
+
+    /// The copy that the sensor worker keeps: it shares the graph and the mesh, and has default settings, so that it
+    /// starts on no navigation support.
+    Ref<Gps> Clone() const;
+
+private:
+    /// Nothing sets it here; a clone carries it.
+    Handle<NavigationMesh> _navmesh;
 };
 
 } // namespace Quillon

@@ -8,6 +8,7 @@
 #include "ai/runtime/navigation/supports/NavigationMesh.h"
 #include "ai/runtime/rooms/RoomGraph.h"
 #include "ai/runtime/rooms/RoomManager.h"
+#include "ai/runtime/sensors/AiThreadDecorator.h"
 #include "ai/runtime/world/Environment.h"
 #include "base/log/CallStack.h"
 #include "base/log/Console.h"
@@ -153,6 +154,7 @@ void NavigationModule::SynchronizedNavmeshNavigationHandler(uint32_t feedbackId)
 void NavigationModule::Initialize(Environment& environment)
 {
     _environment = &environment;
+    environment.proxy->RegisterGps(*owner, *gps);
     StartWhenComplete();
 }
 

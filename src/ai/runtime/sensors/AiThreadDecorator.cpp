@@ -1,6 +1,7 @@
 #include "ai/runtime/sensors/AiThreadDecorator.h"
 
 #include "ai/runtime/agents/Agent.h"
+#include "ai/runtime/locomotion/Gps.h"
 #include "ai/runtime/modules/BodyModule.h"
 #include "ai/runtime/perception/Pheromone.h"
 #include "ai/runtime/rooms/EnvironmentRoom.h"
@@ -116,9 +117,15 @@ void AiThreadDecorator::RegisterSmartObjectInteractor(const Agent& agent, float 
     _exchange->agents.Access(agent.id, [&](AgentProperties& properties) { properties.interactionRadius = radius; });
 }
 
+void AiThreadDecorator::RegisterGps(const Agent& agent, const Gps& gps)
+{
+    _agentIdToGps.Set(agent.id, gps.Clone());
+}
+
 void AiThreadDecorator::CleanAgentInformation(const Agent& agent)
 {
     _agentIdToMsgCallback.Remove(agent.id);
+    _agentIdToGps.Remove(agent.id);
     Post(MessageType::CLEAN_AGENT_DATA, agent);
 }
 

@@ -10,6 +10,7 @@
 namespace Quillon {
 
 class EnvironmentRoom;
+class Gps;
 class Occluder;
 class Pheromone;
 class SensorThread;
@@ -49,6 +50,10 @@ public:
     void RegisterAudition(const Agent& agent, const AuditionRanges& audition);
     void RegisterActivation(const Agent& agent, const ActivationRole& activation);
     void RegisterSmartObjectInteractor(const Agent& agent, float radius);
+
+    /// Keeps a clone of the agent's navigation settings. It stays on the main thread, since it shares the agent's
+    /// graph and mesh, and no question to the worker needs it.
+    void RegisterGps(const Agent& agent, const Gps& gps);
 
     /// Drops the agent's properties, results and callbacks.
     void CleanAgentInformation(const Agent& agent);
@@ -105,6 +110,7 @@ private:
     /// Events, not signals: each registration counts, so a callback registered twice is called twice and needs two
     /// removals.
     AgentTable<OrderedMap<MessageType, Event<uint32_t>>> _agentIdToMsgCallback;
+    AgentTable<Ref<Gps>> _agentIdToGps;
     /// The answers being delivered.
     std::vector<ThreadMessage> _messages;
 };

@@ -57,6 +57,25 @@ TEST_F(NavigationModuleTest, WaitsForItsSupportAndThenWalksRoundCorners)
     EXPECT_FALSE(mesh->HasSyncedAgents());
 }
 
+/// The sensors keep a clone of the settings, which must not start the agent on a support a second time.
+TEST_F(NavigationModuleTest, AGpsCloneSharesTheWaypointsAndHasDefaultSettings)
+{
+    const auto gps = New<Gps>();
+    gps->startNavmesh = {.pathName = "floor", .customName = true, .enable = true};
+    gps->deepSync = true;
+    gps->autoCorrect = false;
+    gps->waypointGraph = New<Graph<Vector3>>(true);
+
+    const Ref<Gps> clone = gps->Clone();
+    EXPECT_NE(clone, gps);
+    EXPECT_EQ(clone->waypointGraph, gps->waypointGraph);
+    EXPECT_FALSE(clone->startNavmesh.enable);
+    EXPECT_EQ(clone->startNavmesh.pathName, "");
+    EXPECT_FALSE(clone->startNavmesh.customName);
+    EXPECT_FALSE(clone->deepSync);
+    EXPECT_TRUE(clone->autoCorrect);
+}
+
 TEST_F(NavigationModuleTest, PlansDoorByDoorAndTakesEachRoomsMesh)
 {
     const auto first = AddCorridor(0);
