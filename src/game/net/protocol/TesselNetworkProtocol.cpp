@@ -37,15 +37,36 @@ void TesselNetworkProtocol::Reset()
     HideOverlay();
 }
 
+void TesselNetworkProtocol::TryFinishHandlingCurrentRequest(bool success, const Json& rawData)
+{
+    if (_request) {
+        // Its answer, which is ignored, would have hidden it.
+        HideOverlay();
+        FinishHandlingCurrentRequest(success, rawData);
+    }
+}
+
 void TesselNetworkProtocol::SendPreparedRequest(TesselRequest& request)
 {
-    _waitingQueue.emplace_back(&request);
+    EnqueueRequest(request);
     TryContinueHandlingRequests();
+}
+
+void TesselNetworkProtocol::EnqueueRequest(TesselRequest& request)
+{
+    _waitingQueue.emplace_back(&request);
 }
 
 void TesselNetworkProtocol::TryContinueHandlingRequests()
 {
-    if (_request || _waitingQueue.empty()) {
+    if (IsAbleToHandleNextRequest()) {
+        ContinueHandlingRequests();
+    }
+}
+
+void TesselNetworkProtocol::ContinueHandlingRequests()
+{
+    if (_waitingQueue.empty()) {
         return;
     }
     _request = std::move(_waitingQueue.front());
@@ -62,7 +83,7 @@ void TesselNetworkProtocol::TryContinueHandlingRequests()
     } catch (const std::exception& exception) {
         LiveLogger::LogError("[TesselNetworkProtocol] A request cannot be sent:", exception);
         HideOverlay();
-        FinishHandlingCurrentRequest(false);
+        TryFinishHandlingCurrentRequest(false);
     }
 }
 
@@ -118,9 +139,6 @@ void TesselNetworkProtocol::FinishWithAnswer(bool success, int code)
 void TesselNetworkProtocol::FinishHandlingCurrentRequest(bool success, const Json& rawData)
 {
     const Ref<TesselRequest> request = _request;
-    if (!request) {
-        return;
-    }
     Console::Guard(request->TypeName(), [&] { request->InvokeCallback(success, rawData); });
 
     // The callback may have reset the protocol.

@@ -24,9 +24,16 @@ public:
     /// Forgets every request, and calls none back.
     void Reset() override;
 
+    /// Ends the request under way, if there is one, as its answer would, and goes on with the queue. Its answer, if it
+    /// comes later, is ignored.
+    void TryFinishHandlingCurrentRequest(bool success, const Json& rawData = {});
+
 private:
     void SendPreparedRequest(TesselRequest& request) override;
+    void EnqueueRequest(TesselRequest& request);
+    bool IsAbleToHandleNextRequest() const { return !_request && !_waitingQueue.empty(); }
     void TryContinueHandlingRequests();
+    void ContinueHandlingRequests();
     void Pull(TesselPullModelRequest& request);
     void Push(TesselPushActivityRequest& request);
     void OnPushActivityFinished(bool success, int code);
@@ -35,6 +42,7 @@ private:
     /// A soft error whose code has a popup of its own ends here: that popup tells the player, and nobody is called
     /// back.
     void FinishWithAnswer(bool success, int code);
+    /// Needs a request under way.
     void FinishHandlingCurrentRequest(bool success, const Json& rawData = {});
     void ReleaseCurrentRequest();
 
