@@ -1,12 +1,18 @@
+#include "base/files/Files.h"
+#include "engine/device/Application.h"
 #include "engine/scene/ComponentLoop.h"
 #include "framework/tessel/AbstractContextExtension.h"
 #include "framework/tessel/AbstractContextProxy.h"
 #include "framework/tessel/AbstractStateModel.h"
 #include "framework/tessel/AbstractView.h"
 #include "framework/tessel/ContextHandler.h"
+#include "framework/tessel/TesselDebug.h"
 #include "framework/tessel/Timer.h"
+#include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
 #include "support/framework/Journal.h"
+
+#include <fstream>
 
 namespace Tessel {
 namespace {
@@ -155,6 +161,25 @@ TEST_F(TesselTest, AContextLivesInTheDocumentedOrder)
     object.DestroyNow();
     EXPECT_EQ(Journal::Take(), "a.paused b.paused a.stop a.destroy b.stop b.destroy m.destroy");
     EXPECT_FALSE(Context());
+}
+
+TEST_F(TesselTest, TheApplicationsQuitDisposesOfTheDebugSwitchesAndClosesTheirLogFile)
+{
+    const Testing::TemporaryFolder folder;
+    TesselDebug& debug = Global<TesselDebug>();
+    EXPECT_EQ(debug.debugLevel, 0u);
+    EXPECT_FALSE(debug.logWriter);
+    debug.debugLevel = TesselDebug::ALL;
+    debug.logWriter = std::make_unique<std::ofstream>(folder / "tessel.log");
+    *debug.logWriter << "Context 0 ready";
+    Launch();
+
+    Global<Application>().NotifyQuit();
+    EXPECT_TRUE(debug.IsDisposed());
+    EXPECT_FALSE(debug.logWriter);
+    EXPECT_EQ(Files::ReadText(folder / "tessel.log"), "Context 0 ready") << "closed, and so written whole";
+    debug.Dispose();
+    EXPECT_TRUE(debug.IsDisposed());
 }
 
 TEST_F(TesselTest, AServiceIsReadyAfterItsLastModelAndCountsEachOnce)

@@ -1,8 +1,10 @@
 #include "framework/tessel/AbstractContext.h"
 
 #include "base/containers/Lists.h"
+#include "base/object/Global.h"
 #include "framework/tessel/AbstractContextExtension.h"
 #include "framework/tessel/ContextHandler.h"
+#include "framework/tessel/TesselDebug.h"
 #include "framework/tessel/Timer.h"
 
 namespace Tessel {
@@ -58,6 +60,11 @@ void AbstractContext::Destroy()
     ContextHandler::GetInstance().RemoveContext(*this);
     models.Dispose();
     dispatcher->Dispose();
+}
+
+void AbstractContext::Quit()
+{
+    Global<TesselDebug>().Dispose();
 }
 
 void AbstractContext::PlugExtension(Ref<AbstractContextExtension> extension)

@@ -29,6 +29,9 @@ public:
     void LateFrame(float now);
     void Destroy();
 
+    /// At the application's quit, before any destruction.
+    void Quit();
+
     void PlugExtension(Ref<AbstractContextExtension> extension);
 
     template <class T>

@@ -17,10 +17,10 @@ void AbstractContextProxy::OnLateUpdate()
     _abstractContext->LateFrame(static_cast<float>(Time::RealTime()));
 }
 
-void AbstractContextProxy::OnFocusChanged(bool hasFocus)
+void AbstractContextProxy::OnFocusChanged(bool focusStatus)
 {
     for (const Ref<AbstractService>& service : _abstractContext->Services()) {
-        if (hasFocus) {
+        if (focusStatus) {
             service->Resume();
         } else {
             service->Pause();
@@ -31,6 +31,11 @@ void AbstractContextProxy::OnFocusChanged(bool hasFocus)
 void AbstractContextProxy::OnDestroy()
 {
     std::exchange(_abstractContext, nullptr)->Destroy();
+}
+
+void AbstractContextProxy::OnQuit()
+{
+    _abstractContext->Quit();
 }
 
 } // namespace Tessel

@@ -14,8 +14,9 @@ protected:
     virtual Ref<AbstractContext> CreateContext() = 0;
 
     void OnCreate() override;
-    void OnFocusChanged(bool hasFocus) override;
+    void OnFocusChanged(bool focusStatus) override;
     void OnDestroy() override;
+    void OnQuit() override;
 
 private:
     void OnLateUpdate() override;
