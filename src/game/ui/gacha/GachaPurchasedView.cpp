@@ -37,7 +37,6 @@
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
 #include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -237,9 +236,10 @@ Task<> GachaPurchasedView::InitializeLayout()
 {
     co_await NextFrame();
     CentreTheEndTiles();
-    // Rewards shown at once took their place before their row had its padding.
+    // Rewards shown at once were put on their last tile before their row had its padding, when it had no room to
+    // scroll; a row being revealed scrolls from its first.
     if (!_playerSessionModel->isPlayingGachaSequence) {
-        _scrollRect->SetHorizontalNormalizedPosition(RestingPosition());
+        _scrollRect->SetHorizontalNormalizedPosition(1);
     }
 }
 
@@ -250,16 +250,6 @@ void GachaPurchasedView::CentreTheEndTiles()
     insets.left = padding;
     insets.right = padding;
     _itemsLayoutGroup->SetPadding(insets);
-}
-
-/// With the padding of its ends, a row that the screen holds whole stands in the middle half-way along its scroll; a
-/// longer one rests on its last tile, where the reveal leaves it.
-float GachaPurchasedView::RestingPosition() const
-{
-    const auto isShown = [](const Handle<GachaItemTileWidget>& tile) { return tile && tile->Owner().IsActiveSelf(); };
-    const auto shown = static_cast<float>(std::ranges::count_if(tilePool->GetAllTiles(), isShown));
-    const float rowWidth = shown * itemWidth + (shown - 1) * _itemsSpacing;
-    return rowWidth <= _scaledCanvas->Size().x ? 0.5f : 1.0f;
 }
 
 void GachaPurchasedView::OnScreenResized()
@@ -339,10 +329,7 @@ Task<> GachaPurchasedView::PlayRevealSequence()
         coScrollToNextReward.push_back(StartRoutine(ScrollToNextReward(position, target)));
         co_await WaitSeconds(_nextRevealDelay);
     }
-    // From the last tile, the row glides to where it rests.
-    StopRoutines(coScrollToNextReward);
-    const float position = _scrollRect->HorizontalNormalizedPosition();
-    coScrollToNextReward.push_back(StartRoutine(ScrollToNextReward(position, RestingPosition())));
+    // The last step, still running, ends on the last tile.
     FinalizeSequence();
 }
 
@@ -364,7 +351,7 @@ void GachaPurchasedView::SkipRevealSequence()
         }
     }
     SendUIEvent(EVENT_IDLE);
-    _scrollRect->SetHorizontalNormalizedPosition(RestingPosition());
+    _scrollRect->SetHorizontalNormalizedPosition(1);
     FinalizeSequence();
 }
 

@@ -66,7 +66,6 @@ private:
     Task<> ScrollToNextReward(float from, float to);
     Task<> InitializeLayout();
     void CentreTheEndTiles();
-    float RestingPosition() const;
     void OnScreenResized();
     Task<> FollowScreenShape(float scrolled);
     void SkipRevealSequence();

@@ -5,6 +5,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/core/GameParts.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
@@ -133,17 +134,42 @@ protected:
         return tiles;
     }
 
-    void ExpectTheRowInTheMiddleAtEveryShape()
+    static float ScrolledTo()
     {
+        return Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Stage/Row")
+            ->RequireComponent<ScrollView>()
+            .HorizontalNormalizedPosition();
+    }
+
+    /// The row has scrolled to its end, and its last tile stands in the middle of the screen at every shape.
+    void ExpectTheLastTileInTheMiddleAtEveryShape()
+    {
+        if (ShownTiles().size() > 1) {
+            EXPECT_EQ(ScrolledTo(), 1.0f);
+        }
         const Vector2Int size = Global<Screen>().Size();
         for (const Vector2Int& shape : {size, Vector2Int(2048, 1536), Vector2Int(2532, 1170), size}) {
             Global<Screen>().SetResolution(shape);
             RunFrames(3);
-            const std::vector<SceneObject*> tiles = ShownTiles();
-            const float middle = (ScreenCenterOf(*tiles.front()).x + ScreenCenterOf(*tiles.back()).x) / 2;
             // Within the unit that the padding's whole number drops, in pixels of a scaled stage.
-            EXPECT_NEAR(middle, shape.x / 2.0f, shape.x / 200.0f) << shape.x << "x" << shape.y;
+            EXPECT_NEAR(ScreenCenterOf(*ShownTiles().back()).x, shape.x / 2.0f, shape.x / 200.0f)
+                << shape.x << "x" << shape.y;
         }
+    }
+
+    /// Shows the purchase of `count` rewards of gold, with their reveal.
+    void ShowPurchase(std::size_t count)
+    {
+        store.lastLootPurchased.assign(count, RewardList{{{ItemIdHelper::GOLD, 10}}});
+        States().ChangeState<GachaPurchasedState>();
+        RunFrames(2);
+        ASSERT_EQ(ShownTiles().size(), count);
+    }
+
+    void Continue()
+    {
+        Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
+        ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
     }
 
     StoreModel& store = Get<StoreModel>();
@@ -381,12 +407,12 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     RunSeconds(0.6);
     Shoot("rewards");
 
-    // The row, which the screen holds whole, stands in the middle of the screen, whatever shape the window takes.
+    // Shown at once, the row rests on its last reward, in the middle of the screen, whatever shape the window takes.
     const std::vector<SceneObject*> tiles = ShownTiles();
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_FALSE(tiles.back()->Find("Card/Item/Name")->RequireComponent<CustomText>().GetText().empty())
         << "a reward says what it is";
-    ExpectTheRowInTheMiddleAtEveryShape();
+    ExpectTheLastTileInTheMiddleAtEveryShape();
 
     Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
     EXPECT_TRUE(RunUntilState(TypeOf<GachaContentState>()))
@@ -403,25 +429,55 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
 }
 
-TEST_F(GachaFlow, ARevealedRowRestsInTheMiddleWhenTheScreenHoldsItAndOnItsLastTileWhenNot)
+TEST_F(GachaFlow, ARevealScrollsTileByTileAndRestsOnTheLastTileInTheMiddleHoweverManyThereAre)
 {
     OpenContent();
-    for (const std::size_t count : {3u, 9u}) {
-        store.lastLootPurchased.assign(count, RewardList{{{ItemIdHelper::GOLD, 10}}});
-        States().ChangeState<GachaPurchasedState>();
-        ASSERT_TRUE(RunUntil([] { return IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons"); }, 30))
+    for (const std::size_t count : {1u, 3u, 9u}) {
+        ShowPurchase(count);
+        // Each step of the scroll stands still on the next tile before the one after is revealed.
+        std::vector<float> stops;
+        float last = -1;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const float position = ScrolledTo();
+                if (position == last && (stops.empty() || stops.back() != position)) {
+                    stops.push_back(position);
+                }
+                last = position;
+                return IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons");
+            },
+            30))
             << "the reveal of " << count << " rewards ends";
         RunSeconds(0.5);
-        ASSERT_EQ(ShownTiles().size(), count);
+        if (count == 9) {
+            ASSERT_EQ(stops.size(), count);
+            for (std::size_t tile = 0; tile < count; ++tile) {
+                EXPECT_NEAR(stops[tile], static_cast<float>(tile) / static_cast<float>(count - 1), 1e-5f) << tile;
+            }
+        }
         if (count == 3) {
             Shoot("revealed-row");
-            ExpectTheRowInTheMiddleAtEveryShape();
-        } else {
-            const float shownLast = ScreenCenterOf(*ShownTiles().back()).x;
-            EXPECT_NEAR(shownLast, Global<Screen>().Size().x / 2.0f, Global<Screen>().Size().x / 200.0f);
         }
-        Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons/Continue"));
-        ASSERT_TRUE(RunUntilState(TypeOf<GachaContentState>()));
+        ExpectTheLastTileInTheMiddleAtEveryShape();
+        Continue();
+    }
+}
+
+TEST_F(GachaFlow, ASkipStopsTheRevealAndRestsTheRowOnItsLastTileInTheMiddle)
+{
+    OpenContent();
+    // During the spreading, and between two reveals while a step of the scroll runs.
+    for (const double revealedFor : {0.2, 1.6}) {
+        ShowPurchase(3);
+        RunSeconds(revealedFor);
+        ASSERT_FALSE(IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons"));
+        Tap(*Find("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Skip"));
+        ASSERT_TRUE(RunUntil([] { return IsShown("GachaPurchasedScreen", "GachaPurchasedScreen/Root/Buttons"); }, 1))
+            << "after " << revealedFor << " s";
+        // A step that the skip stopped would move the row on.
+        RunSeconds(1);
+        ExpectTheLastTileInTheMiddleAtEveryShape();
+        Continue();
     }
 }
 
