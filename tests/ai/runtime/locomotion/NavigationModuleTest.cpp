@@ -76,6 +76,33 @@ TEST_F(NavigationModuleTest, AGpsCloneSharesTheWaypointsAndHasDefaultSettings)
     EXPECT_TRUE(clone->autoCorrect);
 }
 
+TEST_F(NavigationModuleTest, TheMeshsAnswersTellWhichAreaTheAgentIsInAndWhereItLeft)
+{
+    const auto walker = SpawnWalker({0.5f, 0, 0.5f});
+    const auto navigation = AddNavigation(*walker->owner);
+    const auto mesh = Testing::MakeSquareNavmesh({".."});
+    mesh->CacheInformation();
+    navigation->DefineNavigationSupport(mesh);
+    const Ref<GraphNode<Polygon>> second = mesh->GetGraph()->Nodes().back();
+    // An answer names the polygon in its high 16 bits and the side crossed in its low ones.
+    const auto answer = [&](uint32_t side) { return static_cast<uint32_t>(second->id) << 16 | side; };
+    std::vector<std::string> heard;
+    On(navigation->navmeshEntered, [&](NavigationModule&) { heard.emplace_back("entered"); });
+    On(navigation->navmeshLeft, [&](NavigationModule&) { heard.emplace_back("left"); });
+    On(navigation->navAreaChanged, [&](NavigationModule&) { heard.emplace_back("changed"); });
+
+    navigation->SynchronizedNavmeshNavigationHandler(answer(0));
+    navigation->SynchronizedNavmeshNavigationHandler(answer(3));
+    EXPECT_EQ(navigation->CurrentNavArea(), second);
+    navigation->ExitNavMeshHandler(answer(2));
+    EXPECT_EQ(navigation->ExitNavArea(), second);
+    EXPECT_EQ(navigation->ExitNavAreaArc(), 2u);
+    EXPECT_FALSE(navigation->CurrentNavArea());
+    navigation->EnterNavMeshHandler(0);
+    EXPECT_FALSE(navigation->ExitNavArea());
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed", "left", "entered"}));
+}
+
 TEST_F(NavigationModuleTest, PlansDoorByDoorAndTakesEachRoomsMesh)
 {
     const auto first = AddCorridor(0);

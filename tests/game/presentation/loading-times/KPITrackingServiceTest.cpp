@@ -40,6 +40,19 @@ TEST_F(KPITrackingServiceTest, OnlyARunningMeasureIsReported)
     EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{"STORE", 2}, {"LOADING_GAME", 1}}));
 }
 
+TEST_F(KPITrackingServiceTest, AMeasureStoppedWithoutSendingIsNeverReported)
+{
+    KPITrackingService& times = Get<KPITrackingService>();
+    times.StopMeasuring("NEVER_STARTED");
+    times.StartMeasuring("STORE");
+    times.StopMeasuring("STORE");
+    EXPECT_TRUE(reported.empty());
+
+    times.TryStopAndSend("STORE");
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(console.Take("STORE: Can't stop. It is not running."), 1) << "the measure has stopped already";
+}
+
 TEST_F(KPITrackingServiceTest, ANewContextResetsTheMeasuresAndTimesTheGameAgain)
 {
     Get<KPITrackingService>().StartMeasuring("SOLDIER_SHEET");

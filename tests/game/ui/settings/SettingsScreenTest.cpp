@@ -35,6 +35,7 @@
 #include "game/ui/motion/tweens/ColorTweens.h"
 #include "game/ui/settings/FxSettingsView.h"
 #include "game/ui/settings/GraphicSettingsView.h"
+#include "game/ui/settings/NotificationSettingsView.h"
 #include "game/ui/settings/OnlineSettingsView.h"
 #include "game/ui/settings/SettingsView.h"
 #include "game/ui/support/SupdeskManager.h"
@@ -338,6 +339,17 @@ TEST_F(NotificationSettings, TheOverallSwitchFollowsTheFamiliesAndSetsThemAll)
     TapSide("Families/Energy", true);
     EXPECT_EQ(Switches(), "0100000");
     EXPECT_EQ(commands, (std::vector<uint16_t>{63, 31, 63, 0, 1}));
+}
+
+TEST_F(NotificationSettings, TheDebuggingAidLogsWhetherAMaskHoldsEachFamilyInOneEntry)
+{
+    console.Take();
+    NotificationSettingsView::DisplayBitFlagSet(1 | 4 | 32);
+    const std::vector<LogLine> lines = console.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().text, "ENERGY is set : true\nSTORE is set : false\nPVP is set : true\n"
+                                  "INACTIVITY is set : false\nEVENT is set : false\nINBOX is set : true\n"
+                                  "ALL is set : false\n\n");
 }
 
 TEST_F(SettingsTabs, OffADeviceTheSignInIsDisabledAndShowsNoStatus)

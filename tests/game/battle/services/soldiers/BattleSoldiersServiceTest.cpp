@@ -1,3 +1,4 @@
+#include "game/battle/services/soldiers/BattleSoldiersService.h"
 #include "ai/runtime/archetypes/ArchetypeModule.h"
 #include "ai/runtime/world/EnvironmentManager.h"
 #include "game/battle/fx/HB_FxService.h"
@@ -138,6 +139,15 @@ TEST_F(BattleSoldiersServiceTest, ASoldierIsSelectedOnlyWhileTheFightRuns)
     GameAccessor::Execute(SelectSoldierCommand(okoro));
     EXPECT_EQ(soldiers.CurrentSoldier(), okoro);
     EXPECT_TRUE(okoro->GetModule<Quillon::ArchetypeModule>()->HasTag("BATTLE_RUNNING"));
+
+    // Clearing the selection says so, and tells those who follow it. Nothing looks the game's service up, so a second
+    // one, over the same model, clears it.
+    std::vector<SoldierAgent*> told;
+    soldiers.soldierSelectionChanged.Bind({&soldiers, [&](SoldierAgent* soldier) { told.push_back(soldier); }});
+    New<BattleSoldiersService>()->ClearSelection();
+    EXPECT_FALSE(soldiers.CurrentSoldier());
+    EXPECT_EQ(told, std::vector<SoldierAgent*>{nullptr});
+    EXPECT_EQ(console.Take("Clearing selection."), 1);
 
     // Leaving the fight takes the tag away again.
     const auto ended = New<FixedBattleState>(BattleStateType::END_WAVE);
