@@ -200,6 +200,21 @@ TEST_F(LevelUpScreens, OpenedFromTheHubItShowsWhereThePlayerStandsWithoutRewards
     EXPECT_FLOAT_EQ(strip.GetItemCenterHorizontalPosition(1), strip.GetItemCenterHorizontalPosition(0));
     EXPECT_FLOAT_EQ(strip.GetItemCenterHorizontalPosition(99), strip.GetItemCenterHorizontalPosition(20));
     EXPECT_EQ(strip.LevelToIndex(5), 2);
+
+    // The line's second stretch, asked by nothing in the game itself, can reach on to the unlocked level's item.
+    std::vector<RectTransform*> segments;
+    for (const Ref<SceneObject>& child :
+         Find("TimelineScreen", "TimelineScreen/Root/Strip/Content/Column/Line")->Children()) {
+        if (child->name.starts_with("SegmentToLevel_")) {
+            segments.push_back(&child->RequireComponent<RectTransform>());
+        }
+    }
+    ASSERT_GE(segments.size(), 2u);
+    const float width = segments[1]->Size().x;
+    strip.MakeLineSeamless();
+    EXPECT_FLOAT_EQ(segments[1]->Size().x, width + TimelineWidget::GetLineTierCenterOffset(strip.currentTier()));
+    EXPECT_FLOAT_EQ(segments[1]->Owner().transform.LocalPosition().x,
+                    strip.GetItemCenterHorizontalPosition(strip.unlockedLevel()));
 }
 
 /// Refuses the soldier collection, as the game does while its screen is not built.
