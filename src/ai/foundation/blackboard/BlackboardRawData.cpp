@@ -106,4 +106,30 @@ void BlackboardRawDataCollection::WriteTo(DataContainer& container) const
     }
 }
 
+BlackboardRawData& BlackboardRawDataCollection::FindData(std::string_view key, BlackboardRawDataType type)
+{
+    for (int index = Count(rawList) - 1; index >= 0; --index) {
+        if (rawList[static_cast<std::size_t>(index)].key == key) {
+            RemoveAt(rawList, index);
+            break;
+        }
+    }
+    return rawList.emplace_back(BlackboardRawData{.key = std::string(key), .typeId = type});
+}
+
+void BlackboardRawDataCollection::SetData(std::string_view key, std::string value)
+{
+    FindData(key, BlackboardRawDataType::STRING).stringValue = std::move(value);
+}
+
+void BlackboardRawDataCollection::SetData(std::string_view key, float value)
+{
+    FindData(key, BlackboardRawDataType::FLOAT).singleValue = value;
+}
+
+void BlackboardRawDataCollection::SetData(std::string_view key, int value)
+{
+    FindData(key, BlackboardRawDataType::INT).int32Value = value;
+}
+
 } // namespace Quillon

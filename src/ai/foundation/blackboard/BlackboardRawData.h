@@ -4,6 +4,8 @@
 #include "ai/foundation/blackboard/Stimulus.h"
 #include "base/types/Enum.h"
 
+#include <concepts>
+
 namespace Engine {
 class Texture;
 }
@@ -76,6 +78,20 @@ struct BlackboardRawDataCollection
     static void Describe(TypeBuilder<BlackboardRawDataCollection>& type);
 
     void WriteTo(DataContainer& container) const;
+
+    /// Takes out the key's last entry, if there is one, and appends a new one of the type. The reference lasts until
+    /// the list next changes.
+    BlackboardRawData& FindData(std::string_view key, BlackboardRawDataType type);
+
+    // Each gives the key a new last entry that holds the value.
+    void SetData(std::string_view key, std::string value);
+    void SetData(std::string_view key, float value);
+    void SetData(std::string_view key, int value);
+    /// Only a bool: a text written in quotes would otherwise become one.
+    void SetData(std::string_view key, std::same_as<bool> auto value)
+    {
+        FindData(key, BlackboardRawDataType::BOOL).booleanValue = value;
+    }
 };
 
 } // namespace Quillon

@@ -99,6 +99,30 @@ TEST_F(DataContainerTest, AuthoredRecordsBecomeTypedValues)
     EXPECT_FALSE(data.ContainKey("after"));
 }
 
+TEST_F(DataContainerTest, SettingARawValueReplacesTheKeysLastEntryWithOneOfTheValuesType)
+{
+    BlackboardRawDataCollection records;
+    records.rawList = {{.key = "dmg", .singleValue = 1}, {.key = "anchor"}, {.key = "dmg", .singleValue = 2}};
+    records.SetData("dmg", 7);
+    records.SetData("anchor", "Hand");
+    records.SetData("speed", 1.5f);
+    records.SetData("alert", true);
+
+    std::vector<std::pair<std::string, BlackboardRawDataType>> entries;
+    for (const BlackboardRawData& record : records.rawList) {
+        entries.emplace_back(record.key, record.typeId);
+    }
+    using enum BlackboardRawDataType;
+    EXPECT_THAT(entries, ElementsAre(std::pair("dmg", BOOL), std::pair("dmg", INT), std::pair("anchor", STRING),
+                                     std::pair("speed", FLOAT), std::pair("alert", BOOL)))
+        << "the key's last entry goes, the first stays";
+    records.WriteTo(data);
+    EXPECT_EQ(data.Get<int>("dmg"), 7);
+    EXPECT_EQ(data.Get<std::string>("anchor"), "Hand");
+    EXPECT_EQ(data.Get<float>("speed"), 1.5f);
+    EXPECT_TRUE(data.Get<bool>("alert"));
+}
+
 } // namespace
 
 } // namespace Quillon
