@@ -206,9 +206,9 @@ std::string HoldTheLine(std::string_view japanese)
                        japanese);
 }
 
-TEST_F(GameDataCompilerTest, RefusesATextOfThreeWordsThatALanguageGivesAsEnglishDoes)
+TEST_F(GameDataCompilerTest, RefusesATextOfTwoWordsOrMoreThatALanguageGivesAsEnglishDoes)
 {
-    const std::string WHY = ": a text of three words or more is translated into every language, unless game-data.yaml "
+    const std::string WHY = ": a text of two words or more is translated into every language, unless game-data.yaml "
                             "keeps it the same in every language, with the reason";
     const std::string EVERY_LANGUAGE = "fr-FR, es-ES, zh-TW, de-DE, it-IT, pt-BR, ja-JP, ko-KR, zh-CN, ru-RU";
     const struct
@@ -220,9 +220,17 @@ TEST_F(GameDataCompilerTest, RefusesATextOfThreeWordsThatALanguageGivesAsEnglish
         {HoldTheLine("  ja: Hold the line\n"), {"9:3: error: The ja-JP text is the English one" + WHY}},
         {HoldTheLine(""), {"1:1: error: HOLD is in English in ja-JP" + WHY}},
         {"HOLD: Hold the line", {"1:1: error: HOLD is in English in " + EVERY_LANGUAGE + WHY}},
-        // Placeholders and what holds no letter are no words; a written line break parts two.
-        {"TIMER: '+{:Number} in {:Timer}'\nLEVEL: 'Lv.{:Level} / {0} {:Max}'\nLINES: 'Hold{:Number}lines'", {}},
-        {"LINES: 'Hold\\nthe line'", {"1:1: error: LINES is in English in " + EVERY_LANGUAGE + WHY}},
+        // A place's name of two words, left in English in German alone.
+        {"PORT:\n  en: Calder Harbour\n  fr: Port Calder\n  es: Puerto Calder\n  zh-TW: 考爾德港\n"
+         "  de: Calder Harbour\n  it: Porto Calder\n  pt: Porto Calder\n  ja: コールダー港\n  ko: 콜더 항구\n"
+         "  zh-CN: 考尔德港\n  ru: Гавань Колдер\n",
+         {"6:3: error: The de-DE text is the English one" + WHY}},
+        {"BOSS: Boss\nWAVE: 'Wave {:Quantity}'", {}},
+        // Placeholders and what holds no letter are no words, and part two, as a written line break does.
+        {"TIMER: '+{:Number} in {:Timer}'\nLEVEL: 'Lv.{:Level} / {0} {:Max}'", {}},
+        {"LINES: 'Hold{:Number}lines'\nBREAK: 'Hold\\nlines'",
+         {"1:1: error: LINES is in English in " + EVERY_LANGUAGE + WHY,
+          "2:1: error: BREAK is in English in " + EVERY_LANGUAGE + WHY}},
         {"FOES:\n  en: {one: '{:Quantity} foe', other: '{:Quantity} foes stand here'}\n"
          "  ja: {other: '敵{:Quantity}体'}\n  ru: {one: '{:Quantity} враг', few: '{:Quantity} врага', "
          "many: '{:Quantity} foes stand here'}",

@@ -19,9 +19,9 @@ using namespace Halberd;
 constexpr char FILE_KEY[] = "file";
 
 /// A text of this many words or more is translated into every culture.
-constexpr int WORDS_TO_TRANSLATE = 3;
+constexpr int WORDS_TO_TRANSLATE = 2;
 
-constexpr char WHY_TRANSLATE[] = "a text of three words or more is translated into every language, unless "
+constexpr char WHY_TRANSLATE[] = "a text of two words or more is translated into every language, unless "
                                  "game-data.yaml keeps it the same in every language, with the reason";
 
 bool IsBuiltIn(std::string_view file)

@@ -28,7 +28,7 @@ public:
 
     bool Contains(std::string_view key) const { return _entriesByKey.Contains(key); }
 
-    /// Reports each text of three words or more, placeholders aside, that a culture gives exactly as English does,
+    /// Reports each text of two words or more, placeholders aside, that a culture gives exactly as English does,
     /// for want of a translation or with one written the same, at the line of its translation or else of its key.
     /// `kept` names the texts that stay in English on purpose, such as names, each with the reason.
     void CheckTranslated(SourceFile& source, const std::vector<YamlNode>& kept) const;
@@ -45,7 +45,7 @@ private:
         const OrderedMap<std::string, std::string>& FormsIn(const Halberd::CultureInfoEx& culture) const;
         const std::string& English() const;
 
-        /// True where the culture gives a text of three words or more, or one of its forms, exactly as English does.
+        /// True where the culture gives a text of two words or more, or one of its forms, exactly as English does.
         bool GivesEnglishIn(const Halberd::CultureInfoEx& culture) const;
 
         std::string file;
