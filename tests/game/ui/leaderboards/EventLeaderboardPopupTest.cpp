@@ -10,6 +10,8 @@
 #include "game/data/events/EventModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/pvp/PvpRank.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/events/MissionEvents.h"
@@ -125,6 +127,38 @@ TEST_F(EventLeaderboardPopupTest, TheRankingListsThePlayerAmongTheSamplesAndAsks
     EXPECT_EQ(lines[6], Get<PlayerModel>().username + "*");
     EXPECT_FALSE(popup.Owner().Find("Root/Feedback")->IsActiveSelf());
     EXPECT_TRUE(popup.Owner().Find("Root/Side/FindMe")->IsActiveSelf());
+}
+
+/// A player outside the ranking is told to score as the commanders of the last rank do: in every language the slot
+/// holds that rank's name, beside the word for a rank, and is never read as a number of commanders.
+TEST_F(EventLeaderboardPopupTest, TheNoteOfAnUnrankedPlayerNamesTheLastRankInEveryLanguage)
+{
+    const std::string rank = Unicode::ToUpper(Get<PvpModel>().EliteRank()->name);
+    const struct
+    {
+        const CultureInfoEx& culture;
+        std::string around;
+    } CASES[] = {
+        {CultureHelper::EN_US, "AS " + rank + " COMMANDERS DO"},
+        {CultureHelper::FR_FR, "COMME LES COMMANDANTS " + rank},
+        {CultureHelper::DE_DE, "WIE DIE KOMMANDANTEN IM RANG " + rank},
+        {CultureHelper::JA_JP, rank + "ランクの指揮官たち"},
+        {CultureHelper::ZH_TW, "與" + rank + "段位的指揮官"},
+        {CultureHelper::ZH_CN, "与" + rank + "段位的指挥官"},
+        {CultureHelper::KO_KR, rank + " 계급 지휘관들처럼"},
+        {CultureHelper::RU_RU, "КАК КОМАНДИРЫ В ЗВАНИИ " + rank},
+    };
+    for (const auto& [culture, around] : CASES) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        IPopup& popup = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 0);
+        SwitchTab(popup, EventLeaderboardPopup::LEADERBOARD_TAB);
+        EXPECT_TRUE(popup.Owner().Find("Root/Feedback")->IsActiveSelf());
+        EXPECT_THAT(TextOf(popup, "Root/Feedback"), testing::HasSubstr(around));
+        popup.Close();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(EventLeaderboardPopupTest, AGuildEventsLeaderboardWithoutAGuildShowsAnUnrankedSideOnEveryTab)
