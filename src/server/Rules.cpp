@@ -43,9 +43,8 @@ namespace {
 /// Only the server reads it: the game learns of the offers from the server's answers.
 constexpr char STORE_INFO_PATH[] = "JSON/Data/Store_Info";
 constexpr char EVENT_INFO_PATH[] = "JSON/Data/Event_Info";
-/// The texts of the game that hold the platform store's, and the key of its reason for a declined payment.
-constexpr char STORE_TEXTS_FILE[] = "UI/Generic";
-constexpr char PAYMENT_DECLINED_KEY[] = "PLATFORM_STORE_PAYMENT_DECLINED";
+/// The text file of the game that holds what the parties that the server stands in for say.
+constexpr char SERVICE_TEXTS_FILE[] = "UI/Generic";
 
 } // namespace
 
@@ -65,6 +64,7 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadGachas();
     LoadArena();
     LoadStore();
+    LoadServiceTexts();
     LoadEvents();
 }
 
@@ -309,15 +309,14 @@ void Rules::LoadArena()
 void Rules::LoadStore()
 {
     store = StoreCatalog::Read(ReadDocument(STORE_INFO_PATH));
-    // The platform's store words its reasons in the player's language, from the game's own texts where they are.
+}
+
+void Rules::LoadServiceTexts()
+{
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        const std::string path = LocalizationFiles::GetPath(STORE_TEXTS_FILE, culture);
-        if (!std::filesystem::exists((_contentFolder / path).concat(".json"))) {
-            continue;
-        }
-        const Json texts = ReadDocument(path);
-        if (const Json* message = texts.Find(PAYMENT_DECLINED_KEY); message && message->IsText()) {
-            store.refusedMessages.Add(std::string(culture.name), message->AsText());
+        const std::string path = LocalizationFiles::GetPath(SERVICE_TEXTS_FILE, culture);
+        if (std::filesystem::exists((_contentFolder / path).concat(".json"))) {
+            serviceTexts.Add(std::string(culture.name), ReadDocument(path));
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "server/GuildWarRules.h"
 #include "server/Namespace.h"
 #include "server/PvpSeasonRules.h"
+#include "server/ServiceTexts.h"
 #include "server/StoreCatalog.h"
 #include "server/events/EventCatalog.h"
 #include "server/gacha/GachaRule.h"
@@ -99,6 +100,7 @@ public:
     GachaCatalog gachas;
     PvpSeasonRules pvp;
     StoreCatalog store;
+    ServiceTexts serviceTexts;
     EventCatalog events;
 
     // By the player's level
@@ -143,6 +145,7 @@ private:
     void LoadGachas();
     void LoadArena();
     void LoadStore();
+    void LoadServiceTexts();
     void LoadEvents();
 
     std::filesystem::path _contentFolder;

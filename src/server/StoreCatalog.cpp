@@ -130,10 +130,4 @@ const ContextualOfferRule* StoreCatalog::FindContextual(int trigger) const
     return found == contextualOffers.end() ? nullptr : &*found;
 }
 
-std::string StoreCatalog::RefusedMessage(std::string_view culture) const
-{
-    const std::string* message = refusedMessages.Find(std::string(culture));
-    return message ? *message : std::string(REFUSED_MESSAGE);
-}
-
 } // namespace GameServer

@@ -93,9 +93,6 @@ struct StoreBannerRule
 /// The store's categories and offers, read from the store's table.
 struct StoreCatalog
 {
-    /// The reason that the platform's store gives for a payment that it declines, when no text says otherwise.
-    static constexpr std::string_view REFUSED_MESSAGE = "The payment was declined";
-
     /// Throws when a row is malformed.
     static StoreCatalog Read(const Json& file);
 
@@ -103,13 +100,9 @@ struct StoreCatalog
     const StoreOfferRule* FindByProduct(std::string_view productId) const;
     const StoreProductRule* FindProduct(std::string_view id) const;
     const ContextualOfferRule* FindContextual(int trigger) const;
-    /// In the culture named ("de-DE"), in English without a text of that culture.
-    std::string RefusedMessage(std::string_view culture) const;
 
     /// Names by category id.
     OrderedMap<std::string, std::string> categories;
-    /// The platform store's reason for a declined payment, by culture name.
-    OrderedMap<std::string, std::string> refusedMessages;
     std::vector<StoreOfferRule> offers;
     std::vector<StoreProductRule> products;
     std::vector<ContextualOfferRule> contextualOffers;

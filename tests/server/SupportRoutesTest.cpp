@@ -1,8 +1,10 @@
 #include "server/routes/SupportRoutes.h"
 
 #include "engine/render/textures/Bitmap.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/net/router/NetworkErrors.h"
 #include "server/Refusals.h"
+#include "server/ServiceTexts.h"
 #include "server/http/Responses.h"
 #include "support/Throws.h"
 #include "support/game/ServedGameTest.h"
@@ -17,7 +19,8 @@ namespace {
 /// The player's page is written in the language the game names, and that name is markup, never words on the page.
 TEST(SupportRoutes, ThePlayersPageCarriesTheirLanguageAndShowsNoCodeOfIt)
 {
-    SupportRoutes support("game-1");
+    const ServiceTexts texts;
+    SupportRoutes support("game-1", texts);
     const HttpResponse page = support.Serve(
         {.url = std::string(SupportRoutes::PREFIX) + "?supdeskuid=game-1&language=fr-FR&igpid=p1&kelvaid=k1"});
     EXPECT_NE(page.body.find("<html lang=\"fr-FR\">"), std::string::npos);
@@ -31,7 +34,8 @@ TEST(SupportRoutes, ThePlayersPageCarriesTheirLanguageAndShowsNoCodeOfIt)
 /// The bar that the game lays over a support page asks for its back and close buttons' pictures.
 TEST(SupportRoutes, ItServesTheButtonsOfTheGamesBarAndNoOtherPicture)
 {
-    SupportRoutes support("game-1");
+    const ServiceTexts texts;
+    SupportRoutes support("game-1", texts);
     const std::string buttons = std::string(SupportRoutes::PREFIX) + "static/0068/btn/";
     std::string pictures[2];
     for (int index = 0; const char* name : {"back.png", "cross.png"}) {
@@ -53,10 +57,14 @@ class SupportServedTest : public Testing::ServedGameTest
 {
 protected:
     /// The answer to a ticket of the player.
-    httplib::Result File(const std::string& playerId, const std::string& message = "A soldier went missing")
+    httplib::Result File(const std::string& playerId, const std::string& message = "A soldier went missing",
+                         const std::string& language = "en-US")
     {
-        const std::string form = EncodeForm(
-            {{"igpid", playerId}, {"kelvaid", "k-" + playerId}, {"subject", "Missing"}, {"message", message}});
+        const std::string form = EncodeForm({{"igpid", playerId},
+                                             {"kelvaid", "k-" + playerId},
+                                             {"language", language},
+                                             {"subject", "Missing"},
+                                             {"message", message}});
         return _client.Post(std::string(SupportRoutes::PREFIX) + "tickets", form, "application/x-www-form-urlencoded");
     }
 
@@ -65,6 +73,12 @@ protected:
     {
         const httplib::Result answer = File(playerId);
         return answer && answer->status == HttpCodes::OK && answer->body.find("has been created") != std::string::npos;
+    }
+
+    httplib::Result PlayerPage(const std::string& language)
+    {
+        return _client.Get(std::string(SupportRoutes::PREFIX) + "?supdeskuid=" + Server().Support().SupportId() +
+                           "&country=FR&language=" + language + "&igpid=p1&kelvaid=k1");
     }
 
     int KeptOf(const std::string& playerId) const
@@ -76,6 +90,26 @@ protected:
 private:
     httplib::Client _client{Server().Url().substr(0, Server().Url().size() - 1)};
 };
+
+/// The page, its form and the page that answers a ticket speak the player's language, whatever it is.
+TEST_F(SupportServedTest, EveryPageSpeaksThePlayersLanguage)
+{
+    const std::string_view ENGLISH[] = {"Contact support", "Tell us what went wrong", "Subject",
+                                        "Your message",    "value=\"Send\"",          ">Close<",
+                                        "Ticket created",  "has been created",        ">Back<"};
+    for (const Halberd::CultureInfoEx& culture : Halberd::CultureHelper::AllCultures) {
+        const std::string language(culture.name);
+        const httplib::Result page = PlayerPage(language);
+        const httplib::Result filed = File("p-" + language, "A soldier went missing", language);
+        ASSERT_TRUE(page && filed) << language;
+        EXPECT_THAT(page->body, testing::HasSubstr("<html lang=\"" + language + "\">"));
+        const std::string both = page->body + filed->body;
+        for (const std::string_view english : ENGLISH) {
+            const bool isEnglish = culture.name == Halberd::CultureHelper::DEFAULT.name;
+            EXPECT_EQ(both.find(english) != std::string::npos, isEnglish) << language << ": " << english;
+        }
+    }
+}
 
 /// Past a player's bound the page says why and takes nothing; what was taken stays, and others are still served.
 TEST_F(SupportServedTest, APlayersTicketsAreBoundedAndThoseTakenAreKept)

@@ -4,6 +4,7 @@
 #include "base/text/Strings.h"
 #include "game/data/localization/CultureHelper.h"
 #include "server/Refusals.h"
+#include "server/ServiceTexts.h"
 #include "server/StoreCatalog.h"
 #include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
@@ -67,8 +68,13 @@ std::vector<std::string> ProductIds(const Json& body)
 } // namespace
 
 PlatformStoreRoutes::PlatformStoreRoutes(PlayerStore& store, StoreOrders& orders, const StoreCatalog& catalog,
-                                         Keys keys, std::function<DateTime()> utcNow)
-    : _store(store), _orders(orders), _catalog(catalog), _keys(std::move(keys)), _utcNow(std::move(utcNow))
+                                         const ServiceTexts& texts, Keys keys, std::function<DateTime()> utcNow)
+    : _store(store),
+      _orders(orders),
+      _catalog(catalog),
+      _texts(texts),
+      _keys(std::move(keys)),
+      _utcNow(std::move(utcNow))
 {
 }
 
@@ -152,7 +158,8 @@ HttpResponse PlatformStoreRoutes::Sell(const Json& body)
         return JsonResponse(Json::Members{{"status", "cancelled"}, {"message", CANCELLED_MESSAGE}});
     }
     if (outcome == Outcome::REFUSED) {
-        return JsonResponse(Json::Members{{"status", "refused"}, {"message", _catalog.RefusedMessage(culture)}});
+        return JsonResponse(
+            Json::Members{{"status", "refused"}, {"message", _texts.Get(culture, REFUSED_KEY, REFUSED_MESSAGE)}});
     }
     StoreOrders::Order order{.productId = productId};
     _store.Transact([&] {

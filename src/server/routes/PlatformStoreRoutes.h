@@ -12,6 +12,7 @@
 namespace GameServer {
 
 class PlayerStore;
+class ServiceTexts;
 class StoreOrders;
 struct StoreCatalog;
 
@@ -42,8 +43,9 @@ public:
         std::string appId;
     };
 
-    PlatformStoreRoutes(PlayerStore& store, StoreOrders& orders, const StoreCatalog& catalog, Keys keys,
-                        std::function<DateTime()> utcNow);
+    /// `texts` word the reason for a declined payment in the player's language.
+    PlatformStoreRoutes(PlayerStore& store, StoreOrders& orders, const StoreCatalog& catalog, const ServiceTexts& texts,
+                        Keys keys, std::function<DateTime()> utcNow);
 
     /// Throws a RequestError for another address or a malformed body.
     HttpResponse Serve(const HttpMessage& request);
@@ -55,6 +57,10 @@ public:
     void SettlePending();
 
     static constexpr std::string_view CANCELLED_MESSAGE = "The player cancelled the purchase";
+
+    /// The reason for a declined payment, and its words where the texts lack them.
+    static constexpr std::string_view REFUSED_KEY = "PLATFORM_STORE_PAYMENT_DECLINED";
+    static constexpr std::string_view REFUSED_MESSAGE = "The payment was declined";
 
     /// "4,99 €" in French, "€4.99" in English.
     static std::string FormatPrice(float price, std::string_view currency, std::string_view culture);
@@ -70,6 +76,7 @@ private:
     PlayerStore& _store;
     StoreOrders& _orders;
     const StoreCatalog& _catalog;
+    const ServiceTexts& _texts;
     Keys _keys;
     std::function<DateTime()> _utcNow;
 

@@ -1,8 +1,10 @@
 #include "server/routes/SupportRoutes.h"
 
 #include "base/math/Vector.h"
+#include "base/text/Strings.h"
 #include "engine/render/textures/Bitmap.h"
 #include "server/Refusals.h"
+#include "server/ServiceTexts.h"
 #include "server/http/Form.h"
 #include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
@@ -35,12 +37,39 @@ constexpr std::string_view TICKET_FORM = R"(<p>{0}</p>
 <form action="tickets" method="post">
 <input type="hidden" name="igpid" value="{1}">
 <input type="hidden" name="kelvaid" value="{2}">
-<label>Subject <input type="text" name="subject" value=""></label>
-<label>Your message <textarea name="message"></textarea></label>
-<input type="submit" value="Send">
+<input type="hidden" name="language" value="{3}">
+<label>{4} <input type="text" name="subject" value=""></label>
+<label>{5} <textarea name="message"></textarea></label>
+<input type="submit" value="{6}">
 </form>
-<p><a href="exit://">Close</a></p>
+<p><a href="exit://">{7}</a></p>
 )";
+
+/// A text of the page: its key among the game's texts, and its words where they lack it.
+struct Words
+{
+    std::string_view key;
+    std::string_view english;
+};
+
+constexpr Words TITLE{"SUPPORT_PAGE_TITLE", "Contact support"};
+constexpr Words NOTE{"SUPPORT_PAGE_NOTE", "Tell us what went wrong, and we will answer you in the game."};
+constexpr Words SUBJECT{"SUPPORT_PAGE_SUBJECT", "Subject"};
+constexpr Words MESSAGE{"SUPPORT_PAGE_MESSAGE", "Your message"};
+constexpr Words SEND{"SUPPORT_PAGE_SEND", "Send"};
+constexpr Words CLOSE{"SUPPORT_PAGE_CLOSE", "Close"};
+constexpr Words BACK{"SUPPORT_PAGE_BACK", "Back"};
+constexpr Words HELP_TITLE{"SUPPORT_PAGE_HELP_TITLE", "Support"};
+constexpr Words HELP{"SUPPORT_PAGE_HELP", "Find answers to the most common questions here."};
+constexpr Words INCOMPLETE{"SUPPORT_PAGE_INCOMPLETE", "Please give your ticket a subject and a message."};
+/// "{0}": how many tickets a player may have waiting.
+constexpr Words TOO_MANY{"SUPPORT_PAGE_TOO_MANY", "You have sent us {0} tickets that we have not answered yet. We "
+                                                  "will answer them in the game before you send another."};
+constexpr Words FULL{"SUPPORT_PAGE_FULL",
+                     "Our support desk holds as many tickets as it can answer. Please try again later."};
+constexpr Words CREATED_TITLE{"SUPPORT_PAGE_CREATED_TITLE", "Ticket created"};
+/// "{0}": the ticket's number; "{1}": its subject.
+constexpr Words CREATED{"SUPPORT_PAGE_CREATED", "Your ticket {0} has been created: \"{1}\". We will answer you soon."};
 
 /// Tells the game hosting the page that the ticket was filed. The game gives the page the function for that once the
 /// page has loaded, so the page waits for it.
@@ -148,24 +177,34 @@ std::string Escaped(std::string_view text)
     return escaped;
 }
 
-/// A page in the player's language, which the game names in the address of the player's page; English elsewhere.
-HttpResponse HtmlPage(std::string_view title, std::string_view body, std::string_view language = "en")
+/// A page in the player's language, which the game names in the address of the player's page and the page's form
+/// carries on; English without it.
+HttpResponse HtmlPage(std::string_view title, std::string_view body, std::string_view language)
 {
     return {
         .status = HttpCodes::OK,
         .headers = {{"Content-Type", "text/html; charset=utf-8"}},
-        .body = fmt::format(fmt::runtime(PAGE), Escaped(title), body, Escaped(language)),
+        .body = fmt::format(fmt::runtime(PAGE), Escaped(title), body, Escaped(language.empty() ? "en" : language)),
     };
 }
 
-std::string TicketForm(std::string_view note, std::string_view playerId, std::string_view kelvaId)
+/// The player's culture, which the help page's address may leave out; English then.
+std::string LanguageOf(const Form& form)
 {
-    return fmt::format(fmt::runtime(TICKET_FORM), Escaped(note), Escaped(playerId), Escaped(kelvaId));
+    return form.Contains("language") ? form.Line("language") : std::string();
+}
+
+std::string Say(const ServiceTexts& texts, std::string_view language, const Words& words)
+{
+    return texts.Get(language, words.key, words.english);
 }
 
 } // namespace
 
-SupportRoutes::SupportRoutes(std::string supportId) : _supportId(std::move(supportId)) {}
+SupportRoutes::SupportRoutes(std::string supportId, const ServiceTexts& texts)
+    : _supportId(std::move(supportId)), _texts(texts)
+{
+}
 
 HttpResponse SupportRoutes::Serve(const HttpMessage& request)
 {
@@ -177,8 +216,7 @@ HttpResponse SupportRoutes::Serve(const HttpMessage& request)
         return PlayerPage(query);
     }
     if (request.method == HttpMethod::GET && path == "help") {
-        return HtmlPage("Support", "<p>Find answers to the most common questions here.</p>\n"
-                                   "<p><a href=\"exit://\">Close</a></p>\n");
+        return HelpPage(LanguageOf(Form::Decode(query)));
     }
     if (request.method == HttpMethod::POST && path == "tickets") {
         return File(request);
@@ -191,15 +229,31 @@ HttpResponse SupportRoutes::Serve(const HttpMessage& request)
     throw RequestError(HttpCodes::NOT_FOUND, "The support service has no such address");
 }
 
+HttpResponse SupportRoutes::HelpPage(std::string_view language) const
+{
+    const std::string body = fmt::format("<p>{}</p>\n<p><a href=\"exit://\">{}</a></p>\n",
+                                         Escaped(Say(_texts, language, HELP)), Escaped(Say(_texts, language, CLOSE)));
+    return HtmlPage(Say(_texts, language, HELP_TITLE), body, language);
+}
+
+HttpResponse SupportRoutes::FormPage(std::string_view note, const Ticket& ticket) const
+{
+    const std::string_view language = ticket.language;
+    const std::string form =
+        fmt::format(fmt::runtime(TICKET_FORM), Escaped(note), Escaped(ticket.playerId), Escaped(ticket.kelvaId),
+                    Escaped(language), Escaped(Say(_texts, language, SUBJECT)), Escaped(Say(_texts, language, MESSAGE)),
+                    Escaped(Say(_texts, language, SEND)), Escaped(Say(_texts, language, CLOSE)));
+    return HtmlPage(Say(_texts, language, TITLE), form, language);
+}
+
 HttpResponse SupportRoutes::PlayerPage(std::string_view query) const
 {
     const Form form = Form::Decode(query);
     if (form.Text("supdeskuid") != _supportId) {
         throw RequestError(HttpCodes::NOT_FOUND, "The support service does not know this game");
     }
-    const std::string note = "Tell us what went wrong, and we will answer you in the game.";
-    return HtmlPage("Contact support", TicketForm(note, form.Line("igpid"), form.Line("kelvaid")),
-                    form.Line("language"));
+    const Ticket blank{.playerId = form.Line("igpid"), .kelvaId = form.Line("kelvaid"), .language = LanguageOf(form)};
+    return FormPage(Say(_texts, blank.language, NOTE), blank);
 }
 
 HttpResponse SupportRoutes::File(const HttpMessage& request)
@@ -211,10 +265,11 @@ HttpResponse SupportRoutes::File(const HttpMessage& request)
         .kelvaId = form.Line("kelvaid"),
         .subject = form.Line("subject"),
         .message = form.Text("message"),
+        .language = LanguageOf(form),
     };
+    const std::string_view language = ticket.language;
     if (ticket.subject.empty() || ticket.message.empty()) {
-        const std::string note = "Please give your ticket a subject and a message.";
-        return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
+        return FormPage(Say(_texts, language, INCOMPLETE), ticket);
     }
     Quota::Verdict verdict = Quota::Verdict::FITS;
     {
@@ -227,21 +282,19 @@ HttpResponse SupportRoutes::File(const HttpMessage& request)
         }
     }
     if (verdict == Quota::Verdict::TOO_MUCH_OF_ONE) {
-        const std::string note = fmt::format("You have sent us {} tickets that we have not answered yet. We will "
-                                             "answer them in the game before you send another.",
-                                             MOST_TICKETS_OF_ONE);
-        return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
+        return FormPage(Strings::Replace(Say(_texts, language, TOO_MANY), "{0}", std::to_string(MOST_TICKETS_OF_ONE)),
+                        ticket);
     }
     if (verdict != Quota::Verdict::FITS) {
-        const std::string note = "Our support desk holds as many tickets as it can answer. Please try again later.";
-        return HtmlPage("Contact support", TicketForm(note, ticket.playerId, ticket.kelvaId));
+        return FormPage(Say(_texts, language, FULL), ticket);
     }
+    std::string created = Strings::Replace(Say(_texts, language, CREATED), "{0}", std::to_string(ticket.number));
+    created = Strings::Replace(created, "{1}", ticket.subject);
     const std::string answer =
-        fmt::format("<p>Your ticket {} has been created: &quot;{}&quot;. We will answer you soon.</p>\n"
-                    "<p><a href=\"back://\">Back</a> <a href=\"exit://\">Close</a></p>\n",
-                    ticket.number, Escaped(ticket.subject)) +
+        fmt::format("<p>{}</p>\n<p><a href=\"back://\">{}</a> <a href=\"exit://\">{}</a></p>\n", Escaped(created),
+                    Escaped(Say(_texts, language, BACK)), Escaped(Say(_texts, language, CLOSE))) +
         fmt::format(fmt::runtime(TICKET_RESULT_SCRIPT), ticket.number);
-    return HtmlPage("Ticket created", answer);
+    return HtmlPage(Say(_texts, language, CREATED_TITLE), answer, language);
 }
 
 std::vector<SupportRoutes::Ticket> SupportRoutes::Tickets() const

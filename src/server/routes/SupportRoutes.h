@@ -9,6 +9,8 @@
 
 namespace GameServer {
 
+class ServiceTexts;
+
 /// The support-ticket service, as far as this server stands in for it: the page of a player, with a form that
 /// files a ticket, the page that says it was filed, and the pictures of the back and close buttons that the game lays
 /// over its pages. Tickets are kept in memory only, within their bounds: past them the form comes back and says why.
@@ -33,21 +35,31 @@ public:
         std::string kelvaId;
         std::string subject;
         std::string message;
+        /// Of the player's game ("de-DE"), which the pages that answer the ticket speak.
+        std::string language;
     };
 
-    /// `supportId` is the game's identifier at the service; a page asked for another game is refused.
-    explicit SupportRoutes(std::string supportId);
+    /// `supportId` is the game's identifier at the service; a page asked for another game is refused. `texts` word the
+    /// pages in the player's language.
+    SupportRoutes(std::string supportId, const ServiceTexts& texts);
 
     /// The url keeps its query. Throws a RequestError for another address or a page of another game.
     HttpResponse Serve(const HttpMessage& request);
 
     std::vector<Ticket> Tickets() const;
 
+    /// The game's identifier at the service.
+    const std::string& SupportId() const { return _supportId; }
+
 private:
     HttpResponse PlayerPage(std::string_view query) const;
+    HttpResponse HelpPage(std::string_view language) const;
+    /// The ticket's form, filled with the player's ids, under the note.
+    HttpResponse FormPage(std::string_view note, const Ticket& ticket) const;
     HttpResponse File(const HttpMessage& request);
 
     std::string _supportId;
+    const ServiceTexts& _texts;
     mutable std::mutex _mutex;
     std::vector<Ticket> _tickets;
 
