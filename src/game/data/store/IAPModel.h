@@ -40,6 +40,9 @@ public:
     /// By product id.
     OrderedMap<std::string, Ref<StoreProduct>> products;
 
+    /// The culture ("de-DE") in which the platform's store wrote the products' prices.
+    std::string productsCulture;
+
     /// From the tap on a buy button to the game server's answer, or the store's refusal: the buy buttons stay locked.
     bool isPurchaseInProgress = false;
 

@@ -40,6 +40,30 @@ IAPService::IAPService() : _iapModel(GetModel<IAPModel>())
     BindCommand(&IAPService::OnPurchaseRealMoneyOffer);
     BindCommand(&IAPService::OnRestoreRealMoneyPurchases);
     GetModel<TesselStateModel>()->tesselReady.Bind({this, &IAPService::OnTesselReady});
+    GetModel<LocalizationModel>()->localizationUpdated.Bind({this, &IAPService::OnLocalizationUpdated});
+}
+
+void IAPService::OnLocalizationUpdated(const CultureInfoEx& culture)
+{
+    IAPModel& iapModel = *_iapModel;
+    PlatformStore* store = Store();
+    // Before the start-up lists them, there is nothing to list again.
+    if (!store || iapModel.products.IsEmpty() || iapModel.productsCulture == culture.name) {
+        return;
+    }
+    iapModel.productsCulture = culture.name;
+    std::vector<std::string> ids;
+    for (const auto& [id, product] : iapModel.products) {
+        ids.push_back(id);
+    }
+    store->LoadProducts(ids, iapModel.productsCulture,
+                        {this, [this](const std::vector<PlatformStore::Product>& listed) {
+                             for (const PlatformStore::Product& product : listed) {
+                                 if (const Ref<StoreProduct> kept = _iapModel->FindProduct(product.id)) {
+                                     kept->formattedPrice = product.formattedPrice;
+                                 }
+                             }
+                         }});
 }
 
 void IAPService::OnTesselReady()

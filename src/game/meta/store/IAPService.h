@@ -7,6 +7,7 @@
 namespace Halberd {
 
 class IAPModel;
+struct CultureInfoEx;
 class PlayerProgressionModel;
 class PurchaseInAppOfferRequest;
 class StoreModel;
@@ -30,6 +31,10 @@ private:
     void OnPurchaseRealMoneyOffer(const PurchaseRealMoneyOfferCommand& command);
     void OnRestoreRealMoneyPurchases(const RestoreRealMoneyPurchasesCommand& command);
     void OnTesselReady();
+
+    /// The platform's store writes its prices as the player's culture does: when the player picks another language,
+    /// the products are listed again, for their prices in it.
+    void OnLocalizationUpdated(const CultureInfoEx& culture);
 
     void OnStoreAnswered(const Ref<StoreOffer>& offer, const Engine::PlatformStore::PurchaseResult& result);
     void OnPurchasesRestored(const std::vector<Engine::PlatformStore::PurchaseResult>& purchases);

@@ -66,10 +66,12 @@ Task<> InitStoreConfigJob::Run()
         co_return;
     }
     const Future<std::vector<Engine::PlatformStore::Product>> listed("the platform store's products");
+    const std::string culture(GetModel<LocalizationModel>()->Culture().name);
     platformStore->LoadProducts(
-        ids, std::string(GetModel<LocalizationModel>()->Culture().name),
+        ids, culture,
         {this, [listed](const std::vector<Engine::PlatformStore::Product>& products) { listed.Resolve(products); }});
     IAPModel& iapModel = *GetModel<IAPModel>();
+    iapModel.productsCulture = culture;
     for (const Engine::PlatformStore::Product& product : co_await listed) {
         auto record = New<StoreProduct>();
         record->id = product.id;
