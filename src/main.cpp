@@ -1,5 +1,7 @@
 #include "base/log/Console.h"
 #include "base/math/Random.h"
+#include "base/text/Numbers.h"
+#include "base/text/Strings.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/automation/ScriptPlayer.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "game/app/GameScriptWords.h"
 #include "game/app/GameTypes.h"
 #include "game/app/SamplePresets.h"
@@ -77,6 +80,8 @@ struct Options
     std::pair<int, int> size{Screen::DEFAULT_SIZE.x, Screen::DEFAULT_SIZE.y};
     std::filesystem::path screenshotFile;
     std::filesystem::path scriptFile;
+    /// Such as "2048x1536": those that a play's pictures at every shape are taken at, whatever the play says.
+    std::vector<std::string> shapes;
     /// Of the virtual clock.
     DateTime startUtc = VirtualClock().startUtc;
     int frameLimit = std::numeric_limits<int>::max();
@@ -103,6 +108,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--size", options.size, "The window's size, such as 1024x768")
         ->delimiter('x')
         ->type_name("WxH");
+    commandLine.add_option("--shapes", options.shapes, "The screen sizes of a play's pictures at every shape")
+        ->type_name("WxH ...");
     commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
     commandLine.add_option("--notification", options.launchNotification, "Opens the game from this notification")
         ->type_name("ID");
@@ -266,6 +273,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     std::future<SdlWindow> offscreenWindow;
     if (options.isHeadless) {
         offscreenWindow = OpenOffscreenWindowInBackground();
+        Global<TextFitCheck>();
     }
     MountContent(options);
     SetUpPlatformServices(options);
@@ -309,6 +317,13 @@ void PlayScript(Options options)
     }
 
     ScriptPlayer player(script, outputFolder);
+    for (const std::string& shape : options.shapes) {
+        const std::vector<std::string> sides = Strings::Split(shape, 'x');
+        if (sides.size() != 2) {
+            throw FormatError("Expected shapes such as 1920x1080 2048x1536, not " + shape);
+        }
+        player.givenShapes.push_back({Numbers::Parse<int>(sides[0]), Numbers::Parse<int>(sides[1])});
+    }
     do {
         options.startUtc = player.RelaunchTime().value_or(options.startUtc);
         Launch(options, [&] { player.Play(); });

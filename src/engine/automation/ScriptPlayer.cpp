@@ -126,9 +126,17 @@ void ScriptPlayer::CheckLog()
         if (line.IsError() && !isExpected) {
             throw InvalidOperationError("An error was logged: " + line.text);
         }
+        if (line.channel != LogChannel::WARNING) {
+            continue;
+        }
         for (ExpectedError& warning : _expectedWarnings) {
-            if (line.channel == LogChannel::WARNING && Strings::Contains(line.text, warning.text)) {
+            if (Strings::Contains(line.text, warning.text)) {
                 warning.hasCome = true;
+            }
+        }
+        for (const std::string& refused : _refusedWarnings) {
+            if (Strings::Contains(line.text, refused)) {
+                throw InvalidOperationError("A refused warning was logged: " + line.text);
             }
         }
     }

@@ -40,6 +40,8 @@ public:
     void AllowError(std::string text) { _expectedErrors.push_back({std::move(text), false}); }
     /// A warning line that contains `text` must come from now on.
     void ExpectWarning(std::string text) { _expectedWarnings.push_back({std::move(text), true}); }
+    /// From now on, a warning line that contains `text` fails the play as an error would.
+    void RefuseWarning(std::string text) { _refusedWarnings.push_back(std::move(text)); }
     void RequestRelaunch(float afterSeconds);
     /// Ends this launch at once and plays the current step again on the next, which TakeResumedProgress tells how far
     /// it came: for a step that the game's own quitting cuts short.
@@ -54,6 +56,8 @@ public:
     float timeout = 30;
     /// The screen sizes that `screenshot NAME at every shape` shoots, in turn.
     std::vector<Vector2Int> shapes;
+    /// When not empty, what `shapes` is set to in place of the sizes that the script gives: from the command line.
+    std::vector<Vector2Int> givenShapes;
 
 private:
     struct ExpectedError
@@ -75,6 +79,7 @@ private:
     ConsoleCapture _log;
     std::vector<ExpectedError> _expectedErrors;
     std::vector<ExpectedError> _expectedWarnings;
+    std::vector<std::string> _refusedWarnings;
 };
 
 } // namespace Engine

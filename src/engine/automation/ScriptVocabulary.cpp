@@ -126,6 +126,12 @@ void Allow(ScriptPlayer& player, ScriptLine& line)
     player.AllowError(line.Take());
 }
 
+void Refuse(ScriptPlayer& player, ScriptLine& line)
+{
+    line.Require("warning");
+    player.RefuseWarning(line.Take());
+}
+
 void PlayMonkey(ScriptPlayer& player, ScriptLine& line)
 {
     const auto stepCount = static_cast<int>(line.TakeNumber());
@@ -253,6 +259,9 @@ void SetShapes(ScriptPlayer& player, ScriptLine& line)
     if (player.shapes.empty()) {
         throw FormatError("Expected one size or more, such as 1920x1080 2048x1536");
     }
+    if (!player.givenShapes.empty()) {
+        player.shapes = player.givenShapes;
+    }
 }
 
 void SaveScreenshot(ScriptPlayer& player, const std::string& name)
@@ -315,6 +324,7 @@ ScriptVocabulary::ScriptVocabulary()
     steps.Add("expect", &Expect);
     steps.Add("if", &If);
     steps.Add("allow", &Allow);
+    steps.Add("refuse", &Refuse);
     steps.Add("tap", &Tap);
     steps.Add("drag", &Drag);
     steps.Add("press", &Press);

@@ -6,6 +6,7 @@
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextCase.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "engine/ui/text/TextFitGroup.h"
 #include "support/engine/EngineTest.h"
 
@@ -309,6 +310,69 @@ TEST_F(TextLayoutTest, AFitGroupSetsItsTextsAtTheSmallestSizeThatAnyNeeds)
     EXPECT_EQ(shortName.GetLayout().FontSize(), 20) << "without its group, each text fits on its own";
     EXPECT_EQ(follower.GetLayout().FontSize(), 20);
     EXPECT_EQ(longName.GetLayout().FontSize(), 15);
+}
+
+TEST_F(TextLayoutTest, TellsHowATextFallsShortOfItsBox)
+{
+    using enum TextLayout::Fault;
+    const Vector2 word = SizeOf("Reinforcements");
+    struct Case
+    {
+        std::string_view text;
+        Rect box;
+        TextSettings settings;
+        TextLayout::Fault fault;
+    };
+    TextSettings shrinks = settings;
+    shrinks.bestFit = true;
+    TextSettings overflows = settings;
+    overflows.horizontalOverflow = HorizontalWrapMode::OVERFLOW;
+    TextSettings runsDown = settings;
+    runsDown.verticalOverflow = VerticalWrapMode::OVERFLOW;
+    const Case cases[] = {
+        {"Reinforcements", {0, 0, word.x, word.y}, settings, NONE},
+        {"Reinforcements", {0, 0, word.x * 0.6f, word.y * 2}, settings, BROKEN_WORD},
+        {"Reinforcements", {0, 0, word.x * 0.6f, word.y}, shrinks, NONE},
+        {"Reinforcements", {0, 0, 5, 5}, shrinks, BROKEN_WORD},
+        {"Ada Reinforcements", {0, 0, word.x, word.y * 2}, settings, NONE},
+        {"Ada Reinforcements", {0, 0, word.x, word.y * 1.5f}, settings, CUT},
+        {"Ada Reinforcements", {0, 0, word.x, word.y * 1.5f}, runsDown, OVERRUN},
+        {"Reinforcements", {0, 0, word.x * 0.6f, word.y}, overflows, OVERRUN},
+        {"Reinforcements", {0, 0, word.x, word.y * 0.5f}, settings, OVERRUN},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(TextLayout(entry.text, entry.settings, entry.box).GetFault(), entry.fault)
+            << entry.text << " in " << entry.box.width << " by " << entry.box.height;
+    }
+}
+
+TEST_F(TextLayoutTest, AHeadlessRunReportsATextThatItsBoxCannotHoldOnce)
+{
+    Global<TextFitCheck>();
+    SceneObject& canvas = NewCanvas();
+    const Vector2 word = SizeOf("Reinforcements");
+    auto addText = [&](std::string name, std::string words, Rect box) -> Text& {
+        Text& text = NewRect(canvas, std::move(name), box).Owner().AddComponent<Text>();
+        text.SetSettings(settings);
+        text.SetText(std::move(words));
+        return text;
+    };
+    Text& planted = addText("Planted", "Reinforcements", {0, 0, word.x / 2, word.y * 3});
+    addText("Fits", "Reinforcements", {0, 100, word.x, word.y});
+    addText("Empty", "", {0, 200, 0, 0});
+    RunFrames(2);
+
+    EXPECT_EQ(console.Take("Text does not fit: Canvas/Planted: \"Reinforcements\" (a word is broken over two lines"),
+              1);
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "a text that fits, or has nothing to show, is not reported";
+
+    planted.SetText("Ada\nReinforcements");
+    planted.GetRectTransform().SetOffsets({0, 0}, {word.x, word.y * 1.5f});
+    RunFrames();
+    EXPECT_EQ(console.Take("Text does not fit: Canvas/Planted: \"Ada\nReinforcements\" (its last lines are cut"), 1);
+    planted.SetColor(Color::RED);
+    RunFrames();
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "each is reported once";
 }
 
 TEST_F(TextLayoutTest, BestFitPlacesTheShapedGlyphsAsTheSmallerSizeWould)

@@ -5,6 +5,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextFitCheck.h"
 
 #include <algorithm>
 
@@ -169,6 +170,9 @@ void Text::UpdateMesh(const Canvas& root)
 void Text::FillMesh(VertexBuilder& mesh)
 {
     AddQuads(GetLayout(), mesh);
+    if (TextFitCheck* check = FindGlobal<TextFitCheck>(); check && !_text.empty()) {
+        check->Inspect(*this);
+    }
 }
 
 void Text::ForgetLayout()

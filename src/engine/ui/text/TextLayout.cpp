@@ -39,16 +39,23 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings, cons
     Shape(settings);
 
     const int smallest = settings.bestFit ? std::max(settings.minFontSize, 1) : settings.fontSize;
+    bool keepsWords = true;
     for (int fontSize = std::max(settings.fontSize, 1);; --fontSize) {
         SetFontSize(settings, fontSize);
-        const bool keepsWords = BreakLines(settings, area.width, lineStarts);
+        keepsWords = BreakLines(settings, area.width, lineStarts);
         const Vector2 excess = Size() - area.Size();
         if (fontSize <= smallest || (keepsWords && excess.x <= TOLERANCE && excess.y <= TOLERANCE)) {
             break;
         }
     }
-    if (settings.verticalOverflow == VerticalWrapMode::TRUNCATE) {
-        Truncate(area.height);
+    const bool isCut = settings.verticalOverflow == VerticalWrapMode::TRUNCATE && Truncate(area.height);
+    const Vector2 excess = Size() - area.Size();
+    if (!keepsWords) {
+        _fault = Fault::BROKEN_WORD;
+    } else if (isCut) {
+        _fault = Fault::CUT;
+    } else if (excess.x > TOLERANCE || excess.y > TOLERANCE) {
+        _fault = Fault::OVERRUN;
     }
     Align(settings.alignment, area);
 }
@@ -308,13 +315,16 @@ void TextLayout::AddLine(const TextSettings& settings, int first, int end)
     _lines.push_back(line);
 }
 
-void TextLayout::Truncate(float height)
+bool TextLayout::Truncate(float height)
 {
+    bool hasDropped = false;
     while (_lines.size() > 1 && -_lines.back().box.y > height + TOLERANCE) {
         _endOffset = OffsetOf(_lines.back().first);
         _characters.resize(_lines.back().first);
         _lines.pop_back();
+        hasDropped = true;
     }
+    return hasDropped;
 }
 
 void TextLayout::Align(Alignment alignment, const Rect& area)

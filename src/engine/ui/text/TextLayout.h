@@ -34,6 +34,18 @@ public:
         Rect box;
     };
 
+    /// How a text falls short of its rectangle, in the order in which they are told.
+    enum class Fault
+    {
+        NONE,
+        /// A word had to be split over two lines, at the smallest size that best fit allows.
+        BROKEN_WORD,
+        /// Lines were dropped.
+        CUT,
+        /// What is shown stands out of the rectangle: a line wider, or a first line higher.
+        OVERRUN
+    };
+
     TextLayout() = default;
     TextLayout(std::string_view text, const TextSettings& settings, const Rect& area);
 
@@ -45,6 +57,8 @@ public:
     const std::vector<Line>& Lines() const { return _lines; }
     /// The font size that best fit chose.
     int FontSize() const { return _fontSize; }
+    /// Whether the rectangle holds the text whole, as it was laid out.
+    Fault GetFault() const { return _fault; }
 
     /// One rectangle for each line that shows some of the bytes from `begin` up to `end`.
     std::vector<Rect> BoxesOf(int begin, int end) const;
@@ -67,7 +81,8 @@ private:
                      const std::vector<bool>& lineStarts);
     std::u32string CodesOf(int first, int end) const;
     float WidthOf(int first, int end) const;
-    void Truncate(float height);
+    /// True when it dropped a line.
+    bool Truncate(float height);
     void Align(Alignment alignment, const Rect& area);
     Vector2 Size() const;
     int OffsetOf(int character) const;
@@ -76,6 +91,7 @@ private:
     std::vector<Line> _lines;
     int _fontSize = 0;
     int _endOffset = 0;
+    Fault _fault = Fault::NONE;
 };
 
 } // namespace Engine
