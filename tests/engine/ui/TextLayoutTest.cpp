@@ -346,7 +346,7 @@ TEST_F(TextLayoutTest, TellsHowATextFallsShortOfItsBox)
     }
 }
 
-TEST_F(TextLayoutTest, AHeadlessRunReportsATextThatItsBoxCannotHoldOnce)
+TEST_F(TextLayoutTest, AHeadlessRunReportsATextThatItsBoxCannotHoldOnceItStandsStill)
 {
     Global<TextFitCheck>();
     SceneObject& canvas = NewCanvas();
@@ -358,20 +358,26 @@ TEST_F(TextLayoutTest, AHeadlessRunReportsATextThatItsBoxCannotHoldOnce)
         return text;
     };
     Text& planted = addText("Planted", "Reinforcements", {0, 0, word.x / 2, word.y * 3});
-    addText("Fits", "Reinforcements", {0, 100, word.x, word.y});
-    addText("Empty", "", {0, 200, 0, 0});
-    RunFrames(2);
+    Text& growing = addText("Growing", "Reinforcements", {0, 100, 1, 1});
+    addText("Fits", "Reinforcements", {0, 200, word.x, word.y});
+    addText("Empty", "", {0, 300, 0, 0});
+    RunFrames();
+    growing.GetRectTransform().SetOffsets({0, 100}, {word.x / 2, 100 + word.y});
+    RunFrames();
+    growing.GetRectTransform().SetOffsets({0, 100}, {word.x, 100 + word.y});
+    RunFrames(3);
 
     EXPECT_EQ(console.Take("Text does not fit: Canvas/Planted: \"Reinforcements\" (a word is broken over two lines"),
               1);
-    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "a text that fits, or has nothing to show, is not reported";
+    EXPECT_EQ(console.Take("Text does not fit:"), 0)
+        << "a text that fits once its box has grown, fits from the start or has nothing to show is not reported";
 
     planted.SetText("Ada\nReinforcements");
     planted.GetRectTransform().SetOffsets({0, 0}, {word.x, word.y * 1.5f});
-    RunFrames();
+    RunFrames(2);
     EXPECT_EQ(console.Take("Text does not fit: Canvas/Planted: \"Ada\nReinforcements\" (its last lines are cut"), 1);
     planted.SetColor(Color::RED);
-    RunFrames();
+    RunFrames(2);
     EXPECT_EQ(console.Take("Text does not fit:"), 0) << "each is reported once";
 }
 

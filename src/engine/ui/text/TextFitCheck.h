@@ -1,7 +1,12 @@
 #pragma once
 
+#include "base/math/Rect.h"
+#include "base/object/Handle.h"
+#include "base/object/Object.h"
+
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -10,15 +15,33 @@ class Text;
 /// Reports each text that its rectangle cannot hold whole, as it is laid out to be shown: one broken inside a word, one
 /// whose lines are cut, one that stands out of its rectangle. A headless run makes one, so that a scripted play sees
 /// what a player would; texts are checked only while it exists.
-class TextFitCheck
+///
+/// A text is judged once it has stood a whole frame as it is, so that a box that grows as a panel opens, or that a
+/// view sizes only after its first layout, is not taken for one too small.
+class TextFitCheck final : public Object
 {
 public:
-    /// Warns "Text does not fit: " with the object's path, the text as seen, what is wrong and the box, once for each
-    /// object, text and box.
+    /// Looks at a text whose mesh has just been filled.
     void Inspect(Text& text);
 
 private:
+    struct Suspect
+    {
+        Handle<Text> text;
+        std::string shown;
+        Rect box;
+        int frame = 0;
+    };
+
+    /// Warns "Text does not fit: " with the object's path, the text as seen, what is wrong and the box, once for each
+    /// object, text and box.
+    void Report(Text& text);
+    /// After each update of the canvases: reports the suspects that have stood still since an earlier frame.
+    void Review();
+
+    std::vector<Suspect> _suspects;
     std::set<std::string> _reported;
+    bool _isListening = false;
 };
 
 } // namespace Engine
