@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/ui/levelup/TimelineWidgets.h"
@@ -71,6 +72,10 @@ void PlayerLevelUpUnlockWidget::SetInfo(const PlayerLevelUpUnlockConfig& config)
     }
     _unlocked->SetText("UNLOCKED"_key.ToUpper());
     SetUpperText(_name, config.name);
+    // The items whose names read at one size, whatever the size of their tier's card, say so with a group above them.
+    if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {
+        names->Add(*_name);
+    }
     SetUpperText(_infoName, config.name);
     SetUpperText(_subName, config.subName);
     SetUpperText(_infoSubName, config.subName);
