@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameParts.h"
 #include "framework/extensions/DateTimeExtension.h"
 #include "game/data/guild/GuildChatSenders.h"
@@ -213,6 +214,10 @@ void PlayerPortraitMessageWidget::SetChatMessage(const Row& row)
         portrait.rankIcon->SetSprite(row.playerRankIcon);
     }
     _playerNameText->SetText(row.playerName);
+    // The channels whose rows' names read at one size say so with a group above them.
+    if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {
+        names->Add(*_playerNameText);
+    }
     _playerRankText->SetText(row.playerRank);
     _background->SetColor(portrait.chatBackgroundColor);
     portrait.pointerImage->SetColor(portrait.pointerColor);
