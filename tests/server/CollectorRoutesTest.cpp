@@ -217,9 +217,9 @@ TEST_F(CollectorServedTest, AProfilesEventsAreBoundedAndThoseTakenAreKept)
     Connect();
 }
 
-/// Past the bound of all, or of the profiles that a run keeps events of, every new event is refused, and every event
+/// Past the bound of the profiles that a run keeps events of, a new profile's events are refused, and every event
 /// taken stays.
-TEST_F(CollectorServedTest, AllEventsAreBoundedByTheirBytesAndTheirProfilesAndThoseTakenAreKept)
+TEST_F(CollectorServedTest, TheProfilesOfARunAreBoundedAndTheirEventsAreKept)
 {
     for (int profile = 0; profile < CollectorRoutes::MOST_PROFILES; ++profile) {
         const std::string profileId = fmt::format("profile-{}", profile);
@@ -229,28 +229,37 @@ TEST_F(CollectorServedTest, AllEventsAreBoundedByTheirBytesAndTheirProfilesAndTh
     const httplib::Result newcomer = Post(BatchBody({Event("newcomer-start", "mobile.start")}, "newcomer"));
     ASSERT_TRUE(newcomer);
     EXPECT_EQ(newcomer->status, TOO_MANY_REQUESTS);
+    EXPECT_THAT(newcomer->body, testing::HasSubstr("holds as many events as it keeps in one run"));
+    EXPECT_EQ(std::ssize(Server().Collector().Events()), CollectorRoutes::MOST_PROFILES);
+    Connect();
+}
 
-    // The profiles' events of a launch's start took some hundred bytes each.
+/// When profiles that flood the collector hold all the bytes of a run, their oldest events give way to the batches of
+/// one that sends less, and they are refused themselves; what the others sent stays.
+TEST_F(CollectorServedTest, AFloodThatHoldsAllTheBytesGivesWayToAProfileThatSendsLess)
+{
+    const httplib::Result early = Post(BatchBody({Event("early-start", "mobile.start")}, "early"));
+    ASSERT_TRUE(early && early->status == HttpCodes::OK);
+    constexpr int FLOODERS = CollectorRoutes::MOST_BYTES / CollectorRoutes::MOST_BYTES_OF_ONE;
     int posted = 0;
-    std::string lastProfileId;
-    for (int profile = 0; profile < CollectorRoutes::MOST_PROFILES; ++profile) {
-        lastProfileId = fmt::format("profile-{}", profile);
+    for (int flooder = 0; flooder < FLOODERS; ++flooder) {
         int postedOfOne = 0;
-        ASSERT_EQ(FillAs(lastProfileId, postedOfOne), TOO_MANY_REQUESTS);
+        ASSERT_EQ(FillAs(fmt::format("flood-{}", flooder), postedOfOne), TOO_MANY_REQUESTS);
         posted += postedOfOne;
-        if (postedOfOne < CollectorRoutes::MOST_BYTES_OF_ONE / MOST_LARGE_RECORD_BYTES) {
-            break;
-        }
     }
-    const int64_t startBytes = CollectorRoutes::MOST_PROFILES * 120;
-    EXPECT_GE(posted, (CollectorRoutes::MOST_BYTES - startBytes) / MOST_LARGE_RECORD_BYTES);
     EXPECT_LE(posted, CollectorRoutes::MOST_BYTES / LEAST_LARGE_RECORD_BYTES);
-    // The last profile was refused for what all have sent, not for its own.
-    const httplib::Result late = Post(BatchBody({LargeEvent(lastProfileId + "-late")}, lastProfileId));
-    ASSERT_TRUE(late);
-    EXPECT_EQ(late->status, TOO_MANY_REQUESTS);
-    EXPECT_THAT(late->body, testing::HasSubstr("holds as many events as it keeps in one run"));
-    EXPECT_EQ(std::ssize(Server().Collector().Events()), CollectorRoutes::MOST_PROFILES + posted);
+
+    for (int event = 0; event < 5; ++event) {
+        const httplib::Result late = Post(BatchBody({LargeEvent(fmt::format("late-{}", event))}, "late"));
+        ASSERT_TRUE(late);
+        EXPECT_EQ(late->status, HttpCodes::OK) << event;
+    }
+    const httplib::Result flood = Post(BatchBody({LargeEvent("flood-0-again")}, "flood-0"));
+    ASSERT_TRUE(flood);
+    EXPECT_EQ(flood->status, TOO_MANY_REQUESTS);
+    EXPECT_EQ(KeptOf("early"), 1);
+    EXPECT_EQ(KeptOf("late"), 5);
+    EXPECT_LT(KeptOf("flood-0") + KeptOf("flood-1") + KeptOf("flood-2") + KeptOf("flood-3"), posted);
     Connect();
 }
 

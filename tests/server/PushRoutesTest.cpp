@@ -127,7 +127,8 @@ private:
     httplib::Client _client{Server().Url().substr(0, Server().Url().size() - 1)};
 };
 
-/// Past the bound of installations a new one is refused; those registered keep their tokens, and still reach them.
+/// Past the bound of installations that have all polled a new one is refused; those registered keep their tokens,
+/// and still reach them.
 TEST_F(PushServedTest, InstallationsAreBoundedAndThoseRegisteredKeepTheirTokens)
 {
     EXPECT_EQ(Register(std::string(PushRoutes::MAX_INSTALLATION_BYTES + 1, 'i')), Registration(BAD_REQUEST));
@@ -136,6 +137,7 @@ TEST_F(PushServedTest, InstallationsAreBoundedAndThoseRegisteredKeepTheirTokens)
         const auto token = Register(fmt::format("installation-{}", installation));
         ASSERT_TRUE(std::holds_alternative<std::string>(token)) << installation;
         tokens.push_back(std::get<std::string>(token));
+        ASSERT_TRUE(Messages(tokens.back()).IsArray()) << installation;
     }
     EXPECT_EQ(Register("newcomer"), Registration(TOO_MANY_REQUESTS));
     EXPECT_EQ(Register("installation-0"), Registration(tokens.front()));
@@ -143,6 +145,32 @@ TEST_F(PushServedTest, InstallationsAreBoundedAndThoseRegisteredKeepTheirTokens)
     Server().Push().Push(tokens.back(), Json::Members{{"title", "Still here"}}, nullptr);
     ASSERT_TRUE(Messages(tokens.back()).IsArray());
     EXPECT_EQ(Messages(tokens.back()).AsArray().size(), 1u);
+    Connect();
+}
+
+/// A flood of installations that never poll gives way, the oldest first, to a newcomer, and takes nothing from one
+/// that polls: its token, topics and messages stay.
+TEST_F(PushServedTest, InstallationsThatNeverPolledGiveWayToANewcomer)
+{
+    const std::string honest = std::get<std::string>(Register("honest"));
+    ASSERT_TRUE(Messages(honest).IsArray());
+    ASSERT_EQ(Subscribe(honest, "guild"), HttpCodes::OK);
+    std::vector<std::string> flood;
+    for (int installation = 0; installation < PushRoutes::MAX_INSTALLATIONS + 100; ++installation) {
+        const auto token = Register(fmt::format("flood-{}", installation));
+        ASSERT_TRUE(std::holds_alternative<std::string>(token)) << installation;
+        flood.push_back(std::get<std::string>(token));
+    }
+    const auto newcomer = Register("newcomer");
+    ASSERT_TRUE(std::holds_alternative<std::string>(newcomer));
+    EXPECT_TRUE(Messages(std::get<std::string>(newcomer)).IsArray());
+
+    EXPECT_EQ(Register("honest"), Registration(honest));
+    EXPECT_EQ(Server().Push().Topics(honest), std::vector<std::string>{"guild"});
+    Server().Push().Push(honest, Json::Members{{"title", "Still here"}}, nullptr);
+    EXPECT_EQ(Messages(honest).AsArray().size(), 1u);
+    EXPECT_TRUE(Messages(flood.front()).IsNull());
+    EXPECT_TRUE(Messages(flood.back()).IsArray());
     Connect();
 }
 

@@ -134,24 +134,35 @@ TEST_F(SupportServedTest, APlayersTicketsAreBoundedAndThoseTakenAreKept)
     Connect();
 }
 
-/// Past the bound of all, every player is told to come back later, and every ticket taken stays.
-TEST_F(SupportServedTest, AllTicketsAreBoundedAndThoseTakenAreKept)
+/// However many tickets a flood files under however many players, a newcomer's is taken, those of players who sent
+/// a few stay, and the flood's players give way to each other, the one that has the most first.
+TEST_F(SupportServedTest, WhenAllAreKeptTheOldestOfThePlayerWithTheMostGoesForANewcomer)
 {
-    int filed = 0;
-    for (int player = 0; filed < SupportRoutes::MOST_TICKETS; ++player) {
-        for (int ticket = 0; ticket < SupportRoutes::MOST_TICKETS_OF_ONE && filed < SupportRoutes::MOST_TICKETS;
-             ++ticket) {
-            ASSERT_TRUE(IsFiled(fmt::format("filler-{}", player))) << filed;
-            ++filed;
+    ASSERT_TRUE(IsFiled("early"));
+    ASSERT_TRUE(IsFiled("early"));
+    constexpr int FLOODERS = 30;
+    for (int flooder = 0; flooder < FLOODERS; ++flooder) {
+        for (int ticket = 0; ticket <= SupportRoutes::MOST_TICKETS_OF_ONE; ++ticket) {
+            File(fmt::format("flooder-{}", flooder));
         }
     }
-    const httplib::Result refused = File("late");
+    ASSERT_EQ(std::ssize(Server().Support().Tickets()), SupportRoutes::MOST_TICKETS);
+    for (int ticket = 0; ticket < 3; ++ticket) {
+        EXPECT_TRUE(IsFiled("late")) << ticket;
+    }
+    const httplib::Result refused = File("flooder-0");
     ASSERT_TRUE(refused);
     EXPECT_THAT(refused->body, testing::HasSubstr("holds as many tickets as it can answer"));
+
     const std::vector<SupportRoutes::Ticket> tickets = Server().Support().Tickets();
-    ASSERT_EQ(std::ssize(tickets), SupportRoutes::MOST_TICKETS);
-    EXPECT_EQ(tickets.front().playerId, "filler-0");
-    EXPECT_EQ(tickets.back().number, SupportRoutes::MOST_TICKETS);
+    EXPECT_EQ(std::ssize(tickets), SupportRoutes::MOST_TICKETS);
+    EXPECT_EQ(KeptOf("early"), 2);
+    EXPECT_EQ(KeptOf("late"), 3);
+    std::vector<int> ofFlooders;
+    for (int flooder = 0; flooder < FLOODERS; ++flooder) {
+        ofFlooders.push_back(KeptOf(fmt::format("flooder-{}", flooder)));
+    }
+    EXPECT_LE(std::ranges::max(ofFlooders) - std::ranges::min(ofFlooders), 1);
     Connect();
 }
 

@@ -190,6 +190,16 @@ std::optional<PlayerRecord> PlayerStore::Find(const char* statement, std::string
     return text ? std::optional(PlayerRecord::FromJson(Json::Parse(*text))) : std::nullopt;
 }
 
+void PlayerStore::AddColumn(const char* table, const char* column, const char* definition)
+{
+    if (Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column})) {
+        return;
+    }
+    const std::string statement =
+        fmt::format("ALTER TABLE {} ADD COLUMN {} {}", Quoted(table), Quoted(column), definition);
+    Run(statement.c_str());
+}
+
 void PlayerStore::Migrate()
 {
     // Each step brings a file from the version of its index to the next.

@@ -67,6 +67,10 @@ public:
     /// The first column of every row.
     std::vector<std::string> Rows(const char* statement, Arguments arguments = {}) const;
 
+    /// Gives a table that an older server made the column that this one adds, of SQL's `definition`, which holds the
+    /// value of the rows made before.
+    void AddColumn(const char* table, const char* column, const char* definition);
+
 private:
     /// Owns a statement, or lends one of those kept, which it resets when it is done.
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

@@ -44,15 +44,22 @@ HttpResponse AttributionRoutes::Post(const HttpMessage& request)
     return JsonResponse(Json::Members());
 }
 
+/// An installation that keeps as many calls as any other forgets its own oldest for a new one: the calls of one that
+/// sends a few outlast a flood.
 void AttributionRoutes::Keep(Call call)
 {
-    if (_kept.Check(call.installation, 1) == Quota::Verdict::TOO_MUCH_OF_ONE) {
-        Forget(std::ranges::find(_calls, call.installation, &Call::installation));
+    const std::string installation = call.installation;
+    const auto oldestOf = [&](const std::string& of) { return std::ranges::find(_calls, of, &Call::installation); };
+    if (_kept.Check(installation, 1) == Quota::Verdict::TOO_MUCH_OF_ONE) {
+        Forget(oldestOf(installation));
     }
-    if (_kept.Check(call.installation, 1) == Quota::Verdict::TOO_MUCH_IN_ALL) {
-        Forget(_calls.begin());
+    const Quota::Verdict verdict =
+        _kept.MakeRoom(installation, 1, [&](Quota::Verdict, const std::string& largest) { Forget(oldestOf(largest)); });
+    if (verdict == Quota::Verdict::TOO_MUCH_IN_ALL) {
+        const auto own = oldestOf(installation);
+        Forget(own == _calls.end() ? _calls.begin() : own);
     }
-    _kept.Take(call.installation, 1);
+    _kept.Take(installation, 1);
     _calls.push_back(std::move(call));
 }
 

@@ -21,7 +21,8 @@ public:
     /// Of a call's body, in bytes: an SDK's event is a few hundred.
     static constexpr size_t MOST_CALL_BYTES = 16 * 1024;
 
-    /// The calls kept of one installation, and of all; the oldest go first.
+    /// The calls kept of one installation, and of all. Past the first, an installation's oldest goes; past the
+    /// second, the oldest of the installation that keeps the most, or the installation's own when it keeps as many.
     static constexpr int MOST_CALLS_OF_ONE = 500;
     static constexpr int MOST_CALLS = 2000;
 

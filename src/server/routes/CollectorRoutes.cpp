@@ -83,6 +83,8 @@ void RequireRoom(Quota::Verdict verdict)
         return;
     case Quota::Verdict::TOO_MUCH_OF_ONE:
         throw RequestError(TOO_MANY_REQUESTS, "The profile has sent more events than the collector takes of one");
+    case Quota::Verdict::UNUSED_GIVES_WAY:
+    case Quota::Verdict::LARGEST_GIVES_WAY:
     case Quota::Verdict::TOO_MUCH_IN_ALL:
     case Quota::Verdict::TOO_MANY_CALLERS:
         throw RequestError(TOO_MANY_REQUESTS, "The collector holds as many events as it keeps in one run");
@@ -96,7 +98,11 @@ CollectorRoutes::CollectorRoutes(PlayerStore& store) : _store(store)
     _store.Transact(
         [&] {
             _store.Run("CREATE TABLE IF NOT EXISTS collected_events ("
-                       "sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE NOT NULL, record TEXT NOT NULL)");
+                       "sequence INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE NOT NULL, record TEXT NOT NULL, "
+                       "profile TEXT NOT NULL DEFAULT '')");
+            _store.AddColumn("collected_events", "profile", "TEXT NOT NULL DEFAULT ''");
+            _store.Run(
+                "CREATE INDEX IF NOT EXISTS collected_events_by_profile ON collected_events (profile, sequence)");
             _lastSequenceBefore = _store.Run("SELECT coalesce(max(sequence), 0) FROM collected_events").value();
             const int64_t lastForgotten = Numbers::Parse<int64_t>(_lastSequenceBefore) - KEPT_EVENTS;
             if (lastForgotten > 0) {
@@ -125,25 +131,48 @@ HttpResponse CollectorRoutes::Post(const HttpMessage& request)
     int kept = 0;
     int64_t keptBytes = 0;
     const std::scoped_lock lock(_mutex);
-    // Batches come every few frames, and nothing reads them back while the server runs.
-    _store.Transact(
-        [&] {
-            for (const Event& event : events) {
-                // An event that the collector has already is left as it is, and changes no row. Asking for the count
-                // costs less than a RETURNING clause, whose rows go through a table made for each statement.
-                const std::string record = Record(event).ToText();
-                _store.Run("INSERT OR IGNORE INTO collected_events (id, record) VALUES (?, ?)", {event.id, record});
-                if (_store.Run("SELECT changes()") == "1") {
-                    ++kept;
-                    keptBytes += std::ssize(record);
+    // What gives way for a batch that is refused after all comes back with the transaction.
+    const Quota before = _kept;
+    try {
+        // Batches come every few frames, and nothing reads them back while the server runs.
+        _store.Transact(
+            [&] {
+                for (const Event& event : events) {
+                    // An event that the collector has already is left as it is, and changes no row. Asking for the
+                    // count costs less than a RETURNING clause, whose rows go through a table made for each statement.
+                    const std::string record = Record(event).ToText();
+                    _store.Run("INSERT OR IGNORE INTO collected_events (id, record, profile) VALUES (?, ?, ?)",
+                               {event.id, record, profileId});
+                    if (_store.Run("SELECT changes()") == "1") {
+                        ++kept;
+                        keptBytes += std::ssize(record);
+                    }
                 }
-            }
-            // Only the events new to the collector count, so a batch sent again is always taken.
-            RequireRoom(_kept.Check(profileId, keptBytes));
-        },
-        Durability::LATER);
+                // Only the events new to the collector count, so a batch sent again is always taken.
+                RequireRoom(_kept.MakeRoom(profileId, keptBytes, [&](Quota::Verdict, const std::string& largest) {
+                    ForgetOldestOf(largest);
+                }));
+            },
+            Durability::LATER);
+    } catch (...) {
+        _kept = before;
+        throw;
+    }
     _kept.Take(profileId, keptBytes);
     return JsonResponse(Json::Members{{"received", static_cast<int>(events.size())}, {"kept", kept}});
+}
+
+/// Of the events of this run.
+void CollectorRoutes::ForgetOldestOf(const std::string& profileId)
+{
+    const Json oldest =
+        Json::Parse(_store
+                        .Run("SELECT json_array(sequence, length(CAST(record AS BLOB))) FROM collected_events "
+                             "WHERE profile = ? AND sequence > CAST(? AS INTEGER) ORDER BY sequence LIMIT 1",
+                             {profileId, _lastSequenceBefore})
+                        .value());
+    _store.Run("DELETE FROM collected_events WHERE sequence = ?", {oldest.AsArray().at(0).ToText()});
+    _kept.Release(profileId, oldest.AsArray().at(1).AsInt64());
 }
 
 std::vector<CollectorRoutes::Event> CollectorRoutes::Events() const

@@ -38,7 +38,8 @@ public:
 
     /// Bytes of the records that a run keeps of one profile and of all, and the profiles that it keeps events of. A
     /// launch of the game sends about two hundred events of some 250 bytes, and the longest play, with its relaunches,
-    /// 470 kB. With the events kept from before the start, the file holds some 80 MB at most.
+    /// 470 kB. With the events kept from before the start, the file holds some 80 MB at most. When a run keeps all it
+    /// may, the profile that has sent the most forgets its oldest events for a batch of one that has sent less.
     static constexpr int64_t MOST_BYTES_OF_ONE = 8 * 1024 * 1024;
     static constexpr int64_t MOST_BYTES = 32 * 1024 * 1024;
     static constexpr int64_t MOST_PROFILES = 1000;
@@ -62,6 +63,9 @@ public:
     std::vector<Event> Events() const;
 
 private:
+    /// Inside the transaction of a batch, under the lock.
+    void ForgetOldestOf(const std::string& profileId);
+
     PlayerStore& _store;
 
     /// Held from the check of a batch's quota to its commit, so that two batches cannot both take the last room.

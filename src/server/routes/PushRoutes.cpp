@@ -83,16 +83,20 @@ HttpResponse PushRoutes::Register(const Json& body)
         throw RequestError(BAD_REQUEST, "The installation's identifier is longer than the push service takes");
     }
     const std::scoped_lock lock(_mutex);
-    if (const auto known = _tokenByInstallation.find(installation); known != _tokenByInstallation.end()) {
-        return JsonResponse(Json::Members{{"token", known->second}});
+    if (const Installation* known = _installations.Find(installation)) {
+        return JsonResponse(Json::Members{{"token", known->token}});
     }
-    if (std::ssize(_tokenByInstallation) >= MAX_INSTALLATIONS) {
+    const Quota::Verdict verdict =
+        _installationsKept.MakeRoom(installation, 1, [&](Quota::Verdict, const std::string&) { ForgetOldestUnused(); });
+    if (verdict != Quota::Verdict::FITS) {
         throw RequestError(
             TOO_MANY_REQUESTS,
             fmt::format("The push service has registered the {} installations it keeps", MAX_INSTALLATIONS));
     }
-    const std::string& token =
-        _tokenByInstallation.emplace(installation, Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES))).first->second;
+    const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
+    _installations.Add(installation, {.token = token});
+    _installationByToken.emplace(token, installation);
+    _installationsKept.Take(installation, 1, /*isUsed=*/false);
     return JsonResponse(Json::Members{{"token", token}});
 }
 
@@ -106,15 +110,17 @@ HttpResponse PushRoutes::ChangeTopic(const Json& body)
     const Json* subscribe = body.Find("subscribe");
     const bool isSubscribed = subscribe && subscribe->IsBool() && subscribe->AsBool();
     const std::scoped_lock lock(_mutex);
-    RequireToken(token);
+    UseToken(token);
     std::vector<std::string>& topics = _topicsByToken[token];
-    std::erase(topics, topic);
-    if (isSubscribed && std::ssize(topics) >= MAX_TOPICS_OF_ONE) {
+    _topicsKept.Release(token, static_cast<int64_t>(std::erase(topics, topic)));
+    if (!isSubscribed) {
+        return JsonResponse(Json::Members());
+    }
+    if (_topicsKept.Check(token, 1) != Quota::Verdict::FITS) {
         throw RequestError(TOO_MANY_REQUESTS, "The token is subscribed to as many topics as the push service takes");
     }
-    if (isSubscribed) {
-        topics.push_back(topic);
-    }
+    _topicsKept.Take(token, 1);
+    topics.push_back(topic);
     return JsonResponse(Json::Members());
 }
 
@@ -127,7 +133,7 @@ HttpResponse PushRoutes::Poll(std::string_view query)
     const int hold = place.IsHeld() ? std::clamp(form.Get<int>("wait"), 0, MAX_HOLD_SECONDS) : 0;
 
     std::unique_lock lock(_mutex);
-    RequireToken(token);
+    UseToken(token);
     _arrived.wait_for(lock, std::chrono::seconds(hold),
                       [&] { return _isReleased || !MessagesAfter(token, after).empty(); });
     return JsonResponse(MessagesAfter(token, after));
@@ -135,11 +141,34 @@ HttpResponse PushRoutes::Poll(std::string_view query)
 
 void PushRoutes::RequireToken(const std::string& token) const
 {
-    const bool isKnown =
-        std::ranges::any_of(_tokenByInstallation, [&](const auto& entry) { return entry.second == token; });
-    if (!isKnown) {
+    if (!_installationByToken.contains(token)) {
         throw RequestError(HttpCodes::NOT_FOUND, "No installation holds this push token");
     }
+}
+
+void PushRoutes::UseToken(const std::string& token)
+{
+    RequireToken(token);
+    const std::string& installation = _installationByToken.at(token);
+    Installation& used = _installations.At(installation);
+    if (!used.isUsed) {
+        used.isUsed = true;
+        _installationsKept.Use(installation, 1);
+    }
+}
+
+/// With its topics and the messages for its token.
+void PushRoutes::ForgetOldestUnused()
+{
+    const auto oldest = std::ranges::find_if(_installations, [](const auto& entry) { return !entry.value.isUsed; });
+    const std::string installation = oldest->key;
+    const std::string token = oldest->value.token;
+    _installationsKept.Release(installation, 1, /*wasUsed=*/false);
+    _topicsKept.Release(token, std::ssize(_topicsByToken[token]));
+    _topicsByToken.erase(token);
+    std::erase_if(_messages, [&](const Message& message) { return message.token == token; });
+    _installationByToken.erase(token);
+    _installations.Remove(installation);
 }
 
 Json::Array PushRoutes::MessagesAfter(const std::string& token, int64_t sequence) const

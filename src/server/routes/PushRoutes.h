@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/containers/OrderedMap.h"
 #include "base/json/Json.h"
 #include "engine/web/HttpMessages.h"
 #include "server/Namespace.h"
+#include "server/Quota.h"
 #include "server/http/HeldPolls.h"
 
 #include <condition_variable>
@@ -29,6 +31,8 @@ public:
 
     /// The installations registered, each with one token, and the topics of one token. A device has one installation,
     /// and a play registers a few; the game subscribes to a handful of topics. In all they hold some 4 MB at most.
+    /// When all are registered, the oldest that has never used its token gives way to a new one, and it forgets its
+    /// topics and messages; while every one has, a new one is refused.
     static constexpr int MAX_INSTALLATIONS = 1000;
     static constexpr int MAX_TOPICS_OF_ONE = 32;
 
@@ -61,15 +65,32 @@ private:
     HttpResponse ChangeTopic(const Json& body);
     HttpResponse Poll(std::string_view query);
 
+    struct Installation
+    {
+        std::string token;
+
+        /// Whether it has polled or changed its topics since it registered.
+        bool isUsed = false;
+    };
+
     /// Under the lock.
     void RequireToken(const std::string& token) const;
+    void UseToken(const std::string& token);
+    void ForgetOldestUnused();
     Json::Array MessagesAfter(const std::string& token, int64_t sequence) const;
 
     HeldPolls _heldPolls;
     mutable std::mutex _mutex;
     std::condition_variable _arrived;
-    std::map<std::string, std::string> _tokenByInstallation;
+
+    /// In the order registered.
+    OrderedMap<std::string, Installation> _installations;
+    std::map<std::string, std::string> _installationByToken;
     std::map<std::string, std::vector<std::string>> _topicsByToken;
+
+    /// The installations, each its own caller, and the topics of each token.
+    Quota _installationsKept{{.ofOne = 1, .inAll = MAX_INSTALLATIONS}};
+    Quota _topicsKept{{.ofOne = MAX_TOPICS_OF_ONE, .inAll = MAX_INSTALLATIONS * MAX_TOPICS_OF_ONE}};
     std::vector<Message> _messages;
     int64_t _lastSequence = 0;
     bool _isReleased = false;

@@ -274,10 +274,14 @@ HttpResponse SupportRoutes::File(const HttpMessage& request)
     Quota::Verdict verdict = Quota::Verdict::FITS;
     {
         const std::scoped_lock lock(_mutex);
-        verdict = _kept.Check(ticket.playerId, 1);
+        verdict = _kept.MakeRoom(ticket.playerId, 1, [&](Quota::Verdict, const std::string& largest) {
+            const auto oldest = std::ranges::find(_tickets, largest, &Ticket::playerId);
+            _kept.Release(oldest->playerId, 1);
+            _tickets.erase(oldest);
+        });
         if (verdict == Quota::Verdict::FITS) {
             _kept.Take(ticket.playerId, 1);
-            ticket.number = static_cast<int>(_tickets.size()) + 1;
+            ticket.number = ++_lastNumber;
             _tickets.push_back(ticket);
         }
     }

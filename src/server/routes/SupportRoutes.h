@@ -24,7 +24,8 @@ public:
     static constexpr size_t MOST_TICKET_BYTES = 16 * 1024;
 
     /// The tickets kept of one player, who waits for an answer to those sent before, and of all: in all they hold
-    /// 8 MB at most. A play files one or two.
+    /// 8 MB at most. A play files one or two. When all are kept, the oldest ticket of the player who has the most
+    /// goes for one who has fewer; one who has as many as any other is told to try again later.
     static constexpr int MOST_TICKETS_OF_ONE = 20;
     static constexpr int MOST_TICKETS = 500;
 
@@ -62,6 +63,7 @@ private:
     const ServiceTexts& _texts;
     mutable std::mutex _mutex;
     std::vector<Ticket> _tickets;
+    int _lastNumber = 0;
 
     /// The tickets kept, by player.
     Quota _kept{{.ofOne = MOST_TICKETS_OF_ONE, .inAll = MOST_TICKETS}};
