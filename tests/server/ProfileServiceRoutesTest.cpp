@@ -224,7 +224,7 @@ TEST_F(ProfileServiceRoutesTest, RefusalsAndTimeOutsFailTheRegistrationAndReachT
     EXPECT_EQ(console.Take("Registration failed"), 1);
 }
 
-TEST_F(ProfileServiceRoutesTest, AMailboxTakesNoMoreThanItsBoundsOfOneSenderAndOfAllAndLosesNothingItTook)
+TEST_F(ProfileServiceRoutesTest, AMailboxTakesNoMoreThanItsBoundOfOneSenderAndWhenFullGivesWayToANewSender)
 {
     Init(ProductId());
     ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
@@ -251,71 +251,99 @@ TEST_F(ProfileServiceRoutesTest, AMailboxTakesNoMoreThanItsBoundsOfOneSenderAndO
     Manager().accessToken = senderToken;
     EXPECT_EQ(Send({recipient}, "Room again"), std::nullopt);
 
-    // Ten senders fill one mailbox, which then takes nothing more of anyone, and a refused message is refused for
-    // all its destinations.
+    // Ten senders fill one mailbox; each is refused there, and a sender who has none there is taken, for all its
+    // destinations, in place of the oldest message of one of the ten.
     const auto [full, fullToken] = NewDevice();
     const std::vector<std::string> fifty(50, full);
     const int ofMailbox = ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_MAILBOX;
+    std::vector<std::string> fillers;
     for (int sender = 0; sender < ofMailbox / ofOne; ++sender) {
-        const std::string token = NewDevice().second;
-        ASSERT_EQ(SendAs(token, fifty, 0), HttpCodes::OK);
-        ASSERT_EQ(SendAs(token, fifty, 1), HttpCodes::OK);
+        fillers.push_back(NewDevice().second);
+        ASSERT_EQ(SendAs(fillers.back(), fifty, 0), HttpCodes::OK);
+        ASSERT_EQ(SendAs(fillers.back(), fifty, 1), HttpCodes::OK);
     }
-    EXPECT_EQ(SendAs(senderToken, {recipient, full}, 2), TOO_MANY_REQUESTS);
-    console.Take("The mailbox keeps 1000 messages already");
-    Manager().accessToken = recipientToken;
-    EXPECT_EQ(Get().first.value().size(), 1u) << "only the message sent before";
-
-    // Past the bound in all, no mailbox takes more of anyone, until one is read. Groups of fifty new mailboxes take a
-    // hundred messages each, and the last room, if any, goes to single messages.
-    const int64_t inAll = ProfileServiceRoutes::MOST_MESSAGES;
-    int64_t kept = ofMailbox;
-    std::vector<std::string> group;
-    int status = HttpCodes::OK;
-    for (int number = 0; status == HttpCodes::OK && kept <= inAll; ++number) {
-        if (number % ofOne == 0) {
-            group.clear();
-            for (int index = 0; index < 50; ++index) {
-                group.push_back(NewDevice().first);
-            }
-        }
-        status = SendAs(senderToken, group, number % ofOne);
-        kept += status == HttpCodes::OK ? std::ssize(group) : 0;
-    }
-    status = HttpCodes::OK;
-    for (size_t index = 0; status == HttpCodes::OK && kept <= inAll; ++index) {
-        status = SendAs(senderToken, {group.at(index % group.size())}, -1);
-        kept += status == HttpCodes::OK ? 1 : 0;
-    }
-    EXPECT_EQ(status, TOO_MANY_REQUESTS);
-    EXPECT_EQ(kept, ProfileServiceRoutes::MOST_MESSAGES);
-    const auto [late, lateToken] = NewDevice();
-    EXPECT_EQ(SendAs(lateToken, {NewDevice().first}, 0), TOO_MANY_REQUESTS);
+    EXPECT_EQ(SendAs(fillers.front(), {full}, 2), TOO_MANY_REQUESTS);
+    EXPECT_EQ(SendAs(senderToken, {recipient, full}, 2), HttpCodes::OK);
     const Json listed = Json::Parse(Ask("action=get_messagebox&qorvmobi_access_token=" + fullToken).body);
     ASSERT_EQ(listed.AsArray().size(), static_cast<size_t>(ofMailbox));
-    const std::string id = listed.AsArray().front().At("message_id").AsText();
-    EXPECT_EQ(Ask(fmt::format("action=read_message&messageid={}&qorvmobi_access_token={}", id, fullToken)).status,
-              HttpCodes::OK);
-    EXPECT_EQ(SendAs(lateToken, {recipient}, 0), HttpCodes::OK);
+    const std::string last = listed.AsArray().back().At("message_id").AsText();
+    const Json read = Json::Parse(
+        Ask(fmt::format("action=read_message&messageid={}&qorvmobi_access_token={}", last, fullToken)).body);
+    EXPECT_EQ(read.At("from_fedid"), Manager().FederatedId());
+    Manager().accessToken = recipientToken;
+    EXPECT_EQ(Get().first.value().size(), 2u) << "the message sent before, and this one";
     Manager().accessToken = senderToken;
     console.Take("The server refused");
 }
 
-TEST_F(ProfileServiceRoutesTest, PastItsBoundNoNewDeviceRegistersAndEveryDeviceRegisteredKeepsItsMailbox)
+/// Senders that fill ten mailboxes and the service give way to an honest sender, whose messages stay, and give way to
+/// each other until each is refused.
+TEST_F(ProfileServiceRoutesTest, AFloodThatFillsTheServiceGivesWayToAnHonestSender)
+{
+    Init(ProductId());
+    ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    const auto [honest, honestToken] = NewDevice();
+    EXPECT_EQ(Send({honest}, "Before the flood"), std::nullopt);
+    constexpr int BOXES = 10;
+    std::vector<std::string> boxes;
+    for (int box = 0; box < BOXES; ++box) {
+        boxes.push_back(NewDevice().first);
+    }
+    // One sender more than the service holds the messages of.
+    const int64_t senders =
+        ProfileServiceRoutes::MOST_MESSAGES / BOXES / ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER + 1;
+    std::vector<std::string> flooders;
+    for (int64_t sender = 0; sender < senders; ++sender) {
+        flooders.push_back(NewDevice().second);
+        for (int number = 0; number < ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER; ++number) {
+            SendAs(flooders.back(), boxes, number);
+        }
+    }
+    EXPECT_EQ(Send({boxes.front()}, "To a flooded mailbox"), std::nullopt);
+    EXPECT_EQ(Send({honest}, "After the flood"), std::nullopt);
+    for (const std::string& flooder : flooders) {
+        int tries = 0;
+        while (tries < 2 * ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER &&
+               SendAs(flooder, {honest}, tries) == HttpCodes::OK) {
+            ++tries;
+        }
+        EXPECT_LT(tries, 2 * ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER);
+    }
+    EXPECT_EQ(Send({honest}, "Last"), std::nullopt);
+    console.Take("already, until they are read");
+
+    const std::string senderToken = Manager().accessToken;
+    Manager().accessToken = honestToken;
+    const auto [messages, error] = Get();
+    ASSERT_TRUE(messages);
+    std::vector<std::string> fromHonest;
+    for (const MailboxReadJson& message : *messages) {
+        if (message.fromFedid == Manager().FederatedId()) {
+            fromHonest.push_back(message.message);
+        }
+    }
+    EXPECT_EQ(fromHonest, (std::vector<std::string>{"Before the flood", "After the flood", "Last"}));
+    Manager().accessToken = senderToken;
+}
+
+TEST_F(ProfileServiceRoutesTest, PastItsBoundOfUsedDevicesNoNewOneRegistersAndEveryDeviceKeepsItsMailbox)
 {
     Init(ProductId());
     ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
     const std::string senderToken = Manager().accessToken;
     const auto [federatedId, ownerToken] = RegisterDevice("device-B");
     EXPECT_EQ(Send({federatedId}, "For B"), std::nullopt);
+    ASSERT_EQ(Ask("action=get_messagebox&qorvmobi_access_token=" + ownerToken).status, HttpCodes::OK);
     const auto registerUnnamed = [] {
         return Json::Parse(Ask("action=register&deviceuid=&gcm_regid=push").body).At("device").At("error").AsText();
     };
     for (int64_t registered = 2; registered < ProfileServiceRoutes::MOST_DEVICES; ++registered) {
-        ASSERT_EQ(registerUnnamed(), "") << registered;
+        const std::string token = NewDevice().second;
+        ASSERT_EQ(Ask("action=get_messagebox&qorvmobi_access_token=" + token).status, HttpCodes::OK) << registered;
     }
 
-    // A new device is refused, whether it names itself or not, and the game's client takes the refusal.
+    // While every device registered has used its token, a new device is refused, whether it names itself or not,
+    // and the game's client takes the refusal.
     EXPECT_EQ(registerUnnamed(), "too_many_devices");
     EXPECT_EQ(Json::Parse(RegisterToken("push-1", "device-C", ProductId())).At("device").At("error").AsText(),
               "too_many_devices");
@@ -335,6 +363,34 @@ TEST_F(ProfileServiceRoutesTest, PastItsBoundNoNewDeviceRegistersAndEveryDeviceR
     ASSERT_TRUE(messages);
     ASSERT_EQ(messages->size(), 2u);
     EXPECT_EQ(messages->back().message, "Still here");
+    Manager().accessToken = senderToken;
+}
+
+/// Devices made without a credential that never use their token give way, the oldest first, to a new device, and
+/// take nothing from one that does: its federated id and mailbox stay.
+TEST_F(ProfileServiceRoutesTest, DevicesThatNeverUsedTheirTokenGiveWayToANewOne)
+{
+    Init(ProductId());
+    ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    const std::string senderToken = Manager().accessToken;
+    const auto [federatedId, ownerToken] = RegisterDevice("device-B");
+    EXPECT_EQ(Send({federatedId}, "For B"), std::nullopt);
+    ASSERT_EQ(Ask("action=get_messagebox&qorvmobi_access_token=" + ownerToken).status, HttpCodes::OK);
+    for (int64_t registered = 2; registered < ProfileServiceRoutes::MOST_DEVICES + 100; ++registered) {
+        ASSERT_EQ(NewDevice().second.empty(), false) << registered;
+    }
+    const std::vector<ProfileServiceRoutes::Device> devices = Server().ProfileService().Devices();
+    ASSERT_EQ(std::ssize(devices), ProfileServiceRoutes::MOST_DEVICES);
+    EXPECT_EQ(devices.at(0).federatedId, Manager().FederatedId());
+    EXPECT_EQ(devices.at(1).federatedId, federatedId);
+
+    Init(ProductId());
+    EXPECT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    Manager().accessToken = ownerToken;
+    const auto [messages, error] = Get();
+    ASSERT_TRUE(messages);
+    ASSERT_EQ(messages->size(), 1u);
+    EXPECT_EQ(messages->front().message, "For B");
     Manager().accessToken = senderToken;
 }
 

@@ -5,6 +5,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "engine/crypto/Crypto.h"
+#include "server/Quota.h"
 #include "server/Refusals.h"
 #include "server/http/Form.h"
 #include "server/http/Responses.h"
@@ -62,6 +63,69 @@ int64_t Count(const PlayerStore& store, const char* statement, PlayerStore::Argu
     return Numbers::Parse<int64_t>(store.Run(statement, arguments).value());
 }
 
+/// A mailbox's senders, the service's senders, and its devices, each of which is a caller of its own.
+constexpr Quota::Bounds MAILBOX{.ofOne = ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER,
+                                .inAll = ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_MAILBOX};
+constexpr Quota::Bounds SERVICE{.ofOne = ProfileServiceRoutes::MOST_MESSAGES,
+                                .inAll = ProfileServiceRoutes::MOST_MESSAGES};
+constexpr Quota::Bounds DEVICES{.ofOne = 1, .inAll = ProfileServiceRoutes::MOST_DEVICES};
+
+/// `row` is the sender that holds the most and its count, as a JSON array, if any other holds something.
+void SetLargestOther(Quota::Holdings& holdings, const std::optional<std::string>& row)
+{
+    if (!row) {
+        return;
+    }
+    const Json largest = Json::Parse(*row);
+    holdings.largestOther = largest.AsArray().at(0).AsText();
+    holdings.ofLargestOther = largest.AsArray().at(1).AsInt64();
+}
+
+/// The largest sender is asked for only when the mailbox is full, as it takes a pass over the mailbox.
+Quota::Holdings MailboxHoldings(const PlayerStore& store, const std::string& sender, const std::string& recipient)
+{
+    Quota::Holdings holdings{
+        .ofCaller = Count(store, "SELECT count(*) FROM profile_messages WHERE recipient = ? AND sender = ?",
+                          {recipient, sender}),
+        .inAll = Count(store, "SELECT count(*) FROM profile_messages WHERE recipient = ?", {recipient}),
+    };
+    if (holdings.inAll >= MAILBOX.inAll) {
+        SetLargestOther(holdings, store.Run("SELECT json_array(sender, count(*)) FROM profile_messages "
+                                            "WHERE recipient = ?1 AND sender <> ?2 GROUP BY sender "
+                                            "ORDER BY count(*) DESC, sender LIMIT 1",
+                                            {recipient, sender}));
+    }
+    return holdings;
+}
+
+/// The largest sender is asked for only when the service is full, as it takes a pass over every message.
+Quota::Holdings ServiceHoldings(const PlayerStore& store, const std::string& sender)
+{
+    Quota::Holdings holdings{
+        .ofCaller = Count(store, "SELECT count(*) FROM profile_messages WHERE sender = ?", {sender}),
+        .inAll = Count(store, "SELECT count(*) FROM profile_messages"),
+    };
+    if (holdings.inAll >= SERVICE.inAll) {
+        SetLargestOther(holdings, store.Run("SELECT json_array(sender, count(*)) FROM profile_messages "
+                                            "WHERE sender <> ? GROUP BY sender ORDER BY count(*) DESC, sender LIMIT 1",
+                                            {sender}));
+    }
+    return holdings;
+}
+
+/// Each device holds itself alone, so that none of those used gives way to another.
+Quota::Holdings DeviceHoldings(const PlayerStore& store)
+{
+    const int64_t registered = Count(store, "SELECT count(*) FROM profile_devices");
+    return {
+        .ofCaller = 0,
+        .inAll = registered,
+        .callers = registered,
+        .ofLargestOther = registered > 0 ? 1 : 0,
+        .unused = Count(store, "SELECT count(*) FROM profile_devices WHERE used = 0"),
+    };
+}
+
 } // namespace
 
 ProfileServiceRoutes::ProfileServiceRoutes(PlayerStore& store, std::string productId, std::function<DateTime()> utcNow)
@@ -72,13 +136,16 @@ ProfileServiceRoutes::ProfileServiceRoutes(PlayerStore& store, std::string produ
             _store.Run("CREATE TABLE IF NOT EXISTS profile_devices ("
                        "sequence INTEGER PRIMARY KEY AUTOINCREMENT, federated_id TEXT UNIQUE NOT NULL, "
                        "device_uid TEXT NOT NULL, token TEXT UNIQUE NOT NULL, push_token TEXT NOT NULL, "
-                       "details TEXT NOT NULL)");
+                       "details TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 1)");
+            // The devices that an older server registered count as used.
+            _store.AddColumn("profile_devices", "used", "INTEGER NOT NULL DEFAULT 1");
             _store.Run("CREATE TABLE IF NOT EXISTS profile_messages ("
                        "id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL, sender TEXT NOT NULL, "
                        "source TEXT NOT NULL, portal TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL, "
                        "expires INTEGER NOT NULL, autodestruct INTEGER NOT NULL)");
             _store.Run("CREATE INDEX IF NOT EXISTS profile_messages_by_recipient "
                        "ON profile_messages (recipient, sender)");
+            _store.Run("CREATE INDEX IF NOT EXISTS profile_messages_by_sender ON profile_messages (sender)");
         },
         Durability::LATER);
 }
@@ -157,19 +224,22 @@ HttpResponse ProfileServiceRoutes::Register(const Form& query)
             return RegistrationRefused("device_registered",
                                        "The device is registered already: only its access token registers it again");
         }
-        _store.Run("UPDATE profile_devices SET push_token = ?, details = ? WHERE federated_id = ?",
+        _store.Run("UPDATE profile_devices SET push_token = ?, details = ?, used = 1 WHERE federated_id = ?",
                    {pushToken, details.ToText(), *known});
         return JsonResponse(Registered(*known, token));
     }
-    if (Count(_store, "SELECT count(*) FROM profile_devices") >= MOST_DEVICES) {
+    const Quota::Verdict verdict = Quota::MakeRoom(
+        DEVICES, 1, [&] { return DeviceHoldings(_store); },
+        [&](Quota::Verdict, const std::string&) { ForgetOldestUnusedDevice(); });
+    if (verdict != Quota::Verdict::FITS) {
         return RegistrationRefused(
             "too_many_devices",
             fmt::format("The profile service has registered the {} devices it keeps", MOST_DEVICES));
     }
     const std::string federatedId = Hex::Encode(Crypto::RandomBytes(ID_BYTES));
     const std::string token = Hex::Encode(Crypto::RandomBytes(TOKEN_BYTES));
-    _store.Run("INSERT INTO profile_devices (federated_id, device_uid, token, push_token, details) "
-               "VALUES (?, ?, ?, ?, ?)",
+    _store.Run("INSERT INTO profile_devices (federated_id, device_uid, token, push_token, details, used) "
+               "VALUES (?, ?, ?, ?, ?, 0)",
                {federatedId, deviceUid, Hash(token), pushToken, details.ToText()});
     return JsonResponse(Registered(federatedId, token));
 }
@@ -207,7 +277,7 @@ HttpResponse ProfileServiceRoutes::SendMessage(const std::string& sender, const 
         if (!_store.Run("SELECT 1 FROM profile_devices WHERE federated_id = ?", {recipient})) {
             throw RequestError(BAD_REQUEST, "A destination is no federated id of the product");
         }
-        RequireRoom(sender, recipient);
+        MakeRoom(sender, recipient);
         _store.Run(
             "INSERT INTO profile_messages (recipient, sender, source, portal, title, message, expires, "
             "autodestruct) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
@@ -216,24 +286,45 @@ HttpResponse ProfileServiceRoutes::SendMessage(const std::string& sender, const 
     return JsonResponse(Json::Members{{"error", ""}, {"reason", ""}});
 }
 
-void ProfileServiceRoutes::RequireRoom(const std::string& sender, const std::string& recipient) const
+void ProfileServiceRoutes::MakeRoom(const std::string& sender, const std::string& recipient)
 {
-    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE recipient = ? AND sender = ?",
-              {recipient, sender}) >= MOST_MESSAGES_OF_ONE_SENDER) {
+    const Quota::Verdict inMailbox = Quota::MakeRoom(
+        MAILBOX, 1, [&] { return MailboxHoldings(_store, sender, recipient); },
+        [&](Quota::Verdict, const std::string& largest) {
+            _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
+                       "WHERE recipient = ? AND sender = ?)",
+                       {recipient, largest});
+        });
+    if (inMailbox == Quota::Verdict::TOO_MUCH_OF_ONE) {
         throw RequestError(TOO_MANY_REQUESTS,
                            fmt::format("The mailbox keeps {} messages of this sender already, until they are read",
                                        MOST_MESSAGES_OF_ONE_SENDER));
     }
-    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE recipient = ?", {recipient}) >=
-        MOST_MESSAGES_OF_ONE_MAILBOX) {
+    if (inMailbox != Quota::Verdict::FITS) {
         throw RequestError(TOO_MANY_REQUESTS, fmt::format("The mailbox keeps {} messages already, until they are read",
                                                           MOST_MESSAGES_OF_ONE_MAILBOX));
     }
-    if (Count(_store, "SELECT count(*) FROM profile_messages") >= MOST_MESSAGES) {
+    const Quota::Verdict inService = Quota::MakeRoom(
+        SERVICE, 1, [&] { return ServiceHoldings(_store, sender); },
+        [&](Quota::Verdict, const std::string& largest) {
+            _store.Run(
+                "DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages WHERE sender = ?)",
+                {largest});
+        });
+    if (inService != Quota::Verdict::FITS) {
         throw RequestError(
             TOO_MANY_REQUESTS,
             fmt::format("The profile service keeps {} messages already, until they are read", MOST_MESSAGES));
     }
+}
+
+/// With its mailbox. It has sent nothing, as sending would have used it.
+void ProfileServiceRoutes::ForgetOldestUnusedDevice()
+{
+    const std::string federatedId =
+        _store.Run("SELECT federated_id FROM profile_devices WHERE used = 0 ORDER BY sequence LIMIT 1").value();
+    _store.Run("DELETE FROM profile_messages WHERE recipient = ?", {federatedId});
+    _store.Run("DELETE FROM profile_devices WHERE federated_id = ?", {federatedId});
 }
 
 /// Those of the portal, when one is named, that have not expired.
@@ -269,7 +360,7 @@ HttpResponse ProfileServiceRoutes::ReadMessage(const std::string& recipient, con
     return {.status = HttpCodes::OK, .headers = {{"Content-Type", "application/json"}}, .body = record.value_or("{}")};
 }
 
-std::string ProfileServiceRoutes::Authorize(const Form& query) const
+std::string ProfileServiceRoutes::Authorize(const Form& query)
 {
     const std::string token = Bounded(query, ACCESS_TOKEN);
     const std::optional<std::string> federatedId =
@@ -278,6 +369,7 @@ std::string ProfileServiceRoutes::Authorize(const Form& query) const
     if (!federatedId) {
         throw RequestError(HttpCodes::ACCESS_DENIED, "The access token opens nothing");
     }
+    _store.Run("UPDATE profile_devices SET used = 1 WHERE federated_id = ? AND used = 0", {*federatedId});
     return *federatedId;
 }
 

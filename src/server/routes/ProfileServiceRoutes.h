@@ -30,14 +30,17 @@ public:
     /// The longest that a message may be kept, in seconds: a year.
     static constexpr int64_t MAX_EXPIRY_SECONDS = 365 * 24 * 3600;
 
-    /// The messages kept for one mailbox of one sender, of every sender, and for all mailboxes: past them a message
-    /// is refused whole, and none that was taken is dropped to make room. Messages that have expired count for none.
+    /// The messages kept for one mailbox of one sender, of every sender, and for all mailboxes. Past the first a
+    /// message is refused whole. Past the others the sender that has the most in the mailbox, or in the service, loses
+    /// its oldest there for one that has fewer, and a sender that has as many as any other is refused. Messages that
+    /// have expired count for none.
     static constexpr int64_t MOST_MESSAGES_OF_ONE_SENDER = 100;
     static constexpr int64_t MOST_MESSAGES_OF_ONE_MAILBOX = 1000;
     static constexpr int64_t MOST_MESSAGES = 10'000;
 
-    /// The devices registered in all: past them a new device is refused, with the service's own error, while every
-    /// device registered keeps its id and registers again with its token.
+    /// The devices registered in all. Past them the oldest device that has made no request with its token since it
+    /// registered gives way to a new one, with its mailbox; while every one has, a new device is refused, with the
+    /// service's own error, and every device registered keeps its id and registers again with its token.
     static constexpr int64_t MOST_DEVICES = 10'000;
 
     /// A device as registered, without its access token.
@@ -64,13 +67,14 @@ private:
     HttpResponse Register(const Form& query);
     HttpResponse SendMessage(const std::string& sender, const Form& query);
 
-    /// Throws a RequestError when the recipient's mailbox, or the service, keeps all it may.
-    void RequireRoom(const std::string& sender, const std::string& recipient) const;
+    /// Makes room for a message of the sender to the recipient, or throws a RequestError.
+    void MakeRoom(const std::string& sender, const std::string& recipient);
+    void ForgetOldestUnusedDevice();
     HttpResponse ListMessages(const std::string& recipient, const Form& query);
     HttpResponse ReadMessage(const std::string& recipient, const Form& query);
 
-    /// The federated id that the query's access token was given to.
-    std::string Authorize(const Form& query) const;
+    /// The federated id that the query's access token was given to, whose device is used from now on.
+    std::string Authorize(const Form& query);
     void RequireProduct(const Form& query) const;
 
     PlayerStore& _store;
