@@ -230,7 +230,7 @@ TEST_F(PlatformRoutesTest, ARefusedSignInSaysWhy)
     EXPECT_EQ(SignIn("A").first, "P1");
 }
 
-TEST_F(PlatformRoutesTest, AnAccountKeepsItsNewestTokensAndNoNewInstallationSignsInPastTheMost)
+TEST_F(PlatformRoutesTest, AnAccountKeepsItsNewestTokensAndNoNewInstallationSignsInPastTheMostUsed)
 {
     const auto [account, oldest] = SignIn("A");
     std::vector<std::string> tokens;
@@ -242,11 +242,14 @@ TEST_F(PlatformRoutesTest, AnAccountKeepsItsNewestTokensAndNoNewInstallationSign
     EXPECT_EQ(ConnectAs(account, tokens.front()), Me()) << "the newest ones still prove a sign-in";
     EXPECT_EQ(ConnectAs(account, tokens.back()), Me());
 
+    // Each signs in twice, and so is used.
     for (int64_t installation = 1; installation < PlatformAccounts::MOST_INSTALLATIONS; ++installation) {
-        ASSERT_EQ(
-            Serve(HttpMethod::POST, "signin", Json::Members{{"installation", std::to_string(installation)}}).status,
-            HttpCodes::OK)
-            << installation;
+        for (int signIn = 0; signIn < 2; ++signIn) {
+            ASSERT_EQ(
+                Serve(HttpMethod::POST, "signin", Json::Members{{"installation", std::to_string(installation)}}).status,
+                HttpCodes::OK)
+                << installation;
+        }
     }
     const HttpResponse refused = Server().Serve({.method = HttpMethod::POST,
                                                  .url = std::string(PlatformRoutes::PREFIX) + "signin",
@@ -256,6 +259,29 @@ TEST_F(PlatformRoutesTest, AnAccountKeepsItsNewestTokensAndNoNewInstallationSign
     const auto [again, token] = SignIn("A");
     EXPECT_EQ(again, account);
     EXPECT_EQ(ConnectAs(again, token), Me());
+}
+
+/// Installations that signed in once and never again, nor proved it, give way, the oldest first, to a new one, which
+/// gets an account of its own; those used keep theirs.
+TEST_F(PlatformRoutesTest, InstallationsThatSignedInOnceGiveWayToANewOne)
+{
+    const auto [linked, linkedToken] = SignIn("linked");
+    EXPECT_EQ(ConnectAs(linked, linkedToken), Me());
+    const std::string again = SignIn("again").first;
+    EXPECT_EQ(SignIn("again").first, again);
+    std::set<std::string> accounts{linked, again};
+    for (int64_t installation = 0; installation < PlatformAccounts::MOST_INSTALLATIONS + 100; ++installation) {
+        accounts.insert(SignIn(fmt::format("flood-{}", installation)).first);
+    }
+    const auto [newcomer, newcomerToken] = SignIn("newcomer");
+    EXPECT_FALSE(accounts.contains(newcomer));
+    EXPECT_EQ(ConnectAs(newcomer, newcomerToken), Me());
+
+    const auto [linkedAgain, token] = SignIn("linked");
+    EXPECT_EQ(linkedAgain, linked);
+    EXPECT_EQ(ConnectAs(linkedAgain, token), Me());
+    EXPECT_EQ(SignIn("again").first, again);
+    EXPECT_FALSE(accounts.contains(SignIn("flood-0").first)) << "its account went with it";
 }
 
 } // namespace

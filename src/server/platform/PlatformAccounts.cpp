@@ -3,6 +3,7 @@
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
 #include "engine/crypto/Crypto.h"
+#include "server/Quota.h"
 #include "server/Refusals.h"
 #include "server/http/Responses.h"
 #include "server/players/PlayerStore.h"
@@ -21,6 +22,22 @@ std::string Hash(std::string_view token)
     return Hex::Encode(Crypto::Sha256(token));
 }
 
+/// Each installation is a caller of its own, so that none of those used gives way to another.
+constexpr Quota::Bounds INSTALLATIONS{.ofOne = 1, .inAll = PlatformAccounts::MOST_INSTALLATIONS};
+
+Quota::Holdings InstallationHoldings(const PlayerStore& store)
+{
+    const int64_t known = Numbers::Parse<int64_t>(store.Run("SELECT count(*) FROM platform_installations").value());
+    return {
+        .ofCaller = 0,
+        .inAll = known,
+        .callers = known,
+        .ofLargestOther = known > 0 ? 1 : 0,
+        .unused =
+            Numbers::Parse<int64_t>(store.Run("SELECT count(*) FROM platform_installations WHERE used = 0").value()),
+    };
+}
+
 } // namespace
 
 PlatformAccounts::PlatformAccounts(PlayerStore& store) : _store(store)
@@ -28,8 +45,13 @@ PlatformAccounts::PlatformAccounts(PlayerStore& store) : _store(store)
     _store.Transact(
         [&] {
             _store.Run("CREATE TABLE IF NOT EXISTS platform_installations ("
-                       "installation TEXT PRIMARY KEY, account TEXT NOT NULL)");
+                       "installation TEXT PRIMARY KEY, account TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 1)");
+            // The installations that an older server signed in count as used.
+            _store.AddColumn("platform_installations", "used", "INTEGER NOT NULL DEFAULT 1");
+            _store.Run("CREATE INDEX IF NOT EXISTS platform_installations_by_account "
+                       "ON platform_installations (account)");
             _store.Run("CREATE TABLE IF NOT EXISTS platform_tokens (token TEXT PRIMARY KEY, account TEXT NOT NULL)");
+            _store.Run("CREATE INDEX IF NOT EXISTS platform_tokens_by_account ON platform_tokens (account)");
             _store.Run("CREATE TABLE IF NOT EXISTS platform_achievements ("
                        "account TEXT NOT NULL, id TEXT NOT NULL, percent TEXT NOT NULL, PRIMARY KEY (account, id))");
             _store.Run("CREATE TABLE IF NOT EXISTS platform_scores ("
@@ -54,27 +76,62 @@ void PlatformAccounts::HashOlderInstallations()
     }
 }
 
+/// A known installation that signs in again is used.
 std::string PlatformAccounts::AccountOf(std::string_view installation)
 {
     if (std::optional<std::string> account =
             _store.Run("SELECT account FROM platform_installations WHERE installation = ?", {Hash(installation)})) {
+        _store.Run("UPDATE platform_installations SET used = 1 WHERE installation = ? AND used = 0",
+                   {Hash(installation)});
         return *account;
     }
-    const int count = Numbers::Parse<int>(_store.Run("SELECT count(*) FROM platform_installations").value());
-    if (count >= MOST_INSTALLATIONS) {
+    const Quota::Verdict verdict = Quota::MakeRoom(
+        INSTALLATIONS, 1, [&] { return InstallationHoldings(_store); },
+        [&](Quota::Verdict, const std::string&) { ForgetOldestUnused(); });
+    if (verdict != Quota::Verdict::FITS) {
         throw RequestError(
             TOO_MANY_REQUESTS,
             fmt::format("The platform's game service has signed in the {} installations it keeps", MOST_INSTALLATIONS));
     }
-    const std::string account = _everyAccount.value_or(fmt::format("P{}", count + 1));
-    SetAccount(installation, account);
+    const std::string account = _everyAccount ? *_everyAccount : NewAccount();
+    _store.Run("INSERT INTO platform_installations (installation, account, used) VALUES (?, ?, 0)",
+               {Hash(installation), account});
     return account;
 }
 
 void PlatformAccounts::SetAccount(std::string_view installation, std::string_view account)
 {
-    _store.Run("INSERT OR REPLACE INTO platform_installations (installation, account) VALUES (?, ?)",
+    _store.Run("INSERT OR REPLACE INTO platform_installations (installation, account, used) VALUES (?, ?, 1)",
                {Hash(installation), account});
+}
+
+/// "P" and the count of installations and one, or the number after the last one given if that is higher, as those of
+/// installations that gave way leave names free below it; never the name of an account that has anything.
+std::string PlatformAccounts::NewAccount()
+{
+    const int64_t known = Numbers::Parse<int64_t>(_store.Run("SELECT count(*) FROM platform_installations").value());
+    int64_t number = std::max(known + 1, _nextNumber);
+    while (_store.Run("SELECT 1 FROM platform_installations WHERE account = ?1 UNION ALL "
+                      "SELECT 1 FROM platform_tokens WHERE account = ?1",
+                      {fmt::format("P{}", number)})) {
+        ++number;
+    }
+    _nextNumber = number + 1;
+    return fmt::format("P{}", number);
+}
+
+/// An unused installation's account has proven nothing, so it has no achievement, score or link: only the token of
+/// its one sign-in goes with it, unless another installation signs in as that account.
+void PlatformAccounts::ForgetOldestUnused()
+{
+    const std::string oldest =
+        _store.Run("SELECT installation FROM platform_installations WHERE used = 0 ORDER BY rowid LIMIT 1").value();
+    const std::string account =
+        _store.Run("SELECT account FROM platform_installations WHERE installation = ?", {oldest}).value();
+    _store.Run("DELETE FROM platform_installations WHERE installation = ?", {oldest});
+    if (!_store.Run("SELECT 1 FROM platform_installations WHERE account = ?", {account})) {
+        _store.Run("DELETE FROM platform_tokens WHERE account = ?", {account});
+    }
 }
 
 void PlatformAccounts::SetEveryAccount(std::string_view account)
@@ -93,14 +150,18 @@ std::string PlatformAccounts::IssueToken(std::string_view account)
     return token;
 }
 
-bool PlatformAccounts::IsTokenOf(std::string_view token, std::string_view account) const
+bool PlatformAccounts::IsTokenOf(std::string_view token, std::string_view account)
 {
     if (token.empty()) {
         return false;
     }
     const std::optional<std::string> owner =
         _store.Run("SELECT account FROM platform_tokens WHERE token = ?", {Hash(token)});
-    return owner && *owner == account;
+    if (!owner || *owner != account) {
+        return false;
+    }
+    _store.Run("UPDATE platform_installations SET used = 1 WHERE account = ? AND used = 0", {account});
+    return true;
 }
 
 std::vector<PlatformAccounts::Achievement> PlatformAccounts::Achievements(std::string_view account) const

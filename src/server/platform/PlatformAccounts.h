@@ -31,7 +31,9 @@ public:
         int64_t score = 0;
     };
 
-    /// The installations that sign in: past them a new one is refused, while every one known signs in as before.
+    /// The installations that sign in. Past them the oldest that has neither signed in again nor proven a sign-in
+    /// with its token gives way to a new one; while every one has, a new one is refused. Every one known signs in as
+    /// before.
     static constexpr int64_t MOST_INSTALLATIONS = 10'000;
 
     /// The ID tokens that prove an account's sign-ins: those of its newest sign-ins, as a platform's tokens expire.
@@ -50,8 +52,8 @@ public:
     /// A new ID token for a sign-in of the account, in place of its oldest past the most.
     std::string IssueToken(std::string_view account);
 
-    /// The token proves a sign-in of that account.
-    bool IsTokenOf(std::string_view token, std::string_view account) const;
+    /// The token proves a sign-in of that account, whose installations are used from now on.
+    bool IsTokenOf(std::string_view token, std::string_view account);
 
     std::vector<Achievement> Achievements(std::string_view account) const;
 
@@ -74,9 +76,14 @@ public:
 
 private:
     void HashOlderInstallations();
+    std::string NewAccount();
+    void ForgetOldestUnused();
 
     PlayerStore& _store;
     std::optional<std::string> _everyAccount;
+
+    /// Past the last account that this server has given; from a start, past the count of installations.
+    int64_t _nextNumber = 0;
 };
 
 } // namespace GameServer

@@ -168,7 +168,7 @@ HttpResponse PlatformRoutes::ReportScore(const Json& body)
     return JsonResponse(Json::Members{{"success", true}});
 }
 
-std::string PlatformRoutes::ProvenAccount(const Json& body) const
+std::string PlatformRoutes::ProvenAccount(const Json& body)
 {
     std::string account = RequiredText(body, "userId");
     if (!_accounts.IsTokenOf(RequiredText(body, "idToken"), account)) {

@@ -44,7 +44,7 @@ private:
     HttpResponse LeaderboardPage(const std::string& leaderboard);
 
     /// The account whose token the body holds; under a transaction.
-    std::string ProvenAccount(const Json& body) const;
+    std::string ProvenAccount(const Json& body);
 
     PlayerStore& _store;
     PlatformAccounts& _accounts;
