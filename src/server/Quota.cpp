@@ -6,6 +6,11 @@
 
 namespace GameServer {
 
+Quota::Holdings Quota::OfOneEach(int64_t kept, int64_t unused)
+{
+    return {.inAll = kept, .callers = kept, .ofLargestOther = kept > 0 ? 1 : 0, .unused = unused};
+}
+
 Quota::Verdict Quota::Judge(const Bounds& bounds, const Holdings& holdings, int64_t amount)
 {
     if (amount <= 0) {

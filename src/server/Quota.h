@@ -62,6 +62,10 @@ public:
     /// Forgets a record as the verdict says, of `largestOther` for LARGEST_GIVES_WAY, and gives back what it took.
     using Forget = std::function<void(Verdict verdict, const std::string& largestOther)>;
 
+    /// What a store holds whose records are each a caller of its own, for a new one: none gives way to another but
+    /// those unused.
+    static Holdings OfOneEach(int64_t kept, int64_t unused);
+
     /// Whether `amount` more of a caller, who holds what `holdings` say, fits, and if not, what gives way.
     static Verdict Judge(const Bounds& bounds, const Holdings& holdings, int64_t amount);
 

@@ -59,6 +59,18 @@ protected:
         return {device.At("federated_id").AsText(), device.At("qorvmobi_access_token").AsText()};
     }
 
+    /// The federated id and access token of device B, registered as the game registers its push token, once the
+    /// game's own device is: a message of the game's is in its mailbox, which it has listed, so it has used its token.
+    std::pair<std::string, std::string> UsedDeviceB()
+    {
+        Init(ProductId());
+        EXPECT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+        auto device = RegisterDevice("device-B");
+        EXPECT_EQ(Send({device.first}, "For B"), std::nullopt);
+        EXPECT_EQ(Ask("action=get_messagebox&qorvmobi_access_token=" + device.second).status, HttpCodes::OK);
+        return device;
+    }
+
     /// A registration that comes with an access token, as no client of the game's sends one.
     Json RegisterWithToken(const std::string& pushToken, const std::string& deviceUid, const std::string& accessToken)
     {
@@ -328,12 +340,8 @@ TEST_F(ProfileServiceRoutesTest, AFloodThatFillsTheServiceGivesWayToAnHonestSend
 
 TEST_F(ProfileServiceRoutesTest, PastItsBoundOfUsedDevicesNoNewOneRegistersAndEveryDeviceKeepsItsMailbox)
 {
-    Init(ProductId());
-    ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    const auto [federatedId, ownerToken] = UsedDeviceB();
     const std::string senderToken = Manager().accessToken;
-    const auto [federatedId, ownerToken] = RegisterDevice("device-B");
-    EXPECT_EQ(Send({federatedId}, "For B"), std::nullopt);
-    ASSERT_EQ(Ask("action=get_messagebox&qorvmobi_access_token=" + ownerToken).status, HttpCodes::OK);
     const auto registerUnnamed = [] {
         return Json::Parse(Ask("action=register&deviceuid=&gcm_regid=push").body).At("device").At("error").AsText();
     };
@@ -370,12 +378,8 @@ TEST_F(ProfileServiceRoutesTest, PastItsBoundOfUsedDevicesNoNewOneRegistersAndEv
 /// take nothing from one that does: its federated id and mailbox stay.
 TEST_F(ProfileServiceRoutesTest, DevicesThatNeverUsedTheirTokenGiveWayToANewOne)
 {
-    Init(ProductId());
-    ASSERT_EQ(Manager().initStatus(), InitStatus::INIT_SUCCESS);
+    const auto [federatedId, ownerToken] = UsedDeviceB();
     const std::string senderToken = Manager().accessToken;
-    const auto [federatedId, ownerToken] = RegisterDevice("device-B");
-    EXPECT_EQ(Send({federatedId}, "For B"), std::nullopt);
-    ASSERT_EQ(Ask("action=get_messagebox&qorvmobi_access_token=" + ownerToken).status, HttpCodes::OK);
     for (int64_t registered = 2; registered < ProfileServiceRoutes::MOST_DEVICES + 100; ++registered) {
         ASSERT_EQ(NewDevice().second.empty(), false) << registered;
     }

@@ -22,20 +22,14 @@ std::string Hash(std::string_view token)
     return Hex::Encode(Crypto::Sha256(token));
 }
 
-/// Each installation is a caller of its own, so that none of those used gives way to another.
+/// Each installation is a caller of its own.
 constexpr Quota::Bounds INSTALLATIONS{.ofOne = 1, .inAll = PlatformAccounts::MOST_INSTALLATIONS};
 
 Quota::Holdings InstallationHoldings(const PlayerStore& store)
 {
-    const int64_t known = Numbers::Parse<int64_t>(store.Run("SELECT count(*) FROM platform_installations").value());
-    return {
-        .ofCaller = 0,
-        .inAll = known,
-        .callers = known,
-        .ofLargestOther = known > 0 ? 1 : 0,
-        .unused =
-            Numbers::Parse<int64_t>(store.Run("SELECT count(*) FROM platform_installations WHERE used = 0").value()),
-    };
+    const auto count = [&](const char* statement) { return Numbers::Parse<int64_t>(store.Run(statement).value()); };
+    return Quota::OfOneEach(count("SELECT count(*) FROM platform_installations"),
+                            count("SELECT count(*) FROM platform_installations WHERE used = 0"));
 }
 
 } // namespace

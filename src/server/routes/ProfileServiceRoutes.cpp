@@ -113,17 +113,10 @@ Quota::Holdings ServiceHoldings(const PlayerStore& store, const std::string& sen
     return holdings;
 }
 
-/// Each device holds itself alone, so that none of those used gives way to another.
 Quota::Holdings DeviceHoldings(const PlayerStore& store)
 {
-    const int64_t registered = Count(store, "SELECT count(*) FROM profile_devices");
-    return {
-        .ofCaller = 0,
-        .inAll = registered,
-        .callers = registered,
-        .ofLargestOther = registered > 0 ? 1 : 0,
-        .unused = Count(store, "SELECT count(*) FROM profile_devices WHERE used = 0"),
-    };
+    return Quota::OfOneEach(Count(store, "SELECT count(*) FROM profile_devices"),
+                            Count(store, "SELECT count(*) FROM profile_devices WHERE used = 0"));
 }
 
 } // namespace
