@@ -6,7 +6,10 @@
 #include "game/data/application/DeploymentSettings.h"
 #include "game/online/notifications/MeridianRegistration.h"
 #include "game/online/profile/UserProfileManager.h"
+#include "server/Refusals.h"
 #include "server/http/Responses.h"
+#include "server/players/PlayerStore.h"
+#include "support/TestPaths.h"
 #include "support/game/ServedGameTest.h"
 
 #include <fmt/format.h>
@@ -372,6 +375,51 @@ TEST_F(ProfileServiceRoutesTest, PastItsBoundOfUsedDevicesNoNewOneRegistersAndEv
     ASSERT_EQ(messages->size(), 2u);
     EXPECT_EQ(messages->back().message, "Still here");
     Manager().accessToken = senderToken;
+}
+
+/// What the service keeps is in the players' file, so a start after a flood makes room as the server before it did.
+TEST(ProfileServiceRoutesRestartTest, AFloodAtTheLastStartGivesWayToAnHonestSender)
+{
+    Testing::TemporaryFolder folder;
+    const std::string product = "product";
+    const auto ask = [&](ProfileServiceRoutes& service, const std::string& query) {
+        return service.Serve({.url = fmt::format("{}?{}&productid={}", ProfileServiceRoutes::PREFIX, query, product)});
+    };
+    const auto newDevice = [&](ProfileServiceRoutes& service) {
+        const Json device = Json::Parse(ask(service, "action=register&deviceuid=").body).At("device");
+        return std::pair{device.At("federated_id").AsText(), device.At("qorvmobi_access_token").AsText()};
+    };
+    const auto send = [&](ProfileServiceRoutes& service, const std::string& token, const std::string& to) {
+        try {
+            const std::string query =
+                fmt::format("action=send_message&destinations={}&message=m&qorvmobi_access_token={}", to, token);
+            return ask(service, query).status;
+        } catch (const RequestError& refusal) {
+            return refusal.status;
+        }
+    };
+    std::string honestToken;
+    std::string box;
+    {
+        PlayerStore store(folder / "players.db");
+        ProfileServiceRoutes service(store, product, [] { return DateTime(2026, 1, 1); });
+        honestToken = newDevice(service).second;
+        std::vector<std::string> boxes;
+        for (int index = 0; index < 10; ++index) {
+            boxes.push_back(newDevice(service).first);
+        }
+        box = boxes.front();
+        for (int sender = 0; sender < 11; ++sender) {
+            const std::string token = newDevice(service).second;
+            for (int number = 0; number < ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER; ++number) {
+                send(service, token, fmt::format("{}", fmt::join(boxes, "|")));
+            }
+        }
+    }
+    PlayerStore store(folder / "players.db");
+    ProfileServiceRoutes service(store, product, [] { return DateTime(2026, 1, 1); });
+    EXPECT_EQ(send(service, honestToken, box), HttpCodes::OK);
+    EXPECT_EQ(send(service, newDevice(service).second, box), HttpCodes::OK);
 }
 
 /// Devices made without a credential that never use their token give way, the oldest first, to a new device, and
