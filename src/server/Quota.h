@@ -17,7 +17,7 @@ namespace GameServer {
 /// A full store locks no newcomer out. What nobody has used since it was kept gives way first; then the caller that
 /// holds the most gives way, its oldest first, to one that would still hold less; and a caller that holds as much as
 /// any other is refused, so that nothing a caller uses goes for the sake of one that holds more. A store whose records
-/// live in the players' file counts them there and asks `Judge`; one in memory keeps a Quota, which asks it too.
+/// live in the players' file counts them there and asks the static `MakeRoom`; one in memory keeps a Quota.
 class Quota
 {
 public:
@@ -76,6 +76,7 @@ public:
 
     explicit Quota(Bounds bounds) : _bounds(bounds) {}
 
+    /// Whether `amount` more of `caller` fits, and if not, what gives way.
     Verdict Check(const std::string& caller, int64_t amount) const;
 
     /// MakeRoom with what this quota counts.
