@@ -5,10 +5,12 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextLayout.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/items/ItemTileConfig.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -185,6 +187,22 @@ TEST_F(ItemTiles, ItsViewShowsTheFirstClearBandAndHooksTheExperienceTile)
     tile.scaleMotionTween->PlayForward();
     RunSeconds(0.2);
     EXPECT_EQ(shown, 1) << "another item's tile does not";
+}
+
+/// "PREMIÈRE VICTOIRE" and "ПЕРВОЕ ПРОХОЖДЕНИЕ" once lost their second word to a band of one line.
+TEST_F(ItemTiles, TheFirstClearBandHoldsItsLabelWholeInEveryLanguage)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        ItemTileWidget& tile = MakeTile();
+        tile.SetItemTile(nullptr, 10, ItemIdHelper::GOLD, ItemTileStyleEnum::IS_FIRST_CLEAR, true);
+        RunFrames(1);
+        CustomText& label = Text(tile, "Top/Label");
+        EXPECT_TRUE(label.Owner().IsActiveInHierarchy()) << culture.name;
+        EXPECT_EQ(label.GetLayout().GetFault(), TextLayout::Fault::NONE) << culture.name << ": " << label.SeenText();
+    }
 }
 
 TEST_F(ItemTiles, ANamedTileNamesItsItemWhetherCatalogueOrGearAndNothingForAnUnknownOne)
