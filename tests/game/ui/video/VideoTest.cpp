@@ -1,4 +1,6 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/video/VideoPlayerModel.h"
@@ -51,7 +53,8 @@ protected:
 
     static Text& Subtitle() { return Object("Root").Find("Subtitle")->RequireComponent<Text>(); }
     static RawImage& Picture() { return Object("Root").Find("Picture")->RequireComponent<RawImage>(); }
-    static bool IsSkipShown() { return Object("Root").Find("TapToSkip")->IsActiveSelf(); }
+    static SceneObject& SkipLabel() { return *Object("Root").Find("Picture/TapToSkip"); }
+    static bool IsSkipShown() { return SkipLabel().IsActiveSelf(); }
 };
 
 TEST_F(Video, AFadedSkipLeavesTheNextVideoVisibleWithNothingOfTheLast)
@@ -89,6 +92,26 @@ TEST_F(Video, APlayedOutVideoHidesItsScreenAndTheNextWaitsForItsOwnDelay)
     EXPECT_FALSE(IsSkipShown());
     RunSeconds(1);
     EXPECT_TRUE(IsSkipShown());
+}
+
+/// The clip is wider than every screen here, and narrower than a long phone's: the picture leaves bars above and below
+/// it, or at its sides, and the label stands in the picture's corner all the same.
+TEST_F(Video, TheSkipLabelStandsInsideThePictureOnEveryShapeOfScreen)
+{
+    Play("Long", "", "");
+    RunSeconds(1);
+    ASSERT_TRUE(IsSkipShown());
+    for (const Vector2Int& size : {Vector2Int{2532, 1170}, Vector2Int{2048, 1536}, Vector2Int{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Global<Screen>().SetResolution(size);
+        RunFrames(2);
+        const Rect picture = RectTransform::Of(Picture().Owner()).ScreenBounds(nullptr);
+        const Rect label = RectTransform::Of(SkipLabel()).ScreenBounds(nullptr);
+        EXPECT_GE(label.x, picture.x);
+        EXPECT_GE(label.y, picture.y);
+        EXPECT_LE(label.XMax(), picture.XMax());
+        EXPECT_LE(label.YMax(), picture.YMax());
+    }
 }
 
 TEST_F(Video, TheIntroPlaysWithTheSubtitlesOfTheCulture)
