@@ -1,15 +1,24 @@
 #include "engine/device/Preferences.h"
 #include "engine/logging/SharedSymbols.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextLayout.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/system/consent/GDPRPopup.h"
 #include "game/ui/system/downloads/BundlesUpdatePopup.h"
 #include "game/ui/system/downloads/DownloadAllPopup.h"
 #include "game/ui/toolkit/toggles/CheckBoxWidget.h"
+#include "support/game/SampleConfig.h"
 #include "support/game/SystemScreenTest.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace Testing {
 namespace {
@@ -71,6 +80,25 @@ TEST_F(Consent, LaterTheBoxesShowTheStoredChoiceAndAcceptingConfirms)
     EXPECT_EQ(preferences.GetInt(PrefHelper::GDPR_MARKETING), 0);
     EXPECT_NE(dynamic_cast<YesPopup*>(GameAccessor::Popup().CurrentPopup().Get()), nullptr);
     Shoot("consent-saved");
+}
+
+/// The German terms of use once stood smaller than their neighbours, and the Russian licence lost its second word.
+TEST_F(Consent, TheThreeLinksStandWholeAndAtOneSizeInEveryLanguage)
+{
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        OpenInSession(false);
+        std::vector<int> sizes;
+        for (const std::string_view link : {"TermsOfUse", "EULA", "PrivacyPolicy"}) {
+            Text& title = FindInPopups(fmt::format("GDPRPopup/Root/Links/{}/Title", link)).RequireComponent<Text>();
+            EXPECT_EQ(title.GetLayout().GetFault(), TextLayout::Fault::NONE) << title.SeenText();
+            sizes.push_back(title.GetLayout().FontSize());
+        }
+        EXPECT_EQ(std::ranges::count(sizes, sizes.front()), 3) << fmt::format("{}", fmt::join(sizes, ", "));
+        TapOn("GDPRPopup/Root/Buttons/Cancel");
+    }
 }
 
 TEST_F(Consent, CancellingKeepsTheStoredChoice)
