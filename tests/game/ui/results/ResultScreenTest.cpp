@@ -4,7 +4,9 @@
 #include "engine/logging/SharedSymbols.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle/BattleModel.h"
@@ -15,6 +17,8 @@
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
@@ -228,6 +232,25 @@ TEST_F(ResultScreen, ASkipGoesStraightToTheRecapAndTheRewardsStillShow)
     EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
     RunSeconds(5);
     EXPECT_FALSE(IsShown("Root/Right/Outcome/Stars"));
+}
+
+/// The Russian label once ran out of its box on one line and under the icon.
+TEST_F(ResultScreen, TheSkipLabelStandsWholeBesideItsIconInEveryLanguage)
+{
+    EndBattle(0, true, 0b111, 0b111);
+    ASSERT_TRUE(IsShown("Root/Skip"));
+    const float iconStart = RectTransform::Of(Object("Root/Skip/Icon")).BoundsIn(Object("Root/Skip").transform).x;
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        Get<LocalizationModel>().NotifyLocalizationUpdated();
+        RunFrames(2);
+        CustomText& title = Text("Root/Skip/Title");
+        EXPECT_EQ(title.GetText(), "SKIP_VIDEO"_key.Get());
+        EXPECT_EQ(title.GetLayout().GetFault(), TextLayout::Fault::NONE) << title.SeenText();
+        EXPECT_LE(RectTransform::Of(title.Owner()).BoundsIn(Object("Root/Skip").transform).XMax(), iconStart);
+    }
 }
 
 TEST_F(ResultScreen, AFirstClearSelectsTheCampaignAndAReplayDoesNot)
