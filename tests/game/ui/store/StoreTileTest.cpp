@@ -5,6 +5,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextLayout.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTable.h"
@@ -222,6 +224,34 @@ TEST_F(StoreTile, ASoldOutOfferIsLockedUntilItsStockComesBack)
     EXPECT_EQ(offer->stock, 1u);
     EXPECT_FALSE(IsShown(tile, "Disabled"));
     EXPECT_TRUE(tile.Owner().Find("Tile_Mask")->RequireComponent<HB_BaseButton>().interactable);
+}
+
+/// The Russian recruit crate's name takes two lines, the second of which once stood under the band.
+TEST_F(StoreTile, ACratesNextFreeBandStandsUnderItsWholeName)
+{
+    Get<LocalizationModel>().SetCulture(CultureHelper::RU_RU);
+    Get<LocalizationModel>().AddContent(ReadSampleTexts(CultureHelper::RU_RU));
+    StoreTileWidget& tile = MakeTile();
+    const Ref<StoreOffer> offer = Offer();
+    offer->type = StoreOfferTypeEnum::GACHA;
+    offer->nameKey = "GACHA_OFFER_DEFINE_NAME_RECRUIT_CRATE";
+    offer->freeStack = 1;
+    offer->freeHours = 24;
+    offer->freeNext = EndingIn(24 * 3600 - 60);
+    tile.SetStoreTile(offer, Icon(), true, nullptr);
+    RunFrames(2);
+
+    CustomText& name = Text(tile, "TopBar/Title");
+    ASSERT_EQ(name.GetLayout().Lines().size(), 2u) << name.SeenText();
+    ASSERT_TRUE(IsShown(tile, "OutOfStock"));
+    EXPECT_EQ(Text(tile, "OutOfStock/Label").GetLayout().GetFault(), TextLayout::Fault::NONE)
+        << Text(tile, "OutOfStock/Label").SeenText();
+    const auto bounds = [&](std::string_view path) {
+        return RectTransform::Of(*tile.Owner().Find(path)).BoundsIn(tile.Owner().transform);
+    };
+    const Rect bar = bounds("TopBar");
+    const Rect band = bounds("OutOfStock");
+    EXPECT_TRUE(band.YMax() <= bar.y || bar.YMax() <= band.y) << "the band overlaps the name's bar";
 }
 
 TEST_F(StoreTile, ATapReportsTheOfferByItsKindOfPrice)
