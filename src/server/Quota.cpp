@@ -3,21 +3,19 @@
 #include "base/Error.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace GameServer {
 
 Quota::Holdings Quota::OfOneEach(int64_t kept, int64_t unused)
 {
-    return {.inAll = kept, .callers = kept, .ofLargestOther = kept > 0 ? 1 : 0, .unused = unused};
+    return {.inAll = kept, .ofLargestOther = kept > 0 ? 1 : 0, .unused = unused};
 }
 
 Quota::Verdict Quota::Judge(const Bounds& bounds, const Holdings& holdings, int64_t amount)
 {
     if (amount <= 0) {
         return Verdict::FITS;
-    }
-    if (holdings.ofCaller == 0 && holdings.callers >= bounds.callers) {
-        return Verdict::TOO_MANY_CALLERS;
     }
     if (amount > bounds.ofOne - holdings.ofCaller) {
         return Verdict::TOO_MUCH_OF_ONE;
@@ -69,7 +67,6 @@ Quota::Holdings Quota::HoldingsOf(const std::string& caller) const
     return {
         .ofCaller = kept == _byCaller.end() ? 0 : kept->second.amount,
         .inAll = _inAll,
-        .callers = std::ssize(_byCaller),
         .largestOther = std::move(largest),
         .ofLargestOther = ofLargest == _byCaller.end() ? 0 : ofLargest->second.amount,
         .unused = _unused,
@@ -81,7 +78,11 @@ void Quota::Take(const std::string& caller, int64_t amount, bool isUsed)
     if (amount <= 0) {
         return;
     }
-    Held& held = _byCaller[caller];
+    const auto [kept, isNew] = _byCaller.try_emplace(caller);
+    Held& held = kept->second;
+    if (isNew) {
+        held.since = ++_callersTaken;
+    }
     held.amount += amount;
     _inAll += amount;
     if (!isUsed) {
@@ -120,6 +121,12 @@ void Quota::Release(const std::string& caller, int64_t amount, bool wasUsed)
     }
 }
 
+int64_t Quota::Of(const std::string& caller) const
+{
+    const auto kept = _byCaller.find(caller);
+    return kept == _byCaller.end() ? 0 : kept->second.amount;
+}
+
 std::string Quota::LargestOther(const std::string& caller) const
 {
     std::string largest;
@@ -131,6 +138,19 @@ std::string Quota::LargestOther(const std::string& caller) const
         }
     }
     return largest;
+}
+
+std::string Quota::OldestUnused() const
+{
+    std::string oldest;
+    int64_t since = std::numeric_limits<int64_t>::max();
+    for (const auto& [name, held] : _byCaller) {
+        if (held.unused > 0 && held.since < since) {
+            oldest = name;
+            since = held.since;
+        }
+    }
+    return oldest;
 }
 
 } // namespace GameServer

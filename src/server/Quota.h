@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <string>
 
@@ -25,9 +24,6 @@ public:
     {
         int64_t ofOne = 0;
         int64_t inAll = 0;
-
-        /// The callers that may hold something at once, so that the count of each stays small as well.
-        int64_t callers = std::numeric_limits<int64_t>::max();
     };
 
     /// What a store holds when a caller asks it for room.
@@ -35,7 +31,6 @@ public:
     {
         int64_t ofCaller = 0;
         int64_t inAll = 0;
-        int64_t callers = 0;
 
         /// The caller but this one that holds the most, and what it holds.
         std::string largestOther;
@@ -56,7 +51,6 @@ public:
         LARGEST_GIVES_WAY,
         /// The store is full, and the caller holds as much as any other.
         TOO_MUCH_IN_ALL,
-        TOO_MANY_CALLERS,
     };
 
     /// Forgets a record as the verdict says, of `largestOther` for LARGEST_GIVES_WAY, and gives back what it took.
@@ -91,8 +85,14 @@ public:
     /// Gives back what a record that is forgotten had taken.
     void Release(const std::string& caller, int64_t amount, bool wasUsed = true);
 
+    /// What `caller` holds.
+    int64_t Of(const std::string& caller) const;
+
     /// The caller, other than `caller`, that holds the most; of those that hold as much, the first by name.
     std::string LargestOther(const std::string& caller) const;
+
+    /// Of the callers that hold something unused, the one that first took what it holds; none when nothing is unused.
+    std::string OldestUnused() const;
 
 private:
     Holdings HoldingsOf(const std::string& caller) const;
@@ -101,12 +101,16 @@ private:
     {
         int64_t amount = 0;
         int64_t unused = 0;
+
+        /// Counts the callers in the order in which they first took something.
+        int64_t since = 0;
     };
 
     Bounds _bounds;
     std::map<std::string, Held, std::less<>> _byCaller;
     int64_t _inAll = 0;
     int64_t _unused = 0;
+    int64_t _callersTaken = 0;
 };
 
 } // namespace GameServer

@@ -185,6 +185,16 @@ protected:
         return HttpCodes::OK;
     }
 
+    /// Posts `batches` batches of one small event as the profile, each of which must be taken.
+    void PostAs(const std::string& profileId, int batches)
+    {
+        for (int batch = 0; batch < batches; ++batch) {
+            const std::string eventId = fmt::format("{}-{}", profileId, _posted++);
+            const httplib::Result answer = Post(BatchBody({Event(eventId, "mobile.start")}, profileId));
+            ASSERT_TRUE(answer && answer->status == HttpCodes::OK) << eventId;
+        }
+    }
+
     static int64_t KeptOf(const std::string& profileId)
     {
         const std::vector<CollectorRoutes::Event> events = Server().Collector().Events();
@@ -192,6 +202,7 @@ protected:
     }
 
 private:
+    int _posted = 0;
     httplib::Client _client{Server().Url().substr(0, Server().Url().size() - 1)};
 };
 
@@ -217,20 +228,39 @@ TEST_F(CollectorServedTest, AProfilesEventsAreBoundedAndThoseTakenAreKept)
     Connect();
 }
 
-/// Past the bound of the profiles that a run keeps events of, a new profile's events are refused, and every event
-/// taken stays.
+/// Past the bound of the profiles that a run keeps events of, while each has sent a second batch, a new profile's
+/// events are refused, and every event taken stays.
 TEST_F(CollectorServedTest, TheProfilesOfARunAreBoundedAndTheirEventsAreKept)
 {
     for (int profile = 0; profile < CollectorRoutes::MOST_PROFILES; ++profile) {
-        const std::string profileId = fmt::format("profile-{}", profile);
-        const httplib::Result answer = Post(BatchBody({Event(profileId + "-start", "mobile.start")}, profileId));
-        ASSERT_TRUE(answer && answer->status == HttpCodes::OK) << profile;
+        PostAs(fmt::format("profile-{}", profile), 2);
     }
     const httplib::Result newcomer = Post(BatchBody({Event("newcomer-start", "mobile.start")}, "newcomer"));
     ASSERT_TRUE(newcomer);
     EXPECT_EQ(newcomer->status, TOO_MANY_REQUESTS);
     EXPECT_THAT(newcomer->body, testing::HasSubstr("holds as many events as it keeps in one run"));
-    EXPECT_EQ(std::ssize(Server().Collector().Events()), CollectorRoutes::MOST_PROFILES);
+    EXPECT_EQ(std::ssize(Server().Collector().Events()), 2 * CollectorRoutes::MOST_PROFILES);
+    Connect();
+}
+
+/// Profiles that sent one batch and nothing since give way, the oldest first and with their events, to a new one;
+/// one that came back keeps every event.
+TEST_F(CollectorServedTest, ProfilesThatSentOneBatchGiveWayToANewOne)
+{
+    PostAs("honest", 2);
+    for (int profile = 1; profile < CollectorRoutes::MOST_PROFILES; ++profile) {
+        PostAs(fmt::format("flood-{}", profile), 1);
+    }
+    PostAs("newcomer", 1);
+    PostAs("later", 1);
+    PostAs("honest", 1);
+    EXPECT_EQ(KeptOf("honest"), 3);
+    EXPECT_EQ(KeptOf("newcomer"), 1);
+    EXPECT_EQ(KeptOf("later"), 1);
+    EXPECT_EQ(KeptOf("flood-1"), 0);
+    EXPECT_EQ(KeptOf("flood-2"), 0);
+    EXPECT_EQ(KeptOf("flood-3"), 1);
+    EXPECT_EQ(std::ssize(Server().Collector().Events()), CollectorRoutes::MOST_PROFILES + 2);
     Connect();
 }
 

@@ -86,7 +86,6 @@ void RequireRoom(Quota::Verdict verdict)
     case Quota::Verdict::UNUSED_GIVES_WAY:
     case Quota::Verdict::LARGEST_GIVES_WAY:
     case Quota::Verdict::TOO_MUCH_IN_ALL:
-    case Quota::Verdict::TOO_MANY_CALLERS:
         throw RequestError(TOO_MANY_REQUESTS, "The collector holds as many events as it keeps in one run");
     }
 }
@@ -131,8 +130,10 @@ HttpResponse CollectorRoutes::Post(const HttpMessage& request)
     int kept = 0;
     int64_t keptBytes = 0;
     const std::scoped_lock lock(_mutex);
+    const bool isKnown = _profiles.Of(profileId) > 0;
     // What gives way for a batch that is refused after all comes back with the transaction.
-    const Quota before = _kept;
+    const Quota keptBefore = _kept;
+    const Quota profilesBefore = _profiles;
     try {
         // Batches come every few frames, and nothing reads them back while the server runs.
         _store.Transact(
@@ -149,16 +150,29 @@ HttpResponse CollectorRoutes::Post(const HttpMessage& request)
                     }
                 }
                 // Only the events new to the collector count, so a batch sent again is always taken.
+                if (!isKnown && keptBytes > 0) {
+                    RequireRoom(_profiles.MakeRoom(profileId, 1, [&](Quota::Verdict, const std::string&) {
+                        ForgetProfile(_profiles.OldestUnused());
+                    }));
+                }
                 RequireRoom(_kept.MakeRoom(profileId, keptBytes, [&](Quota::Verdict, const std::string& largest) {
                     ForgetOldestOf(largest);
                 }));
             },
             Durability::LATER);
     } catch (...) {
-        _kept = before;
+        _kept = keptBefore;
+        _profiles = profilesBefore;
         throw;
     }
     _kept.Take(profileId, keptBytes);
+    if (keptBytes > 0) {
+        if (isKnown) {
+            _profiles.Use(profileId, 1);
+        } else {
+            _profiles.Take(profileId, 1, /*isUsed=*/false);
+        }
+    }
     return JsonResponse(Json::Members{{"received", static_cast<int>(events.size())}, {"kept", kept}});
 }
 
@@ -173,6 +187,18 @@ void CollectorRoutes::ForgetOldestOf(const std::string& profileId)
                         .value());
     _store.Run("DELETE FROM collected_events WHERE sequence = ?", {oldest.AsArray().at(0).ToText()});
     _kept.Release(profileId, oldest.AsArray().at(1).AsInt64());
+    if (_kept.Of(profileId) == 0) {
+        _profiles.Release(profileId, 1);
+    }
+}
+
+/// With every event of this run.
+void CollectorRoutes::ForgetProfile(const std::string& profileId)
+{
+    _store.Run("DELETE FROM collected_events WHERE profile = ? AND sequence > CAST(? AS INTEGER)",
+               {profileId, _lastSequenceBefore});
+    _kept.Release(profileId, _kept.Of(profileId));
+    _profiles.Release(profileId, 1);
 }
 
 std::vector<CollectorRoutes::Event> CollectorRoutes::Events() const

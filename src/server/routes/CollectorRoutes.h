@@ -38,8 +38,10 @@ public:
 
     /// Bytes of the records that a run keeps of one profile and of all, and the profiles that it keeps events of. A
     /// launch of the game sends about two hundred events of some 250 bytes, and the longest play, with its relaunches,
-    /// 470 kB. With the events kept from before the start, the file holds some 80 MB at most. When a run keeps all it
-    /// may, the profile that has sent the most forgets its oldest events for a batch of one that has sent less.
+    /// 470 kB. With the events kept from before the start, the file holds some 80 MB at most. When a run keeps all the
+    /// bytes it may, the profile that has sent the most forgets its oldest events for a batch of one that has sent
+    /// less. When it keeps all the profiles, the oldest that has sent one batch and nothing since gives way, with its
+    /// events, to a new one.
     static constexpr int64_t MOST_BYTES_OF_ONE = 8 * 1024 * 1024;
     static constexpr int64_t MOST_BYTES = 32 * 1024 * 1024;
     static constexpr int64_t MOST_PROFILES = 1000;
@@ -65,6 +67,7 @@ public:
 private:
     /// Inside the transaction of a batch, under the lock.
     void ForgetOldestOf(const std::string& profileId);
+    void ForgetProfile(const std::string& profileId);
 
     PlayerStore& _store;
 
@@ -72,7 +75,11 @@ private:
     std::mutex _mutex;
 
     /// The bytes of the records kept since this server started, by profile.
-    Quota _kept{{.ofOne = MOST_BYTES_OF_ONE, .inAll = MOST_BYTES, .callers = MOST_PROFILES}};
+    Quota _kept{{.ofOne = MOST_BYTES_OF_ONE, .inAll = MOST_BYTES}};
+
+    /// The profiles that this run keeps events of, each its own caller. A profile is used once it sends a second batch
+    /// with an event new to the collector.
+    Quota _profiles{{.ofOne = 1, .inAll = MOST_PROFILES}};
 
     /// The sequence of the last event that came before this server started.
     std::string _lastSequenceBefore;
