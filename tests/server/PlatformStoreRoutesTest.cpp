@@ -8,10 +8,15 @@
 #include "server/Deployment.h"
 #include "server/Refusals.h"
 #include "server/Rules.h"
+#include "server/http/Responses.h"
 #include "server/platform/StoreOrders.h"
 #include "server/platform/StoreReceipt.h"
 #include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
+
+#include <fmt/format.h>
+
+#include <variant>
 
 namespace GameServer {
 namespace {
@@ -26,15 +31,37 @@ class PlatformStoreRoutesTest : public Testing::ServedGameTest
 protected:
     PlatformStoreRoutesTest() { Connect(); }
 
-    static Json Call(const std::string& path, Json::Members body)
+    static Json Call(const std::string& path, Json::Members body, std::string_view installation = INSTALLATION)
     {
-        body.Add("installation", std::string(INSTALLATION));
+        body.Add("installation", std::string(installation));
         const HttpMessage request{.method = HttpMethod::POST,
                                   .url = std::string(PlatformStoreRoutes::PREFIX) + path,
                                   .body = Json(std::move(body)).ToText()};
         const HttpResponse answer = Server().PlatformStore().Serve(request);
         EXPECT_EQ(answer.status, HttpCodes::OK);
         return Json::Parse(answer.body);
+    }
+
+    /// The store's order for a gold crate that the installation buys, or the status of its refusal.
+    static std::variant<std::string, int> BuyAs(std::string_view installation)
+    {
+        try {
+            const Json sale =
+                Call("purchases", {{"productId", Rule("GOLD_CRATE").product}, {"culture", "en-US"}}, installation);
+            return sale.At("orderId").AsText();
+        } catch (const RequestError& refusal) {
+            return refusal.status;
+        }
+    }
+
+    static std::vector<std::string> UnacknowledgedOf(std::string_view installation)
+    {
+        const Json restored = Call("restorations", {}, installation);
+        std::vector<std::string> orderIds;
+        for (const Json& purchase : restored.At("purchases").AsArray()) {
+            orderIds.push_back(purchase.At("orderId").AsText());
+        }
+        return orderIds;
     }
 
     static const StoreOfferRule& Rule(std::string_view identifier)
@@ -213,6 +240,57 @@ TEST_F(PlatformStoreRoutesTest, TheInstallationsKeyIsKeptAsAHashAndAnOlderServer
         EXPECT_TRUE(orders.Acknowledge(key, "GPA.0001"));
         EXPECT_TRUE(orders.Unacknowledged(key).empty());
     });
+}
+
+/// An installation at its bound makes room with its own acknowledged orders, the oldest first, and is then refused;
+/// what others bought is kept.
+TEST_F(PlatformStoreRoutesTest, AnInstallationsOwnAcknowledgedOrdersGiveWayAndThenItIsRefused)
+{
+    const auto honest = BuyAs("honest");
+    ASSERT_TRUE(std::holds_alternative<std::string>(honest));
+    std::vector<std::string> flood;
+    for (int order = 0; order < StoreOrders::MOST_ORDERS_OF_ONE; ++order) {
+        flood.push_back(std::get<std::string>(BuyAs("flooder")));
+    }
+    Call("acknowledgements", {{"orderId", flood[0]}}, "flooder");
+    Call("acknowledgements", {{"orderId", flood[1]}}, "flooder");
+    EXPECT_TRUE(std::holds_alternative<std::string>(BuyAs("flooder")));
+    EXPECT_TRUE(std::holds_alternative<std::string>(BuyAs("flooder")));
+    EXPECT_EQ(BuyAs("flooder"), (std::variant<std::string, int>(TOO_MANY_REQUESTS)));
+
+    const std::vector<std::string> kept = UnacknowledgedOf("flooder");
+    EXPECT_EQ(std::ssize(kept), StoreOrders::MOST_ORDERS_OF_ONE);
+    EXPECT_EQ(kept.front(), flood[2]);
+    EXPECT_THROW(Call("acknowledgements", {{"orderId", flood[0]}}, "flooder"), RequestError);
+    EXPECT_EQ(UnacknowledgedOf("honest"), std::vector<std::string>{std::get<std::string>(honest)});
+    EXPECT_TRUE(std::holds_alternative<std::string>(BuyAs("newcomer")));
+}
+
+/// A full store forgets acknowledged orders, the oldest first, for a newcomer's; and when none is left, a purchase is
+/// refused rather than one order dropped that the game has not acknowledged. Order ids are never given twice.
+TEST_F(PlatformStoreRoutesTest, AFullStoreLetsAcknowledgedOrdersGiveWayAndKeepsEveryOtherOrder)
+{
+    const std::string honest = std::get<std::string>(BuyAs("honest"));
+    constexpr int64_t FLOODERS = StoreOrders::MOST_ORDERS / StoreOrders::MOST_ORDERS_OF_ONE;
+    std::vector<std::string> flood;
+    for (int64_t order = 1; order < StoreOrders::MOST_ORDERS; ++order) {
+        flood.push_back(std::get<std::string>(BuyAs(fmt::format("flooder-{}", order % FLOODERS))));
+    }
+    Call("acknowledgements", {{"orderId", flood[0]}}, "flooder-1");
+    Call("acknowledgements", {{"orderId", flood[1]}}, "flooder-2");
+
+    const auto first = BuyAs("newcomer");
+    const auto second = BuyAs("newcomer");
+    ASSERT_TRUE(std::holds_alternative<std::string>(first) && std::holds_alternative<std::string>(second));
+    EXPECT_EQ(std::get<std::string>(second), fmt::format("GPA.{:04}", StoreOrders::MOST_ORDERS + 2));
+    EXPECT_EQ(BuyAs("late"), (std::variant<std::string, int>(TOO_MANY_REQUESTS)));
+    EXPECT_EQ(BuyAs("flooder-3"), (std::variant<std::string, int>(TOO_MANY_REQUESTS)));
+
+    EXPECT_EQ(UnacknowledgedOf("honest"), std::vector<std::string>{honest});
+    EXPECT_EQ(UnacknowledgedOf("newcomer"),
+              (std::vector<std::string>{std::get<std::string>(first), std::get<std::string>(second)}));
+    EXPECT_EQ(std::ssize(UnacknowledgedOf("flooder-3")), StoreOrders::MOST_ORDERS_OF_ONE);
+    EXPECT_THROW(Call("acknowledgements", {{"orderId", flood[0]}}, "flooder-1"), RequestError);
 }
 
 } // namespace
