@@ -87,16 +87,24 @@ private:
     std::vector<int> _fillers;
 };
 
+/// A socket connected to the port on this machine, or -1.
+int Connect(int port)
+{
+    const int connected = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connected >= 0 && connect(connected, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(connected);
+        return -1;
+    }
+    return connected;
+}
+
 /// A client that holds a connection to the server and sends what it is told, byte for byte.
 class RawClient
 {
 public:
-    explicit RawClient(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
+    explicit RawClient(int port) : _socket(Connect(port)) { EXPECT_GE(_socket, 0); }
     ~RawClient() { close(_socket); }
 
     RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
@@ -507,6 +515,182 @@ TEST_F(ListenerTest, AClientThatWaitsToSendItsBodyIsToldToGoOn)
     std::fill(std::begin(bytes), std::end(bytes), 0);
     ASSERT_GT(recv(client.Socket(), bytes, sizeof bytes - 1, 0), 0);
     EXPECT_THAT(std::string(bytes), testing::StartsWith("HTTP/1.1 403 Forbidden\r\n"));
+}
+
+/// What each connection of a flood sends.
+enum class FloodKind
+{
+    IDLE,      ///< nothing
+    HALF_SENT, ///< the head of a request and the beginning of its body, and then nothing
+    DRIP_FED,  ///< a head, a byte every half second, that would take far longer than the server waits to come whole
+    CHURNED,   ///< nothing, and it is closed and opened again within a second
+};
+
+/// A process nearby that keeps `count` connections to the server open, on a thread of its own, for as long as it
+/// lives: each one that the server closes is opened again at once, as a flood that means harm would have it.
+class Flood
+{
+public:
+    Flood(int port, FloodKind kind, size_t count) : _port(port), _kind(kind), _count(count)
+    {
+        _thread = std::thread([this] { Run(); });
+    }
+
+    ~Flood()
+    {
+        _isDone = true;
+        _thread.join();
+    }
+
+    /// Once every connection has been opened once.
+    bool IsOpen() const { return _isOpen; }
+
+private:
+    struct Connection
+    {
+        int socket = -1;
+        Clock::time_point opened;
+        size_t dripped = 0;
+    };
+
+    static constexpr auto DRIP_INTERVAL = std::chrono::milliseconds(500);
+    static constexpr std::string_view DRIP = "POST /api/login HTTP/1.1\r\nHost: x\r\nX-Padding: "
+                                             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n\r\n";
+
+    void Run()
+    {
+        std::vector<Connection> connections(_count);
+        for (size_t index = 0; index < _count && !_isDone; ++index) {
+            Open(connections[index]);
+        }
+        _isOpen = true;
+        std::vector<pollfd> watches(_count);
+        Clock::time_point nextDrip = Clock::now() + DRIP_INTERVAL;
+        while (!_isDone) {
+            for (size_t index = 0; index < _count; ++index) {
+                watches[index] = {.fd = connections[index].socket, .events = POLLIN};
+            }
+            poll(watches.data(), watches.size(), 10);
+            const Clock::time_point now = Clock::now();
+            const bool isDripping = _kind == FloodKind::DRIP_FED && now >= nextDrip;
+            for (size_t index = 0; index < _count; ++index) {
+                Connection& connection = connections[index];
+                if (watches[index].revents != 0 || connection.socket < 0 || IsDueToChurn(connection, index, now)) {
+                    Open(connection);
+                } else if (isDripping && connection.dripped < DRIP.size()) {
+                    send(connection.socket, &DRIP[connection.dripped++], 1, MSG_NOSIGNAL);
+                }
+            }
+            nextDrip = isDripping ? now + DRIP_INTERVAL : nextDrip;
+        }
+        for (const Connection& connection : connections) {
+            close(connection.socket);
+        }
+    }
+
+    /// Each at an age of its own, all within a second.
+    bool IsDueToChurn(const Connection& connection, size_t index, Clock::time_point now) const
+    {
+        const auto age = std::chrono::milliseconds(250 + static_cast<int>(index % 500));
+        return _kind == FloodKind::CHURNED && now - connection.opened >= age;
+    }
+
+    void Open(Connection& connection) const
+    {
+        if (connection.socket >= 0) {
+            close(connection.socket);
+        }
+        connection = {.socket = Connect(_port), .opened = Clock::now()};
+        if (_kind == FloodKind::HALF_SENT) {
+            send(connection.socket, HALF_SENT.data(), HALF_SENT.size(), MSG_NOSIGNAL);
+        }
+        if (_kind == FloodKind::DRIP_FED) {
+            send(connection.socket, DRIP.data(), 1, MSG_NOSIGNAL);
+            connection.dripped = 1;
+        }
+    }
+
+    const int _port;
+    const FloodKind _kind;
+    const size_t _count;
+    std::atomic<bool> _isOpen = false;
+    std::atomic<bool> _isDone = false;
+    std::thread _thread;
+};
+
+class ListenerFloodTest : public ListenerTest
+{
+protected:
+    /// How long a client that sends its login in two parts waits between its head and its body.
+    static constexpr auto BETWEEN_PARTS = std::chrono::milliseconds(300);
+
+    /// Far longer than a login takes beside a flood on a loaded machine: a login that is not answered within it has
+    /// been dropped.
+    static constexpr auto ANSWER_BOUND = std::chrono::seconds(30);
+
+    /// Logs in over a connection of its own, the whole request in one write or its body after its head, and gives
+    /// whether the login was answered.
+    static bool LogIn(int port, const std::string& head, const std::string& body, bool isInTwoParts)
+    {
+        const RawClient client(port);
+        if (isInTwoParts) {
+            client.Send(head);
+            std::this_thread::sleep_for(BETWEEN_PARTS);
+            client.Send(body);
+        } else {
+            client.Send(head + body);
+        }
+        pollfd watch = {.fd = client.Socket(), .events = POLLIN};
+        char bytes[64] = {};
+        const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(ANSWER_BOUND).count();
+        return poll(&watch, 1, static_cast<int>(bound)) == 1 && recv(client.Socket(), bytes, sizeof bytes - 1, 0) > 0 &&
+               std::string_view(bytes).starts_with("HTTP/1.1 200 ");
+    }
+};
+
+// Connections that say nothing, stop or never end, however many and however often they come again, cost no honest
+// login a thing, even one whose body comes some time after its head.
+TEST_F(ListenerFloodTest, NoFloodDropsALoginSentWholeOrInTwoParts)
+{
+    constexpr int CLIENTS = 10;
+    constexpr int WHOLE_OF_EACH = 20;
+    constexpr int IN_TWO_PARTS_OF_EACH = 5;
+    const auto [body, signature] = SignedLogin();
+    const std::string head = fmt::format("POST /api/login HTTP/1.1\r\nHost: x\r\nSignature: {}\r\n"
+                                         "Content-Type: application/x-www-form-urlencoded\r\n"
+                                         "Content-Length: {}\r\n\r\n",
+                                         signature, body.size());
+    for (const size_t count : {300, 2'000, 10'000}) {
+        ASSERT_TRUE(MayOpen(count + CLIENTS)) << count;
+        for (const auto& [kind, name] :
+             {std::pair{FloodKind::IDLE, "idle"}, std::pair{FloodKind::HALF_SENT, "half-sent"},
+              std::pair{FloodKind::DRIP_FED, "drip-fed"}, std::pair{FloodKind::CHURNED, "churned"}}) {
+            SCOPED_TRACE(testing::Message() << count << " " << name << " connections");
+            const Flood flood(Port(), kind, count);
+            while (!flood.IsOpen()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::atomic<int> wholeDropped = 0;
+            std::atomic<int> inTwoPartsDropped = 0;
+            std::vector<std::thread> clients;
+            for (int client = 0; client < CLIENTS; ++client) {
+                clients.emplace_back([&, port = Port()] {
+                    // The logins in two parts among the others, so that each meets the flood at its height.
+                    for (int login = 0; login < WHOLE_OF_EACH + IN_TWO_PARTS_OF_EACH; ++login) {
+                        const bool isInTwoParts = login % 5 == 0;
+                        if (!LogIn(port, head, body, isInTwoParts)) {
+                            ++(isInTwoParts ? inTwoPartsDropped : wholeDropped);
+                        }
+                    }
+                });
+            }
+            for (std::thread& client : clients) {
+                client.join();
+            }
+            EXPECT_EQ(wholeDropped, 0);
+            EXPECT_EQ(inTwoPartsDropped, 0);
+        }
+    }
 }
 
 } // namespace

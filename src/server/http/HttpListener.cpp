@@ -6,6 +6,7 @@
 #include "server/http/HttpConnection.h"
 #include "server/http/IncomingRequest.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <atomic>
@@ -27,16 +28,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 
-/// Connections whose requests are still coming. Past it, one is let go (`LetOneGo`).
+/// Connections whose requests are still coming. Past it, those that have come least far are let go (`LetGo`).
 constexpr size_t MAX_READING_CONNECTIONS = 256;
 
 /// The most connections taken in at one turn of the reading thread, so that a flood of them cannot keep it from
-/// reading those it has.
+/// reading those it has. Those past the most are let go at the next turn, once what they sent has been read.
 constexpr size_t MOST_ACCEPTS_AT_ONCE = MAX_READING_CONNECTIONS;
 
 /// A client says its first words, or its handshake's, as soon as it has connected: a connection newer than this is
 /// not yet taken for one that says nothing, since its client may not have been given the processor yet.
 constexpr auto FIRST_WORDS = std::chrono::seconds(1);
+
+/// A client that sends its request in parts, such as a body after its head, sends each within this; one that has
+/// said nothing for longer has stopped.
+constexpr auto LONGEST_PAUSE = std::chrono::seconds(1);
 
 /// While the process has no descriptor to spare and no connection to let go, new ones wait in the queue so long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
@@ -106,15 +111,35 @@ struct Reading
     Clock::time_point opened;
     Clock::time_point lastHeard;
 
-    /// Once anything has come from the client, read or still waiting to be.
+    /// Once anything has been read from the client, a secure handshake's flights too.
     bool hasSpoken = false;
+
+    /// The bytes of the request read so far.
+    size_t received = 0;
 };
 
-/// Whether bytes from the client wait to be read.
-bool HasBytesWaiting(const Reading& reading)
+/// How far a request that is still coming has got, from those let go first to those let go last.
+enum class Standing
 {
-    char byte = 0;
-    return recv(reading.connection->Socket(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    SILENT,   ///< nothing since it connected, FIRST_WORDS ago or more
+    STALLED,  ///< nothing for LONGEST_PAUSE since it last spoke
+    STARTING, ///< its head, or its secure handshake, is coming
+    WAITING,  ///< nothing yet, within FIRST_WORDS of connecting; or its body has begun, and the rest is to come
+    ARRIVING, ///< its head has come whole, and its body is to come
+};
+
+Standing StandingOf(const Reading& reading, Clock::time_point now)
+{
+    if (!reading.hasSpoken) {
+        return now - reading.opened < FIRST_WORDS ? Standing::WAITING : Standing::SILENT;
+    }
+    if (now - reading.lastHeard >= LONGEST_PAUSE) {
+        return Standing::STALLED;
+    }
+    if (!reading.request.HasHead()) {
+        return Standing::STARTING;
+    }
+    return reading.request.HasBodyBegun() ? Standing::WAITING : Standing::ARRIVING;
 }
 
 /// What a failed accept says: none can be taken until a descriptor is freed.
@@ -215,6 +240,9 @@ private:
                 }
             }
             DropExpired(readings, looked);
+            if (readings.size() > MAX_READING_CONNECTIONS) {
+                LetGo(readings, readings.size() - MAX_READING_CONNECTIONS);
+            }
             if ((watches[0].revents & POLLIN) != 0) {
                 AcceptAll(readings);
             }
@@ -257,7 +285,7 @@ private:
                     _acceptsPausedUntil = Clock::now() + ACCEPT_PAUSE;
                     return;
                 }
-                LetOneGo(readings);
+                LetGo(readings, 1);
                 continue;
             }
             if (socket < 0 && errno == ECONNABORTED) {
@@ -274,32 +302,55 @@ private:
             }
             const Clock::time_point now = Clock::now();
             readings.push_back({.connection = std::move(connection), .opened = now, .lastHeard = now});
-            if (readings.size() > MAX_READING_CONNECTIONS) {
-                LetOneGo(readings);
-            }
         }
     }
 
-    /// Closes a connection to make room for another, one whose client has sent nothing since it connected a while
-    /// ago if there is any, the one that connected first; else the one that connected first, which is read once more
-    /// before, as what it has sent since may end its request. So a flood of connections that stay silent or never end
-    /// their requests costs none of the clients that send theirs whole, even those that have only just connected, and
-    /// a request that is being served is no longer a reading at all. `readings` are in the order they connected.
-    void LetOneGo(std::vector<Reading>& readings)
+    /// Closes `count` connections to make room for others, those whose requests have come least far (`Standing`).
+    /// Of those waiting, the one silent longest goes first: a client that has only just connected is heard a moment
+    /// later, and a body once begun comes at once. Of those arriving, the one that has sent fewer bytes goes first, and
+    /// else the one that connected first. So a request whose head has come whole and whose body is to come is let go
+    /// only once no connection is left that has sent less or stopped; a client that has only just connected outlasts
+    /// a flood of those that connect again and again to say nothing, or that never end their bodies. A request that
+    /// has come whole is no longer a reading at all. `readings` are in the order they connected.
+    static void LetGo(std::vector<Reading>& readings, size_t count)
     {
-        const Clock::time_point connectedBefore = Clock::now() - FIRST_WORDS;
-        for (auto reading = readings.begin(); reading != readings.end(); ++reading) {
-            // Once a client is seen to have spoken it is not looked at again, so a flood costs one look at each.
-            reading->hasSpoken = reading->hasSpoken || HasBytesWaiting(*reading);
-            if (!reading->hasSpoken && reading->opened < connectedBefore) {
-                readings.erase(reading);
-                return;
+        struct Place
+        {
+            Standing standing;
+            /// What ranks readings of one standing, least first.
+            int64_t rank;
+            size_t index;
+
+            auto operator<=>(const Place&) const = default;
+        };
+        const Clock::time_point now = Clock::now();
+        std::vector<Place> order;
+        order.reserve(readings.size());
+        for (size_t index = 0; index < readings.size(); ++index) {
+            const Reading& reading = readings[index];
+            const Standing standing = StandingOf(reading, now);
+            int64_t rank = 0;
+            if (standing == Standing::WAITING) {
+                rank = reading.lastHeard.time_since_epoch().count();
+            } else if (standing == Standing::ARRIVING) {
+                rank = static_cast<int64_t>(reading.received);
+            }
+            order.push_back({standing, rank, index});
+        }
+        count = std::min(count, order.size());
+        std::ranges::nth_element(order, order.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<bool> isLetGo(readings.size(), false);
+        for (size_t place = 0; place < count; ++place) {
+            isLetGo[order[place].index] = true;
+        }
+        std::vector<Reading> kept;
+        kept.reserve(readings.size() - count);
+        for (size_t index = 0; index < readings.size(); ++index) {
+            if (!isLetGo[index]) {
+                kept.push_back(std::move(readings[index]));
             }
         }
-        if (HasBytesWaiting(readings.front())) {
-            Advance(readings.front());
-        }
-        readings.erase(readings.begin());
+        readings = std::move(kept);
     }
 
     /// Null, with the socket closed, when the certificate is unfit: each secure connection is refused, and says why.
@@ -333,6 +384,7 @@ private:
             case HttpConnection::Reading::DATA:
                 break;
             }
+            reading.received += block.size();
             const IncomingRequest::State state = reading.request.Add(block);
             if (state == IncomingRequest::State::INCOMPLETE) {
                 if (reading.request.TakeContinueRequest()) {

@@ -25,6 +25,12 @@ public:
 
     State Add(std::string_view bytes);
 
+    /// Once the request line and the headers have come whole.
+    bool HasHead() const { return _headLength.has_value(); }
+
+    /// Once some of the body has come, and until it has come whole.
+    bool HasBodyBegun() const { return _headLength && _bytes.size() > *_headLength; }
+
     /// True once, when the head asked to hear "100 Continue" before the body is sent and the body has not come.
     bool TakeContinueRequest();
 
