@@ -106,8 +106,10 @@ LocalServer::LocalServer(const ServerOptions& options, const Deployment& deploym
     const std::string& chatUrl = _chatListener.Url();
     const std::string cluster = chatUrl.substr(chatUrl.find("//") + 2) + std::string(MeridianRoutes::PATH.substr(1));
     _api->Guilds().Chat().SetCluster(cluster);
-    _listener.Start([this](const HttpMessage& request) { return Serve(request, false); }, &LaneOf);
-    _chatListener.Start([this](const HttpMessage& request) { return Serve(request, true); }, &LaneOf);
+    _listener.Start([this](const HttpMessage& request, HeldPolls& polls) { return Serve(request, false, polls); },
+                    &LaneOf);
+    _chatListener.Start([this](const HttpMessage& request, HeldPolls& polls) { return Serve(request, true, polls); },
+                        &LaneOf);
 }
 
 /// The listener waits for the requests under way, of which the chat's polls would wait for a change, and the push
@@ -182,10 +184,11 @@ HttpLane LocalServer::LaneOf(const HttpMessage& request)
 
 HttpResponse LocalServer::Serve(const HttpMessage& request)
 {
-    return Serve(request, IsMakersService(request.url));
+    const bool isSecure = IsMakersService(request.url);
+    return Serve(request, isSecure, (isSecure ? _chatListener : _listener).Polls());
 }
 
-HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)
+HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure, HeldPolls& heldPolls)
 {
     const bool isChat = request.url == MeridianRoutes::PATH;
     const std::string& path = isChat ? MeridianRoutes::FaultPath(request) : request.url;
@@ -195,23 +198,23 @@ HttpResponse LocalServer::Serve(const HttpMessage& request, bool isSecure)
     tally.Note(path);
     const std::optional<Fault> fault = faults.Take(path, OutsideParty(request.url));
     if (!fault) {
-        return Answer(request, isSecure);
+        return Answer(request, isSecure, heldPolls);
     }
     if (fault->isCarriedOut) {
-        Answer(request, isSecure);
+        Answer(request, isSecure, heldPolls);
     }
     _isDead = _isDead || fault->endsServer;
     return fault->response;
 }
 
-HttpResponse LocalServer::Answer(const HttpMessage& request, bool isSecure)
+HttpResponse LocalServer::Answer(const HttpMessage& request, bool isSecure, HeldPolls& heldPolls)
 {
     try {
         if (IsMakersService(request.url) != isSecure) {
             throw RequestError(HttpCodes::NOT_FOUND, isSecure ? "Only the maker's services are served over TLS"
                                                               : "The maker's services are served over TLS alone");
         }
-        return Route(request);
+        return Route(request, heldPolls);
     } catch (const RequestError& refusal) {
         Console::Warning(fmt::format("The server refused {}: {}", Describe(request), refusal.what()));
         return ErrorResponse(refusal.status, refusal.what());
@@ -221,14 +224,14 @@ HttpResponse LocalServer::Answer(const HttpMessage& request, bool isSecure)
     }
 }
 
-HttpResponse LocalServer::Route(const HttpMessage& request)
+HttpResponse LocalServer::Route(const HttpMessage& request, HeldPolls& heldPolls)
 {
     // Only the game's pulls read a query, such as a leaderboard's group: everything else answers the path alone.
     if (request.method == HttpMethod::GET && request.url.starts_with(API_PREFIX)) {
         return _api->Get(request.url.substr(API_PREFIX.size()), request, Url());
     }
     if (request.url.starts_with(PushRoutes::PREFIX)) {
-        return _push.Serve(request);
+        return _push.Serve(request, heldPolls);
     }
     if (request.url.starts_with(AttributionRoutes::PREFIX)) {
         return _attribution.Post(request);
@@ -254,7 +257,7 @@ HttpResponse LocalServer::Route(const HttpMessage& request)
         return _moderation.Post(plain);
     }
     if (plain.url == MeridianRoutes::PATH) {
-        return _meridian.Post(plain);
+        return _meridian.Post(plain, heldPolls);
     }
     if (!plain.url.starts_with(API_PREFIX)) {
         return _delivery.Get(plain.url, Url());

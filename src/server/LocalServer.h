@@ -123,10 +123,11 @@ private:
     /// Polls are held on threads of their own, and the stand-ins are served apart from the game's server.
     static HttpLane LaneOf(const HttpMessage& request);
 
-    /// `isSecure` on the listener of the maker's services, which serves nothing else.
-    HttpResponse Serve(const HttpMessage& request, bool isSecure);
-    HttpResponse Answer(const HttpMessage& request, bool isSecure);
-    HttpResponse Route(const HttpMessage& request);
+    /// `isSecure` on the listener of the maker's services, which serves nothing else. A poll waits among the polls
+    /// that the listener of the request holds.
+    HttpResponse Serve(const HttpMessage& request, bool isSecure, HeldPolls& heldPolls);
+    HttpResponse Answer(const HttpMessage& request, bool isSecure, HeldPolls& heldPolls);
+    HttpResponse Route(const HttpMessage& request, HeldPolls& heldPolls);
 
     /// A fault has ended it: it hangs up on every request, as if its process had died.
     std::atomic<bool> _isDead = false;

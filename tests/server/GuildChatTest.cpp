@@ -1,4 +1,5 @@
 #include "base/object/Global.h"
+#include "base/object/ScopeExit.h"
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/loop/Clock.h"
@@ -19,13 +20,19 @@
 #include "server/guilds/GuildStore.h"
 #include "support/game/ServedGameTest.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace GameServer {
 namespace {
@@ -480,6 +487,10 @@ protected:
         _server->EditGuilds(
             [&](GuildStore& guilds) { _waiter = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), DESSA); });
         _certificate = Deployment(_profile.Path()).ChatCertificate().certificate;
+        SSL_CTX_set_cert_store(_clientContext.get(), StoreOf(_certificate));
+        SSL_CTX_set_verify(_clientContext.get(), SSL_VERIFY_PEER, nullptr);
+        const std::string& url = _server->ChatUrl();
+        _chatPort = std::stoi(url.substr(url.rfind(':') + 1));
     }
 
     /// On a thread of its own, as the server holds it.
@@ -538,19 +549,54 @@ protected:
     }
 
     /// The fields, then the waiting member's token.
-    std::future<Json> PostAsync(std::string fields)
+    std::future<Json> PostAsync(std::string fields) { return PostAsync(std::move(fields), _waiter); }
+
+    /// The fields, then the token of the member's `access`, on a connection of its own. Null when the server hung up.
+    std::future<Json> PostAsync(std::string fields, const Json& access)
     {
         const std::string body =
-            fmt::format("{}&qorvmobi_access_token={}", fields, _waiter.At("qorvmobiAccessToken").AsText());
-        return std::async(std::launch::async, [url = _server->ChatUrl(), body, certificate = _certificate] {
+            fmt::format("{}&qorvmobi_access_token={}", fields, access.At("qorvmobiAccessToken").AsText());
+        const std::string request = fmt::format("POST /meridian HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                "Content-Type: application/x-www-form-urlencoded\r\n"
+                                                "Content-Length: {}\r\n\r\n{}",
+                                                body.size(), body);
+        return std::async(std::launch::async, [this, request] {
             BlockBrokenPipes();
-            httplib::Client client(url.substr(0, url.size() - 1));
-            client.set_ca_cert_store(StoreOf(certificate));
-            client.enable_server_certificate_verification(true);
-            client.set_read_timeout(60);
-            const httplib::Result answer = client.Post("/meridian", body, "application/x-www-form-urlencoded");
-            return answer ? Json::Parse(answer->body) : Json();
+            const std::string answer = Exchange(request);
+            const size_t bodyStart = answer.find("\r\n\r\n");
+            return answer.starts_with("HTTP/1.1 200 ") && bodyStart != std::string::npos
+                       ? Json::Parse(answer.substr(bodyStart + 4))
+                       : Json();
         });
+    }
+
+    /// Sends the request over TLS, checking the chat's certificate, and gives all that comes back until the server
+    /// hangs up. The clients share one context, as making one for each would cost more than the exchange.
+    std::string Exchange(std::string_view request) const
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const ScopeExit closeSocket([&] { close(socket); });
+        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(_chatPort))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        // Far longer than the polls' hold.
+        const timeval timeout = {.tv_sec = 90, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            return "";
+        }
+        const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(_clientContext.get()), &SSL_free);
+        SSL_set_fd(session.get(), socket);
+        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session.get()), "127.0.0.1");
+        if (SSL_connect(session.get()) != 1 ||
+            SSL_write(session.get(), request.data(), static_cast<int>(request.size())) <= 0) {
+            return "";
+        }
+        std::string answer;
+        char bytes[16384];
+        for (int count; (count = SSL_read(session.get(), bytes, sizeof bytes)) > 0;) {
+            answer.append(bytes, static_cast<size_t>(count));
+        }
+        return answer;
     }
 
     Testing::TemporaryFolder _profile;
@@ -558,6 +604,9 @@ protected:
     Json _waiter;
     /// The chat's, which its clients trust alone.
     std::string _certificate;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _clientContext{SSL_CTX_new(TLS_client_method()), &SSL_CTX_free};
+    /// Read once, so that clients still asking as the server ends need not reach it.
+    int _chatPort = 0;
 };
 
 TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
@@ -627,6 +676,80 @@ TEST_F(GuildChatPollTest, HeldPollsNeverDelayAMessage)
     for (std::future<Json>& poll : polls) {
         EXPECT_EQ(poll.get().AsArray().size(), 1u);
     }
+}
+
+// Members who mean harm hold every poll that the chat's listener holds at once but one, and poll again as soon as
+// each is answered, while four writers write as fast as they can: another member's message is taken, and reaches that
+// member's poll, as soon as ever.
+TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
+{
+    constexpr int WRITERS = 4;
+    /// Far longer than a write and its delivery take on a loaded machine, and far shorter than the polls' hold.
+    constexpr auto BOUND = 5s;
+    Json okafor;
+    _server->EditGuilds([&](GuildStore& guilds) { okafor = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), OKAFOR); });
+    std::atomic<bool> isDone = false;
+
+    // As the game polls: first for the latest page, then from the entry after the last of those answered, until
+    // `isDone`, or until that of `message` comes.
+    const auto pollFrom = [&](const Json& access, std::string_view message) {
+        std::optional<int64_t> start;
+        while (!isDone) {
+            const std::string from = start ? fmt::format("&start={}", *start) : "";
+            const std::string fields =
+                fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10{}", Session(), from);
+            const Json answer = PostAsync(fields, access).get();
+            start = start.value_or(1);
+            for (const Json& entry : answer.IsArray() ? answer.AsArray() : Json::Array()) {
+                if (entry.At("data").At("message") == message) {
+                    return true;
+                }
+                start = std::max(*start, entry.At("id").AsInt64() + 1);
+            }
+        }
+        return false;
+    };
+    const auto write = [&](std::string_view from, std::string_view message, const Json& access) {
+        const std::string data = fmt::format(R"({{"from":"{}","fromName":"Anyone","message":"{}"}})", from, message);
+        return PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data),
+                         access);
+    };
+
+    _server->tally.Start("/meridian/get");
+    std::vector<std::future<bool>> pollers;
+    for (size_t poller = 0; poller + 1 < HttpListener::MOST_HELD_POLLS; ++poller) {
+        pollers.push_back(std::async(std::launch::async, pollFrom, _waiter, "never written"));
+        // A few handshakes at a time, as in HoldPolls.
+        while (_server->tally.Count("/meridian/get") + 4 < static_cast<int>(pollers.size())) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    std::vector<std::future<void>> writers;
+    for (int writer = 0; writer < WRITERS; ++writer) {
+        writers.push_back(std::async(std::launch::async, [&] {
+            while (!isDone) {
+                write(DESSA, "Noise", _waiter).wait();
+            }
+        }));
+    }
+    std::this_thread::sleep_for(1s);
+
+    std::future<bool> delivered = std::async(std::launch::async, pollFrom, okafor, "Honest");
+    std::this_thread::sleep_for(200ms);
+    const auto sent = std::chrono::steady_clock::now();
+    std::future<Json> written = write(OKAFOR, "Honest", okafor);
+    const bool isWritten = written.wait_for(BOUND) == std::future_status::ready;
+    const auto took = std::chrono::steady_clock::now() - sent;
+    const bool isDelivered = delivered.wait_for(BOUND) == std::future_status::ready;
+    const auto deliveredAfter = std::chrono::steady_clock::now() - sent;
+    isDone = true;
+    // The server ends with the polls still held, and answers each as it goes.
+    _server.reset();
+    EXPECT_TRUE(isWritten);
+    EXPECT_LT(took, BOUND);
+    ASSERT_TRUE(isDelivered);
+    EXPECT_TRUE(delivered.get());
+    EXPECT_LT(deliveredAfter, BOUND);
 }
 
 } // namespace

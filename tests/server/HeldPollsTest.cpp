@@ -1,4 +1,5 @@
 #include "server/http/HeldPolls.h"
+#include "server/http/HttpListener.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -9,9 +10,10 @@ namespace {
 
 TEST(HeldPollsTest, PastTheMostAPollIsAnsweredAtOnceUntilAHeldOneEnds)
 {
-    HeldPolls polls;
+    constexpr size_t MOST = 8;
+    HeldPolls polls(MOST);
     std::vector<std::unique_ptr<HeldPolls::Hold>> held;
-    for (size_t index = 0; index < HeldPolls::MOST; ++index) {
+    for (size_t index = 0; index < MOST; ++index) {
         ASSERT_TRUE(held.emplace_back(std::make_unique<HeldPolls::Hold>(polls))->IsHeld());
     }
     {
@@ -22,7 +24,7 @@ TEST(HeldPollsTest, PastTheMostAPollIsAnsweredAtOnceUntilAHeldOneEnds)
     EXPECT_FALSE(HeldPolls::Hold(polls).IsHeld());
     held.pop_back();
     EXPECT_TRUE(HeldPolls::Hold(polls).IsHeld());
-    static_assert(HeldPolls::MOST < HttpListener::LONG_POLL_THREADS);
+    static_assert(HttpListener::MOST_HELD_POLLS < HttpListener::LONG_POLL_THREADS);
 }
 
 } // namespace

@@ -49,6 +49,31 @@ bool MayOpen(size_t count)
     return limit.rlim_cur == RLIM_INFINITY || count + HEADROOM <= limit.rlim_cur;
 }
 
+/// 4711 for "http://127.0.0.1:4711/".
+int PortOf(const std::string& url)
+{
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// Opens once, for every thread that waits for it.
+class Gate
+{
+public:
+    void Open()
+    {
+        if (!std::exchange(_isOpen, true)) {
+            _opening.set_value();
+        }
+    }
+
+    void WaitFor(std::chrono::seconds limit) const { _opened.wait_for(limit); }
+
+private:
+    std::promise<void> _opening;
+    std::shared_future<void> _opened = _opening.get_future().share();
+    bool _isOpen = false;
+};
+
 /// Leaves the process room for `room` descriptors more, for as long as it lives: the numbers below the highest open
 /// one are filled, and the limit is set just above it.
 class DescriptorCap
@@ -204,7 +229,7 @@ class ListenerTest : public Testing::ServedGameTest
 {
 protected:
     /// "http://127.0.0.1:4711/"
-    static int Port() { return std::stoi(Server().Url().substr(Server().Url().rfind(':') + 1)); }
+    static int Port() { return PortOf(Server().Url()); }
 
     /// Logs in as a new device, over a connection of its own, and gives how long the answer took, or nothing when the
     /// answer did not come within the bound.
@@ -300,7 +325,7 @@ TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
 TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
 {
     const std::string& chatUrl = Server().ChatUrl();
-    SlowSecureClient client(std::stoi(chatUrl.substr(chatUrl.rfind(':') + 1)));
+    SlowSecureClient client(PortOf(chatUrl));
     // Each flight comes well within the quiet time, and the whole handshake takes longer than it.
     const auto pause = std::chrono::milliseconds(HttpListener::QUIET_SECONDS * 600);
     ASSERT_TRUE(client.Step());
@@ -314,9 +339,9 @@ TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
 TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
 {
     HttpListener listener(0, {.certificate = "not a certificate", .privateKey = "nor a key"});
-    listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200}; },
+    listener.Start([](const HttpMessage&, HeldPolls&) { return HttpResponse{.status = 200}; },
                    [](const HttpMessage&) { return HttpLane::SERVICE; });
-    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    const int port = PortOf(listener.Url());
     for (int attempt = 0; attempt < 2; ++attempt) {
         const RawClient client(port);
         EXPECT_TRUE(client.IsClosedWithin(std::chrono::seconds(5)));
@@ -329,12 +354,12 @@ TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
 class HeldUpListener
 {
 public:
-    HeldUpListener() : _isFree(_free.get_future().share())
+    HeldUpListener()
     {
-        _listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200, .body = "done"}; },
+        _listener.Start([](const HttpMessage&, HeldPolls&) { return HttpResponse{.status = 200, .body = "done"}; },
                         [this](const HttpMessage& request) {
                             if (request.url == "/slow") {
-                                _isFree.wait_for(std::chrono::seconds(10));
+                                _free.WaitFor(std::chrono::seconds(10));
                             }
                             return HttpLane::SERVICE;
                         });
@@ -342,7 +367,7 @@ public:
 
     ~HeldUpListener() { Free(); }
 
-    int Port() const { return std::stoi(_listener.Url().substr(_listener.Url().rfind(':') + 1)); }
+    int Port() const { return PortOf(_listener.Url()); }
 
     void HoldUp()
     {
@@ -350,17 +375,10 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 
-    void Free()
-    {
-        if (!std::exchange(_isFreed, true)) {
-            _free.set_value();
-        }
-    }
+    void Free() { _free.Open(); }
 
 private:
-    std::promise<void> _free;
-    std::shared_future<void> _isFree;
-    bool _isFreed = false;
+    Gate _free;
     std::optional<RawClient> _busy;
     /// Last, so that it ends first, while its sorter may still wait.
     HttpListener _listener{0};
@@ -457,14 +475,14 @@ TEST(BusyListenerTest, AClientHeardWhileTheReaderWasBusyIsAnswered)
 {
     const auto quiet = std::chrono::seconds(HttpListener::QUIET_SECONDS);
     HttpListener listener(0);
-    listener.Start([](const HttpMessage&) { return HttpResponse{.status = 200, .body = "done"}; },
+    listener.Start([](const HttpMessage&, HeldPolls&) { return HttpResponse{.status = 200, .body = "done"}; },
                    [&](const HttpMessage& request) {
                        if (request.url == "/slow") {
                            std::this_thread::sleep_for(quiet + std::chrono::seconds(1));
                        }
                        return HttpLane::SERVICE;
                    });
-    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    const int port = PortOf(listener.Url());
 
     const RawClient waiting(port);
     waiting.Send("GET /quick HTTP/1.1\r\nHost: x\r\n");
@@ -477,6 +495,89 @@ TEST(BusyListenerTest, AClientHeardWhileTheReaderWasBusyIsAnswered)
     char bytes[64] = {};
     ASSERT_GT(recv(waiting.Socket(), bytes, sizeof bytes - 1, 0), 0);
     EXPECT_THAT(std::string(bytes), testing::StartsWith("HTTP/1.1 200 "));
+}
+
+/// A listener whose every request is a poll, held until Release among the listener's polls, and answered with whether
+/// it was.
+class PollingListener
+{
+public:
+    PollingListener()
+    {
+        _listener.Start(
+            [this](const HttpMessage&, HeldPolls& polls) {
+                const HeldPolls::Hold hold(polls);
+                if (hold.IsHeld()) {
+                    ++_held;
+                    _release.WaitFor(std::chrono::seconds(30));
+                }
+                return HttpResponse{.status = 200, .body = hold.IsHeld() ? "held" : "at once"};
+            },
+            [](const HttpMessage&) { return HttpLane::LONG_POLL; });
+    }
+
+    ~PollingListener() { Release(); }
+
+    int Port() const { return PortOf(_listener.Url()); }
+
+    void Release() { _release.Open(); }
+
+    /// Those held so far.
+    size_t Held() const { return _held; }
+
+private:
+    Gate _release;
+    std::atomic<size_t> _held = 0;
+    /// Last, so that it ends first, while its polls may still wait.
+    HttpListener _listener{0};
+};
+
+/// The body of the answer that came within the bound, or nothing.
+std::string BodyOf(const RawClient& client)
+{
+    std::string answer;
+    char bytes[256];
+    pollfd watch = {.fd = client.Socket(), .events = POLLIN};
+    while (poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()) == 1) {
+        const ssize_t count = recv(client.Socket(), bytes, sizeof bytes, 0);
+        if (count <= 0) {
+            break;
+        }
+        answer.append(bytes, static_cast<size_t>(count));
+    }
+    const size_t body = answer.find("\r\n\r\n");
+    return body == std::string::npos ? "" : answer.substr(body + 4);
+}
+
+// Polls of two kinds fill one listener's places between them, while another listener holds its own.
+TEST(ListenerPollsTest, EveryPollThatAListenerServesSharesItsCountAndNoOther)
+{
+    ASSERT_TRUE(MayOpen(2 * HttpListener::MOST_HELD_POLLS));
+    PollingListener one;
+    PollingListener other;
+    std::vector<RawClient> held;
+    for (size_t index = 0; index < HttpListener::MOST_HELD_POLLS; ++index) {
+        held.emplace_back(one.Port())
+            .Send(index % 2 == 0 ? "GET /chat HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /push HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+    // Once all are held, each kind past them is answered at once.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+    while (one.Held() < HttpListener::MOST_HELD_POLLS && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(one.Held(), HttpListener::MOST_HELD_POLLS);
+    for (const std::string_view kind : {"/chat", "/push"}) {
+        const RawClient past(one.Port());
+        past.Send(fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n\r\n", kind));
+        EXPECT_EQ(BodyOf(past), "at once") << kind;
+    }
+    const RawClient elsewhere(other.Port());
+    elsewhere.Send("GET /chat HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_FALSE(elsewhere.IsClosedWithin(std::chrono::milliseconds(300)));
+    other.Release();
+    EXPECT_EQ(BodyOf(elsewhere), "held");
+    one.Release();
+    EXPECT_EQ(BodyOf(held.front()), "held");
 }
 
 TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)

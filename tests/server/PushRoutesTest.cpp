@@ -1,6 +1,7 @@
 #include "server/routes/PushRoutes.h"
 
 #include "server/Refusals.h"
+#include "server/http/HttpListener.h"
 #include "server/http/Responses.h"
 #include "server/routes/PushRegistrationRoutes.h"
 #include "support/Throws.h"
@@ -23,28 +24,37 @@ HttpMessage Get(const std::string& pathAndQuery)
     return {.method = HttpMethod::GET, .url = std::string(PushRoutes::PREFIX) + pathAndQuery};
 }
 
-std::string Register(PushRoutes& push, std::string installation)
+/// The push service's routes, and the polls that a listener of their own holds.
+struct PushService
+{
+    HttpResponse Serve(const HttpMessage& request) { return routes.Serve(request, polls); }
+
+    PushRoutes routes;
+    HeldPolls polls{HttpListener::MOST_HELD_POLLS};
+};
+
+std::string Register(PushService& push, std::string installation)
 {
     const HttpResponse answer = push.Serve(Post("register", Json::Members{{"installation", std::move(installation)}}));
     return Json::Parse(answer.body).At("token").AsText();
 }
 
-Json Poll(PushRoutes& push, const std::string& token, int after, int wait)
+Json Poll(PushService& push, const std::string& token, int after, int wait)
 {
     return Json::Parse(push.Serve(Get(fmt::format("messages?token={}&after={}&wait={}", token, after, wait))).body);
 }
 
 TEST(PushRoutesTest, AnInstallationKeepsItsTokenAndGetsOnlyItsOwnMessages)
 {
-    PushRoutes push;
+    PushService push;
     const std::string mine = Register(push, "A");
     EXPECT_EQ(Register(push, "A"), mine);
     const std::string theirs = Register(push, "B");
     EXPECT_NE(theirs, mine);
 
-    push.Push(mine, Json::Members{{"Enum_Id", "X"}}, Json::Members{{"title", "T"}, {"body", "B"}});
-    push.Push(theirs, Json::Members{{"title", "Other"}}, nullptr);
-    push.Push(mine, Json::Members{{"title", "Second"}}, nullptr);
+    push.routes.Push(mine, Json::Members{{"Enum_Id", "X"}}, Json::Members{{"title", "T"}, {"body", "B"}});
+    push.routes.Push(theirs, Json::Members{{"title", "Other"}}, nullptr);
+    push.routes.Push(mine, Json::Members{{"title", "Second"}}, nullptr);
 
     const Json all = Poll(push, mine, 0, 0);
     ASSERT_EQ(all.AsArray().size(), 2u);
@@ -57,26 +67,26 @@ TEST(PushRoutesTest, AnInstallationKeepsItsTokenAndGetsOnlyItsOwnMessages)
 
 TEST(PushRoutesTest, AHeldPollIsAnsweredByTheNextMessageOrByTheServersEnd)
 {
-    PushRoutes push;
+    PushService push;
     const std::string token = Register(push, "A");
     auto held = std::async(std::launch::async, [&] { return Poll(push, token, 0, PushRoutes::MAX_HOLD_SECONDS); });
     EXPECT_EQ(held.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-    push.Push(token, Json::Members{{"title", "Now"}}, nullptr);
+    push.routes.Push(token, Json::Members{{"title", "Now"}}, nullptr);
     EXPECT_EQ(held.get().AsArray().size(), 1u);
 
     auto released = std::async(std::launch::async, [&] { return Poll(push, token, 1, PushRoutes::MAX_HOLD_SECONDS); });
     EXPECT_EQ(released.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-    push.Release();
+    push.routes.Release();
     ASSERT_EQ(released.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_TRUE(released.get().AsArray().empty());
 }
 
 TEST(PushRoutesTest, AnUnknownTokenOrAMalformedRequestIsRefused)
 {
-    PushRoutes push;
+    PushService push;
     const std::string token = Register(push, "A");
     EXPECT_THROW(push.Serve(Get("messages?token=forged&after=0&wait=0")), RequestError);
-    EXPECT_THROW(push.Push("forged", Json::Members(), nullptr), RequestError);
+    EXPECT_THROW(push.routes.Push("forged", Json::Members(), nullptr), RequestError);
     EXPECT_THROW(push.Serve(Post("register", Json::Members())), RequestError);
     EXPECT_THROW(push.Serve({.method = HttpMethod::POST, .url = "/push/v1/register", .body = "{"}), RequestError);
     EXPECT_THROW(push.Serve(Get("nothing")), RequestError);
@@ -84,7 +94,7 @@ TEST(PushRoutesTest, AnUnknownTokenOrAMalformedRequestIsRefused)
     push.Serve(Post("topics", Json::Members{{"token", token}, {"topic", "news"}, {"subscribe", true}}));
     push.Serve(Post("topics", Json::Members{{"token", token}, {"topic", "war"}, {"subscribe", true}}));
     push.Serve(Post("topics", Json::Members{{"token", token}, {"topic", "news"}, {"subscribe", false}}));
-    EXPECT_EQ(push.Topics(token), std::vector<std::string>{"war"});
+    EXPECT_EQ(push.routes.Topics(token), std::vector<std::string>{"war"});
 }
 
 /// An installation's token, or the status of the refusal.

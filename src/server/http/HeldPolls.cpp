@@ -5,7 +5,7 @@ namespace GameServer {
 HeldPolls::Hold::Hold(HeldPolls& polls) : _polls(polls)
 {
     const std::scoped_lock lock(_polls._mutex);
-    _isHeld = _polls._held < MOST;
+    _isHeld = _polls._held < _polls._most;
     _polls._held += _isHeld ? 1 : 0;
 }
 

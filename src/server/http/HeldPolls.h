@@ -1,21 +1,24 @@
 #pragma once
 
 #include "server/Namespace.h"
-#include "server/http/HttpListener.h"
 
+#include <cstddef>
 #include <mutex>
 
 namespace GameServer {
 
-/// Counts the polls of one kind that wait for something to happen, each on a thread of its listener's long polls,
-/// so that they never take every thread there: past the most, a poll is answered at once with what there is, as if
-/// its wait were over, and its client asks again. No poll then waits in line behind held ones, and a write reaches
-/// every poll that is held. Any thread may use it.
+/// Counts the polls that wait for something to happen on the threads of one listener's long polls, of whatever kind
+/// each is, so that they never take every thread there: past the most, a poll is answered at once with what there is,
+/// as if its wait were over, and its client asks again. No poll then waits in line behind held ones, and a write
+/// reaches every poll that is held. The listener keeps one and hands it to every request it serves
+/// (`HttpListener::Handler`). Any thread may use it.
 class HeldPolls
 {
 public:
-    /// Fewer than the long polls' threads, which keep the rest for the polls that are answered at once.
-    static constexpr size_t MOST = HttpListener::LONG_POLL_THREADS - 64;
+    /// `most` fewer than the threads that hold them, which keep the rest for the polls that are answered at once.
+    explicit HeldPolls(size_t most) : _most(most) {}
+
+    size_t Most() const { return _most; }
 
     /// One poll's place among those held, if there was one, for as long as it lives.
     class Hold
@@ -35,6 +38,7 @@ public:
     };
 
 private:
+    const size_t _most;
     std::mutex _mutex;
     size_t _held = 0;
 };

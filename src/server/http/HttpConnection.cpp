@@ -132,6 +132,8 @@ public:
 
     bool IsWaitingToWrite() const override { return _isWaitingToWrite; }
 
+    bool IsHandshakeDone() const override { return !_session || SSL_is_init_finished(_session.get()) == 1; }
+
 private:
     long SendSome(std::string_view bytes) override
     {

@@ -29,6 +29,9 @@ public:
     /// While it waits, whether for the client to take bytes, as a secure handshake may, rather than to send some.
     virtual bool IsWaitingToWrite() const { return false; }
 
+    /// Whether the bytes that come now are the request's, rather than those of a secure handshake.
+    virtual bool IsHandshakeDone() const { return true; }
+
     /// Sends without waiting, what little a socket always takes, such as an interim answer. False when it did not go.
     bool SendNow(std::string_view bytes);
 

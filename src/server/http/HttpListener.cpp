@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <fmt/format.h>
 #include <future>
+#include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -28,12 +30,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 
-/// Connections whose requests are still coming. Past it, those that have come least far are let go (`LetGo`).
-constexpr size_t MAX_READING_CONNECTIONS = 256;
+/// Connections whose requests are still coming. Past it, those that have come least far are let go (`LetGo`). Well
+/// above the polls that a listener holds, which all come again at once when a write has answered them.
+constexpr size_t MAX_READING_CONNECTIONS = 1024;
+static_assert(MAX_READING_CONNECTIONS > 2 * HttpListener::MOST_HELD_POLLS);
 
 /// The most connections taken in at one turn of the reading thread, so that a flood of them cannot keep it from
 /// reading those it has. Those past the most are let go at the next turn, once what they sent has been read.
-constexpr size_t MOST_ACCEPTS_AT_ONCE = MAX_READING_CONNECTIONS;
+constexpr size_t MOST_ACCEPTS_AT_ONCE = 256;
 
 /// A client says its first words, or its handshake's, as soon as it has connected: a connection newer than this is
 /// not yet taken for one that says nothing, since its client may not have been given the processor yet.
@@ -46,9 +50,18 @@ constexpr auto LONGEST_PAUSE = std::chrono::seconds(1);
 /// While the process has no descriptor to spare and no connection to let go, new ones wait in the queue so long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
+/// A secure handshake takes far longer to make than any request to read, most of it the key's signature: they are made
+/// on threads of their own, a step at a time as the client's flights come, so that a flood of them holds up neither
+/// the reading thread nor each other for long.
+constexpr size_t HANDSHAKE_THREADS = 4;
+constexpr std::string_view HANDSHAKE_NAME = "handshakes";
+
 /// The game's own requests are short: a few threads serve them as fast as the players' file lets them.
 constexpr std::array<size_t, 3> LANE_THREADS = {8, 8, HttpListener::LONG_POLL_THREADS};
 constexpr std::string_view LANE_NAME = "server";
+
+/// The listening socket, the wake at the end and that of a handshake's step, before the readings' own sockets.
+constexpr size_t WATCHED_BEFORE_READINGS = 3;
 
 constexpr int STALL_POLL_MILLISECONDS = 20;
 constexpr int LONGEST_WAIT_MILLISECONDS = 1000;
@@ -181,7 +194,11 @@ class HttpListener::Server
 {
 public:
     Server(int port, SecureContextToCome secureContext)
-        : _secureContext(std::move(secureContext)), _socket(Listen(port)), _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+        : _secureContext(std::move(secureContext)),
+          _socket(Listen(port)),
+          _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          _handedBack(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          _handshakes(std::in_place, HANDSHAKE_NAME, HANDSHAKE_THREADS)
     {
         url = fmt::format("{}://{}:{}/", _secureContext.valid() ? "https" : "http", LOOPBACK, PortOf(_socket));
         for (size_t lane = 0; lane < LANE_THREADS.size(); ++lane) {
@@ -204,14 +221,18 @@ public:
         if (_reader.joinable()) {
             _reader.join();
         }
+        // A handshake that ends may hand its request on to a lane.
+        _handshakes.reset();
         for (std::unique_ptr<WorkerPool>& lane : _lanes) {
             lane.reset();
         }
+        close(_handedBack);
         close(_wake);
         close(_socket);
     }
 
     std::string url;
+    HeldPolls heldPolls{MOST_HELD_POLLS};
 
 private:
     /// The reading thread's loop: it takes new connections, reads what has come, and hands on what is whole.
@@ -222,7 +243,8 @@ private:
         while (!_isEnding) {
             const bool isAccepting = Clock::now() >= _acceptsPausedUntil;
             watches = {{.fd = _socket, .events = isAccepting ? short(POLLIN) : short(0)},
-                       {.fd = _wake, .events = POLLIN}};
+                       {.fd = _wake, .events = POLLIN},
+                       {.fd = _handedBack, .events = POLLIN}};
             for (const Reading& reading : readings) {
                 const short wanted = reading.connection->IsWaitingToWrite() ? POLLOUT : POLLIN;
                 watches.push_back({.fd = reading.connection->Socket(), .events = wanted});
@@ -235,17 +257,58 @@ private:
             }
             // Backwards, so that a reading that ends can be removed without moving those still to be looked at.
             for (size_t index = readings.size(); index-- > 0;) {
-                if (watches[index + 2].revents != 0 && !Advance(readings[index])) {
+                if (watches[index + WATCHED_BEFORE_READINGS].revents == 0) {
+                    continue;
+                }
+                if (!readings[index].connection->IsHandshakeDone()) {
+                    Shake(std::move(readings[index]));
+                    readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(index));
+                } else if (!Advance(readings[index])) {
                     readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(index));
                 }
             }
             DropExpired(readings, looked);
-            if (readings.size() > MAX_READING_CONNECTIONS) {
-                LetGo(readings, readings.size() - MAX_READING_CONNECTIONS);
+            TakeBack(readings);
+            const size_t reading = readings.size() + _shaking;
+            if (reading > MAX_READING_CONNECTIONS) {
+                LetGo(readings, reading - MAX_READING_CONNECTIONS);
             }
             if ((watches[0].revents & POLLIN) != 0) {
                 AcceptAll(readings);
             }
+        }
+    }
+
+    /// Hands a reading whose handshake goes on to the threads that make them, for one step.
+    void Shake(Reading reading)
+    {
+        ++_shaking;
+        _handshakes->Add([this, shaken = std::make_shared<Reading>(std::move(reading))] {
+            const bool isGoingOn = Advance(*shaken);
+            const std::scoped_lock lock(_handedBackMutex);
+            if (isGoingOn) {
+                _shaken.push_back(std::move(*shaken));
+            }
+            ++_shakesEnded;
+            const uint64_t one = 1;
+            (void)!write(_handedBack, &one, sizeof one);
+        });
+    }
+
+    /// Puts back in their places the readings whose handshakes' steps have ended and which are still coming.
+    void TakeBack(std::vector<Reading>& readings)
+    {
+        uint64_t count = 0;
+        (void)!read(_handedBack, &count, sizeof count);
+        std::vector<Reading> shaken;
+        {
+            const std::scoped_lock lock(_handedBackMutex);
+            shaken.swap(_shaken);
+            _shaking -= std::exchange(_shakesEnded, 0);
+        }
+        for (Reading& reading : shaken) {
+            const auto place = std::ranges::upper_bound(readings, reading.opened, {}, &Reading::opened);
+            readings.insert(place, std::move(reading));
         }
     }
 
@@ -427,7 +490,7 @@ private:
         }
     }
 
-    void Answer(HttpConnection& connection, const HttpMessage& request) const
+    void Answer(HttpConnection& connection, const HttpMessage& request)
     {
         const HttpResponse response = Handle(request);
         connection.BeginAnswer(Clock::now() + std::chrono::seconds(REQUEST_SECONDS));
@@ -448,10 +511,10 @@ private:
     }
 
     /// A handler that throws costs its request alone, never the process.
-    HttpResponse Handle(const HttpMessage& request) const
+    HttpResponse Handle(const HttpMessage& request)
     {
         try {
-            return _handler(request);
+            return _handler(request, heldPolls);
         } catch (const std::exception&) {
             return {.status = 500, .headers = {{"Content-Type", "text/plain"}}, .body = "The server has failed"};
         }
@@ -469,9 +532,20 @@ private:
     const SecureContextToCome _secureContext;
     const int _socket;
     const int _wake;
+    /// Written as a handshake's step ends.
+    const int _handedBack;
     Handler _handler;
     Sorter _sorter;
     std::array<std::unique_ptr<WorkerPool>, LANE_THREADS.size()> _lanes;
+    std::optional<WorkerPool> _handshakes;
+    std::mutex _handedBackMutex;
+    /// Under the mutex: the readings whose handshakes' steps have ended and which are still coming, and how many steps
+    /// have ended since the reading thread last looked.
+    std::vector<Reading> _shaken;
+    size_t _shakesEnded = 0;
+    /// The reading thread's alone: the readings that are away at the handshakes' threads, which count among those
+    /// still coming.
+    size_t _shaking = 0;
     std::atomic<bool> _isEnding = false;
     /// The reading thread's alone.
     Clock::time_point _acceptsPausedUntil;
@@ -497,6 +571,11 @@ HttpListener::HttpListener(HttpListener&&) noexcept = default;
 const std::string& HttpListener::Url() const
 {
     return _server->url;
+}
+
+HeldPolls& HttpListener::Polls()
+{
+    return _server->heldPolls;
 }
 
 } // namespace GameServer

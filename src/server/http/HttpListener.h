@@ -3,6 +3,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/web/HttpMessages.h"
 #include "server/Namespace.h"
+#include "server/http/HeldPolls.h"
 
 #include <functional>
 #include <memory>
@@ -19,19 +20,21 @@ enum class HttpLane
 };
 
 /// Serves HTTP on the loopback interface, on threads of its own, for as long as it lives. One thread reads every
-/// request that is coming, without blocking, so that idle and slow clients hold no thread; a whole request is then
-/// answered on a thread of its lane. Each connection carries one request.
+/// request that is coming, without blocking, so that idle and slow clients hold no thread, and hands each step of a
+/// secure handshake to a few threads of their own; a whole request is then answered on a thread of its lane. Each
+/// connection carries one request. The listener keeps the count of the polls that it holds (`HeldPolls`).
 class HttpListener
 {
 public:
-    /// Called on several threads at once. The message's `url` is the decoded path with its query, and its `form` is
-    /// left empty.
+    /// Called on several threads at once, with the polls that the listener holds, which a request that waits holds
+    /// its wait among. The message's `url` is the decoded path with its query, and its `form` is left empty.
     ///
     /// The response's outcome is what the client is to see: NO_ANSWER hangs up without a word, TIMED_OUT keeps silent
     /// until the client gives up, and FAILED breaks off in the middle of the body.
-    using Handler = std::function<HttpResponse(const HttpMessage&)>;
+    using Handler = std::function<HttpResponse(const HttpMessage&, HeldPolls&)>;
 
-    /// Chooses the lane of a whole request, on the reading thread: it must not wait.
+    /// Chooses the lane of a whole request, on the reading thread or one that makes secure handshakes: it must not
+    /// wait.
     using Sorter = std::function<HttpLane(const HttpMessage&)>;
 
     /// A connection that sends nothing for so long is closed, in seconds.
@@ -40,9 +43,11 @@ public:
     /// The most that a request may take to arrive whole, and an answer to be taken, in seconds.
     static constexpr int REQUEST_SECONDS = 10;
 
-    /// A held poll takes its thread for as long as it is held, so the long polls' lane has many, and what holds polls
-    /// holds fewer at once (`HeldPolls`): a poll past them is answered, never left waiting in line.
+    /// A held poll takes its thread for as long as it is held, so the long polls' lane has many, and the listener
+    /// holds fewer polls at once, of every kind together (`HeldPolls`): a poll past them is answered, never left
+    /// waiting in line.
     static constexpr size_t LONG_POLL_THREADS = 512;
+    static constexpr size_t MOST_HELD_POLLS = LONG_POLL_THREADS - 64;
 
     /// Port 0 is any free one. Throws when the port is taken.
     explicit HttpListener(int port);
@@ -60,6 +65,9 @@ public:
 
     /// "http://127.0.0.1:4711/", or "https://"
     const std::string& Url() const;
+
+    /// Those that its requests hold, for one that is answered elsewhere as it would be here.
+    HeldPolls& Polls();
 
 private:
     class Server;

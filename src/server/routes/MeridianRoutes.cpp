@@ -133,7 +133,7 @@ MeridianRoutes::MeridianRoutes(PlayerStore& store, GuildStore& guilds, const Rul
 {
 }
 
-HttpResponse MeridianRoutes::Post(const HttpMessage& request)
+HttpResponse MeridianRoutes::Post(const HttpMessage& request, HeldPolls& heldPolls)
 {
     if (request.method != HttpMethod::POST || request.url != PATH) {
         throw RequestError(HttpCodes::NOT_FOUND, "The chat service takes forms at its cluster's address only");
@@ -144,7 +144,7 @@ HttpResponse MeridianRoutes::Post(const HttpMessage& request)
         if (action == "clusters") {
             return ListClusters(form);
         }
-        return JsonResponse(Answer(action, form));
+        return JsonResponse(Answer(action, form, heldPolls));
     } catch (const ServiceError& error) {
         return ErrorAnswer(error);
     }
@@ -200,10 +200,10 @@ HttpResponse MeridianRoutes::ListClusters(const Form& form)
     return JsonResponse(Json::Members{{"clusters", Json::Array{_guilds.Chat().Cluster()}}});
 }
 
-Json MeridianRoutes::Answer(const std::string& action, const Form& form)
+Json MeridianRoutes::Answer(const std::string& action, const Form& form, HeldPolls& heldPolls)
 {
     if (action == "get") {
-        return Read(form);
+        return Read(form, heldPolls);
     }
     if (action == "set") {
         return Write(form);
@@ -218,21 +218,23 @@ Json MeridianRoutes::Answer(const std::string& action, const Form& form)
     throw ServiceError("forbidden", "The guilds' sessions belong to the game server");
 }
 
-Json MeridianRoutes::Read(const Form& form)
+Json MeridianRoutes::Read(const Form& form, HeldPolls& heldPolls)
 {
     const BucketRights& bucket = FindBucket(RequireField(form, BUCKET));
     if (bucket.type == "object") {
-        return Hold([&](bool isLastTry) { return ReadObject(Authorize(form), isLastTry); });
+        return Hold([&](bool isLastTry) { return ReadObject(Authorize(form), isLastTry); }, heldPolls);
     }
     // A poll after the last entry waits for the next; a first poll and a history fetch are answered at once.
     const bool isWaiting = form.Contains(START) && !form.Contains(END);
-    return Hold([&](bool isLastTry) -> std::optional<Json> {
-        Json entries = ReadLog(Authorize(form), form);
-        if (isWaiting && entries.AsArray().empty() && !isLastTry) {
-            return std::nullopt;
-        }
-        return entries;
-    });
+    return Hold(
+        [&](bool isLastTry) -> std::optional<Json> {
+            Json entries = ReadLog(Authorize(form), form);
+            if (isWaiting && entries.AsArray().empty() && !isLastTry) {
+                return std::nullopt;
+            }
+            return entries;
+        },
+        heldPolls);
 }
 
 Json MeridianRoutes::ReadLog(const Caller& caller, const Form& form)
@@ -378,9 +380,9 @@ MeridianRoutes::Caller MeridianRoutes::Authorize(const Form& form) const
     return {grant->playerId, sessionId, std::move(*guild)};
 }
 
-Json MeridianRoutes::Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read)
+Json MeridianRoutes::Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read, HeldPolls& heldPolls)
 {
-    const HeldPolls::Hold hold(_heldPolls);
+    const HeldPolls::Hold hold(heldPolls);
     const auto deadline = std::chrono::steady_clock::now() + (hold.IsHeld() ? _pollHold : std::chrono::milliseconds());
     for (;;) {
         const uint64_t seen = _chats.ChangeCount();

@@ -36,7 +36,8 @@ public:
     MeridianRoutes(PlayerStore& store, GuildStore& guilds, const Rules& rules, std::function<DateTime()> utcNow,
                    std::chrono::milliseconds pollHold);
 
-    HttpResponse Post(const HttpMessage& request);
+    /// A poll waits among `heldPolls`.
+    HttpResponse Post(const HttpMessage& request, HeldPolls& heldPolls);
 
     /// "/meridian/get/ChatBucket": what a staged failure matches, since every request has the same address. Never
     /// throws.
@@ -53,8 +54,8 @@ private:
     struct Caller;
 
     HttpResponse ListClusters(const Form& form);
-    Json Answer(const std::string& action, const Form& form);
-    Json Read(const Form& form);
+    Json Answer(const std::string& action, const Form& form, HeldPolls& heldPolls);
+    Json Read(const Form& form, HeldPolls& heldPolls);
     Json ReadLog(const Caller& caller, const Form& form);
     std::optional<Json> ReadObject(const Caller& caller, bool isLastTry);
     Json Write(const Form& form);
@@ -68,7 +69,7 @@ private:
 
     /// Runs `read` in a transaction until it has something to answer, which it must at its last try, when the poll's
     /// hold is over, or at once while the most polls are held already.
-    Json Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read);
+    Json Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read, HeldPolls& heldPolls);
 
     PlayerStore& _store;
     GuildStore& _guilds;
@@ -76,7 +77,6 @@ private:
     const Rules& _rules;
     std::function<DateTime()> _utcNow;
     const std::chrono::milliseconds _pollHold;
-    HeldPolls _heldPolls;
 
     /// The revision of each member's object bucket that their last poll was given.
     std::mutex _servedMutex;

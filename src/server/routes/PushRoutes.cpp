@@ -18,7 +18,7 @@ constexpr size_t TOKEN_BYTES = 24;
 
 } // namespace
 
-HttpResponse PushRoutes::Serve(const HttpMessage& request)
+HttpResponse PushRoutes::Serve(const HttpMessage& request, HeldPolls& heldPolls)
 {
     const std::string_view rest = std::string_view(request.url).substr(PREFIX.size());
     const std::string_view path = rest.substr(0, rest.find('?'));
@@ -33,7 +33,7 @@ HttpResponse PushRoutes::Serve(const HttpMessage& request)
         return ChangeTopic(ParseJsonBody(request));
     }
     if (request.method == HttpMethod::GET && path == "messages") {
-        return Poll(query);
+        return Poll(query, heldPolls);
     }
     throw RequestError(HttpCodes::NOT_FOUND, "The push service has no such address");
 }
@@ -124,12 +124,12 @@ HttpResponse PushRoutes::ChangeTopic(const Json& body)
     return JsonResponse(Json::Members());
 }
 
-HttpResponse PushRoutes::Poll(std::string_view query)
+HttpResponse PushRoutes::Poll(std::string_view query, HeldPolls& heldPolls)
 {
     const Form form = Form::Decode(query);
     const std::string& token = form.Text("token");
     const auto after = form.Get<int64_t>("after");
-    const HeldPolls::Hold place(_heldPolls);
+    const HeldPolls::Hold place(heldPolls);
     const int hold = place.IsHeld() ? std::clamp(form.Get<int>("wait"), 0, MAX_HOLD_SECONDS) : 0;
 
     std::unique_lock lock(_mutex);

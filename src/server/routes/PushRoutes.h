@@ -36,9 +36,9 @@ public:
     static constexpr int MAX_INSTALLATIONS = 1000;
     static constexpr int MAX_TOPICS_OF_ONE = 32;
 
-    /// "status", "register", "topics" and "messages" after the prefix; the url keeps its query. Throws a RequestError
-    /// for another address, a malformed body or an unknown token.
-    HttpResponse Serve(const HttpMessage& request);
+    /// "status", "register", "topics" and "messages" after the prefix; the url keeps its query. A poll is held among
+    /// `heldPolls`. Throws a RequestError for another address, a malformed body or an unknown token.
+    HttpResponse Serve(const HttpMessage& request, HeldPolls& heldPolls);
 
     /// Whether it is a poll, which may be held.
     static bool IsPoll(const HttpMessage& request);
@@ -63,7 +63,7 @@ private:
 
     HttpResponse Register(const Json& body);
     HttpResponse ChangeTopic(const Json& body);
-    HttpResponse Poll(std::string_view query);
+    HttpResponse Poll(std::string_view query, HeldPolls& heldPolls);
 
     struct Installation
     {
@@ -79,7 +79,6 @@ private:
     void ForgetOldestUnused();
     Json::Array MessagesAfter(const std::string& token, int64_t sequence) const;
 
-    HeldPolls _heldPolls;
     mutable std::mutex _mutex;
     std::condition_variable _arrived;
 
