@@ -580,6 +580,27 @@ TEST(ListenerPollsTest, EveryPollThatAListenerServesSharesItsCountAndNoOther)
     EXPECT_EQ(BodyOf(held.front()), "held");
 }
 
+// A desktop session's soft limit of 1024 descriptors would run out before the connections that two listeners read.
+TEST(ListenerPollsTest, AListenerRaisesTheSoftLimitOfDescriptorsItsBoundsNeed)
+{
+    rlimit before = {};
+    getrlimit(RLIMIT_NOFILE, &before);
+    rlimit low = before;
+    low.rlim_cur = std::min<rlim_t>(before.rlim_max, 1024);
+    setrlimit(RLIMIT_NOFILE, &low);
+    {
+        const HttpListener listener(0);
+        rlimit raised = {};
+        getrlimit(RLIMIT_NOFILE, &raised);
+        if (before.rlim_max != RLIM_INFINITY && before.rlim_max <= 1024) {
+            EXPECT_EQ(raised.rlim_cur, before.rlim_max);
+        } else {
+            EXPECT_GT(raised.rlim_cur, 2 * 1024 + 2 * HttpListener::LONG_POLL_THREADS);
+        }
+    }
+    setrlimit(RLIMIT_NOFILE, &before);
+}
+
 TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)
 {
     const std::pair<std::string, int> cases[] = {

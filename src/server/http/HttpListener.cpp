@@ -19,6 +19,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -161,6 +162,31 @@ bool IsOutOfDescriptors(int error)
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
+/// The descriptors that a process serving two listeners may hold at once: for each, its connections still being read
+/// and one for each request that its lanes serve; and the game's own files, libraries and devices beside them.
+constexpr rlim_t DESCRIPTORS_WANTED =
+    2 * (MAX_READING_CONNECTIONS + LANE_THREADS[0] + LANE_THREADS[1] + LANE_THREADS[2]) + 1024;
+
+/// A desktop session's usual soft limit, 1024 descriptors, would run two listeners out of them long before their own
+/// bounds: the soft limit is raised as far as the hard one lets it, and never lowered.
+void MakeRoomForDescriptors()
+{
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur >= DESCRIPTORS_WANTED) {
+        return;
+    }
+    limit.rlim_cur =
+        limit.rlim_max == RLIM_INFINITY ? DESCRIPTORS_WANTED : std::min(limit.rlim_max, DESCRIPTORS_WANTED);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < DESCRIPTORS_WANTED) {
+        Console::Warning(
+            fmt::format("The server may open {} descriptors, fewer than the {} its bounds need: past them, "
+                        "new connections wait",
+                        limit.rlim_cur, DESCRIPTORS_WANTED));
+    }
+}
+
 /// Throws when the port is taken.
 int Listen(int port)
 {
@@ -200,6 +226,7 @@ public:
           _handedBack(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
           _handshakes(std::in_place, HANDSHAKE_NAME, HANDSHAKE_THREADS)
     {
+        MakeRoomForDescriptors();
         url = fmt::format("{}://{}:{}/", _secureContext.valid() ? "https" : "http", LOOPBACK, PortOf(_socket));
         for (size_t lane = 0; lane < LANE_THREADS.size(); ++lane) {
             _lanes[lane] = std::make_unique<WorkerPool>(LANE_NAME, LANE_THREADS[lane]);
