@@ -50,7 +50,7 @@ EmbeddedServer::EmbeddedServer(ServerOptions options) : _utcTicks(Time::UtcNow()
 {
     options = OnGameClock(std::move(options));
     Deployment deployment(options.profileFolder);
-    LocalServer::Listeners listeners = LocalServer::Listeners::Open(options.port, deployment);
+    LocalServer::Listeners listeners = LocalServer::Listeners::Open(HttpListener(options.port), deployment);
     _url = listeners.game.Url();
     _chatUrl = listeners.chat.Url();
     // Reading the rules reads the build switches, and notes the mission that unlocks the hard campaign as the game's

@@ -71,17 +71,22 @@ HttpListener ListenForChat(const Deployment& deployment)
 
 } // namespace
 
-LocalServer::Listeners LocalServer::Listeners::Open(int port, Deployment& deployment)
+LocalServer::Listeners LocalServer::Listeners::Open(HttpListener game, Deployment& deployment)
 {
-    Listeners listeners{.game = HttpListener(port), .chat = ListenForChat(deployment)};
+    Listeners listeners{.game = std::move(game), .chat = ListenForChat(deployment)};
     deployment.KeepChatPort(PortOf(listeners.chat.Url()));
     return listeners;
 }
 
-LocalServer::LocalServer(const ServerOptions& options) : LocalServer(options, Deployment(options.profileFolder)) {}
+LocalServer::LocalServer(const ServerOptions& options) : LocalServer(options, HttpListener(options.port)) {}
 
-LocalServer::LocalServer(const ServerOptions& options, Deployment deployment)
-    : LocalServer(options, deployment, Listeners::Open(options.port, deployment))
+LocalServer::LocalServer(const ServerOptions& options, HttpListener game)
+    : LocalServer(options, Deployment(options.profileFolder), std::move(game))
+{
+}
+
+LocalServer::LocalServer(const ServerOptions& options, Deployment deployment, HttpListener game)
+    : LocalServer(options, deployment, Listeners::Open(std::move(game), deployment))
 {
 }
 

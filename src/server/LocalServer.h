@@ -37,9 +37,9 @@ public:
     /// The ports that it is served on, open before it is made: whoever connects meanwhile is kept waiting.
     struct Listeners
     {
-        /// The game's at the port, and the chat's at the port of the last start, which the deployment keeps. Throws
-        /// when a port cannot be had.
-        static Listeners Open(int port, Deployment& deployment);
+        /// The game's, opened already, and the chat's at the port of the last start, which the deployment keeps.
+        /// Throws when the port cannot be had.
+        static Listeners Open(HttpListener game, Deployment& deployment);
 
         HttpListener game;
         HttpListener chat;
@@ -117,8 +117,10 @@ public:
     RequestTally tally;
 
 private:
-    /// The installation's deployment is read once, for all that the server makes.
-    LocalServer(const ServerOptions& options, Deployment deployment);
+    /// The game's port is had before the profile is read, so that a server that cannot listen leaves a new profile
+    /// unmade. The installation's deployment is read once, for all that the server makes.
+    LocalServer(const ServerOptions& options, HttpListener game);
+    LocalServer(const ServerOptions& options, Deployment deployment, HttpListener game);
 
     /// Polls are held on threads of their own, and the stand-ins are served apart from the game's server.
     static HttpLane LaneOf(const HttpMessage& request);

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 #include <future>
 #include <mutex>
@@ -198,10 +199,14 @@ int Listen(int port)
     inet_pton(AF_INET, LOOPBACK, &address.sin_addr);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(socket, SOMAXCONN) != 0) {
+        const int error = errno;
         if (socket >= 0) {
             close(socket);
         }
-        throw InvalidOperationError(fmt::format("The server cannot listen on port {}", port));
+        if (error == EADDRINUSE) {
+            throw InvalidOperationError(fmt::format("Port {} is already in use by another program", port));
+        }
+        throw InvalidOperationError(fmt::format("The server cannot listen on port {}: {}", port, strerror(error)));
     }
     return socket;
 }
