@@ -14,8 +14,10 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "engine/render/textures/Bitmap.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/TextFitCheck.h"
+#include "engine/web/Url.h"
 #include "game/app/GameScriptWords.h"
 #include "game/app/GameTypes.h"
 #include "game/app/SamplePresets.h"
@@ -54,6 +56,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <future>
 #include <random>
 #include <unistd.h>
@@ -77,11 +80,11 @@ struct Options
     std::string serverUrl;
     std::optional<uint64_t> seed;
     std::string scene = SceneHelper::GAME_SCENE_NAME;
-    std::pair<int, int> size{Screen::DEFAULT_SIZE.x, Screen::DEFAULT_SIZE.y};
+    Vector2Int size = Screen::DEFAULT_SIZE;
     std::filesystem::path screenshotFile;
     std::filesystem::path scriptFile;
-    /// Such as "2048x1536": those that a play's pictures at every shape are taken at, whatever the play says.
-    std::vector<std::string> shapes;
+    /// Those that a play's pictures at every shape are taken at, whatever the play says.
+    std::vector<Vector2Int> shapes;
     /// Of the virtual clock.
     DateTime startUtc = VirtualClock().startUtc;
     int frameLimit = std::numeric_limits<int>::max();
@@ -89,29 +92,83 @@ struct Options
     std::optional<int> launchNotification;
 };
 
+/// "1024x768", from the smallest window to the largest picture that can be drawn. Throws the command line's own error,
+/// naming `option`, for any other, before anything is made at that size.
+Vector2Int ReadScreenSize(const std::string& option, const std::string& text)
+{
+    const std::vector<std::string> sides = Strings::Split(text, 'x');
+    const std::optional<int> width = sides.size() == 2 ? Numbers::TryParse<int>(sides[0]) : std::nullopt;
+    const std::optional<int> height = sides.size() == 2 ? Numbers::TryParse<int>(sides[1]) : std::nullopt;
+    const Vector2Int smallest = Screen::MINIMUM_WINDOW_SIZE;
+    const Vector2Int largest{Bitmap::MAX_SIDE, Bitmap::MAX_SIDE};
+    if (!width || !height || *width < smallest.x || *height < smallest.y || *width > largest.x || *height > largest.y) {
+        throw CLI::ValidationError(option, fmt::format("'{}' is not a size from {}x{} to {}x{}, such as 1024x768", text,
+                                                       smallest.x, smallest.y, largest.x, largest.y));
+    }
+    return {*width, *height};
+}
+
+/// Empty for a whole number that 64 bits hold, or what is wrong with it. The command line's own conversion would take
+/// -1 for the largest.
+std::string CheckSeed(const std::string& text)
+{
+    if (Numbers::TryParse<uint64_t>(text)) {
+        return {};
+    }
+    return fmt::format("'{}' is not a whole number from 0 to {}", text, std::numeric_limits<uint64_t>::max());
+}
+
+/// Empty for an address such as "http://127.0.0.1:8470/", or what is wrong with it.
+std::string CheckServerUrl(const std::string& text)
+{
+    const Url url = Url::Parse(text);
+    if (url.IsAbsolute() && (url.scheme == "http" || url.scheme == "https")) {
+        return {};
+    }
+    return fmt::format("'{}' is not the address of a game server, such as http://127.0.0.1:8470/", text);
+}
+
 void DescribeOptions(CLI::App& commandLine, Options& options)
 {
+    constexpr int MOST = std::numeric_limits<int>::max();
     commandLine.add_flag("--headless", options.isHeadless, "No window or sound; runs flat out on a virtual clock");
-    commandLine.add_option("--script", options.scriptFile, "Plays a script, and fails if it does")->type_name("FILE");
+    commandLine.add_option("--script", options.scriptFile, "Plays a script, and fails if it does")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
-    commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")->type_name("DIR");
+    commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")
+        ->check(CLI::ExistingDirectory)
+        ->type_name("DIR");
     commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
     commandLine.add_flag("--simulate-notch", options.isNotchSimulated,
                          "Keeps the interface inside a safe area inset on every side, as a notched screen would");
     commandLine.add_flag("--debug-overlay", options.isDebugOverlayShown,
                          "Shows the frame rate, the memory in use and the build over the game");
     commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")
+        ->check(CLI::Validator(CheckServerUrl, "URL"))
         ->type_name("URL");
-    commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat");
+    commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat")
+        ->check(CLI::Validator(CheckSeed, "N"));
     commandLine.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
-    commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames");
-    commandLine.add_option("--size", options.size, "The window's size, such as 1024x768")
-        ->delimiter('x')
+    commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames")->check(CLI::Range(1, MOST));
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.size = ReadScreenSize("--size", text); },
+            "The window's size, such as 1024x768")
         ->type_name("WxH");
-    commandLine.add_option("--shapes", options.shapes, "The screen sizes of a play's pictures at every shape")
+    commandLine
+        .add_option_function<std::vector<std::string>>(
+            "--shapes",
+            [&options](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) {
+                    options.shapes.push_back(ReadScreenSize("--shapes", text));
+                }
+            },
+            "The screen sizes of a play's pictures at every shape")
         ->type_name("WxH ...");
     commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
     commandLine.add_option("--notification", options.launchNotification, "Opens the game from this notification")
+        ->check(CLI::Range(1, MOST))
         ->type_name("ID");
 }
 
@@ -154,7 +211,7 @@ void SetUpDevice(const Options& options)
 
 void SetUpScreen(const Options& options, std::future<SdlWindow> offscreenWindow)
 {
-    Global<Screen>().SetNativeSize({options.size.first, options.size.second});
+    Global<Screen>().SetNativeSize(options.size);
     if (options.isHeadless) {
         OpenOffscreenDevice(std::move(offscreenWindow));
     } else {
@@ -317,13 +374,7 @@ void PlayScript(Options options)
     }
 
     ScriptPlayer player(script, outputFolder);
-    for (const std::string& shape : options.shapes) {
-        const std::vector<std::string> sides = Strings::Split(shape, 'x');
-        if (sides.size() != 2) {
-            throw FormatError("Expected shapes such as 1920x1080 2048x1536, not " + shape);
-        }
-        player.givenShapes.push_back({Numbers::Parse<int>(sides[0]), Numbers::Parse<int>(sides[1])});
-    }
+    player.givenShapes = options.shapes;
     do {
         options.startUtc = player.RelaunchTime().value_or(options.startUtc);
         Launch(options, [&] { player.Play(); });

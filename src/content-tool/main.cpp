@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     CLI::App commandLine("Compiles, checks and packs Halberd's content.");
     build.AddOptions(commandLine);
     commandLine.add_option("--ai-catalogue", aiCatalogue, "What AI sources may name, as halberd-ai-catalogue wrote it")
+        ->check(CLI::ExistingFile)
         ->required();
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -16,9 +16,12 @@ namespace ContentTool {
 
 void GameContentBuild::AddOptions(CLI::App& commandLine)
 {
-    commandLine.add_option("roots", options.roots, "Source folders; an earlier one hides a later one")->required();
+    commandLine.add_option("roots", options.roots, "Source folders; an earlier one hides a later one")
+        ->check(CLI::ExistingDirectory)
+        ->required();
     commandLine.add_option("--output", options.outputFolder, "Where the compiled content goes")->required();
-    commandLine.add_option("--code", options.code, "Files whose change has everything compiled again");
+    commandLine.add_option("--code", options.code, "Files whose change has everything compiled again")
+        ->check(CLI::ExistingFile);
     commandLine.add_option("--navmesh-pictures", _navmeshPictures, "Where to draw the steps of each navigation mesh");
 }
 

@@ -20,6 +20,8 @@ class Screen
 {
 public:
     static constexpr Vector2Int DEFAULT_SIZE{1280, 720};
+    /// The smallest window, that of the smallest phone held in landscape: the layouts hold down to it.
+    static constexpr Vector2Int MINIMUM_WINDOW_SIZE{568, 320};
 
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }

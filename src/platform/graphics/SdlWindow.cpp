@@ -1,6 +1,7 @@
 #include "platform/graphics/SdlWindow.h"
 
 #include "base/Error.h"
+#include "engine/render/Screen.h"
 #include "platform/SharedLibrary.h"
 
 #include <SDL.h>
@@ -12,7 +13,6 @@ namespace Engine {
 
 namespace {
 
-constexpr Vector2Int MINIMUM_SIZE{568, 320};
 constexpr float USUAL_DOTS_PER_INCH = 96.0f;
 
 /// The functions of SDL that a window calls. SDL is opened with the first window, not with the program: with the 45
@@ -121,7 +121,7 @@ SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
     // the next window would load it again.
     KeepLoadedLibraries();
     if (kind == Kind::DESKTOP) {
-        Sdl().SDL_SetWindowMinimumSize(_window, MINIMUM_SIZE.x, MINIMUM_SIZE.y);
+        Sdl().SDL_SetWindowMinimumSize(_window, Screen::MINIMUM_WINDOW_SIZE.x, Screen::MINIMUM_WINDOW_SIZE.y);
     }
 }
 

@@ -4,6 +4,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Testing {
 namespace {
 
@@ -39,8 +44,76 @@ TEST_F(CommandLineTest, GamePlaysACompiledSceneAndNamesAMissingOne)
     ASSERT_TRUE(Compile()) << Log();
 
     EXPECT_TRUE(Run("halberd", "--headless --content content --profile me --frames 3 --scene Yard")) << Log();
+    EXPECT_TRUE(Run("halberd", "--headless --content content --profile me --frames 1 --scene Yard --size 568x320"))
+        << Log();
     EXPECT_FALSE(Run("halberd", "--headless --content content --profile me --frames 3 --scene Moat"));
     EXPECT_THAT(Log(), HasSubstr("'Moat'"));
+}
+
+// Each is refused before the program makes anything, even the profile's folder, and the message names the option and
+// what it takes.
+TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
+{
+    struct Case
+    {
+        std::string_view program;
+        std::string_view arguments;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"halberd", "--size abc --frames 3",
+         "--size: 'abc' is not a size from 568x320 to 16384x16384, such as 1024x768"},
+        {"halberd", "--size 0x0", "--size: '0x0' is not a size from 568x320"},
+        {"halberd", "--size 100x-5", "--size: '100x-5' is not"},
+        {"halberd", "--size 567x320", "--size: '567x320' is not"},
+        {"halberd", "--size 1024x319", "--size: '1024x319' is not"},
+        {"halberd", "--size 16385x768", "--size: '16385x768' is not"},
+        {"halberd", "--size 99999x99999", "--size: '99999x99999' is not"},
+        {"halberd", "--size 1024x768x2", "--size: '1024x768x2' is not"},
+        {"halberd", "--size 1024", "--size: '1024' is not"},
+        {"halberd", "--shapes 1920x1080 100x100", "--shapes: '100x100' is not a size from 568x320 to 16384x16384"},
+        {"halberd", "--frames 0", "--frames: Value 0 not in range 1 to 2147483647"},
+        {"halberd", "--frames abc", "--frames: Value abc not in range 1 to"},
+        {"halberd", "--seed -1", "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+        {"halberd", "--notification 0", "--notification: Value 0 not in range 1 to"},
+        {"halberd", "--content missing", "--content: Directory does not exist: missing"},
+        {"halberd", "--script missing.play", "--script: File does not exist: missing.play"},
+        {"halberd", "--server foo",
+         "--server: 'foo' is not the address of a game server, such as http://127.0.0.1:8470/"},
+        {"halberd", "--server ftp://127.0.0.1/", "--server: 'ftp://127.0.0.1/' is not the address of a game server"},
+        {"halberd-server", "--port 65536", "--port: Value 65536 not in range 0 to 65535"},
+        {"halberd-server", "--port -1", "--port: Value -1 not in range 0 to 65535"},
+        {"halberd-server", "--content missing", "--content: Directory does not exist: missing"},
+    };
+    for (const Case& wrong : cases) {
+        EXPECT_FALSE(Run(wrong.program, fmt::format("--profile me {}", wrong.arguments))) << wrong.arguments;
+        EXPECT_THAT(Log(), HasSubstr(wrong.message)) << wrong.arguments;
+        EXPECT_FALSE(exists(folder / "me")) << wrong.arguments;
+    }
+}
+
+TEST_F(CommandLineTest, ContentToolNamesASourceFolderThatIsMissing)
+{
+    EXPECT_FALSE(Compile());
+    EXPECT_THAT(Log(), HasSubstr("roots: Directory does not exist: sources"));
+}
+
+// A second server on the same port says so, and leaves its new profile unmade.
+TEST_F(CommandLineTest, ServerNamesAPortInUseAndMakesNoProfile)
+{
+    const int taken = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(taken, reinterpret_cast<const sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(taken, 1), 0);
+    getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size);
+    const int port = ntohs(address.sin_port);
+
+    EXPECT_FALSE(Run("halberd-server", fmt::format("--port {} --profile me", port)));
+    EXPECT_THAT(Log(), HasSubstr(fmt::format("Port {} is already in use by another program", port)));
+    EXPECT_FALSE(exists(folder / "me"));
+    close(taken);
 }
 
 TEST_F(CommandLineTest, MistakeInContentFailsTheTool)
