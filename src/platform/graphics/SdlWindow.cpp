@@ -5,6 +5,7 @@
 #include "platform/SharedLibrary.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <utility>
@@ -49,11 +50,19 @@ const SdlLibrary& Sdl()
     return LibraryTable<SdlLibrary>();
 }
 
+/// The desktop's drivers to try. Wayland's library, asked to connect where no Wayland session runs, logs an error of
+/// its own about the session's folder, which would come before the game's own word that there is no display.
+const char* DesktopDrivers()
+{
+    const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
+    return hasWayland ? "x11,wayland" : "x11";
+}
+
 void StartVideo(SdlWindow::Kind kind)
 {
     // Left to choose, SDL falls back to a driver that shows nothing, and the game would seem to hang.
     const bool isOffscreen = kind == SdlWindow::Kind::OFFSCREEN;
-    Sdl().SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland",
+    Sdl().SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : DesktopDrivers(),
                                   isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Sdl().SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

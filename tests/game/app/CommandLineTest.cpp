@@ -18,10 +18,10 @@ using testing::HasSubstr;
 class CommandLineTest : public testing::Test
 {
 protected:
-    /// Runs one of the built programs in the temporary folder. True when it succeeds.
-    bool Run(std::string_view program, std::string_view arguments)
+    /// Runs one of the built programs in the temporary folder, `environment` set before it. True when it succeeds.
+    bool Run(std::string_view program, std::string_view arguments, std::string_view environment = "")
     {
-        const std::string command = fmt::format("cd '{}' && '{}' {} >log 2>&1", folder.Path().string(),
+        const std::string command = fmt::format("cd '{}' && {} '{}' {} >log 2>&1", folder.Path().string(), environment,
                                                 (BuildPath("bin") / program).string(), arguments);
         return std::system(command.c_str()) == 0;
     }
@@ -90,6 +90,13 @@ TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
         EXPECT_THAT(Log(), HasSubstr(wrong.message)) << wrong.arguments;
         EXPECT_FALSE(exists(folder / "me")) << wrong.arguments;
     }
+}
+
+// Nothing but the game's own word comes first, such as the error of a desktop's library that was not there to try.
+TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAlone)
+{
+    EXPECT_FALSE(Run("halberd", "--profile me --frames 1", "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET"));
+    EXPECT_THAT(Log(), testing::StartsWith("error: There is no display to open a window on"));
 }
 
 TEST_F(CommandLineTest, ContentToolNamesASourceFolderThatIsMissing)
