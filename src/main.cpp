@@ -133,11 +133,11 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     constexpr int MOST = std::numeric_limits<int>::max();
     commandLine.add_flag("--headless", options.isHeadless, "No window or sound; runs flat out on a virtual clock");
     commandLine.add_option("--script", options.scriptFile, "Plays a script, and fails if it does")
-        ->check(CLI::ExistingFile)
+        ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
     commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")
-        ->check(CLI::ExistingDirectory)
+        ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");
     commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
     commandLine.add_flag("--simulate-notch", options.isNotchSimulated,
@@ -145,12 +145,15 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_flag("--debug-overlay", options.isDebugOverlayShown,
                          "Shows the frame rate, the memory in use and the build over the game");
     commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")
-        ->check(CLI::Validator(CheckServerUrl, "URL"))
+        ->check(CLI::Validator(CheckServerUrl, ""))
         ->type_name("URL");
     commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat")
-        ->check(CLI::Validator(CheckSeed, "N"));
+        ->check(CLI::Validator(CheckSeed, ""))
+        ->type_name("N");
     commandLine.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
-    commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames")->check(CLI::Range(1, MOST));
+    commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames")
+        ->check(CLI::Range(1, MOST).description(""))
+        ->type_name("N");
     commandLine
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { options.size = ReadScreenSize("--size", text); },
@@ -168,7 +171,7 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
         ->type_name("WxH ...");
     commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
     commandLine.add_option("--notification", options.launchNotification, "Opens the game from this notification")
-        ->check(CLI::Range(1, MOST))
+        ->check(CLI::Range(1, MOST).description(""))
         ->type_name("ID");
 }
 

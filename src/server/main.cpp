@@ -21,7 +21,7 @@ void DescribeOptions(CLI::App& commandLine, ServerOptions& options)
 {
     commandLine.add_option("--profile", options.profileFolder, "The folder of the keys and players")->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")
-        ->check(CLI::ExistingDirectory)
+        ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");
     commandLine.add_option("--port", options.port, "The port on this machine; 0 takes any free one")
         ->check(CLI::Range(0, MAX_PORT))
