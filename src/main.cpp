@@ -135,7 +135,9 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option("--script", options.scriptFile, "Plays a script, and fails if it does")
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
-    commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")->type_name("DIR");
+    commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")
+        ->check(CLI::Validator(CheckProfileFolder, ""))
+        ->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")
         ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");

@@ -19,7 +19,9 @@ constexpr std::chrono::milliseconds INTERRUPT_POLL{100};
 
 void DescribeOptions(CLI::App& commandLine, ServerOptions& options)
 {
-    commandLine.add_option("--profile", options.profileFolder, "The folder of the keys and players")->type_name("DIR");
+    commandLine.add_option("--profile", options.profileFolder, "The folder of the keys and players")
+        ->check(CLI::Validator(CheckProfileFolder, ""))
+        ->type_name("DIR");
     commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")
         ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");

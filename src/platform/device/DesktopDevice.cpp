@@ -114,6 +114,15 @@ std::filesystem::path DefaultProfileFolder()
     throw FileError("There is no home folder to keep the profile in; name one with --profile");
 }
 
+std::string CheckProfileFolder(const std::string& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error) || std::filesystem::is_directory(folder, error)) {
+        return {};
+    }
+    return fmt::format("{} is a file, not a folder", folder);
+}
+
 std::filesystem::path InstalledContentFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";

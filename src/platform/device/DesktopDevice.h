@@ -16,6 +16,9 @@ std::string CountryOfLocale(std::string_view locale);
 /// The game's folder in the user's data folder.
 std::filesystem::path DefaultProfileFolder();
 
+/// Empty for a folder that a profile can be kept in, one that exists or may be made, or what is wrong with it.
+std::string CheckProfileFolder(const std::string& folder);
+
 /// The compiled content, which lies beside the folder of the program.
 std::filesystem::path InstalledContentFolder();
 

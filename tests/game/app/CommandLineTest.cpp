@@ -84,6 +84,8 @@ TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
         {"halberd-server", "--port 65536", "--port: Value 65536 not in range 0 to 65535"},
         {"halberd-server", "--port -1", "--port: Value -1 not in range 0 to 65535"},
         {"halberd-server", "--content missing", "--content: Directory does not exist: missing"},
+        {"halberd", "--profile log", "--profile: log is a file, not a folder"},
+        {"halberd-server", "--profile log", "--profile: log is a file, not a folder"},
     };
     for (const Case& wrong : cases) {
         EXPECT_FALSE(Run(wrong.program, fmt::format("--profile me {}", wrong.arguments))) << wrong.arguments;
