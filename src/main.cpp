@@ -170,7 +170,7 @@ void DescribeOptions(CLI::App& commandLine, Options& options)
                 }
             },
             "The screen sizes of a play's pictures at every shape")
-        ->type_name("WxH ...");
+        ->type_name("WxH");
     commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
     commandLine.add_option("--notification", options.launchNotification, "Opens the game from this notification")
         ->check(CLI::Range(1, MOST).description(""))
