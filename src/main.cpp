@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "base/log/Console.h"
 #include "base/math/Random.h"
 #include "base/text/Numbers.h"
@@ -316,6 +317,17 @@ void RunUntilQuit(const Options& options)
     }
 }
 
+/// A folder that holds no compiled content, such as that of the sources, has no scene: the message names the folder.
+void LoadStartScene(const Options& options)
+{
+    if (!Global<Scenes>().Exists(options.scene)) {
+        throw InvalidOperationError(fmt::format("The content in {} has no scene '{}', built in or in a loaded bundle: "
+                                                "--content takes a folder that halberd-content compiled",
+                                                options.contentFolder.string(), options.scene));
+    }
+    Global<Scenes>().LoadNow(options.scene);
+}
+
 /// One life of the game, whose frames `run` runs.
 void Launch(const Options& options, FunctionRef<void()> run)
 {
@@ -346,7 +358,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     AddNotificationScriptWords();
     AddWebViewScriptWords();
     Pellam::EnableDebugConsole();
-    Global<Scenes>().LoadNow(options.scene);
+    LoadStartScene(options);
     run();
     // No frame runs after the last to send or hear a request, so the server closes beside the rest of the quit.
     if (auto* server = FindGlobal<GameServer::EmbeddedServer>()) {

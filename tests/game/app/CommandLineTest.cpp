@@ -47,7 +47,12 @@ TEST_F(CommandLineTest, GamePlaysACompiledSceneAndNamesAMissingOne)
     EXPECT_TRUE(Run("halberd", "--headless --content content --profile me --frames 1 --scene Yard --size 568x320"))
         << Log();
     EXPECT_FALSE(Run("halberd", "--headless --content content --profile me --frames 3 --scene Moat"));
-    EXPECT_THAT(Log(), HasSubstr("'Moat'"));
+    EXPECT_THAT(Log(), HasSubstr("The content in content has no scene 'Moat'"));
+    // The sources are no compiled content.
+    EXPECT_FALSE(Run("halberd", "--headless --content sources --profile me --frames 3 --scene Yard"));
+    EXPECT_THAT(
+        Log(),
+        HasSubstr("The content in sources has no scene 'Yard', built in or in a loaded bundle: --content takes"));
 }
 
 // Each is refused before the program makes anything, even the profile's folder, and the message names the option and
