@@ -322,8 +322,8 @@ HttpResponse GameApi::Login(const Form& form)
         AddGuildSummary(login, player, guilds);
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
+        GiveToken(SessionOf(token.secret), token, {.carriedOut = true});
     });
-    _freshTokens.Keep(SessionOf(token.secret), token.number);
     return answer;
 }
 
@@ -353,7 +353,7 @@ HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& requ
         }
 
         const Json response = CarryOut(FindRoute(_routes.activities, name), player, form);
-        check.givesFresh = true;
+        check.carriedOut = true;
         last.requestHash = requestHash;
         last.answer = response.ToText();
         KeepRecent(last, requestHash, sentAt);
@@ -401,7 +401,6 @@ Json GameApi::CarryOut(const RouteTable::Route& route, Player& player, const For
 HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer)
 {
     const std::string session = SessionOf(token.secret);
-    const bool wasFresh = _freshTokens.Take(session, token.number);
     Json response;
     Token next;
     TokenCheck check;
@@ -413,26 +412,34 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
             }
             const LastActivity& last = record->lastActivity;
             check.isIssued = !last.tokenKey.empty() && Crypto::AreEqual(token.proof, ProofOf(last, token.number));
-            check.isFresh = check.isIssued && wasFresh;
-            check.givesFresh = check.isFresh;
+            check.isFresh = check.isIssued && _freshTokens.Take(session, token.number);
             next = Token::Make(token.secret, last);
             Player player(*record, rules, _options.utcNow());
-            response = answer(player, check);
+            try {
+                response = answer(player, check);
+            } catch (const RuleError&) {
+                // Given before the refusal's changes are undone, while the transaction still holds every other
+                // request back.
+                GiveToken(session, next, check);
+                throw;
+            }
             _store.Save(*record);
+            GiveToken(session, next, check);
         });
     } catch (const RuleError& refusal) {
         // The client takes the token of any answer that carries one.
         HttpResponse refused = SoftException(static_cast<int>(refusal.code), refusal.what());
         refused.headers.push_back({AUTHORIZATION, next.ToText()});
-        if (check.isFresh) {
-            _freshTokens.Keep(session, next.number);
-        }
         return refused;
     }
-    if (check.givesFresh) {
+    return Accepted(std::move(response), next.ToText());
+}
+
+void GameApi::GiveToken(const std::string& session, const Token& next, const TokenCheck& check)
+{
+    if (check.GivesFresh()) {
         _freshTokens.Keep(session, next.number);
     }
-    return Accepted(std::move(response), next.ToText());
 }
 
 } // namespace GameServer

@@ -73,8 +73,12 @@ private:
         /// It is the session's fresh token (FreshTokens): its sender has read the last answer, and nobody else has.
         bool isFresh = false;
 
-        /// The answer's token is fresh too: the request's was, or it carried out an activity.
-        bool givesFresh = false;
+        /// The request carried out an activity, or began the session.
+        bool carriedOut = false;
+
+        /// The rule of freshness: the answer's token is fresh when the request's was, or when the request carried out
+        /// what only its sender will read of.
+        bool GivesFresh() const { return isFresh || carriedOut; }
     };
 
     void CheckSignature(const HttpMessage& request) const;
@@ -90,8 +94,14 @@ private:
     Json CarryOut(const RouteTable::Route& route, Player& player, const Form& form) const;
 
     /// Runs `answer` on the token's player, and saves what it changed unless it throws. Each answer, a soft exception
-    /// too, gives a new token.
+    /// too, gives a new token. The token's freshness is taken, the request carried out and the next token given in
+    /// one transaction, so that of two copies of a request that come at once the second finds the first carried out
+    /// and its token fresh no longer, whichever token each comes with.
     HttpResponse AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer);
+
+    /// Keeps the answer's token as the session's fresh one, if `check` says that it is. Called inside the request's
+    /// transaction.
+    void GiveToken(const std::string& session, const Token& next, const TokenCheck& check);
 
     const ServerOptions _options;
     std::atomic<bool> _offersLoginRewards;

@@ -32,12 +32,59 @@
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace GameServer {
 namespace {
 
 using Testing::Journal;
+
+/// A request sent whole over a connection of its own but for its last byte, which `Release` sends, so that several
+/// reach the server at once.
+class HeldRequest
+{
+public:
+    HeldRequest(const std::string& serverUrl, std::string_view text) : _socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        // "http://127.0.0.1:4711/"
+        const int port = std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1));
+        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(_socket, text.data(), text.size() - 1, MSG_NOSIGNAL);
+        _last = text.back();
+    }
+    ~HeldRequest() { close(_socket); }
+    HeldRequest(const HeldRequest&) = delete;
+    HeldRequest& operator=(const HeldRequest&) = delete;
+
+    void Release() const { send(_socket, &_last, 1, MSG_NOSIGNAL); }
+
+    /// Everything that the server wrote before it closed the connection, or what came within ten seconds.
+    std::string Answer() const
+    {
+        std::string answer;
+        char bytes[4096];
+        pollfd watch = {.fd = _socket, .events = POLLIN};
+        while (poll(&watch, 1, 10'000) > 0) {
+            const ssize_t count = recv(_socket, bytes, sizeof bytes, 0);
+            if (count <= 0) {
+                break;
+            }
+            answer.append(bytes, static_cast<size_t>(count));
+        }
+        return answer;
+    }
+
+private:
+    int _socket;
+    char _last = 0;
+};
 
 class ServerProtocolTest : public Testing::ServedGameTest
 {
@@ -76,6 +123,15 @@ protected:
             token = *next;
         }
         return answer;
+    }
+
+    /// The signed activity as it goes over the wire, on a connection that it closes.
+    static std::string WrittenPost(std::string_view activity, std::string_view token, std::string_view body)
+    {
+        return fmt::format("POST /api/player/activity/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+                           "Signature: {}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                           activity, token, Sign(body), body.size(), body);
     }
 
     std::string FetchToken()
@@ -286,6 +342,45 @@ TEST_F(ServerProtocolTest, ACopyOfAnActivityCarriesOutNothingWhateverTokenItCome
     // The server goes on as before, and the client's own token still serves.
     ASSERT_EQ(Post("hard.energy", token, Stamped("", 2)).status, 200);
     EXPECT_EQ(gold(), 1000 - 3 * price);
+    console.Take("resulted in");
+}
+
+// Two copies of one purchase that reach the server together, on two connections, buy once, whichever the server
+// takes up first: one under an earlier token of the session and one under the fresh token, or both under the fresh
+// token.
+TEST_F(ServerProtocolTest, TwoCopiesOfAPurchaseThatComeTogetherBuyOnce)
+{
+    constexpr int ROUNDS = 200;
+    constexpr const char* RAID_CRATE = "offerReference=2002";
+    Arrange([](Player& player) { player.record.itemIdToQuantity = {{ItemIdHelper::GOLD, 1'000'000}}; });
+    std::string token = FetchToken();
+    for (const bool oneUnderAnEarlierToken : {true, false}) {
+        SCOPED_TRACE(oneUnderAnEarlierToken ? "under an earlier token and the fresh one"
+                                            : "both under the fresh token");
+        int paidTwice = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            // A second later, so that each round's purchase is one that the server has not seen.
+            TestClock().Advance(1);
+            const std::string earlier = token;
+            ASSERT_EQ(Post("player.notification", token, Stamped(fmt::format("mask={}", round))).status, 200);
+            const std::string purchase = Stamped(RAID_CRATE);
+            const int openings = Saved().gachaOpenings;
+            const HeldRequest first(Server().Url(),
+                                    WrittenPost("offer.purchase", oneUnderAnEarlierToken ? earlier : token, purchase));
+            const HeldRequest second(Server().Url(), WrittenPost("offer.purchase", token, purchase));
+            first.Release();
+            second.Release();
+            for (const std::string& answer : {first.Answer(), second.Answer()}) {
+                ASSERT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+                const size_t start = answer.find("Authorization: ") + std::string_view("Authorization: ").size();
+                token = answer.substr(start, answer.find("\r\n", start) - start);
+            }
+            const int bought = Saved().gachaOpenings - openings;
+            ASSERT_GE(bought, 1);
+            paidTwice += bought > 1 ? 1 : 0;
+        }
+        EXPECT_EQ(paidTwice, 0) << "of " << ROUNDS << " rounds";
+    }
     console.Take("resulted in");
 }
 
