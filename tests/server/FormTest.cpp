@@ -1,11 +1,14 @@
 #include "server/http/Form.h"
+#include "base/text/Encodings.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "server/Refusals.h"
 #include "server/guilds/GuildStore.h"
+#include "server/http/Responses.h"
 #include "support/game/ServedGameTest.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace GameServer {
@@ -26,6 +29,25 @@ TEST(FormTest, EveryFieldIsTextAndALineHoldsNoBreak)
     for (const char* body : {"motd=%FF%FE", "name=a%00b", "name=%1B%5B2J", "name=%C2%9B", "name=%7F", "%FF=1",
                              "name=%ED%A0%80", "name=%C0%AF"}) {
         EXPECT_THROW(Form::Decode(body), RequestError) << body;
+    }
+}
+
+TEST(FormTest, ANameHoldsNoMarkThatTurnsTheTextAroundIt)
+{
+    // The embeddings, overrides and isolates of either end, and the byte-order mark.
+    for (const char* mark : {"%E2%80%AA", "%E2%80%AE", "%E2%81%A6", "%E2%81%A9", "%EF%BB%BF"}) {
+        const Form form = Form::Decode(fmt::format("name=Ada{}Eve", mark));
+        EXPECT_EQ(form.Line("name").size(), 9u) << "a line may hold it: " << mark;
+        try {
+            form.Name("name");
+            ADD_FAILURE() << mark << " is taken in a name";
+        } catch (const RequestError& error) {
+            EXPECT_EQ(error.status, BAD_REQUEST) << mark;
+        }
+    }
+    // Those beside them show themselves, and an emoji keeps its joiners.
+    for (const char* name : {"Ada%E2%80%AFEve", "Ada%E2%81%B0Eve", "%F0%9F%91%A9%E2%80%8D%F0%9F%9A%80"}) {
+        EXPECT_EQ(Form::Decode(fmt::format("name={}", name)).Name("name"), PercentEncoding::Decode(name));
     }
 }
 
@@ -119,6 +141,39 @@ TEST_F(HostileTextTest, TextThatIsNotUtf8OrHoldsControlCharactersIsRefusedAndNot
     EXPECT_EQ(Stored().At("guild").At("description"), "Line one\nLine two\tend");
     EXPECT_EQ(Stored().At("mails"), 1);
     EXPECT_EQ(Saved().username, "Zoë");
+}
+
+/// A new player, with the gold that founding a guild takes.
+class ShownNameTest : public Testing::ServedGameTest
+{
+protected:
+    ShownNameTest()
+    {
+        Arrange([](Player& player) { player.Give(ItemIdHelper::GOLD, 10'000); });
+    }
+
+    static Json::Members Founding(const std::string& name)
+    {
+        return {{"name", name},   {"description", "Fresh blood"}, {"icon", "GP_03"}, {"state", 0}, {"motd", ""},
+                {"country", "FR"}};
+    }
+};
+
+// A player's or a guild's name that holds a mark that would turn the text around it, as others are shown it, is
+// refused as one that holds a control character is.
+TEST_F(ShownNameTest, ANameThatWouldTurnTheTextAroundItIsRefusedAsAControlCharacterIs)
+{
+    const Json before = Saved().ToJson();
+    for (const char* mark : {"\u202E", "\u2067", "\uFEFF", "\x07"}) {
+        const std::string name = fmt::format("Ada{}Eve", mark);
+        EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", name}, {"provideName", false}}), FAILED) << name;
+        EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding(name)), FAILED) << name;
+    }
+    console.Take("resulted in");
+    EXPECT_EQ(Saved().ToJson(), before);
+
+    EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", "Ada Eve"}, {"provideName", false}}), NO_CODE);
+    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding("Ada Eve")), NO_CODE);
 }
 
 } // namespace

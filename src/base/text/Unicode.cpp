@@ -104,6 +104,17 @@ bool IsWhiteSpace(char32_t character)
     return u_isUWhiteSpace(character);
 }
 
+bool IsReorderingMark(char32_t character)
+{
+    constexpr char32_t FIRST_EMBEDDING = 0x202A;
+    constexpr char32_t LAST_OVERRIDE = 0x202E;
+    constexpr char32_t FIRST_ISOLATE = 0x2066;
+    constexpr char32_t LAST_ISOLATE = 0x2069;
+    constexpr char32_t BYTE_ORDER_MARK = 0xFEFF;
+    return (character >= FIRST_EMBEDDING && character <= LAST_OVERRIDE) ||
+           (character >= FIRST_ISOLATE && character <= LAST_ISOLATE) || character == BYTE_ORDER_MARK;
+}
+
 bool IsUpper(char32_t character)
 {
     return u_isupper(character);

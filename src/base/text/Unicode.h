@@ -15,6 +15,11 @@ bool IsLetterOrDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
 bool IsUpper(char32_t character);
 
+/// Whether the character turns around the text that follows it, or hides in it, rather than showing itself: the
+/// bidirectional embeddings and overrides (U+202A to U+202E) and isolates (U+2066 to U+2069), and the byte-order
+/// mark (U+FEFF). The joiners that emoji are made of are not among them.
+bool IsReorderingMark(char32_t character);
+
 /// Maps one character to one character, so "ß" stays and the length in characters never changes.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "base/text/Encodings.h"
 #include "base/text/Strings.h"
+#include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 #include "server/Refusals.h"
 #include "server/http/Responses.h"
@@ -84,6 +85,17 @@ const std::string& Form::Line(std::string_view name) const
     const std::string& text = Text(name);
     if (!IsText(text, /*mayBreakLines=*/false)) {
         Refuse(name, "not one line");
+    }
+    return text;
+}
+
+const std::string& Form::Name(std::string_view name) const
+{
+    const std::string& text = Line(name);
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (Unicode::IsReorderingMark(Utf8::Next(text, offset))) {
+            Refuse(name, "not a name that may be shown");
+        }
     }
     return text;
 }

@@ -28,8 +28,12 @@ public:
     /// May hold tabs and line breaks, as a description or a mail does.
     const std::string& Text(std::string_view name) const;
 
-    /// A text of one line, as a name, a code or a token is.
+    /// A text of one line, as a code or a token is.
     const std::string& Line(std::string_view name) const;
+
+    /// A name that other players are shown, a player's or a guild's: a line that holds no mark that would turn the
+    /// text around it (Unicode::IsReorderingMark), which is refused as a control character is.
+    const std::string& Name(std::string_view name) const;
 
     template <class T>
     T Get(std::string_view name) const

@@ -142,7 +142,7 @@ Json GuildRoutes::CheckName()
 Json GuildRoutes::Create()
 {
     Require(!OwnGuild(), ALREADY_DONE, "The player already has a guild");
-    const std::string name = Strings::Trim(_form.Line(RouteHelper::NAME));
+    const std::string name = Strings::Trim(_form.Name(RouteHelper::NAME));
     Require(!name.empty(), INVALID_CHOICE, "A guild needs a name");
     RequireLength(name, GHUB_GUILD_NAME_CHAR_MAX, "The name is too long");
     Require(IsNameFree(name), ALREADY_DONE, "Another guild has this name");

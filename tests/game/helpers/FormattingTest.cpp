@@ -16,6 +16,8 @@
 #include "support/game/LocalizedTest.h"
 #include "support/game/SampleConfig.h"
 
+#include <fmt/format.h>
+
 namespace Halberd {
 
 using namespace StringFormatHelper;
@@ -180,6 +182,10 @@ TEST_F(FormattingTest, TextRules)
 {
     EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols("Отряд  7!"), "Отряд 7!");
     EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols("a€?"), "a?");
+    // What the server refuses in a name: the marks that turn the text around, and controls that are white space.
+    for (const char* mark : {"\u202A", "\u202E", "\u2066", "\u2069", "\uFEFF", "\u0085"}) {
+        EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols(fmt::format("Ada{}Eve", mark)), "AdaEve") << mark;
+    }
     EXPECT_EQ(LocalizationHelper::ConvertToMultiline(R"(a\n   b\N c\t\n )"), "a\nb\nc\\t\n");
     EXPECT_EQ(LocalizationHelper::FindArgumentNames("{:A_1} {:no way} {:{:Dégâts} {:open"),
               (std::vector<std::string>{"A_1", "Dégâts"}));

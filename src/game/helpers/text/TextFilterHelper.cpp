@@ -8,7 +8,9 @@ namespace Halberd::TextFilterHelper {
 
 bool IsCharacterValid(char32_t character)
 {
-    return Unicode::IsLetterOrDigit(character) || Unicode::IsWhiteSpace(character);
+    // White space by its class, yet a control, which the server refuses in every text.
+    constexpr char32_t NEXT_LINE = 0x85;
+    return Unicode::IsLetterOrDigit(character) || (Unicode::IsWhiteSpace(character) && character != NEXT_LINE);
 }
 
 bool IsDoubleSpaceInput(char32_t current, char32_t previous)
