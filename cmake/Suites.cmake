@@ -52,9 +52,10 @@ endfunction()
 
 # The support library (tests/support/<layer>), tests and benchmarks of a layer. With SPLIT, each sub-folder gets
 # programs of its own. SUPPORT names the layer whose support library this one builds on, and NEEDS the targets
-# that the programs run or read.
+# that the programs run or read. BENCH_USES gives the benchmarks the layers that they link in place of the support
+# library and what it needs, for a layer whose support takes far more to build than what its benchmarks measure.
 function(halberd_suites layer)
-    cmake_parse_arguments(ARG "SPLIT" "SUPPORT" "USES;NEEDS;PACKAGES" ${ARGN})
+    cmake_parse_arguments(ARG "SPLIT" "SUPPORT" "USES;NEEDS;PACKAGES;BENCH_USES" ${ARGN})
     set(support support-${layer})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/support/${layer}/*.cpp)
     if(ARG_SUPPORT)
@@ -72,6 +73,12 @@ function(halberd_suites layer)
     halberd_compile(${support} TESTS)
 
     foreach(root tests bench)
+        set(linked ${support})
+        set(needs "${ARG_NEEDS}")
+        if(root STREQUAL "bench" AND ARG_BENCH_USES)
+            string(REPLACE "/" "-" linked "${ARG_BENCH_USES}")
+            set(needs "")
+        endif()
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${root}/${layer}/*.cpp)
         set(folders "")
         foreach(source ${sources})
@@ -84,7 +91,7 @@ function(halberd_suites layer)
         endforeach()
         list(REMOVE_DUPLICATES folders)
         foreach(folder ${folders})
-            halberd_suite(${root} ${folder} ${support} "${ARG_PACKAGES}" "${ARG_NEEDS}" ${sourcesOf/${root}/${folder}})
+            halberd_suite(${root} ${folder} "${linked}" "${ARG_PACKAGES}" "${needs}" ${sourcesOf/${root}/${folder}})
         endforeach()
     endforeach()
 endfunction()

@@ -1,0 +1,208 @@
+// The game server's own costs: a signed activity, many clients at once, and a start with its first login. The server
+// plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps its players in memory, so
+// that what is timed is the server's work and not the disk's.
+//
+// Instructions are counted with callgrind over a set number of rounds, the activity's alone:
+//   valgrind --tool=callgrind --toggle-collect='*SendActivity*' build/release/bin/bench-server \
+//       --benchmark_filter=SignedActivity --benchmark_min_time=500x
+
+#include "base/text/Encodings.h"
+#include "engine/crypto/Crypto.h"
+#include "server/Deployment.h"
+#include "server/LocalServer.h"
+#include "server/Rules.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <unistd.h>
+
+namespace GameServer {
+namespace {
+
+/// The server's clock stands still, so that every stamp lies in its window.
+const DateTime NOW(2026, 3, 2, 12);
+
+constexpr const char* ACTIVITY = "/api/player/activity/player.notification";
+constexpr const char* FORM_TYPE = "application/x-www-form-urlencoded";
+constexpr int WARM_UP_ACTIVITIES = 150;
+
+std::filesystem::path ContentFolder()
+{
+    const char* folder = std::getenv("HALBERD_CONTENT");
+    return folder ? folder : "build/dev/content";
+}
+
+/// A profile of its own in memory, removed with it.
+class MemoryProfile
+{
+public:
+    explicit MemoryProfile(std::string_view name)
+        : _path(std::filesystem::path("/dev/shm") / fmt::format("halberd-bench-{}-{}", name, getpid()))
+    {
+        std::filesystem::remove_all(_path);
+    }
+    ~MemoryProfile() { std::filesystem::remove_all(_path); }
+    MemoryProfile(const MemoryProfile&) = delete;
+    MemoryProfile& operator=(const MemoryProfile&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+ServerOptions OptionsFor(const MemoryProfile& profile)
+{
+    return {.profileFolder = profile.Path(), .contentFolder = ContentFolder(), .utcNow = [] { return NOW; }};
+}
+
+/// A device's activities, stamped and signed as the client signs them, each with the token of the answer before.
+class Device
+{
+public:
+    Device(std::string signingKey, std::string guid) : _signingKey(std::move(signingKey)), _guid(std::move(guid)) {}
+
+    std::string LoginForm() const { return fmt::format("guid={}&{}", _guid, Stamp()); }
+
+    /// Another choice of notifications each time, so that no two are the same.
+    std::string NextActivityForm() { return fmt::format("mask={}&{}", ++_round, Stamp()); }
+
+    std::string Sign(std::string_view body) const { return Base64::Encode(Crypto::HmacSha256(_signingKey, body)); }
+
+    std::string token;
+
+private:
+    static std::string Stamp() { return fmt::format("timestamp={}", NOW.ToUnixSeconds()); }
+
+    std::string _signingKey;
+    std::string _guid;
+    int _round = 0;
+};
+
+/// Asks the server on the caller's thread, with no socket between.
+HttpResponse Ask(LocalServer& server, Device& device, std::string url, std::string body)
+{
+    HttpMessage request = {.method = HttpMethod::POST, .url = std::move(url), .body = std::move(body)};
+    request.headers.push_back({"Signature", device.Sign(request.body)});
+    if (!device.token.empty()) {
+        request.headers.push_back({"Authorization", device.token});
+    }
+    HttpResponse answer = server.Serve(request);
+    if (const std::string* token = FindHeader(answer.headers, "Authorization")) {
+        device.token = *token;
+    }
+    return answer;
+}
+
+/// One signed activity, from its signature's check to its answer's token: what callgrind counts (see above).
+[[gnu::noinline]] HttpResponse SendActivity(LocalServer& server, Device& device)
+{
+    return Ask(server, device, ACTIVITY, device.NextActivityForm());
+}
+
+/// One client's signed activities, one after the other, on the caller's thread.
+void SignedActivity(benchmark::State& state)
+{
+    const MemoryProfile profile("activity");
+    LocalServer server(OptionsFor(profile));
+    Device device(Deployment(profile.Path()).SigningKey(), "bench-device");
+    Ask(server, device, "/api/login", device.LoginForm());
+    // Past the activities that the player's record keeps as recent, so that every round reads and writes a record of
+    // its full size, however many rounds there are.
+    for (int round = 0; round < WARM_UP_ACTIVITIES; ++round) {
+        Ask(server, device, ACTIVITY, device.NextActivityForm());
+    }
+    for (auto _ : state) {
+        const HttpResponse answer = SendActivity(server, device);
+        if (answer.status != 200) {
+            state.SkipWithError(answer.body.c_str());
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SignedActivity)->Unit(benchmark::kMicrosecond);
+
+/// The server that every client of the benchmark below shares, over the loopback.
+struct SharedServer
+{
+    static SharedServer& Get()
+    {
+        static SharedServer shared;
+        return shared;
+    }
+
+    const MemoryProfile profile{"clients"};
+    LocalServer server{OptionsFor(profile)};
+    const std::string signingKey = Deployment(profile.Path()).SigningKey();
+};
+
+/// Clients that each log in as a device of their own and then send signed activities, one after the other, over a
+/// connection of their own: the activities that the server carries out in a second, all clients together.
+void ManyClients(benchmark::State& state)
+{
+    const SharedServer& shared = SharedServer::Get();
+    const std::string& url = shared.server.Url();
+    httplib::Client client("127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)));
+    Device device(shared.signingKey, fmt::format("bench-client-{}", state.thread_index()));
+    const auto post = [&](const char* path, const std::string& body) {
+        httplib::Headers headers = {{"Signature", device.Sign(body)}};
+        if (!device.token.empty()) {
+            headers.emplace("Authorization", device.token);
+        }
+        const httplib::Result answer = client.Post(path, headers, body, FORM_TYPE);
+        if (!answer || answer->status != 200) {
+            return false;
+        }
+        device.token = answer->get_header_value("Authorization");
+        return true;
+    };
+    if (!post("/api/login", device.LoginForm())) {
+        state.SkipWithError("The login failed");
+    }
+    for (auto _ : state) {
+        if (!post(ACTIVITY, device.NextActivityForm())) {
+            state.SkipWithError("An activity failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ManyClients)->Threads(64)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+/// What every start reads of the content.
+void ReadRules(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Rules rules(ContentFolder());
+        benchmark::DoNotOptimize(&rules);
+    }
+}
+BENCHMARK(ReadRules)->Unit(benchmark::kMillisecond);
+
+/// A start on a profile that has its keys, to the answer of the first login.
+void StartAndFirstLogin(benchmark::State& state)
+{
+    const MemoryProfile profile("start");
+    {
+        // The first start makes the keys.
+        const LocalServer first(OptionsFor(profile));
+    }
+    const std::string signingKey = Deployment(profile.Path()).SigningKey();
+    for (auto _ : state) {
+        LocalServer server(OptionsFor(profile));
+        Device device(signingKey, "bench-device");
+        const HttpResponse answer = Ask(server, device, "/api/login", device.LoginForm());
+        if (answer.status != 200) {
+            state.SkipWithError(answer.body.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(StartAndFirstLogin)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace GameServer
