@@ -4,25 +4,25 @@
 
 namespace GameServer {
 
-bool FreshTokens::Take(const std::string& session, const std::string& number)
+bool FreshTokens::Take(const std::string& playerId, const std::string& number)
 {
     const std::scoped_lock lock(_mutex);
-    const std::string* fresh = _numberBySession.Find(session);
+    const std::string* fresh = _numberBySession.Find(playerId);
     if (!fresh || !Crypto::AreEqual(*fresh, number)) {
         return false;
     }
-    _numberBySession.Remove(session);
+    _numberBySession.Remove(playerId);
     return true;
 }
 
-void FreshTokens::Keep(const std::string& session, std::string number)
+void FreshTokens::Keep(const std::string& playerId, std::string number)
 {
     const std::scoped_lock lock(_mutex);
-    _numberBySession.Remove(session);
+    _numberBySession.Remove(playerId);
     while (_numberBySession.Size() >= MOST_SESSIONS) {
         _numberBySession.Remove(std::string(_numberBySession.begin()->key));
     }
-    _numberBySession.Set(session, std::move(number));
+    _numberBySession.Set(playerId, std::move(number));
 }
 
 } // namespace GameServer

@@ -20,10 +20,10 @@ public:
     static constexpr int MOST_SESSIONS = 10'000;
 
     /// Whether `number` is that of the session's fresh token, which is then fresh no longer; another number leaves it
-    /// fresh, as its answer does not show it. The session is known by the hash of its secret.
-    bool Take(const std::string& session, const std::string& number);
+    /// fresh, as its answer does not show it. The session is known by its player's id, as a player has one at a time.
+    bool Take(const std::string& playerId, const std::string& number);
 
-    void Keep(const std::string& session, std::string number);
+    void Keep(const std::string& playerId, std::string number);
 
 private:
     std::mutex _mutex;

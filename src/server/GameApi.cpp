@@ -130,13 +130,7 @@ HttpResponse Accepted(Json response, const std::string& token)
 /// The proof that the server gave the session this number, which nobody without the session's key can work out.
 std::string ProofOf(const LastActivity& session, std::string_view number)
 {
-    return Hex::Encode(Crypto::HmacSha256(session.tokenKey, number)).substr(0, PROOF_DIGITS);
-}
-
-/// How the fresh tokens know a session.
-std::string SessionOf(const std::string& secret)
-{
-    return Hex::Encode(Crypto::Sha256(secret));
+    return Hex::Encode(Crypto::HmacSha256(session.tokenKey, number).substr(0, PROOF_DIGITS / 2));
 }
 
 } // namespace
@@ -322,7 +316,7 @@ HttpResponse GameApi::Login(const Form& form)
         AddGuildSummary(login, player, guilds);
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
-        GiveToken(SessionOf(token.secret), token, {.carriedOut = true});
+        GiveToken(record->id, token, {.carriedOut = true});
     });
     return answer;
 }
@@ -400,7 +394,6 @@ Json GameApi::CarryOut(const RouteTable::Route& route, Player& player, const For
 
 HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer)
 {
-    const std::string session = SessionOf(token.secret);
     Json response;
     Token next;
     TokenCheck check;
@@ -412,7 +405,7 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
             }
             const LastActivity& last = record->lastActivity;
             check.isIssued = !last.tokenKey.empty() && Crypto::AreEqual(token.proof, ProofOf(last, token.number));
-            check.isFresh = check.isIssued && _freshTokens.Take(session, token.number);
+            check.isFresh = check.isIssued && _freshTokens.Take(record->id, token.number);
             next = Token::Make(token.secret, last);
             Player player(*record, rules, _options.utcNow());
             try {
@@ -420,11 +413,11 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
             } catch (const RuleError&) {
                 // Given before the refusal's changes are undone, while the transaction still holds every other
                 // request back.
-                GiveToken(session, next, check);
+                GiveToken(record->id, next, check);
                 throw;
             }
             _store.Save(*record);
-            GiveToken(session, next, check);
+            GiveToken(record->id, next, check);
         });
     } catch (const RuleError& refusal) {
         // The client takes the token of any answer that carries one.
@@ -435,10 +428,10 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
     return Accepted(std::move(response), next.ToText());
 }
 
-void GameApi::GiveToken(const std::string& session, const Token& next, const TokenCheck& check)
+void GameApi::GiveToken(const std::string& playerId, const Token& next, const TokenCheck& check)
 {
     if (check.GivesFresh()) {
-        _freshTokens.Keep(session, next.number);
+        _freshTokens.Keep(playerId, next.number);
     }
 }
 

@@ -99,9 +99,9 @@ private:
     /// and its token fresh no longer, whichever token each comes with.
     HttpResponse AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer);
 
-    /// Keeps the answer's token as the session's fresh one, if `check` says that it is. Called inside the request's
-    /// transaction.
-    void GiveToken(const std::string& session, const Token& next, const TokenCheck& check);
+    /// Keeps the answer's token as the fresh one of the player's session, if `check` says that it is. Called inside
+    /// the request's transaction.
+    void GiveToken(const std::string& playerId, const Token& next, const TokenCheck& check);
 
     const ServerOptions _options;
     std::atomic<bool> _offersLoginRewards;

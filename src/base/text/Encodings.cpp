@@ -11,6 +11,7 @@ namespace Base {
 namespace {
 
 constexpr std::string_view BASE64_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
 constexpr std::string_view UNRESERVED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
 
 /// The byte that the text's first two characters spell.
@@ -69,9 +70,12 @@ std::string Base64::Decode(std::string_view text)
 
 std::string Hex::Encode(std::string_view bytes)
 {
-    std::string text;
-    for (const unsigned char byte : bytes) {
-        text += fmt::format("{:02x}", byte);
+    // Written in place: the server's every token, proof and session key passes here.
+    std::string text(2 * bytes.size(), '\0');
+    for (size_t index = 0; index < bytes.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(bytes[index]);
+        text[2 * index] = HEX_DIGITS[byte >> 4];
+        text[2 * index + 1] = HEX_DIGITS[byte & 0xF];
     }
     return text;
 }

@@ -4,7 +4,6 @@
 #include <openssl/bn.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
@@ -58,6 +57,29 @@ void Require(bool hasSucceeded, const char* failure)
     if (!hasSucceeded) {
         throw CryptoError(failure);
     }
+}
+
+/// SHA-256 as the default provider gives it, fetched at the first use and never changed after. A fetch by name, which
+/// the one-call functions make each time, costs more than hashing a short text.
+const EVP_MD* Sha256Digest()
+{
+    static const EVP_MD* const digest = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    Require(digest != nullptr, "The system has no SHA-256");
+    return digest;
+}
+
+/// The hash of the parts one after the other.
+std::string Sha256Of(std::initializer_list<std::string_view> parts)
+{
+    const DigestContext context(EVP_MD_CTX_new());
+    bool hasSucceeded = context && EVP_DigestInit_ex(context.get(), Sha256Digest(), nullptr) == 1;
+    for (const std::string_view part : parts) {
+        hasSucceeded = hasSucceeded && EVP_DigestUpdate(context.get(), part.data(), part.size()) == 1;
+    }
+    std::string hash(SHA256_DIGEST_LENGTH, '\0');
+    hasSucceeded = hasSucceeded && EVP_DigestFinal_ex(context.get(), Out(hash), nullptr) == 1;
+    Require(hasSucceeded, "The hash failed");
+    return hash;
 }
 
 const EVP_CIPHER* AesCipherFor(std::string_view key)
@@ -151,16 +173,24 @@ bool AreEqual(std::string_view first, std::string_view second)
 
 std::string Sha256(std::string_view data)
 {
-    std::string hash(SHA256_DIGEST_LENGTH, '\0');
-    Require(SHA256(In(data), data.size(), Out(hash)), "The hash failed");
-    return hash;
+    return Sha256Of({data});
 }
 
+/// RFC 2104's construction over the digest fetched once: OpenSSL's own HMAC looks up the MAC and the digest by name at
+/// every call, which cost twice the hashing of a short text.
 std::string HmacSha256(std::string_view key, std::string_view data)
 {
-    std::string hash(SHA256_DIGEST_LENGTH, '\0');
-    Require(HMAC(EVP_sha256(), In(key), SizeOf(key), In(data), data.size(), Out(hash), nullptr), "The hash failed");
-    return hash;
+    constexpr size_t BLOCK_BYTES = 64;
+    constexpr char INNER_PAD = 0x36;
+    constexpr char OUTER_PAD = 0x5C;
+    std::string inner = key.size() > BLOCK_BYTES ? Sha256(key) : std::string(key);
+    inner.resize(BLOCK_BYTES, '\0');
+    std::string outer = inner;
+    for (size_t index = 0; index < BLOCK_BYTES; ++index) {
+        inner[index] ^= INNER_PAD;
+        outer[index] ^= OUTER_PAD;
+    }
+    return Sha256Of({outer, Sha256Of({inner, data})});
 }
 
 std::string EncryptAes(std::string_view key, std::string_view initialVector, std::string_view data)

@@ -103,6 +103,7 @@ TEST(EncodingsTest, EncodeAndDecodeAgreeWithKnownValues)
     }
 
     EXPECT_EQ(Hex::Encode(Hex::Decode("00fF")), "00ff");
+    EXPECT_EQ(Hex::Encode(Hex::Decode("0123456789abcdefFEDCBA9876543210")), "0123456789abcdeffedcba9876543210");
     EXPECT_THROW(Hex::Decode("abc"), FormatError);
     EXPECT_EQ(PercentEncoding::Encode("a é&~"), "a%20%C3%A9%26~");
     EXPECT_EQ(PercentEncoding::Decode("%c3%A9+%zz%2"), "é+%zz%2");

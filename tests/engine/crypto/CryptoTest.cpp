@@ -9,8 +9,15 @@ namespace {
 
 TEST(Crypto, MatchesThePublishedVectors)
 {
+    EXPECT_EQ(Hex::Encode(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Hex::Encode(HmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(Hex::Encode(HmacSha256(std::string(20, '\x0b'), "Hi There")),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    // A key longer than the hash's block is hashed first.
+    EXPECT_EQ(
+        Hex::Encode(HmacSha256(std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First")),
+        "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
 
     const std::string key = Hex::Decode("2b7e151628aed2a6abf7158809cf4f3c");
     const std::string initialVector = Hex::Decode("000102030405060708090a0b0c0d0e0f");
