@@ -2,9 +2,10 @@
 // plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps its players in memory, so
 // that what is timed is the server's work and not the disk's.
 //
-// Instructions are counted with callgrind over a set number of rounds, the activity's alone:
-//   valgrind --tool=callgrind --toggle-collect='*SendActivity*' build/release/bin/bench-server \
-//       --benchmark_filter=SignedActivity --benchmark_min_time=500x
+// Instructions are counted with callgrind, the activity's alone, on a copy of the program without its debugging
+// information (`objcopy --strip-debug`), which valgrind cannot read:
+//   valgrind --tool=callgrind --toggle-collect='*SendActivity*' bench-server-nodebug --benchmark_filter=SignedActivity
+// and divided by the calls of SendActivity that its output counts.
 
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
@@ -183,7 +184,15 @@ void ReadRules(benchmark::State& state)
 }
 BENCHMARK(ReadRules)->Unit(benchmark::kMillisecond);
 
-/// A start on a profile that has its keys, to the answer of the first login.
+/// A start on a profile that has its keys, to the answer of the first login: what callgrind counts with
+/// `--toggle-collect='*StartAndLogIn*'`.
+[[gnu::noinline]] HttpResponse StartAndLogIn(const MemoryProfile& profile, const std::string& signingKey)
+{
+    LocalServer server(OptionsFor(profile));
+    Device device(signingKey, "bench-device");
+    return Ask(server, device, "/api/login", device.LoginForm());
+}
+
 void StartAndFirstLogin(benchmark::State& state)
 {
     const MemoryProfile profile("start");
@@ -193,9 +202,7 @@ void StartAndFirstLogin(benchmark::State& state)
     }
     const std::string signingKey = Deployment(profile.Path()).SigningKey();
     for (auto _ : state) {
-        LocalServer server(OptionsFor(profile));
-        Device device(signingKey, "bench-device");
-        const HttpResponse answer = Ask(server, device, "/api/login", device.LoginForm());
+        const HttpResponse answer = StartAndLogIn(profile, signingKey);
         if (answer.status != 200) {
             state.SkipWithError(answer.body.c_str());
             break;

@@ -128,9 +128,15 @@ HttpResponse Accepted(Json response, const std::string& token)
 }
 
 /// The proof that the server gave the session this number, which nobody without the session's key can work out.
-std::string ProofOf(const LastActivity& session, std::string_view number)
+std::string ProofOf(std::string_view tokenKey, std::string_view number)
 {
-    return Hex::Encode(Crypto::HmacSha256(session.tokenKey, number).substr(0, PROOF_DIGITS / 2));
+    return Hex::Encode(Crypto::HmacSha256(tokenKey, number).substr(0, PROOF_DIGITS / 2));
+}
+
+/// A token's number that nobody has seen.
+std::string NewNumber()
+{
+    return Hex::Encode(Crypto::RandomBytes(NUMBER_BYTES));
 }
 
 } // namespace
@@ -145,10 +151,10 @@ GameApi::Token GameApi::Token::Of(const HttpMessage& request)
     return {parts.at(0), parts.at(1), parts.size() == 3 ? parts.at(2) : ""};
 }
 
-GameApi::Token GameApi::Token::Make(std::string secret, const LastActivity& session)
+GameApi::Token GameApi::Token::Make(std::string secret, std::string_view tokenKey)
 {
-    std::string number = Hex::Encode(Crypto::RandomBytes(NUMBER_BYTES));
-    std::string proof = ProofOf(session, number);
+    std::string number = NewNumber();
+    std::string proof = ProofOf(tokenKey, number);
     return {std::move(secret), std::move(number), std::move(proof)};
 }
 
@@ -310,7 +316,7 @@ HttpResponse GameApi::Login(const Form& form)
         record->lastActivity = {.tokenKey = Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
 
         Player player(*record, rules, now);
-        token = Token::Make(Hex::Encode(Crypto::RandomBytes(SECRET_BYTES)), record->lastActivity);
+        token = Token::Make(Hex::Encode(Crypto::RandomBytes(SECRET_BYTES)), record->lastActivity.tokenKey);
         const std::vector<GuildRecord> guilds = _guilds.All();
         Json login = AccountRoutes(player, form).Login(_offersLoginRewards, guilds);
         AddGuildSummary(login, player, guilds);
@@ -395,7 +401,9 @@ Json GameApi::CarryOut(const RouteTable::Route& route, Player& player, const For
 HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer)
 {
     Json response;
-    Token next;
+    // The next token is drawn, and proven, outside the transaction, for which every other request waits.
+    Token next = {.secret = token.secret, .number = NewNumber()};
+    std::string tokenKey;
     TokenCheck check;
     try {
         _store.Transact([&] {
@@ -403,10 +411,9 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
             if (!record) {
                 throw RequestError(HttpCodes::ACCESS_DENIED, "The token is not that of a session");
             }
-            const LastActivity& last = record->lastActivity;
-            check.isIssued = !last.tokenKey.empty() && Crypto::AreEqual(token.proof, ProofOf(last, token.number));
+            tokenKey = record->lastActivity.tokenKey;
+            check.isIssued = !tokenKey.empty() && Crypto::AreEqual(token.proof, ProofOf(tokenKey, token.number));
             check.isFresh = check.isIssued && _freshTokens.Take(record->id, token.number);
-            next = Token::Make(token.secret, last);
             Player player(*record, rules, _options.utcNow());
             try {
                 response = answer(player, check);
@@ -421,10 +428,12 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
         });
     } catch (const RuleError& refusal) {
         // The client takes the token of any answer that carries one.
+        next.proof = ProofOf(tokenKey, next.number);
         HttpResponse refused = SoftException(static_cast<int>(refusal.code), refusal.what());
         refused.headers.push_back({AUTHORIZATION, next.ToText()});
         return refused;
     }
+    next.proof = ProofOf(tokenKey, next.number);
     return Accepted(std::move(response), next.ToText());
 }
 

@@ -51,7 +51,7 @@ private:
         static Token Of(const HttpMessage& request);
 
         /// A new token of the session, whose number nobody has seen.
-        static Token Make(std::string secret, const LastActivity& session);
+        static Token Make(std::string secret, std::string_view tokenKey);
 
         std::string ToText() const;
 
