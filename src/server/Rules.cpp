@@ -11,8 +11,6 @@
 #include "game/data/gear/GearPiecesParser.h"
 #include "game/data/guild/GuildParser.h"
 #include "game/data/items/TokenItemConfig.h"
-#include "game/data/localization/CultureHelper.h"
-#include "game/data/localization/LocalizationFiles.h"
 #include "game/data/login-rewards/DailyLoginParser.h"
 #include "game/data/loot/LootTableParser.h"
 #include "game/data/objectives/ObjectiveConfigParser.h"
@@ -43,12 +41,11 @@ namespace {
 /// Only the server reads it: the game learns of the offers from the server's answers.
 constexpr char STORE_INFO_PATH[] = "JSON/Data/Store_Info";
 constexpr char EVENT_INFO_PATH[] = "JSON/Data/Event_Info";
-/// The text file of the game that holds what the parties that the server stands in for say.
-constexpr char SERVICE_TEXTS_FILE[] = "UI/Generic";
 
 } // namespace
 
-Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(contentFolder))
+Rules::Rules(std::filesystem::path contentFolder)
+    : serviceTexts(contentFolder), _contentFolder(std::move(contentFolder))
 {
     LoadConstants();
     LoadItems();
@@ -64,7 +61,6 @@ Rules::Rules(std::filesystem::path contentFolder) : _contentFolder(std::move(con
     LoadGachas();
     LoadArena();
     LoadStore();
-    LoadServiceTexts();
     LoadEvents();
 }
 
@@ -309,16 +305,6 @@ void Rules::LoadArena()
 void Rules::LoadStore()
 {
     store = StoreCatalog::Read(ReadDocument(STORE_INFO_PATH));
-}
-
-void Rules::LoadServiceTexts()
-{
-    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        const std::string path = LocalizationFiles::GetPath(SERVICE_TEXTS_FILE, culture);
-        if (std::filesystem::exists((_contentFolder / path).concat(".json"))) {
-            serviceTexts.Add(std::string(culture.name), ReadDocument(path));
-        }
-    }
 }
 
 void Rules::LoadEvents()

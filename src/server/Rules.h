@@ -145,7 +145,6 @@ private:
     void LoadGachas();
     void LoadArena();
     void LoadStore();
-    void LoadServiceTexts();
     void LoadEvents();
 
     std::filesystem::path _contentFolder;
