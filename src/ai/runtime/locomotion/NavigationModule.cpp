@@ -155,6 +155,7 @@ void NavigationModule::Initialize(Environment& environment)
 {
     _environment = &environment;
     environment.proxy->RegisterGps(*owner, *gps);
+    ListenToSensors(true);
     StartWhenComplete();
 }
 
@@ -169,6 +170,7 @@ void NavigationModule::Reset()
     if (_environment) {
         _environment->navmeshAdded.UnbindAll(this);
     }
+    ListenToSensors(false);
     navigationSupportChanged.Dispose();
     navmeshLeft.Dispose();
     navmeshEntered.Dispose();
@@ -288,7 +290,28 @@ std::vector<Ref<GraphNode<EnvironmentRoom>>> NavigationModule::FindRoomRoute(Vec
 
 Ref<GraphNode<Polygon>> NavigationModule::ReportedArea(uint32_t feedbackId) const
 {
-    return Navmesh()->GetGraph()->GetNodeById(static_cast<int>(feedbackId >> REPORT_SIDE_BITS));
+    const Ref<NavigationMesh> mesh = Navmesh();
+    if (!mesh) {
+        return nullptr;
+    }
+    return mesh->GetGraph()->GetNodeById(static_cast<int>(feedbackId >> REPORT_SIDE_BITS));
+}
+
+void NavigationModule::ListenToSensors(bool isListening)
+{
+    if (!owner || !_environment) {
+        return;
+    }
+    AiThreadDecorator& proxy = *_environment->proxy;
+    if (isListening) {
+        proxy.RegisterMessageCallback(*owner, MessageType::COMPUTE_NAVMESH, _synchronized);
+        proxy.RegisterMessageCallback(*owner, MessageType::ENTER_NAVMESH, _enterNavMesh);
+        proxy.RegisterMessageCallback(*owner, MessageType::EXIT_NAVMESH, _exitNavMesh);
+    } else {
+        proxy.RemoveMessageCallback(*owner, MessageType::COMPUTE_NAVMESH, _synchronized);
+        proxy.RemoveMessageCallback(*owner, MessageType::ENTER_NAVMESH, _enterNavMesh);
+        proxy.RemoveMessageCallback(*owner, MessageType::EXIT_NAVMESH, _exitNavMesh);
+    }
 }
 
 } // namespace Quillon

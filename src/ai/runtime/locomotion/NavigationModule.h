@@ -4,6 +4,7 @@
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/locomotion/Gps.h"
 #include "ai/runtime/navigation/supports/AbstractNavigationSupport.h"
+#include "ai/runtime/sensors/AiThreadDecorator.h"
 
 namespace Quillon {
 
@@ -58,7 +59,8 @@ public:
     void Disable() { _enable = false; }
 
     // For whoever follows the agent across its mesh. A report is a polygon's node id in the upper 16 bits, and for an
-    // exit the side that was crossed in the lower ones.
+    // exit the side that was crossed in the lower ones. The module listens for these answers from the sensor worker,
+    // though none of its operations gives them. Without a mesh a report names no polygon.
     void EnterNavMeshHandler(uint32_t feedbackId);
     void ExitNavMeshHandler(uint32_t feedbackId);
     void SynchronizedNavmeshNavigationHandler(uint32_t feedbackId);
@@ -83,12 +85,19 @@ private:
     void TimeTo(const std::vector<Vector3>& path, float duration);
     std::vector<Ref<GraphNode<EnvironmentRoom>>> FindRoomRoute(Vector3 destination) const;
     Ref<GraphNode<Polygon>> ReportedArea(uint32_t feedbackId) const;
+    void ListenToSensors(bool isListening);
 
     Handle<Environment> _environment;
     Handle<BodyModule> _body;
     Handle<LocomotionModule> _locomotion;
     Ref<AbstractNavigationSupport> _navigationSupport;
     bool _enable = false;
+
+    // The sensor worker's answers about the mesh.
+    const AiThreadDecorator::AnswerCallback _synchronized{this,
+                                                          &NavigationModule::SynchronizedNavmeshNavigationHandler};
+    const AiThreadDecorator::AnswerCallback _exitNavMesh{this, &NavigationModule::ExitNavMeshHandler};
+    const AiThreadDecorator::AnswerCallback _enterNavMesh{this, &NavigationModule::EnterNavMeshHandler};
 
     Ref<GraphNode<Polygon>> _currentNavArea;
     Ref<GraphNode<Polygon>> _exitNavArea;

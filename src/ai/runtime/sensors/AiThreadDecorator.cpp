@@ -184,6 +184,11 @@ void AiThreadDecorator::RemoveMessageCallback(const Agent& agent, MessageType ty
     }
 }
 
+ConcurrentQueue<ThreadMessage>& AiThreadDecorator::AnswersQueue()
+{
+    return _exchange->answersQueue;
+}
+
 void AiThreadDecorator::NearAgentsList(AgentId agentId, std::vector<AgentId>& ids, std::vector<float>& distances)
 {
     CopyResult(_exchange->seenAgents, agentId, ids, distances);

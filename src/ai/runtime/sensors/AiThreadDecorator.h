@@ -4,6 +4,7 @@
 #include "ai/runtime/sensors/SensorRanges.h"
 #include "ai/runtime/sensors/ThreadMessage.h"
 #include "base/object/Event.h"
+#include "base/tasks/ConcurrentQueue.h"
 
 #include <memory>
 
@@ -82,6 +83,9 @@ public:
     void ComputeSmartObjects(const Agent& agent) { Post(MessageType::COMPUTE_SMARTOBJECT, agent); }
     void ComputePheromone(const Agent& agent) { Post(MessageType::COMPUTE_PHEROMONE, agent); }
 
+    /// No operation answers it: the worker skips it.
+    void ComputeNavMesh(const Agent& agent) { Post(MessageType::COMPUTE_NAVMESH, agent); }
+
     /// The answers go to the passive agents that gain their first active character or lose their last.
     void ComputeActivation(const Agent& agent) { Post(MessageType::COMPUTE_ACTIVATION, agent); }
 
@@ -91,6 +95,9 @@ public:
     /// A callback that is registered twice is called twice.
     void RegisterMessageCallback(const Agent& agent, MessageType type, AnswerCallback callback);
     void RemoveMessageCallback(const Agent& agent, MessageType type, const AnswerCallback& callback);
+
+    /// Where the worker's operations leave their answers for the next Update.
+    ConcurrentQueue<ThreadMessage>& AnswersQueue();
 
     // These refill the two lists with the agent's latest result, nearest first.
     void NearAgentsList(AgentId agentId, std::vector<AgentId>& ids, std::vector<float>& distances);

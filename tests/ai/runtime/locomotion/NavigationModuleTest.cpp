@@ -22,6 +22,30 @@ protected:
         return agent.GetModule<NavigationModule>();
     }
 
+    /// A walker on the mesh.
+    Ref<NavigationModule> AddNavigationOn(const Ref<NavigationMesh>& mesh)
+    {
+        mesh->CacheInformation();
+        const auto navigation = AddNavigation(*SpawnWalker({0.5f, 0, 0.5f})->owner);
+        navigation->DefineNavigationSupport(mesh);
+        return navigation;
+    }
+
+    /// Names the signals of the mesh's answers as they are raised.
+    std::vector<std::string>& Hear(NavigationModule& navigation)
+    {
+        On(navigation.navmeshEntered, [this](NavigationModule&) { _heard.emplace_back("entered"); });
+        On(navigation.navmeshLeft, [this](NavigationModule&) { _heard.emplace_back("left"); });
+        On(navigation.navAreaChanged, [this](NavigationModule&) { _heard.emplace_back("changed"); });
+        return _heard;
+    }
+
+    /// An answer names the polygon in its high 16 bits and the side crossed in its low ones.
+    static uint32_t Report(const Ref<NavigationMesh>& mesh, uint32_t side = 0)
+    {
+        return static_cast<uint32_t>(mesh->GetGraph()->Nodes().back()->id) << 16 | side;
+    }
+
     /// A corridor of 4 by 1 along x, with a door at each end.
     Ref<NavigationMesh> AddCorridor(float left)
     {
@@ -34,6 +58,9 @@ protected:
         world->roomManager->AddRoom(room);
         return mesh;
     }
+
+private:
+    std::vector<std::string> _heard;
 };
 
 TEST_F(NavigationModuleTest, WaitsForItsSupportAndThenWalksRoundCorners)
@@ -78,29 +105,66 @@ TEST_F(NavigationModuleTest, AGpsCloneSharesTheWaypointsAndHasDefaultSettings)
 
 TEST_F(NavigationModuleTest, TheMeshsAnswersTellWhichAreaTheAgentIsInAndWhereItLeft)
 {
-    const auto walker = SpawnWalker({0.5f, 0, 0.5f});
-    const auto navigation = AddNavigation(*walker->owner);
     const auto mesh = Testing::MakeSquareNavmesh({".."});
-    mesh->CacheInformation();
-    navigation->DefineNavigationSupport(mesh);
+    const auto navigation = AddNavigationOn(mesh);
     const Ref<GraphNode<Polygon>> second = mesh->GetGraph()->Nodes().back();
-    // An answer names the polygon in its high 16 bits and the side crossed in its low ones.
-    const auto answer = [&](uint32_t side) { return static_cast<uint32_t>(second->id) << 16 | side; };
-    std::vector<std::string> heard;
-    On(navigation->navmeshEntered, [&](NavigationModule&) { heard.emplace_back("entered"); });
-    On(navigation->navmeshLeft, [&](NavigationModule&) { heard.emplace_back("left"); });
-    On(navigation->navAreaChanged, [&](NavigationModule&) { heard.emplace_back("changed"); });
+    const std::vector<std::string>& heard = Hear(*navigation);
 
-    navigation->SynchronizedNavmeshNavigationHandler(answer(0));
-    navigation->SynchronizedNavmeshNavigationHandler(answer(3));
+    navigation->SynchronizedNavmeshNavigationHandler(Report(mesh));
+    navigation->SynchronizedNavmeshNavigationHandler(Report(mesh, 3));
     EXPECT_EQ(navigation->CurrentNavArea(), second);
-    navigation->ExitNavMeshHandler(answer(2));
+    navigation->ExitNavMeshHandler(Report(mesh, 2));
     EXPECT_EQ(navigation->ExitNavArea(), second);
     EXPECT_EQ(navigation->ExitNavAreaArc(), 2u);
     EXPECT_FALSE(navigation->CurrentNavArea());
     navigation->EnterNavMeshHandler(0);
     EXPECT_FALSE(navigation->ExitNavArea());
     EXPECT_EQ(heard, (std::vector<std::string>{"changed", "left", "entered"}));
+}
+
+/// The answers come from the sensors, at the end of a tick, as long as the module is not reset.
+TEST_F(NavigationModuleTest, HearsTheSensorsAnswersAboutTheMeshUntilItIsReset)
+{
+    const auto mesh = Testing::MakeSquareNavmesh({".."});
+    const auto navigation = AddNavigationOn(mesh);
+    const Agent& agent = *navigation->owner;
+    std::vector<std::string>& heard = Hear(*navigation);
+    const auto answer = [&] {
+        ConcurrentQueue<ThreadMessage>& answers = world->proxy->AnswersQueue();
+        answers.Push({MessageType::COMPUTE_NAVMESH, agent.id, Report(mesh)});
+        answers.Push({MessageType::EXIT_NAVMESH, agent.id, Report(mesh, 1)});
+        answers.Push({MessageType::ENTER_NAVMESH, agent.id, 0});
+        Tick();
+    };
+
+    // The worker gives none of these answers itself.
+    world->proxy->ComputeNavMesh(agent);
+    Tick(3);
+    EXPECT_TRUE(heard.empty());
+
+    answer();
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed", "left", "entered"}));
+    EXPECT_EQ(navigation->ExitNavAreaArc(), 1u);
+
+    heard.clear();
+    navigation->Reset();
+    answer();
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(NavigationModuleTest, AReportOffAnyMeshNamesNoArea)
+{
+    const auto mesh = Testing::MakeSquareNavmesh({"."});
+    const auto navigation = AddNavigationOn(mesh);
+    navigation->SynchronizedNavmeshNavigationHandler(Report(mesh));
+    ASSERT_TRUE(navigation->CurrentNavArea());
+
+    navigation->DefineNavigationSupport(nullptr);
+    navigation->SynchronizedNavmeshNavigationHandler(Report(mesh));
+    EXPECT_FALSE(navigation->CurrentNavArea());
+    navigation->ExitNavMeshHandler(Report(mesh, 3));
+    EXPECT_FALSE(navigation->ExitNavArea());
+    EXPECT_EQ(navigation->ExitNavAreaArc(), 3u);
 }
 
 TEST_F(NavigationModuleTest, PlansDoorByDoorAndTakesEachRoomsMesh)

@@ -98,6 +98,28 @@ TEST_F(SensorWorkerTest, SkipsAQuestionThatItLacksThePropertiesFor)
     EXPECT_TRUE(answers.empty());
 }
 
+TEST_F(SensorWorkerTest, SkipsTheTypesThatNoOperationHandles)
+{
+    std::vector<const Ids*> unanswered;
+    for (const MessageType type :
+         {SYNC_POLYGON, UNSYNC_POLYGON, COMPUTE_NAVMESH, EXIT_NAVMESH, ENTER_NAVMESH, UNSET_ACTIVE, UNSET_PASSIVE}) {
+        unanswered.push_back(&RecordAnswers(*observer, type));
+    }
+    const Ids& sights = RecordAnswers(*observer, COMPUTE_VISION);
+    const Ref<Agent> other = SpawnBody({0, 0, 5});
+    proxy.ComputeNavMesh(*observer);
+    proxy.ComputeVision(*observer);
+    proxy.ComputeNavMesh(*other);
+    Settle();
+    EXPECT_EQ(sights, Ids{0});
+    for (const Ids* answers : unanswered) {
+        EXPECT_TRUE(answers->empty());
+    }
+
+    proxy.ComputeNavMesh(*observer);
+    EXPECT_EQ(Look(), Ids{other->id}) << "the worker goes on after a skipped request";
+}
+
 TEST_F(SensorWorkerTest, DeliversNothingOnceACallbackHasDisposedTheWorld)
 {
     proxy.RegisterMessageCallback(*observer, COMPUTE_VISION, {observer.Get(), [&](uint32_t) { world->Dispose(); }});
