@@ -21,26 +21,61 @@ namespace {
 constexpr float EXPLORATION_RADIUS = 50.0f;
 constexpr int REPORT_SIDE_BITS = 16;
 
-template <class... Kinds>
-bool AreOfOneKind(const Ref<AbstractNavigationSupport>& first, const Ref<AbstractNavigationSupport>& second)
-{
-    return ((Cast<Kinds>(first) && Cast<Kinds>(second)) || ...);
-}
-
 } // namespace
 
 void NavigationModule::DefineNavigationSupport(Ref<AbstractNavigationSupport> support)
 {
-    if (support != _navigationSupport &&
-        AreOfOneKind<NavigationMesh, NavigationGrid, NavigationGraph, EngineNavigationMesh>(support,
-                                                                                            _navigationSupport)) {
-        _navigationSupport->UnsyncAgent(*owner);
+    if (const auto navmesh = Cast<NavigationMesh>(support)) {
+        DefineNavmeshAsNavigationSupport(navmesh);
+    } else if (const auto navgrid = Cast<NavigationGrid>(support)) {
+        DefineNavgridAsNavigationSupport(navgrid);
+    } else if (const auto navgraph = Cast<NavigationGraph>(support)) {
+        DefineNavgraphAsNavigationSupport(navgraph);
+    } else if (const auto enginenavmesh = Cast<EngineNavigationMesh>(support)) {
+        DefineEngineNavmeshAsNavigationSupport(enginenavmesh);
     }
     _navigationSupport = support;
-    if (support) {
-        support->SyncAgent(*owner);
-    }
     navigationSupportChanged.Execute(*this, support.Get());
+}
+
+void NavigationModule::DefineNavmeshAsNavigationSupport(const Ref<NavigationMesh>& navmesh)
+{
+    MoveOnto(navmesh, Navmesh(), {this, &NavigationModule::LocomotionChangedWithNavmeshHandler});
+}
+
+void NavigationModule::DefineNavgridAsNavigationSupport(const Ref<NavigationGrid>& navgrid)
+{
+    MoveOnto(navgrid, Navgrid(), {this, &NavigationModule::LocomotionChangedWithNavgridHandler});
+}
+
+void NavigationModule::DefineNavgraphAsNavigationSupport(const Ref<NavigationGraph>& navgraph)
+{
+    MoveOnto(navgraph, Navgraph(), {this, &NavigationModule::LocomotionChangedWithNavgraphHandler});
+}
+
+void NavigationModule::DefineEngineNavmeshAsNavigationSupport(const Ref<EngineNavigationMesh>& enginenavmesh)
+{
+    MoveOnto(enginenavmesh, EngineNavmesh(), {});
+}
+
+/// With deep sync, only `hook` listens to the locomotion's changes afterwards; an empty one leaves none listening.
+template <class Kind>
+void NavigationModule::MoveOnto(const Ref<Kind>& support, const Ref<Kind>& previous, Delegate<void(Environment&)> hook)
+{
+    if (previous && previous != support) {
+        previous->UnsyncAgent(*owner);
+    }
+    if (gps->deepSync && _locomotion) {
+        const Delegate<void(Environment&)> hooks[] = {
+            {this, &NavigationModule::LocomotionChangedWithNavmeshHandler},
+            {this, &NavigationModule::LocomotionChangedWithNavgridHandler},
+            {this, &NavigationModule::LocomotionChangedWithNavgraphHandler},
+        };
+        for (const Delegate<void(Environment&)>& each : hooks) {
+            _locomotion->changed.SetBound(each, each == hook);
+        }
+    }
+    support->SyncAgent(*owner);
 }
 
 Ref<NavigationMesh> NavigationModule::Navmesh() const
@@ -154,6 +189,7 @@ void NavigationModule::SynchronizedNavmeshNavigationHandler(uint32_t feedbackId)
 void NavigationModule::Initialize(Environment& environment)
 {
     _environment = &environment;
+    _updateSignal = &environment.updated;
     environment.proxy->RegisterGps(*owner, *gps);
     ListenToSensors(true);
     StartWhenComplete();
@@ -166,6 +202,8 @@ void NavigationModule::Reset()
     }
     if (_locomotion) {
         _locomotion->roomChanged.UnbindAll(this);
+        _locomotion->changed.Unbind({this, &NavigationModule::LocomotionChangedWithNavmeshHandler});
+        _locomotion->changed.Unbind({this, &NavigationModule::LocomotionChangedWithNavgridHandler});
     }
     if (_environment) {
         _environment->navmeshAdded.UnbindAll(this);
@@ -182,6 +220,7 @@ void NavigationModule::OnDispose()
     NavigationModule::Reset();
     _body.Reset();
     _locomotion.Reset();
+    _updateSignal = nullptr;
     _navigationSupport.Reset();
     _currentNavArea.Reset();
     _exitNavArea.Reset();

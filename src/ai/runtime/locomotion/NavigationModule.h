@@ -68,6 +68,11 @@ public:
     const Ref<GraphNode<Polygon>>& ExitNavArea() const { return _exitNavArea; }
     uint32_t ExitNavAreaArc() const { return _exitNavAreaArc; }
 
+    // With deep sync, the one that matches the kind of support listens to the locomotion's changes. They do nothing.
+    void LocomotionChangedWithNavmeshHandler(Environment& environment) {}
+    void LocomotionChangedWithNavgridHandler(Environment& environment) {}
+    void LocomotionChangedWithNavgraphHandler(Environment& environment) {}
+
     void Initialize(Environment& environment) override;
     void Reset() override;
 
@@ -75,6 +80,14 @@ protected:
     void OnDispose() override;
 
 private:
+    // Each moves the agent onto a support of its kind, leaving the one it had of that kind.
+    void DefineNavmeshAsNavigationSupport(const Ref<NavigationMesh>& navmesh);
+    void DefineNavgridAsNavigationSupport(const Ref<NavigationGrid>& navgrid);
+    void DefineNavgraphAsNavigationSupport(const Ref<NavigationGraph>& navgraph);
+    void DefineEngineNavmeshAsNavigationSupport(const Ref<EngineNavigationMesh>& enginenavmesh);
+    template <class Kind>
+    void MoveOnto(const Ref<Kind>& support, const Ref<Kind>& previous, Delegate<void(Environment&)> hook);
+
     void StartWhenComplete();
     void OnModuleAdded(Agent& agent, AbstractModule& module) { StartWhenComplete(); }
     void OnSupportAdded(AbstractNavigationSupport& support);
@@ -90,6 +103,8 @@ private:
     Handle<Environment> _environment;
     Handle<BodyModule> _body;
     Handle<LocomotionModule> _locomotion;
+    /// The world's tick. The module has no work of its own in it.
+    Signal<Environment&>* _updateSignal = nullptr;
     Ref<AbstractNavigationSupport> _navigationSupport;
     bool _enable = false;
 

@@ -2,6 +2,9 @@
 
 #include "ai/runtime/brains/ReactiveModule.h"
 #include "ai/runtime/locomotion/FollowAgentBehaviour.h"
+#include "ai/runtime/navigation/supports/EngineNavigationMesh.h"
+#include "ai/runtime/navigation/supports/NavigationGraph.h"
+#include "ai/runtime/navigation/supports/NavigationGrid.h"
 #include "ai/runtime/rooms/RoomManager.h"
 #include "support/ai/SampleNavmeshes.h"
 #include "support/ai/WalkerTest.h"
@@ -14,10 +17,11 @@ using Points = std::vector<Vector3>;
 class NavigationModuleTest : public WalkerTest
 {
 protected:
-    static Ref<NavigationModule> AddNavigation(Agent& agent)
+    static Ref<NavigationModule> AddNavigation(Agent& agent, bool deepSync = false)
     {
         const auto gps = New<Gps>();
         gps->startNavmesh = {.pathName = "floor", .enable = true};
+        gps->deepSync = deepSync;
         agent.AddModule(New<NavigationModule>(gps));
         return agent.GetModule<NavigationModule>();
     }
@@ -101,6 +105,46 @@ TEST_F(NavigationModuleTest, AGpsCloneSharesTheWaypointsAndHasDefaultSettings)
     EXPECT_FALSE(clone->startNavmesh.customName);
     EXPECT_FALSE(clone->deepSync);
     EXPECT_TRUE(clone->autoCorrect);
+}
+
+/// With deep sync the hook of the support's kind, and it alone, listens to the locomotion's changes until a reset.
+TEST_F(NavigationModuleTest, WithDeepSyncTheHookOfTheSupportsKindHearsTheLocomotion)
+{
+    const auto points = New<Graph<Vector3>>(true);
+    const Ref<NavigationMesh> mesh = Testing::MakeSquareNavmesh({"."});
+    const std::vector<std::pair<Ref<AbstractNavigationSupport>, std::string>> cases = {
+        {mesh, "navmesh"},
+        {New<NavigationGrid>("floor", points), "navgrid"},
+        {New<NavigationGraph>("floor", points), "navgraph"},
+        {New<EngineNavigationMesh>(std::string(EngineNavigationMesh::NAME)), ""},
+        {nullptr, ""},
+        {New<NavigationGrid>("floor", points), "navgrid"},
+    };
+    for (const bool deepSync : {false, true}) {
+        const auto walker = SpawnWalker({0.5f, 0, 0.5f});
+        const auto navigation = AddNavigation(*walker->owner, deepSync);
+        Tick();
+        const auto listening = [&] {
+            std::string hooks;
+            const auto add = [&](void (NavigationModule::*hook)(Environment&), std::string_view kind) {
+                if (walker->changed.HasCallback({navigation.Get(), hook})) {
+                    hooks += kind;
+                }
+            };
+            add(&NavigationModule::LocomotionChangedWithNavmeshHandler, "navmesh");
+            add(&NavigationModule::LocomotionChangedWithNavgridHandler, "navgrid");
+            add(&NavigationModule::LocomotionChangedWithNavgraphHandler, "navgraph");
+            return hooks;
+        };
+
+        for (const auto& [support, hook] : cases) {
+            navigation->DefineNavigationSupport(support);
+            EXPECT_EQ(listening(), deepSync ? hook : "") << support.Get() << " with deep sync " << deepSync;
+        }
+        navigation->DefineNavigationSupport(mesh);
+        navigation->Reset();
+        EXPECT_EQ(listening(), "");
+    }
 }
 
 TEST_F(NavigationModuleTest, TheMeshsAnswersTellWhichAreaTheAgentIsInAndWhereItLeft)
