@@ -18,6 +18,7 @@
 #include "server/Refusals.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
+#include "support/Descriptors.h"
 #include "support/game/ServedGameTest.h"
 
 #include <arpa/inet.h>
@@ -536,6 +537,14 @@ protected:
 
     std::string Session() const { return _waiter.At("id").AsText(); }
 
+    /// `message` in the chat, from the member `from` whose access is `access`.
+    std::future<Json> Write(std::string_view from, std::string_view message, const Json& access)
+    {
+        const std::string data = fmt::format(R"({{"from":"{}","fromName":"Anyone","message":"{}"}})", from, message);
+        return PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data),
+                         access);
+    }
+
     /// Signed as the game signs it, with the server's own key.
     httplib::Result LogIn()
     {
@@ -709,11 +718,6 @@ TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
         }
         return false;
     };
-    const auto write = [&](std::string_view from, std::string_view message, const Json& access) {
-        const std::string data = fmt::format(R"({{"from":"{}","fromName":"Anyone","message":"{}"}})", from, message);
-        return PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data),
-                         access);
-    };
 
     _server->tally.Start("/meridian/get");
     std::vector<std::future<bool>> pollers;
@@ -728,7 +732,7 @@ TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
     for (int writer = 0; writer < WRITERS; ++writer) {
         writers.push_back(std::async(std::launch::async, [&] {
             while (!isDone) {
-                write(DESSA, "Noise", _waiter).wait();
+                Write(DESSA, "Noise", _waiter).wait();
             }
         }));
     }
@@ -737,7 +741,7 @@ TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
     std::future<bool> delivered = std::async(std::launch::async, pollFrom, okafor, "Honest");
     std::this_thread::sleep_for(200ms);
     const auto sent = std::chrono::steady_clock::now();
-    std::future<Json> written = write(OKAFOR, "Honest", okafor);
+    std::future<Json> written = Write(OKAFOR, "Honest", okafor);
     const bool isWritten = written.wait_for(BOUND) == std::future_status::ready;
     const auto took = std::chrono::steady_clock::now() - sent;
     const bool isDelivered = delivered.wait_for(BOUND) == std::future_status::ready;
@@ -750,6 +754,56 @@ TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
     ASSERT_TRUE(isDelivered);
     EXPECT_TRUE(delivered.get());
     EXPECT_LT(deliveredAfter, BOUND);
+}
+
+// A write answers every poll that the chat's listener holds, and each comes again at once on a new connection, as the
+// game's client does, while an honest member writes again: the listener reads all of them, however long their
+// handshakes take, and lets none go before its answer.
+TEST_F(GuildChatPollTest, PollsThatAWriteAnswersAllAtOnceAreNeverLetGoWhenTheyComeAgain)
+{
+    constexpr size_t POLLERS = HttpListener::MOST_HELD_POLLS - 1;
+    // Each poll's two sides, and as many again coming or going.
+    ASSERT_TRUE(Testing::MayOpen(4 * HttpListener::MOST_HELD_POLLS));
+    Json okafor;
+    _server->EditGuilds([&](GuildStore& guilds) { okafor = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), OKAFOR); });
+    const auto poll = [&](int64_t start, const Json& access) {
+        return PostAsync(
+            fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10&start={}", Session(), start),
+            access);
+    };
+    // Polls for the first entry until one is answered, sent again a few times if the server hung up before it was
+    // held, then at once for the next: that poll's answer, null if the server hung up.
+    const auto pollTwice = [&](const Json& access) {
+        for (int tries = 0; tries < 10 && !poll(1, access).get().IsArray(); ++tries) {
+        }
+        return poll(2, access).get();
+    };
+
+    _server->tally.Start("/meridian/get");
+    std::vector<std::future<Json>> pollers;
+    for (size_t poller = 0; poller < POLLERS; ++poller) {
+        pollers.push_back(std::async(std::launch::async, pollTwice, _waiter));
+        // A few handshakes at a time, as in HoldPolls.
+        while (_server->tally.Count("/meridian/get") + 4 < static_cast<int>(pollers.size())) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    std::future<Json> honest = std::async(std::launch::async, pollTwice, okafor);
+    while (_server->tally.Count("/meridian/get") < static_cast<int>(POLLERS + 1)) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    const Json first = Write(OKAFOR, "First", okafor).get();
+    const Json second = Write(OKAFOR, "Honest", okafor).get();
+    EXPECT_TRUE(first.IsObject() && !first.Contains("error")) << first.ToText();
+    EXPECT_TRUE(second.IsObject() && !second.Contains("error")) << second.ToText();
+    const Json delivered = honest.get();
+    ASSERT_TRUE(delivered.IsArray()) << "the honest member's poll was let go";
+    ASSERT_EQ(delivered.AsArray().size(), 1u) << delivered.ToText();
+    EXPECT_EQ(delivered.AsArray()[0].At("data").At("message"), "Honest");
+    const auto letGo =
+        std::ranges::count_if(pollers, [](std::future<Json>& poller) { return !poller.get().IsArray(); });
+    EXPECT_EQ(letGo, 0) << "of " << POLLERS << " polls that came again";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "server/http/HttpListener.h"
 #include "server/http/IncomingRequest.h"
 #include "server/routes/PushRoutes.h"
+#include "support/Descriptors.h"
 #include "support/game/ServedGameTest.h"
 
 #include <arpa/inet.h>
@@ -36,18 +37,6 @@ constexpr auto LOGIN_BOUND = std::chrono::seconds(5);
 
 /// What each client of a flood sends: nothing at all, or the beginning of a request that never ends.
 constexpr std::string_view HALF_SENT = "POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\nguid=";
-
-/// Whether the process may hold `count` descriptors more than it does, raising its own limit as far as it may go.
-bool MayOpen(size_t count)
-{
-    rlimit limit = {};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-    // What the process holds already, the server's side of each connection that it keeps, and some to spare.
-    constexpr size_t HEADROOM = 1024;
-    return limit.rlim_cur == RLIM_INFINITY || count + HEADROOM <= limit.rlim_cur;
-}
 
 /// 4711 for "http://127.0.0.1:4711/".
 int PortOf(const std::string& url)
@@ -180,6 +169,25 @@ public:
         return isOpen;
     }
 
+    /// Writes the first flight, or the next, without sending it yet (`Flush`).
+    void Begin() { SSL_do_handshake(_session.get()); }
+
+    /// Sends what the session has written.
+    void Flush()
+    {
+        char bytes[16384];
+        for (int count; (count = BIO_read(SSL_get_wbio(_session.get()), bytes, sizeof bytes)) > 0;) {
+            _raw.Send(std::string_view(bytes, static_cast<size_t>(count)));
+        }
+    }
+
+    /// Whether the server has sent anything that is still to be taken in.
+    bool HasHeard() const
+    {
+        pollfd watch = {.fd = _raw.Socket(), .events = POLLIN};
+        return poll(&watch, 1, 0) > 0;
+    }
+
     /// Sends a request and gives the beginning of the answer, or nothing once the server has hung up.
     std::string Ask(std::string_view request)
     {
@@ -210,14 +218,6 @@ private:
         }
         BIO_write(SSL_get_rbio(_session.get()), bytes, static_cast<int>(count));
         return true;
-    }
-
-    void Flush()
-    {
-        char bytes[16384];
-        for (int count; (count = BIO_read(SSL_get_wbio(_session.get()), bytes, sizeof bytes)) > 0;) {
-            _raw.Send(std::string_view(bytes, static_cast<size_t>(count)));
-        }
     }
 
     RawClient _raw;
@@ -285,7 +285,7 @@ TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
 {
     for (const size_t count : {300, 2'000, 10'000}) {
         SCOPED_TRACE(count);
-        if (!MayOpen(count)) {
+        if (!Testing::MayOpen(count)) {
             GTEST_SKIP() << "The process may not hold " << count << " connections";
         }
         // A process nearby opens them while the game logs in, and holds them.
@@ -333,6 +333,36 @@ TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
     ASSERT_TRUE(client.Step());
     std::this_thread::sleep_for(pause);
     EXPECT_THAT(client.Ask("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"), testing::StartsWith("HTTP/1.1 404"));
+    console.Take("The server refused GET /nothing");
+}
+
+// Each handshake's first step costs the server a signature. Many of them at once, as held polls make when a write
+// answers them all and they come again, hold up no request that has come whole: it is read, and answered, while most of
+// those handshakes are still to be made, however long each of them takes.
+TEST_F(ListenerTest, AStormOfHandshakesHoldsUpNoRequestThatHasComeWhole)
+{
+    constexpr size_t STORM = 200;
+    ASSERT_TRUE(Testing::MayOpen(2 * STORM));
+    const int port = PortOf(Server().ChatUrl());
+    SlowSecureClient honest(port);
+    ASSERT_TRUE(honest.Step());
+    ASSERT_TRUE(honest.Step());
+    std::vector<SlowSecureClient> storm;
+    storm.reserve(STORM);
+    for (size_t client = 0; client < STORM; ++client) {
+        storm.emplace_back(port);
+        storm.back().Begin();
+    }
+    // Taken in by the server, and well within the quiet time of the honest connection.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Every first flight, then the honest request, all sent before the server can have made more than a few
+    // signatures.
+    for (SlowSecureClient& client : storm) {
+        client.Flush();
+    }
+    EXPECT_THAT(honest.Ask("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"), testing::StartsWith("HTTP/1.1 404"));
+    const auto answered = std::ranges::count_if(storm, &SlowSecureClient::HasHeard);
+    EXPECT_LT(answered, STORM / 2) << "handshakes answered before the request that came after them";
     console.Take("The server refused GET /nothing");
 }
 
@@ -402,7 +432,7 @@ TEST_F(ListenerTest, ALoginIsAnsweredWhileAFloodOfRequestsThatNeverEndIsHeld)
 {
     for (const size_t count : {300, 2'000}) {
         SCOPED_TRACE(count);
-        ASSERT_TRUE(MayOpen(count));
+        ASSERT_TRUE(Testing::MayOpen(count));
         std::vector<RawClient> flood;
         for (size_t index = 0; index < count; ++index) {
             flood.emplace_back(Port()).Send(HALF_SENT);
@@ -433,7 +463,7 @@ TEST(BusyListenerTest, AWholeRequestOutlastsAFloodOfConnectionsThatSayNothingOrN
     };
     for (const Flood flood : {Flood{300, 0}, Flood{0, 300}, Flood{1'000, 1'000}}) {
         SCOPED_TRACE(testing::Message() << flood.silent << " silent, " << flood.halfSent << " half-sent");
-        ASSERT_TRUE(MayOpen(flood.silent + flood.halfSent));
+        ASSERT_TRUE(Testing::MayOpen(flood.silent + flood.halfSent));
         HeldUpListener listener;
         listener.HoldUp();
         const RawClient whole(listener.Port());
@@ -552,7 +582,7 @@ std::string BodyOf(const RawClient& client)
 // Polls of two kinds fill one listener's places between them, while another listener holds its own.
 TEST(ListenerPollsTest, EveryPollThatAListenerServesSharesItsCountAndNoOther)
 {
-    ASSERT_TRUE(MayOpen(2 * HttpListener::MOST_HELD_POLLS));
+    ASSERT_TRUE(Testing::MayOpen(2 * HttpListener::MOST_HELD_POLLS));
     PollingListener one;
     PollingListener other;
     std::vector<RawClient> held;
@@ -783,7 +813,7 @@ TEST_F(ListenerFloodTest, NoFloodDropsALoginSentWholeOrInTwoParts)
                                          "Content-Length: {}\r\n\r\n",
                                          signature, body.size());
     for (const size_t count : {300, 2'000, 10'000}) {
-        ASSERT_TRUE(MayOpen(count + CLIENTS)) << count;
+        ASSERT_TRUE(Testing::MayOpen(count + CLIENTS)) << count;
         for (const auto& [kind, name] :
              {std::pair{FloodKind::IDLE, "idle"}, std::pair{FloodKind::HALF_SENT, "half-sent"},
               std::pair{FloodKind::DRIP_FED, "drip-fed"}, std::pair{FloodKind::CHURNED, "churned"}}) {
