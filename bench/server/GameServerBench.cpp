@@ -12,12 +12,20 @@
 #include "server/Deployment.h"
 #include "server/LocalServer.h"
 #include "server/Rules.h"
+#include "server/guilds/GuildStore.h"
+#include "server/http/HttpListener.h"
+#include "support/server/ChatClient.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <future>
 #include <httplib.h>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace GameServer {
@@ -210,6 +218,80 @@ void StartAndFirstLogin(benchmark::State& state)
     }
 }
 BENCHMARK(StartAndFirstLogin)->Unit(benchmark::kMillisecond);
+
+/// The chat's members of the benchmark below: those that hold the polls and write, and the honest one.
+constexpr const char* GUILD = "IRON_TIDE";
+constexpr const char* HOLDER = "sample-IRON_TIDE-3";
+constexpr const char* HONEST = "sample-IRON_TIDE-4";
+
+/// An honest member's chat message, from its write to its delivery to that member's own poll, while members who mean
+/// harm hold every poll of the chat's listener but one, and poll again as soon as each is answered, and four writers
+/// write as fast as they can, so that each write answers them all and they all come again at once. The time is the
+/// delivery's; `write` is the write's own answer, in seconds.
+void HonestChatWriteBesideHeldPolls(benchmark::State& state)
+{
+    constexpr size_t WRITERS = 4;
+    constexpr size_t HOLDERS = HttpListener::MOST_HELD_POLLS - 1;
+    const MemoryProfile profile("chat");
+    LocalServer server(
+        {.profileFolder = profile.Path(), .contentFolder = ContentFolder(), .chatPollHold = std::chrono::seconds(60)});
+    Json holder;
+    Json honest;
+    server.EditGuilds([&](GuildStore& guilds) {
+        holder = guilds.Chat().AccessOf(*guilds.Find(GUILD), HOLDER);
+        honest = guilds.Chat().AccessOf(*guilds.Find(GUILD), HONEST);
+    });
+    const Testing::ChatClient chat(server.ChatUrl(), Deployment(profile.Path()).ChatCertificate().certificate);
+    std::atomic<bool> isDone = false;
+
+    server.tally.Start("/meridian/get");
+    std::vector<std::future<bool>> holders;
+    for (size_t index = 0; index < HOLDERS; ++index) {
+        holders.push_back(
+            std::async(std::launch::async, [&] { return chat.PollUntil(holder, "never written", isDone); }));
+        // A few handshakes at a time, so that the polls are all held before the storm begins.
+        while (server.tally.Count("/meridian/get") + 4 < static_cast<int>(holders.size())) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    std::vector<std::future<void>> writers;
+    for (size_t writer = 0; writer < WRITERS; ++writer) {
+        writers.push_back(std::async(std::launch::async, [&] {
+            while (!isDone) {
+                chat.Write(holder, HOLDER, "Noise").wait();
+            }
+        }));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration writes = {};
+    for (auto _ : state) {
+        const std::string message = fmt::format("Honest {}", state.iterations());
+        std::future<bool> delivered =
+            std::async(std::launch::async, [&] { return chat.PollUntil(honest, message, isDone); });
+        // For the honest poll to be held among the others.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const Clock::time_point sent = Clock::now();
+        const Json written = chat.Write(honest, HONEST, message).get();
+        writes += Clock::now() - sent;
+        const bool isWritten = written.IsObject() && !written.Contains("error");
+        if (!isWritten) {
+            // Else the honest poll would wait for a message that never comes.
+            isDone = true;
+        }
+        if (!delivered.get() || !isWritten) {
+            state.SkipWithError("The honest message was not written or not delivered");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - sent).count());
+    }
+    state.counters["write"] =
+        benchmark::Counter(std::chrono::duration<double>(writes).count(), benchmark::Counter::kAvgIterations);
+    isDone = true;
+    // The server ends with the polls still held, and answers each as it goes.
+}
+BENCHMARK(HonestChatWriteBesideHeldPolls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace GameServer

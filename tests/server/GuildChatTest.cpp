@@ -1,5 +1,4 @@
 #include "base/object/Global.h"
-#include "base/object/ScopeExit.h"
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/loop/Clock.h"
@@ -20,20 +19,12 @@
 #include "server/guilds/GuildStore.h"
 #include "support/Descriptors.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/ChatClient.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace GameServer {
 namespace {
@@ -61,28 +52,6 @@ struct Entry
         return out << entry.id << " " << entry.from << " '" << entry.fromName << "' " << entry.message;
     }
 };
-
-/// OpenSSL writes to its socket without MSG_NOSIGNAL: on this thread, a server that has hung up fails the request
-/// instead of ending the tests.
-void BlockBrokenPipes()
-{
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-}
-
-/// The certificate alone, which the client that it is given to owns.
-X509_STORE* StoreOf(const std::string& certificate)
-{
-    const std::unique_ptr<BIO, decltype(&BIO_free)> text(
-        BIO_new_mem_buf(certificate.data(), static_cast<int>(certificate.size())), &BIO_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> x509(PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr),
-                                                           &X509_free);
-    X509_STORE* store = X509_STORE_new();
-    X509_STORE_add_cert(store, x509.get());
-    return store;
-}
 
 /// The chat service of the local server, spoken to as the game's chat client does: raw forms, the token last.
 class GuildChatTest : public Testing::ServedGameTest
@@ -487,11 +456,7 @@ protected:
     {
         _server->EditGuilds(
             [&](GuildStore& guilds) { _waiter = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), DESSA); });
-        _certificate = Deployment(_profile.Path()).ChatCertificate().certificate;
-        SSL_CTX_set_cert_store(_clientContext.get(), StoreOf(_certificate));
-        SSL_CTX_set_verify(_clientContext.get(), SSL_VERIFY_PEER, nullptr);
-        const std::string& url = _server->ChatUrl();
-        _chatPort = std::stoi(url.substr(url.rfind(':') + 1));
+        _chatClient.emplace(_server->ChatUrl(), Deployment(_profile.Path()).ChatCertificate().certificate);
     }
 
     /// On a thread of its own, as the server holds it.
@@ -540,9 +505,7 @@ protected:
     /// `message` in the chat, from the member `from` whose access is `access`.
     std::future<Json> Write(std::string_view from, std::string_view message, const Json& access)
     {
-        const std::string data = fmt::format(R"({{"from":"{}","fromName":"Anyone","message":"{}"}})", from, message);
-        return PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data),
-                         access);
+        return _chatClient->Write(access, from, message);
     }
 
     /// Signed as the game signs it, with the server's own key.
@@ -563,59 +526,13 @@ protected:
     /// The fields, then the token of the member's `access`, on a connection of its own. Null when the server hung up.
     std::future<Json> PostAsync(std::string fields, const Json& access)
     {
-        const std::string body =
-            fmt::format("{}&qorvmobi_access_token={}", fields, access.At("qorvmobiAccessToken").AsText());
-        const std::string request = fmt::format("POST /meridian HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                                "Content-Type: application/x-www-form-urlencoded\r\n"
-                                                "Content-Length: {}\r\n\r\n{}",
-                                                body.size(), body);
-        return std::async(std::launch::async, [this, request] {
-            BlockBrokenPipes();
-            const std::string answer = Exchange(request);
-            const size_t bodyStart = answer.find("\r\n\r\n");
-            return answer.starts_with("HTTP/1.1 200 ") && bodyStart != std::string::npos
-                       ? Json::Parse(answer.substr(bodyStart + 4))
-                       : Json();
-        });
-    }
-
-    /// Sends the request over TLS, checking the chat's certificate, and gives all that comes back until the server
-    /// hangs up. The clients share one context, as making one for each would cost more than the exchange.
-    std::string Exchange(std::string_view request) const
-    {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const ScopeExit closeSocket([&] { close(socket); });
-        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(_chatPort))};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        // Far longer than the polls' hold.
-        const timeval timeout = {.tv_sec = 90, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            return "";
-        }
-        const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(_clientContext.get()), &SSL_free);
-        SSL_set_fd(session.get(), socket);
-        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session.get()), "127.0.0.1");
-        if (SSL_connect(session.get()) != 1 ||
-            SSL_write(session.get(), request.data(), static_cast<int>(request.size())) <= 0) {
-            return "";
-        }
-        std::string answer;
-        char bytes[16384];
-        for (int count; (count = SSL_read(session.get(), bytes, sizeof bytes)) > 0;) {
-            answer.append(bytes, static_cast<size_t>(count));
-        }
-        return answer;
+        return _chatClient->Post(std::move(fields), access);
     }
 
     Testing::TemporaryFolder _profile;
     std::optional<LocalServer> _server;
     Json _waiter;
-    /// The chat's, which its clients trust alone.
-    std::string _certificate;
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _clientContext{SSL_CTX_new(TLS_client_method()), &SSL_CTX_free};
-    /// Read once, so that clients still asking as the server ends need not reach it.
-    int _chatPort = 0;
+    std::optional<Testing::ChatClient> _chatClient;
 };
 
 TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
@@ -699,24 +616,8 @@ TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
     _server->EditGuilds([&](GuildStore& guilds) { okafor = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), OKAFOR); });
     std::atomic<bool> isDone = false;
 
-    // As the game polls: first for the latest page, then from the entry after the last of those answered, until
-    // `isDone`, or until that of `message` comes.
     const auto pollFrom = [&](const Json& access, std::string_view message) {
-        std::optional<int64_t> start;
-        while (!isDone) {
-            const std::string from = start ? fmt::format("&start={}", *start) : "";
-            const std::string fields =
-                fmt::format("action=get&game_session_id={}&bucket=ChatBucket&longpoll=10{}", Session(), from);
-            const Json answer = PostAsync(fields, access).get();
-            start = start.value_or(1);
-            for (const Json& entry : answer.IsArray() ? answer.AsArray() : Json::Array()) {
-                if (entry.At("data").At("message") == message) {
-                    return true;
-                }
-                start = std::max(*start, entry.At("id").AsInt64() + 1);
-            }
-        }
-        return false;
+        return _chatClient->PollUntil(access, message, isDone);
     };
 
     _server->tally.Start("/meridian/get");
