@@ -181,8 +181,7 @@ TEST_F(AttributionTest, EachKnownCohortIsToldByItsFamilyAndLevel)
     Get<SegmentationModel>().cohorts = {"c1", "c2", "missing", "c3", "c4"};
     GameAccessor::Execute(ProcessSegmentationCommand{});
     EXPECT_EQ(Sdk().Events(), (Names{"af_seg_monet_3", "af_seg_engage_0"}));
-    EXPECT_TRUE(
-        console.Take("Cohort winback does not satisfy cohort with level name specification (e.g: cohort_level)"));
+    EXPECT_TRUE(console.Take("Cohort winback is not named as a cohort and its level (e.g: cohort_level)"));
     EXPECT_TRUE(console.Take("unknown segmentation cohort Id missing"));
 }
 

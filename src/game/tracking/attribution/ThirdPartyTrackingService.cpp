@@ -226,8 +226,7 @@ void ThirdPartyTrackingService::OnProcessSegmentation(const ProcessSegmentationC
         }
         const std::vector<std::string> parts = Strings::Split(*name, '_');
         if (parts.size() < 2) {
-            LiveLogger::LogWarning("Cohort " + *name +
-                                   " does not satisfy cohort with level name specification (e.g: cohort_level)");
+            LiveLogger::LogWarning("Cohort " + *name + " is not named as a cohort and its level (e.g: cohort_level)");
             continue;
         }
         const TypeInfo* const* eventType = _cohortEventsByName.Find(parts[0]);
