@@ -111,6 +111,24 @@ TEST_F(SupportServedTest, EveryPageSpeaksThePlayersLanguage)
     }
 }
 
+/// A language that the game does not offer gets the English pages, and is neither kept with the ticket nor written
+/// back.
+TEST_F(SupportServedTest, ALanguageThatTheGameDoesNotOfferIsAnsweredInEnglishAndNotKept)
+{
+    const std::string unknown = "xx-" + std::string(2000, 'Q');
+    const httplib::Result page = PlayerPage(unknown);
+    const httplib::Result filed = File("p1", "A soldier went missing", unknown);
+    ASSERT_TRUE(page && filed);
+    for (const httplib::Result* answer : {&page, &filed}) {
+        EXPECT_THAT((*answer)->body, testing::HasSubstr("<html lang=\"en\">"));
+        EXPECT_EQ((*answer)->body.find("QQQQ"), std::string::npos);
+    }
+    EXPECT_THAT(filed->body, testing::HasSubstr("has been created"));
+    const std::vector<SupportRoutes::Ticket> tickets = Server().Support().Tickets();
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets.front().language, "");
+}
+
 /// Past a player's bound the page says why and takes nothing; what was taken stays, and others are still served.
 TEST_F(SupportServedTest, APlayersTicketsAreBoundedAndThoseTakenAreKept)
 {

@@ -3,12 +3,14 @@
 #include "base/math/Vector.h"
 #include "base/text/Strings.h"
 #include "engine/render/textures/Bitmap.h"
+#include "game/data/localization/CultureHelper.h"
 #include "server/Refusals.h"
 #include "server/ServiceTexts.h"
 #include "server/http/Form.h"
 #include "server/http/JsonBody.h"
 #include "server/http/Responses.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace GameServer {
@@ -188,10 +190,17 @@ HttpResponse HtmlPage(std::string_view title, std::string_view body, std::string
     };
 }
 
-/// The player's culture, which the help page's address may leave out; English then.
+/// The player's culture, which the help page's address may leave out; English then, as for a culture that the game does
+/// not offer, which the page neither keeps with a ticket nor writes back out.
 std::string LanguageOf(const Form& form)
 {
-    return form.Contains("language") ? form.Line("language") : std::string();
+    if (!form.Contains("language")) {
+        return {};
+    }
+    const std::string& named = form.Line("language");
+    const auto& cultures = CultureHelper::AllCultures;
+    const bool isOffered = std::ranges::find(cultures, named, &CultureInfoEx::name) != cultures.end();
+    return isOffered ? named : std::string();
 }
 
 std::string Say(const ServiceTexts& texts, std::string_view language, const Words& words)
