@@ -1,10 +1,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/render/textures/SpriteSheet.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/extensions/DateTimeExtension.h"
 #include "framework/extensions/DictionaryExtension.h"
 #include "framework/extensions/ImageExtensions.h"
+#include "framework/extensions/ObjectExtension.h"
 #include "framework/extensions/TaskExtensions.h"
 #include "framework/extensions/TransformExtension.h"
 #include "framework/extensions/TypeExtension.h"
@@ -44,6 +46,13 @@ TEST_F(ExtensionsTest, AMembersValueHasATextUnlessItIsAbsent)
     EXPECT_EQ(text("side"), "RED");
     EXPECT_EQ(text("isHard"), "True");
     EXPECT_THROW(text("name"), NullError);
+}
+
+TEST_F(ExtensionsTest, AnObjectsColouredTextIsItsClass)
+{
+    const SceneObject sceneObject;
+    EXPECT_EQ(ObjectExtension::Color(&sceneObject, Color::RED), "SceneObject");
+    EXPECT_EQ(ObjectExtension::Color(nullptr, Color::RED), "");
 }
 
 TEST_F(ExtensionsTest, AddRangeOverridesOnlyWhenAsked)

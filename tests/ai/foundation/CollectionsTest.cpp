@@ -75,10 +75,13 @@ TEST_F(AiCollectionsTest, ALooseOctreePlacesElementsByTheirSize)
     };
     octree.Add(1, AABB().Set(Math::ZERO, 20.0f));
     EXPECT_EQ(&octree.SearchNode(Math::ONE, 0.1f), &octree);
+    EXPECT_TRUE(octree.IsLeaf());
 
     octree.Add(2, AABB().Set({5, 5, -5}, 4.0f));
     octree.Add(3, AABB().Set(Math::ZERO, 20.0f));
     EXPECT_EQ(octree.SearchNode({5, 5, -5}, 0.1f).Center(), Vector3(6, 6, -6));
+    EXPECT_FALSE(octree.IsLeaf());
+    EXPECT_TRUE(octree.SearchNode({5, 5, -5}, 0.1f).IsLeaf());
     EXPECT_EQ(elementsAt({5, 5, -5}), (std::vector{2, 3}));
     EXPECT_EQ(elementsAt({-5, 5, 5}), std::vector{3});
 

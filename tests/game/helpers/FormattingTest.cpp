@@ -193,6 +193,10 @@ TEST_F(FormattingTest, TextRules)
     EXPECT_EQ(LocalizationHelper::GetStoreFrequencyKey(168), "STORE_OFFER_REFRESH_PER_WEEK");
     EXPECT_EQ(DateHelper::GetDayOfTheWeekName({2024, 1, 1}), "EVENT_TYPE_NAME_MONDAY");
     EXPECT_EQ(StringExtension::ToUnderscore("AppClosedX"), "App_Closed_X");
+    EXPECT_TRUE(StringExtension::IsValid("a"));
+    EXPECT_TRUE(StringExtension::IsValid(" "));
+    EXPECT_FALSE(StringExtension::IsValid(""));
+    EXPECT_FALSE(StringExtension::IsValid(std::nullopt));
 }
 
 /// How battles and loadouts are numbered by their names.

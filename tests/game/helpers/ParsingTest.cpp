@@ -1,4 +1,5 @@
 #include "game/helpers/parsing/EngineParserHelper.h"
+#include "game/helpers/parsing/JsonExtension.h"
 #include "game/helpers/parsing/SRTParser.h"
 #include "support/engine/EngineTest.h"
 
@@ -43,6 +44,19 @@ TEST(EngineParserHelperTest, PicksNumbersOutOfText)
     EXPECT_THROW(DeserializeVector3(JSON::CreateFromText(R"({"v":[1,2]})"), "v"), IndexError);
     EXPECT_EQ(TryParseFromDictionnary({{"count", ""}}, "count", 5), 5);
     EXPECT_TRUE(TryParseFromDictionnary({{"on", "TRUE"}}, "on", false));
+}
+
+TEST(JsonExtensionTest, ChecksAFieldAndItsKindWithoutTouchingTheNode)
+{
+    const Json node = Json::Parse(R"({"id": 7, "name": "Ada", "none": null})");
+    EXPECT_TRUE(JsonExtension::CheckField(node, "id"));
+    EXPECT_TRUE(JsonExtension::CheckField(node, "none"));
+    EXPECT_FALSE(JsonExtension::CheckField(node, "rank"));
+    EXPECT_TRUE(JsonExtension::CheckField(node, "id", &Json::IsInteger));
+    EXPECT_FALSE(JsonExtension::CheckField(node, "name", &Json::IsInteger));
+    EXPECT_FALSE(JsonExtension::CheckField(node, "rank", &Json::IsNull));
+    EXPECT_FALSE(JsonExtension::CheckField(Json("text"), "id"));
+    EXPECT_EQ(node.ToText(), R"({"id":7,"name":"Ada","none":null})");
 }
 
 } // namespace Halberd

@@ -311,6 +311,38 @@ TEST_F(SoldierHelpersTest, TheRosterHidesLockedSoldiersAndPutsDummiesFirst)
     EXPECT_EQ(signalCount, 2);
 }
 
+/// The two comparisons of configurations, each run as a stable sort over the roster.
+TEST_F(SoldierHelpersTest, ConfigurationsSortByDummiesFirstOrByEditorName)
+{
+    AddSoldier(2, "Zed");
+    AddSoldier(1, "Ann");
+    using Compare = std::function<int(const SoldierConfig&, const SoldierConfig&)>;
+    const struct
+    {
+        Compare compare;
+        Ids expected;
+    } cases[] = {
+        {FilterSoldierHelper::SortByDummiesFirst, {1, 2, 10, 11, 12, 13, 14, 15}},
+        {[](auto& a, auto& b) { return FilterSoldierHelper::SortByEditorName(a, b, false); },
+         {15, 1, 14, 13, 12, 11, 10, 2}},
+        {[](auto& a, auto& b) { return FilterSoldierHelper::SortByEditorName(a, b, true); },
+         {2, 10, 11, 12, 13, 14, 1, 15}},
+    };
+    for (const auto& [compare, expected] : cases) {
+        std::vector<const SoldierConfig*> configs;
+        for (const uint32_t id : soldiers.soldiersById.Keys()) {
+            configs.push_back(&Config(id));
+        }
+        std::ranges::stable_sort(configs, [&](auto* a, auto* b) { return compare(*a, *b) < 0; });
+        Ids sorted;
+        for (const SoldierConfig* config : configs) {
+            sorted.push_back(config->id);
+        }
+        EXPECT_EQ(sorted, expected);
+    }
+    EXPECT_EQ(FilterSoldierHelper::SortByDummiesFirst(Config(10), Config(11)), 0);
+}
+
 TEST_F(SoldierHelpersTest, EachPairOfLoadoutAndSoldierHasOneInstance)
 {
     using namespace SoldierLoadoutConfigHelper;

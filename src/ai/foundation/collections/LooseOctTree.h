@@ -53,6 +53,8 @@ public:
     Vector3 Center() const { return _center; }
     float Size() const { return _size; }
     int Depth() const { return _depth; }
+    /// Whether the node has not been split.
+    bool IsLeaf() const { return _isLeaf; }
 
 private:
     static constexpr int NUM_CHILDREN = 8;
@@ -101,6 +103,7 @@ private:
             child->_parent = this;
             child->_depth = _depth + 1;
         }
+        _isLeaf = false;
     }
 
     void VisitOverlapping(const auto& visit)
@@ -123,6 +126,7 @@ private:
     float _size;
     int _maxDepth;
     int _depth = 0;
+    bool _isLeaf = true;
     LooseOctTree* _parent = nullptr;
     std::vector<std::unique_ptr<LooseOctTree>> _children;
     std::vector<T> _worldElts;

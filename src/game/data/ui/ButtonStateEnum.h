@@ -25,4 +25,9 @@ enum class ButtonStateEnum
 ENUM_NAMES(ButtonStateEnum, NORMAL, LOCK, DISABLED, CALL_TO_ACTION, SELECTED, COMPLETED, NOT_ENOUGH, COOLDOWN, SOON,
            HIGHLIGHT, REFRESH, BAD_ACTION, LOCK_NOT_ENOUGH, LOADING)
 
+/// Marks a type that describes a button's own enumeration of states.
+struct ButtonStateEnumAttribute
+{
+};
+
 } // namespace Halberd

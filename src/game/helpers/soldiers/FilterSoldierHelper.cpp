@@ -206,4 +206,18 @@ int SortByGuildRank(const SoldierProgression& a, const SoldierProgression& b, co
     return first != second ? LargerFirst(first, second) : CompareByName(a, b, soldiersModel);
 }
 
+int SortByDummiesFirst(const SoldierConfig& a, const SoldierConfig& b)
+{
+    if (!SoldierConfigHelper::IsDummyConfig(a.id) && !SoldierConfigHelper::IsDummyConfig(b.id)) {
+        return 0;
+    }
+    return -LargerFirst(a.id, b.id);
+}
+
+int SortByEditorName(const SoldierConfig& a, const SoldierConfig& b, bool descending)
+{
+    const int order = Unicode::Compare(a.EditorName(), b.EditorName());
+    return descending ? -order : order;
+}
+
 } // namespace Halberd::FilterSoldierHelper

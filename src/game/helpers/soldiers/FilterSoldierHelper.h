@@ -9,6 +9,7 @@ class GuildModel;
 class ItemsConfigModel;
 class PlayerProgressionModel;
 class PlayerSessionModel;
+class SoldierConfig;
 class SoldierProgression;
 class SoldiersConfigModel;
 } // namespace Halberd
@@ -63,5 +64,11 @@ int SortSoldierProgressionByWeaponRarity(const SoldierProgression& a, const Sold
 /// The higher guild rank; among those without one, the larger share of the war's shards, then by name.
 int SortByGuildRank(const SoldierProgression& a, const SoldierProgression& b, const SoldiersConfigModel& soldiersModel,
                     const GuildModel* guildModel);
+
+/// Dummies first, by id; any two other soldiers compare equal, so a stable sort keeps their order.
+int SortByDummiesFirst(const SoldierConfig& a, const SoldierConfig& b);
+
+/// By the editor names, in the order of the player's culture.
+int SortByEditorName(const SoldierConfig& a, const SoldierConfig& b, bool descending);
 
 } // namespace Halberd::FilterSoldierHelper

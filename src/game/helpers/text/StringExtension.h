@@ -1,9 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Halberd::StringExtension {
+
+/// Whether the text is neither missing nor empty.
+inline bool IsValid(std::optional<std::string_view> text)
+{
+    return text && !text->empty();
+}
 
 /// "AppClosed" gives "App_Closed".
 std::string ToUnderscore(std::string_view text);
