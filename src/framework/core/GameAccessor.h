@@ -7,6 +7,7 @@
 namespace Vantor {
 
 class IAssets;
+class IDeprecatedAssets;
 class IBundles;
 class Lifecycle;
 class PopupManager;
@@ -53,8 +54,9 @@ public:
     static Vantor::Routiner& Routiner();
     static PopupManager& Popup();
 
-    /// Both throw when the application has not supplied the part.
+    /// Each throws when the application has not supplied the part.
     static IAssets& Assets();
+    static IDeprecatedAssets& AssetsLoader();
     static IBundles& Bundles();
 
 private:

@@ -22,6 +22,7 @@ Game& Game::Instance()
 Game::Game()
     : network(CreatePart(&GamePartFactory::CreateNetwork, *this)),
       assets(CreatePart(&GamePartFactory::CreateAssets, *this)),
+      assetsLoader(assets ? New<DeprecatedAssets>(assets) : nullptr),
       bundles(CreatePart(&GamePartFactory::CreateBundles, *this))
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/BaseGameSetup.h"
+#include "framework/core/DeprecatedAssets.h"
 #include "framework/core/GameParts.h"
 #include "framework/core/Lifecycle.h"
 #include "framework/core/Routiner.h"
@@ -37,6 +38,8 @@ public:
     StateMachine<StateController> stateMachine;
     const Ref<INetwork> network;
     const Ref<IAssets> assets;
+    /// The older loader over assets, for the callers that still name a bundle.
+    const Ref<IDeprecatedAssets> assetsLoader;
     Data data{stateMachine};
     const Ref<IBundles> bundles;
     ScreenBlurMaker screenBlurMaker{routiner};

@@ -54,6 +54,11 @@ IAssets& GameAccessor::Assets()
     return *Game::Instance().assets;
 }
 
+IDeprecatedAssets& GameAccessor::AssetsLoader()
+{
+    return *Game::Instance().assetsLoader;
+}
+
 IBundles& GameAccessor::Bundles()
 {
     return *Game::Instance().bundles;

@@ -5,6 +5,7 @@
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/DeprecatedAssets.h"
 #include "framework/game/Game.h"
 #include "game/bundles/BundleSettings.h"
 #include "game/bundles/BundlesFixture.h"
@@ -337,6 +338,25 @@ TEST_F(BundlesTest, AssetsComeFromTheirBundleAndOtherwiseFromTheResources)
     EXPECT_FALSE(assets.LoadSubassetByIndex<TextAsset>("Texts/Late", 1));
     EXPECT_EQ(assets.LoadSubassetByIndex<TextAsset>("Texts/Late", 1, "Texts/Early"), late.Result());
     EXPECT_FALSE(assets.LoadSubassetByIndex<TextAsset>("Texts/Late", -1, "Texts/Early"));
+}
+
+TEST_F(BundlesTest, TheOlderLoaderFindsAssetsByPathWhateverBundleItNames)
+{
+    IDeprecatedAssets& loader = GameAccessor::AssetsLoader();
+    Init();
+    LoadAndWait({"texts"});
+    RunFrames(3);
+
+    EXPECT_EQ(loader.Load<TextAsset>("Texts/Late")->Text(), "late");
+    EXPECT_EQ(loader.Load<TextAsset>("no_such_bundle", "Texts/Late")->Text(), "late");
+    EXPECT_EQ(loader.Load<TextAsset>("texts", "Texts/Early")->Text(), "early");
+    EXPECT_FALSE(loader.Load<TextAsset>("texts", "Texts/Missing"));
+
+    EXPECT_EQ(loader.Load<TextAsset>("texts", "Texts/Missing", "Texts/Early")->Text(), "early");
+    EXPECT_EQ(loader.Load<TextAsset>("no_such_bundle", "Texts/Late", "Texts/Early")->Text(), "late");
+    EXPECT_FALSE(loader.Load<TextAsset>("texts", "", "Texts/Early"));
+    EXPECT_THAT(Testing::ThrownMessage([&] { loader.Load<TextAsset>("texts", "No", "Nor"); }),
+                HasSubstr("fallback asset is not found"));
 }
 
 TEST_F(BundlesTest, ADisabledManagerPretendsWithoutTheNetwork)

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/core/DeprecatedAssets.h"
 #include "framework/core/Lifecycle.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
@@ -280,7 +281,9 @@ void LoadingAppView::SetBattleBackground()
     // The screen outlives a restart, which may read shorter lists.
     if (!backgrounds.empty()) {
         _loadingBackgroundsIndex %= static_cast<int>(backgrounds.size());
-        _battleLoadingBackground->SetSprite(Assets().Load<Sprite>(backgrounds[_loadingBackgroundsIndex]));
+        const std::string& path = backgrounds[_loadingBackgroundsIndex];
+        _battleLoadingBackground->SetSprite(
+            AssetsLoader().Load<Sprite>(AssetBundlesHelper::LOADING_SCREENS_UI_ASSETS, path));
         _loadingBackgroundsIndex = (_loadingBackgroundsIndex + 1) % static_cast<int>(backgrounds.size());
     }
     if (!tips.empty()) {
