@@ -67,7 +67,9 @@ void EventLeaderboardPopup::OnLeaderboardEntriesUpdated()
 void EventLeaderboardPopup::ShowEliteFeedback()
 {
     const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
-    const std::string rankName = ranks.empty() ? std::string() : ranks.back()->name;
+    // Named as the arena names it, in the player's language, rather than by the catalogue's English name.
+    const std::string rankName =
+        ranks.empty() ? std::string() : LocalizationKey(ranks.back()->LocalizationFriendlyName()).Get();
     _feedbackText->SetText(Unicode::ToUpper("FEEDBACK_LEADERBOARD"_key.Replace("{:Rank}", rankName)));
     _feedbackText->SetColor(CustomColorHelper::ALERT_RED);
 }

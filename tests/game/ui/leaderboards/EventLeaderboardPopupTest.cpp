@@ -130,23 +130,27 @@ TEST_F(EventLeaderboardPopupTest, TheRankingListsThePlayerAmongTheSamplesAndAsks
 }
 
 /// A player outside the ranking is told to score as the commanders of the last rank do: in every language the slot
-/// holds that rank's name, beside the word for a rank, and is never read as a number of commanders.
+/// holds that rank's name as the arena's screens write it in that language, beside the word for a rank, and is never
+/// read as a number of commanders.
 TEST_F(EventLeaderboardPopupTest, TheNoteOfAnUnrankedPlayerNamesTheLastRankInEveryLanguage)
 {
-    const std::string rank = Unicode::ToUpper(Get<PvpModel>().EliteRank()->name);
+    ASSERT_EQ(Get<PvpModel>().EliteRank()->name, "Gold II");
     const struct
     {
         const CultureInfoEx& culture;
         std::string around;
     } CASES[] = {
-        {CultureHelper::EN_US, "AS " + rank + " COMMANDERS DO"},
-        {CultureHelper::FR_FR, "COMME LES COMMANDANTS " + rank},
-        {CultureHelper::DE_DE, "WIE DIE KOMMANDANTEN IM RANG " + rank},
-        {CultureHelper::JA_JP, rank + "ランクの指揮官たち"},
-        {CultureHelper::ZH_TW, "與" + rank + "段位的指揮官"},
-        {CultureHelper::ZH_CN, "与" + rank + "段位的指挥官"},
-        {CultureHelper::KO_KR, rank + " 계급 지휘관들처럼"},
-        {CultureHelper::RU_RU, "КАК КОМАНДИРЫ В ЗВАНИИ " + rank},
+        {CultureHelper::EN_US, "AS GOLD II COMMANDERS DO"},
+        {CultureHelper::FR_FR, "COMME LES COMMANDANTS OR II"},
+        {CultureHelper::ES_ES, "COMO LOS COMANDANTES ORO II"},
+        {CultureHelper::DE_DE, "WIE DIE KOMMANDANTEN IM RANG GOLD II"},
+        {CultureHelper::IT_IT, "DI GRADO ORO II"},
+        {CultureHelper::PT_BR, "NA PATENTE OURO II"},
+        {CultureHelper::JA_JP, "ゴールドⅡランクの指揮官たち"},
+        {CultureHelper::ZH_TW, "與黃金 II段位的指揮官"},
+        {CultureHelper::ZH_CN, "与黄金 II段位的指挥官"},
+        {CultureHelper::KO_KR, "골드 II 계급 지휘관들처럼"},
+        {CultureHelper::RU_RU, "КАК КОМАНДИРЫ В ЗВАНИИ ЗОЛОТО II"},
     };
     for (const auto& [culture, around] : CASES) {
         SCOPED_TRACE(culture.name);
