@@ -66,7 +66,7 @@ void Bake(SourceFile& source, TableBaking::Files& files)
 void GameDataCompiler::Compile(SourceFile& source) const
 {
     const YamlNode folders = source.Yaml();
-    folders.AllowOnly({"tables", "texts", "sameInEveryLanguage"});
+    folders.AllowOnly({"tables", "texts", "sameInEveryLanguage", "refusedWords"});
 
     TextCatalogue& texts = Global<TextCatalogue>() = {};
     for (const std::string& path : ListSources(source, folders.At("texts"), TEXTS_SUFFIX)) {
@@ -79,6 +79,7 @@ void GameDataCompiler::Compile(SourceFile& source) const
         source.WriteAt(path + ConfigHelper::JSON_EXTENSION, json.ToText());
     }
     texts.CheckTranslated(source, folders.MembersOf("sameInEveryLanguage"));
+    texts.CheckRefusedWords(source, folders.MembersOf("refusedWords"));
     texts.Write(source);
 }
 

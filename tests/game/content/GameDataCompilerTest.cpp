@@ -256,6 +256,30 @@ TEST_F(GameDataCompilerTest, KeepsInEnglishTheTextsThatTheGameDataNamesWithTheir
                     "game-data.yaml:6:3: error: There is no text GONE to keep in English"));
 }
 
+/// A word refused in one language is found in any letter case and in any form of a count, at the line of that
+/// language's text, and nowhere else: not in another language, nor where the language shows the English text.
+TEST_F(GameDataCompilerTest, RefusesAWordThatALanguagesTextsDoNotUse)
+{
+    const std::string gameData = "tables: JSON\ntexts: Texts\nrefusedWords:\n  en: {auto-win: clear}\n"
+                                 "  zh-CN: {您: 你}\n";
+    const std::string texts = "CLEAR: Clear\n"
+                              "TITLE: Auto-Win\n"
+                              "YOURS:\n"
+                              "  en: Yours\n"
+                              "  zh-CN: 您的\n"
+                              "  zh-TW: 您的\n"
+                              "RUNS:\n"
+                              "  en: {one: '{:Quantity} run', other: '{:Quantity} auto-wins'}\n"
+                              "SHOWN: 您\n";
+    EXPECT_THAT(
+        Build({{"game-data.yaml", gameData}, {"Texts/B.texts.yaml", texts}}),
+        ElementsAre("Texts/B.texts.yaml:2:1: error: The en-US text of TITLE says 'auto-win', where its texts "
+                    "say 'clear'",
+                    "Texts/B.texts.yaml:8:3: error: The en-US text of RUNS says 'auto-win', where its texts "
+                    "say 'clear'",
+                    "Texts/B.texts.yaml:5:3: error: The zh-CN text of YOURS says '您', where its texts say '你'"));
+}
+
 TEST_F(GameDataCompilerTest, RefusesAKeyInATemplateUntilItHasEnglish)
 {
     EXPECT_THAT(Build({{"Sign.template.yaml", "Caption: {key: THINGS_NAME_CASH}\n/Line:\n  Caption: {key: SALE}"}}),

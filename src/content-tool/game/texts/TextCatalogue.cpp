@@ -196,6 +196,27 @@ bool TextCatalogue::Entry::GivesEnglishIn(const CultureInfoEx& culture) const
     });
 }
 
+const SourceLocation* TextCatalogue::Entry::PlaceIn(const CultureInfoEx& culture) const
+{
+    const SourceLocation* place = placesByCulture.Find(culture.name);
+    if (!place && culture.name == CultureHelper::DEFAULT.name) {
+        return &location;
+    }
+    return place;
+}
+
+std::string TextCatalogue::Entry::LowerCaseIn(const CultureInfoEx& culture) const
+{
+    if (formsByCulture.IsEmpty()) {
+        return Unicode::ToLower(In(culture));
+    }
+    std::vector<std::string> forms;
+    for (const auto& [form, text] : FormsIn(culture)) {
+        forms.push_back(text);
+    }
+    return Unicode::ToLower(Strings::Join(forms, "\n"));
+}
+
 void TextCatalogue::Add(const std::string& key, const YamlNode& text, const std::string& file)
 {
     const Entry added = ReadEntry(text, file);
@@ -262,6 +283,27 @@ void TextCatalogue::CheckTranslated(SourceFile& source, const std::vector<YamlNo
         if (!untranslated.empty()) {
             source.Report(ContentError(entry.location, fmt::format("{} is in English in {}: {}", key,
                                                                    Strings::Join(untranslated, ", "), WHY_TRANSLATE)));
+        }
+    }
+}
+
+void TextCatalogue::CheckRefusedWords(SourceFile& source, const std::vector<YamlNode>& refused) const
+{
+    for (const YamlNode& language : refused) {
+        const CultureInfoEx& culture = ReadCulture(language);
+        for (const auto& [key, entry] : _entriesByKey) {
+            const SourceLocation* place = entry.PlaceIn(culture);
+            if (!place) {
+                continue;
+            }
+            const std::string text = entry.LowerCaseIn(culture);
+            for (const YamlNode& word : language.Members()) {
+                if (Strings::Contains(text, Unicode::ToLower(word.key))) {
+                    source.Report(
+                        ContentError(*place, fmt::format("The {} text of {} says '{}', where its texts say '{}'",
+                                                         culture.name, key, word.key, word.Text())));
+                }
+            }
         }
     }
 }

@@ -33,6 +33,11 @@ public:
     /// `kept` names the texts that stay in English on purpose, such as names, each with the reason.
     void CheckTranslated(SourceFile& source, const std::vector<YamlNode>& kept) const;
 
+    /// Reports each text that a culture writes with a word that its texts do not use, such as a second term for a
+    /// word of the glossary or another form of address, at the line of the text; letter case aside. `refused` holds a
+    /// map for each language, from each such word to the one that stands in its place.
+    void CheckRefusedWords(SourceFile& source, const std::vector<YamlNode>& refused) const;
+
     /// Writes each text file in each culture, with English wherever a translation is missing.
     void Write(SourceFile& source) const;
 
@@ -47,6 +52,13 @@ private:
 
         /// True where the culture gives a text of two words or more, or one of its forms, exactly as English does.
         bool GivesEnglishIn(const Halberd::CultureInfoEx& culture) const;
+
+        /// Where the culture's own text was written, English's for a text given in English alone; null where the
+        /// culture shows English's.
+        const SourceLocation* PlaceIn(const Halberd::CultureInfoEx& culture) const;
+
+        /// The culture's text, with every form of a text of a count, in lower case.
+        std::string LowerCaseIn(const Halberd::CultureInfoEx& culture) const;
 
         std::string file;
         SourceLocation location;
