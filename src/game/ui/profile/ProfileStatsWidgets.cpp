@@ -4,6 +4,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "framework/extensions/ImageExtensions.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -140,6 +141,11 @@ void PlayerProfileCampaignProgressionItemWidget::Populate(std::string_view name,
     ImageExtensions::SetSprite(this->campaignIcon.Get(), std::move(campaignIcon));
 }
 
+CustomText& PlayerProfileCampaignProgressionItemWidget::TitleText() const
+{
+    return *titleLabel;
+}
+
 void PlayerProfileCampaignModeStatsWidget::Describe(TypeBuilder<PlayerProfileCampaignModeStatsWidget>& type)
 {
     type.Field("totalProgressText", &Self::_totalProgressText).Required();
@@ -160,7 +166,12 @@ bool PlayerProfileCampaignModeStatsWidget::IsProgressionItemAvailable(int index)
 void PlayerProfileCampaignModeStatsWidget::AddProgressionItem()
 {
     SceneObject& row = Instantiate(*_progressionItemTemplate, _progressionItemsParent.Get());
-    _progressionItems.push_back(&row.RequireComponent<PlayerProfileCampaignProgressionItemWidget>());
+    auto& item = row.RequireComponent<PlayerProfileCampaignProgressionItemWidget>();
+    _progressionItems.push_back(&item);
+    // A list whose names read at one size says so with a group of its own.
+    if (auto* names = _progressionItemsParent->GetComponent<TextFitGroup>()) {
+        names->Add(item.TitleText());
+    }
 }
 
 PlayerProfileCampaignProgressionItemWidget& PlayerProfileCampaignModeStatsWidget::Item(int index) const

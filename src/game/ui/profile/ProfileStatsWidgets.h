@@ -69,6 +69,7 @@ public:
     /// A campaign without missions is complete.
     void Populate(std::string_view name, int missionsCount, int completedMissionsCount, bool locked,
                   Ref<Sprite> campaignIcon);
+    CustomText& TitleText() const;
 
 private:
     Handle<CustomText> titleLabel;

@@ -5,12 +5,14 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle-config/BattleConfig.h"
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionConfig.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -374,6 +376,28 @@ TEST_F(ChapterCinematic, UntilTheLastMissionIsWonItIsLockedAndSaysWhy)
     EXPECT_TRUE(
         Object(fmt::format("{}/Thumbnail", CINEMATIC)).RequireComponent<UIChromaticBehaviour>().isEffectEnabled);
     EXPECT_FLOAT_EQ(PlayIconAlpha(), 0.2f);
+}
+
+/// On a tablet's squarer screen the briefing is narrower: the picture gives way to the title and the hint, which read
+/// whole in every language, and keeps its shape.
+TEST_F(ChapterCinematic, OnATabletThePictureGivesWayToItsTitleAndHintInEveryLanguage)
+{
+    Global<Screen>().SetNativeSize({2048, 1536});
+    Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = true;
+    OpenBriefing(/*isLastMissionWon=*/false);
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        Get<LocalizationModel>().NotifyLocalizationUpdated();
+        RunFrames(2);
+        for (const char* part : {"Side/Title", "Side/Locked/Text"}) {
+            CustomText& text = Object(fmt::format("{}/{}", CINEMATIC, part)).RequireComponent<CustomText>();
+            EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << part << ": " << text.SeenText();
+        }
+    }
+    const Rect picture = RectTransform::Of(Object(fmt::format("{}/Thumbnail", CINEMATIC))).ScreenBounds(nullptr);
+    EXPECT_NEAR(picture.width / picture.height, 16.0f / 9, 0.01f);
 }
 
 /// Its picture plays the chapter's own clip, soundtrack and subtitles, which can be skipped after 2 seconds and fade

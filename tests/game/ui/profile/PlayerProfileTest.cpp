@@ -1,6 +1,8 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/bridge/TesselBridge.h"
@@ -12,6 +14,7 @@
 #include "game/data/guild/GuildMemberConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemConfig.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -48,6 +51,41 @@ uint32_t ItemId(std::string_view name)
     throw KeyNotFoundError(std::string(name));
 }
 
+/// The texts of a row that read at one size: whole, and each at the size of the others.
+void ExpectWholeAtOneSize(SceneObject& row, const std::vector<std::string>& paths)
+{
+    std::vector<int> sizes;
+    for (const std::string& path : paths) {
+        CustomText& text = row.Find(path)->RequireComponent<CustomText>();
+        EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << path << ": " << text.SeenText();
+        sizes.push_back(text.GetLayout().FontSize());
+    }
+    EXPECT_EQ(std::ranges::count(sizes, sizes.front()), std::ssize(sizes)) << paths.front() << " and its neighbours";
+}
+
+/// What the profile's right column shows of the arena, the guild and the campaigns reads whole, each row at one size,
+/// and every campaign's name keeps clear of the bar, the padlock or the tick at its right.
+void ExpectModesReadWhole(SceneObject& content)
+{
+    for (const char* block : {"Modes/Content/Arena/Stats", "Modes/Content/Guild/Stats"}) {
+        SceneObject& stats = *content.Find(block);
+        if (stats.IsActiveInHierarchy()) {
+            ExpectWholeAtOneSize(stats, {"Best/Label", "Matches/Label", "Wins/Label"});
+            ExpectWholeAtOneSize(stats, {"Best/Value", "Matches/Value", "Wins/Value"});
+        }
+    }
+    SceneObject& rows = *content.Find("Modes/Content/Campaigns/Rows");
+    const int firstSize = rows.Child(0).Find("Title")->RequireComponent<CustomText>().GetLayout().FontSize();
+    for (int index = 0; index < rows.ChildCount(); ++index) {
+        SceneObject& row = rows.Child(index);
+        CustomText& title = row.Find("Title")->RequireComponent<CustomText>();
+        EXPECT_EQ(title.GetLayout().GetFault(), TextLayout::Fault::NONE) << title.SeenText();
+        EXPECT_EQ(title.GetLayout().FontSize(), firstSize) << title.SeenText();
+        const float titleEnd = RectTransform::Of(title.Owner()).BoundsIn(row.transform).XMax();
+        EXPECT_LT(titleEnd, RectTransform::Of(*row.Find("Progress/Bar")).BoundsIn(row.transform).x) << title.SeenText();
+    }
+}
+
 /// The profile of a new player of the real local server, in its own state.
 class OwnProfile : public ServedGameTest
 {
@@ -70,6 +108,13 @@ protected:
     {
         Get<ApplicationStateProxyService>().ChangeState<PlayerProfileState>();
         ASSERT_TRUE(RunUntil([] { return Find("") && Find("")->IsActiveInHierarchy(); }));
+    }
+
+    void UseCulture(const CultureInfoEx& culture)
+    {
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        Get<LocalizationModel>().NotifyLocalizationUpdated();
     }
 
     static SceneObject* Find(std::string_view path)
@@ -126,6 +171,23 @@ TEST_F(OwnProfile, TheCampaignsCountOnlyTheMissionsWonWithEveryObjective)
     SceneObject& hard = *Find("/Modes/Content/Campaigns/Rows")->Children().at(1);
     EXPECT_TRUE(hard.Find("Lock")->IsActiveInHierarchy());
     EXPECT_FALSE(hard.Find("Progress/Percent")->IsActiveInHierarchy());
+}
+
+/// German and Spanish once set the rename button at half the size of the portrait button beside it, Portuguese,
+/// Italian and French the arena's best place smaller than its row, and the longer campaigns' names ran into their bars.
+TEST_F(OwnProfile, InEveryLanguageItsButtonsAndRowsReadWholeAtOneSize)
+{
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        UseCulture(culture);
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+        OpenProfile();
+        RunFrames(2);
+        SceneObject& content = *Find("");
+        ExpectWholeAtOneSize(content, {"Identity/Portrait/Title", "Identity/Rename/Title"});
+        ExpectModesReadWhole(content);
+    }
 }
 
 TEST_F(OwnProfile, ItShowsTheSquadTheNextUnlockAndNoGuild)
@@ -261,6 +323,19 @@ protected:
         return *popup;
     }
 
+    /// Ann, an officer of a guild, whose favourite soldier is the first of the catalogue.
+    Json GuildMemberProfile()
+    {
+        const SoldierConfig& soldier = *Get<SoldiersConfigModel>().soldiersById.Values().front();
+        return Json::Parse(fmt::format(
+            R"({{"player": {{"username": "Ann", "hashtag": 42, "portrait": "junk", "level": 7, "pvpPoints": 0}},
+                "guild": {{"name": "Tide", "icon": "", "playerRank": 2, "leaderboardPlace": 12,
+                           "totalMatch": 9, "winMatch": 4}},
+                "soldiers": {{"soldierIdToSoldierProgression": [{{"soldierId": {}, "soldierLevel": 3}}],
+                             "mostUsed": {{"soldierRef": {}, "soldierPower": 321}}}}}})",
+            soldier.id, soldier.id));
+    }
+
     static std::string TextIn(AnotherUserPlayerProfilePopup& popup, std::string_view path)
     {
         return popup.Owner()
@@ -272,16 +347,8 @@ protected:
 
 TEST_F(AnotherProfile, ItShowsWhatTheServerSaysOfThem)
 {
-    const SoldierConfig& soldier = *Get<SoldiersConfigModel>().soldiersById.Values().front();
-    const Json profile = Json::Parse(fmt::format(
-        R"({{"player": {{"username": "Ann", "hashtag": 42, "portrait": "junk", "level": 7, "pvpPoints": 0}},
-            "guild": {{"name": "Tide", "icon": "", "playerRank": 2, "leaderboardPlace": 12,
-                       "totalMatch": 9, "winMatch": 4}},
-            "soldiers": {{"soldierIdToSoldierProgression": [{{"soldierId": {}, "soldierLevel": 3}}],
-                         "mostUsed": {{"soldierRef": {}, "soldierPower": 321}}}}}})",
-        soldier.id, soldier.id));
     Server().faults.Add(
-        {.response = GameServer::JsonResponse(Json::Members{{"response", profile}}), .path = "player/p2"});
+        {.response = GameServer::JsonResponse(Json::Members{{"response", GuildMemberProfile()}}), .path = "player/p2"});
 
     AnotherUserPlayerProfilePopup& popup = Open("p2");
     ASSERT_TRUE(popup.Owner().Find("Root/Overview/Content")->IsActiveInHierarchy());
@@ -294,6 +361,22 @@ TEST_F(AnotherProfile, ItShowsWhatTheServerSaysOfThem)
     EXPECT_EQ(TextIn(popup, "/Modes/Content/Guild/Stats/Best/Value"), "#12") << "their current place";
     EXPECT_EQ(TextIn(popup, "/Modes/Content/Campaigns/Total"), "0%") << "none of their missions is locked";
     EXPECT_TRUE(TextIn(popup, "/Soldiers/Collection/Completion").starts_with("1/"));
+}
+
+/// "BEST PLACE" once read "BEST" under the arena and the guild, where "WINS" stood larger than its neighbours.
+TEST_F(AnotherProfile, InEveryLanguageTheArenaTheGuildAndTheCampaignsReadWholeAtOneSize)
+{
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        UseCulture(culture);
+        Server().faults.Add({.response = GameServer::JsonResponse(Json::Members{{"response", GuildMemberProfile()}}),
+                             .path = "player/p2"});
+        AnotherUserPlayerProfilePopup& popup = Open("p2");
+        ASSERT_TRUE(popup.Owner().Find("Root/Overview/Content/Modes/Content/Guild/Stats")->IsActiveInHierarchy());
+        ExpectModesReadWhole(*popup.Owner().Find("Root/Overview/Content"));
+        Game::Instance().popup.CloseAll();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(AnotherProfile, WithoutAnAnswerItClosesRatherThanStandInFrontUnseen)
