@@ -2,9 +2,12 @@
 
 #include "LeaderboardPopupTest.h"
 #include "base/log/Console.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/text/TextLayout.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
+#include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
@@ -197,6 +200,28 @@ TEST_F(PvpLeaderboardPopupTest, TheTabsTitlesStandAtTheSizeOfTheLongest)
     EXPECT_LT(shared, title("Rewards").FittedFontSize()) << "the shortest would stand larger on its own";
     for (const std::string_view tab : {"Rewards", "Guild"}) {
         EXPECT_EQ(title(tab).GetLayout().FontSize(), shared) << tab;
+    }
+}
+
+/// "NON CLASSIFICATO" once ran from edge to edge of the card, where "SIN CLASIFICAR" kept the margin that the points
+/// under it keep: in every language the word for no place shrinks to stand inside that margin.
+TEST_F(PvpLeaderboardPopupTest, AnUnrankedPlaceKeepsTheCardsMarginInEveryLanguage)
+{
+    constexpr float MARGIN = 16;
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        IPopup& popup = Open(std::nullopt);
+        const float card = popup.Owner().Find("Root/Side")->RequireComponent<RectTransform>().LocalRect().width;
+        CustomText& place = popup.Owner().Find("Root/Side/PositionValue")->RequireComponent<CustomText>();
+        const TextLayout& layout = place.GetLayout();
+        EXPECT_EQ(place.GetText(), "NO_RANK"_key.ToUpper());
+        EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE);
+        ASSERT_EQ(layout.Lines().size(), 1u);
+        EXPECT_LE(layout.Lines()[0].box.width, card - 2 * MARGIN) << place.GetText();
+        popup.Close();
+        RunSeconds(1);
     }
 }
 
