@@ -3,8 +3,10 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/text/TextLayout.h"
 #include "game/data/events/EventConfig.h"
 #include "game/data/events/EventModel.h"
+#include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/UIModel.h"
@@ -188,6 +190,44 @@ TEST_F(HubSigns, ALockedSignTellsItsLevelAndOpensOnceThePlayerReachesIt)
         RunFrames();
     }
     console.Take();
+}
+
+/// Under their titles the signs of the middle row name what they show, the event and the day's operation side by side:
+/// once the operation's name, short of room beside its time left, stood at half the event's size in most languages,
+/// and the guild's war phase lost its last word beside its own. Each name now has its line, at the row's one size, and
+/// the phase its whole line up to the time left.
+TEST_F(HubSigns, TheRowsNamesShareOneSizeAndTheWarsPhaseStandsWholeInEveryLanguage)
+{
+    EnterHub();
+    const auto text = [](std::string_view sign, std::string_view path) -> CustomText& {
+        SceneObject& shown = *Sign(sign).Find(path);
+        shown.Parent()->SetActive(true);
+        shown.SetActive(true);
+        return shown.RequireComponent<CustomText>();
+    };
+    CustomText& event = text("Event", "Event/Name");
+    CustomText& daily = text("Daily", "Daily/Name");
+    Sign("Guild").Find("Guild/War")->Parent()->SetActive(true);
+    CustomText& phase = text("Guild", "Guild/War/State");
+    const std::string_view days[] = {"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
+    const std::string_view phases[] = {"ENLISTMENT", "FOUND", "START"};
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        event.SetText(Localization::Get("EVENT_DEFINE_TITLE_HARBOUR_RAID", true));
+        for (const std::string_view day : days) {
+            daily.SetText(Localization::Get(fmt::format("EVENT_DEFINE_TITLE_DAILY_{}", day), true));
+            RunFrames(2);
+            EXPECT_EQ(daily.GetLayout().GetFault(), TextLayout::Fault::NONE) << daily.GetText();
+            EXPECT_EQ(daily.GetLayout().FontSize(), event.GetLayout().FontSize()) << daily.GetText();
+        }
+        for (const std::string_view state : phases) {
+            phase.SetText(Localization::Get(fmt::format("GUILD_HUB_WAR_TITLE_{}", state), true));
+            RunFrames(2);
+            EXPECT_EQ(phase.GetLayout().GetFault(), TextLayout::Fault::NONE) << phase.GetText();
+        }
+    }
 }
 
 TEST(HubEventSign, TheEventsTakeTurnsAndTheDailyOperationsStayOff)
