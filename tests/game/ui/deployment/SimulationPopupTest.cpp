@@ -3,28 +3,37 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/popups/PopupManager.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/deployment/BattleContext.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventModel.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
+#include "game/data/time/TimeModel.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
+#include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
+#include "server/events/EventCatalog.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Halberd {
 namespace {
@@ -207,6 +216,44 @@ TEST_F(SimulationPopupTest, AMissionWithNoDailyLimitIsNeverShortOfAttempts)
     EXPECT_NE(Text("Root/NotEnough/Title"), "NOT ENOUGH ATTEMPTS");
     EXPECT_FALSE(IsShown("Root/NotEnough/Description") &&
                  Text("Root/NotEnough/Description") == "Out of mission attempts");
+}
+
+/// Once an event's attempts are spent, the tile of its attempts counts down to the next, in the words of the text
+/// under the popup's title: "EVENT ATTEMPTS REFILLS IN 58m 54s" once stood cut to its first word, or to nothing, in a
+/// box as narrow as the tile's cap. It runs under the row of tiles, whole in every language.
+TEST_F(SimulationPopupTest, AnEventsSpentAttemptsCountDownWholeUnderTheirTileInEveryLanguage)
+{
+    const GameServer::EventRule* raid = nullptr;
+    for (const auto& [eventId, event] : ServerRules().events.eventsById) {
+        if (event.identifier == "HARBOUR_RAID") {
+            raid = &event;
+        }
+    }
+    ASSERT_NE(raid, nullptr);
+    Arrange([&](GameServer::Player& edited) { edited.record.playerLevel = raid->levelRequired; });
+    States().ChangeState<HUBState>();
+    RunFrames(2);
+    Send<EventEvent>(EventEvent::EVENT_INFO, true);
+    ASSERT_TRUE(RunUntil([&] { return Get<EventModel>().idToEventConfig.Contains(raid->eventId); }));
+    EventConfig& event = *Get<EventModel>().idToEventConfig.At(raid->eventId);
+    event.energy = 0;
+    Get<TimeModel>().SetEventRefillTimeRemaining(event.eventId, 3599);
+    auto context =
+        New<SimulateContext>(GameMode::EVENT, event.missionIds.front(), 0, std::nullopt, std::nullopt, event.eventId);
+    GameAccessor::Dispatch(SimulateTeamDeploymentBattleCommand{.context = std::move(context)});
+    ASSERT_TRUE(RunUntil([] { return Shown() && Shown()->IsShowed(); }));
+    popup = Shown();
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts(culture));
+        Get<TimeModel>().NotifyClockTicked();
+        RunFrames(2);
+        CustomText& countdown = InPopup("Root/Currencies/Energy/Tile/Timer").RequireComponent<CustomText>();
+        EXPECT_TRUE(countdown.Owner().IsActiveInHierarchy());
+        EXPECT_THAT(countdown.GetText(), testing::HasSubstr(StringFormatHelper::SecondToTime(3599)));
+        EXPECT_EQ(countdown.GetLayout().GetFault(), TextLayout::Fault::NONE) << countdown.SeenText();
+    }
 }
 
 } // namespace
