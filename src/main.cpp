@@ -55,6 +55,7 @@
 #include "server/ServerScriptWords.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -239,6 +240,30 @@ bool HasEmbeddedServer(const Options& options)
     return options.serverUrl.empty() && exists(options.contentFolder / "JSON");
 }
 
+/// Keeps other games off the profile for as long as the locks live, and other servers too where the game has one of
+/// its own. Taken before anything is written in the profile.
+std::vector<FileLock> HoldProfileFolder(const Options& options)
+{
+    std::vector<FileLock> locks;
+    locks.push_back(HoldProfile(ProfileFolder(options), ProfileUse::GAME));
+    if (HasEmbeddedServer(options)) {
+        locks.push_back(HoldProfile(ProfileFolder(options), ProfileUse::SERVER));
+    }
+    return locks;
+}
+
+/// A play starts from an empty profile of its own. Its locks stay, so that no other run of the play starts meanwhile.
+void EmptyHeldProfile(const std::filesystem::path& profileFolder)
+{
+    const std::filesystem::path locks[] = {ProfileLockFile(profileFolder, ProfileUse::GAME),
+                                           ProfileLockFile(profileFolder, ProfileUse::SERVER)};
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(profileFolder)) {
+        if (std::ranges::find(locks, entry.path()) == std::end(locks)) {
+            remove_all(entry.path());
+        }
+    }
+}
+
 void SetUpServer(const Options& options)
 {
     const std::filesystem::path& profileFolder = Global<Application>().profileFolder;
@@ -385,9 +410,13 @@ void PlayScript(Options options)
     }
     options.isUnbundled = options.isUnbundled || script.isUnbundled;
     options.isNotchSimulated = options.isNotchSimulated || script.isNotchSimulated;
-    if (options.profileFolder.empty()) {
+    const bool isProfileOfThePlay = options.profileFolder.empty();
+    if (isProfileOfThePlay) {
         options.profileFolder = outputFolder / "profile";
-        remove_all(options.profileFolder);
+    }
+    const std::vector<FileLock> profileLocks = HoldProfileFolder(options);
+    if (isProfileOfThePlay) {
+        EmptyHeldProfile(options.profileFolder);
     }
 
     ScriptPlayer player(script, outputFolder);
@@ -440,6 +469,7 @@ int main(int argc, char** argv)
             options.startUtc = SystemClock().UtcNow();
         }
         if (options.scriptFile.empty()) {
+            const std::vector<FileLock> profileLocks = HoldProfileFolder(options);
             Launch(options, [&] { RunUntilQuit(options); });
         } else {
             PlayScript(options);

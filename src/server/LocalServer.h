@@ -48,6 +48,9 @@ public:
     /// Throws when the content, the profile or the port cannot be had.
     explicit LocalServer(const ServerOptions& options);
 
+    /// As above, on the game's port opened already.
+    LocalServer(const ServerOptions& options, HttpListener game);
+
     /// As above, on ports opened already. Any thread may make it, once the game's build switches are made: reading
     /// the rules reads them.
     LocalServer(const ServerOptions& options, const Deployment& deployment, Listeners listeners);
@@ -119,7 +122,6 @@ public:
 private:
     /// The game's port is had before the profile is read, so that a server that cannot listen leaves a new profile
     /// unmade. The installation's deployment is read once, for all that the server makes.
-    LocalServer(const ServerOptions& options, HttpListener game);
     LocalServer(const ServerOptions& options, Deployment deployment, HttpListener game);
 
     /// Polls are held on threads of their own, and the stand-ins are served apart from the game's server.

@@ -31,10 +31,14 @@ void DescribeOptions(CLI::App& commandLine, ServerOptions& options)
     commandLine.add_flag("--login-rewards", options.offersLoginRewards, "Offers the daily and lifetime rewards");
 }
 
+/// The port is had before the profile, and the profile before anything is written in it, so that a server that
+/// cannot serve leaves a new profile unmade and one in use untouched.
 void ServeUntilInterrupted(const ServerOptions& options)
 {
     Interrupts::Catch();
-    const LocalServer server(options);
+    HttpListener game(options.port);
+    const FileLock profile = HoldProfile(options.profileFolder, ProfileUse::SERVER);
+    const LocalServer server(options, std::move(game));
     std::cout << "Serving at " << server.Url() << std::endl;
     while (!Interrupts::WasCaught()) {
         std::this_thread::sleep_for(INTERRUPT_POLL);

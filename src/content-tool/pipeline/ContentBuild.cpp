@@ -1,17 +1,14 @@
 #include "content-tool/pipeline/ContentBuild.h"
 
+#include "base/files/FileLock.h"
 #include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "base/object/Global.h"
-#include "base/object/ScopeExit.h"
 #include "content-tool/pipeline/BuildLedger.h"
 #include "content-tool/pipeline/Compilers.h"
 #include "engine/assets/AssetLibrary.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace ContentTool {
 namespace {
@@ -224,11 +221,7 @@ BuildResult BuildContent(const BuildOptions& options)
     }
     Files::Append(ledgerFile, "");
 
-    const int lock = open(ledgerFile.c_str(), O_RDONLY | O_CLOEXEC);
-    const ScopeExit unlock([lock] { close(lock); });
-    if (flock(lock, LOCK_EX) != 0) {
-        throw FileError(fmt::format("'{}' cannot be locked", ledgerFile.string()));
-    }
+    const FileLock lock = FileLock::Wait(ledgerFile);
     return ContentBuild(options, ledgerFile).Run();
 }
 

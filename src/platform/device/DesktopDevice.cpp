@@ -123,6 +123,27 @@ std::string CheckProfileFolder(const std::string& folder)
     return fmt::format("{} is a file, not a folder", folder);
 }
 
+std::filesystem::path ProfileLockFile(const std::filesystem::path& profileFolder, ProfileUse use)
+{
+    return profileFolder / (use == ProfileUse::GAME ? "game.lock" : "server.lock");
+}
+
+FileLock HoldProfile(const std::filesystem::path& profileFolder, ProfileUse use)
+{
+    if (std::optional<FileLock> lock = FileLock::TryTake(ProfileLockFile(profileFolder, use))) {
+        return std::move(*lock);
+    }
+    if (use == ProfileUse::GAME) {
+        throw InvalidOperationError(fmt::format("The profile {} is in use by another game; close that one first, or "
+                                                "give this one another folder with --profile",
+                                                profileFolder.string()));
+    }
+    throw InvalidOperationError(
+        fmt::format("The profile {} is in use by another game server, which keeps its players "
+                    "there; stop that one first, or give this one another folder with --profile",
+                    profileFolder.string()));
+}
+
 std::filesystem::path InstalledContentFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";

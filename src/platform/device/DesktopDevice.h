@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files/FileLock.h"
 #include "engine/device/DeviceInfo.h"
 
 #include <filesystem>
@@ -18,6 +19,21 @@ std::filesystem::path DefaultProfileFolder();
 
 /// Empty for a folder that a profile can be kept in, one that exists or may be made, or what is wrong with it.
 std::string CheckProfileFolder(const std::string& folder);
+
+/// What a process keeps in a profile. A game keeps the player's preferences, saves and installations there, and a
+/// game server the players: a game that plays against `halberd-server` shares its profile with it, one of each.
+enum class ProfileUse
+{
+    GAME,
+    SERVER,
+};
+
+/// The file in the profile that a process of that use holds locked.
+std::filesystem::path ProfileLockFile(const std::filesystem::path& profileFolder, ProfileUse use);
+
+/// Keeps other processes of the same use off the profile for as long as the lock lives, making the profile's folder
+/// if it is missing. Throws, naming the profile, while another holds it, and then writes nothing.
+FileLock HoldProfile(const std::filesystem::path& profileFolder, ProfileUse use);
 
 /// The compiled content, which lies beside the folder of the program.
 std::filesystem::path InstalledContentFolder();

@@ -1,18 +1,26 @@
+#include "base/files/FileLock.h"
 #include "base/files/Files.h"
+#include "platform/device/DesktopDevice.h"
 #include "support/TestPaths.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Testing {
 namespace {
 
 using namespace Base;
+using namespace Engine;
 using testing::HasSubstr;
 
 class CommandLineTest : public testing::Test
@@ -27,6 +35,17 @@ protected:
     }
 
     std::string Log() const { return Files::Read(folder / "log"); }
+
+    /// Starts one of the built programs in the temporary folder beside the test, its output in `log`.
+    pid_t Start(std::string_view program, std::string_view arguments, std::string_view log)
+    {
+        const std::string command = fmt::format("cd '{}' && exec '{}' {} >{} 2>&1", folder.Path().string(),
+                                                (BuildPath("bin") / program).string(), arguments, log);
+        const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+        pid_t process = 0;
+        EXPECT_EQ(posix_spawn(&process, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+        return process;
+    }
 
     /// Compiles `sources`, as the build does, with the catalogue that the build wrote.
     bool Compile()
@@ -148,6 +167,76 @@ TEST_F(CommandLineTest, UnknownComponentFailsTheCheckOfTheWholeGame)
     Files::Write(folder / "sources/Yard.scene.yaml", "/Gate:\n  BoxCollider:\n");
     ASSERT_TRUE(Compile()) << Log();
     EXPECT_TRUE(Run("halberd-content-check", "check sources --output content")) << Log();
+}
+
+/// Stops a program that runs until it is stopped, long after one that ends by itself would have.
+constexpr std::string_view SERVES_NO_LONGER = "timeout 300";
+
+/// The profile's files, each with its size, with the locks left out.
+std::vector<std::string> ListingOf(const std::filesystem::path& profile)
+{
+    std::vector<std::string> listing;
+    for (const std::string& file : Files::ListFiles(profile)) {
+        if (!file.ends_with(".lock")) {
+            listing.push_back(fmt::format("{} {}", file, std::filesystem::file_size(profile / file)));
+        }
+    }
+    return listing;
+}
+
+// As another game or server would, the test holds the profile: each program says so, names the profile and stops,
+// having written nothing in it. A game that plays against a server of its own shares the profile with it.
+TEST_F(CommandLineTest, ProfileInUseStopsTheProgramBeforeItWritesAnything)
+{
+    struct Case
+    {
+        ProfileUse held;
+        std::string_view program;
+        std::string_view arguments;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {ProfileUse::GAME, "halberd", "--headless --frames 3", "error: The profile me is in use by another game; "},
+        {ProfileUse::SERVER, "halberd", "--headless --frames 3",
+         "error: The profile me is in use by another game server, which keeps its players there"},
+        {ProfileUse::SERVER, "halberd-server", "--port 0",
+         "error: The profile me is in use by another game server, which keeps its players there"},
+    };
+    Files::Write(folder / "me/preferences.json", "{}");
+    for (const Case& held : cases) {
+        const FileLock lock = *FileLock::TryTake(ProfileLockFile(folder / "me", held.held));
+        // A server that took the profile would serve until stopped.
+        EXPECT_FALSE(Run(held.program, fmt::format("--profile me {}", held.arguments), SERVES_NO_LONGER))
+            << held.arguments;
+        EXPECT_THAT(Log(), HasSubstr(held.message)) << held.arguments;
+        EXPECT_THAT(ListingOf(folder / "me"), testing::ElementsAre("preferences.json 2")) << held.arguments;
+    }
+}
+
+// A second game on the profile of a running one, or a server, stops; once the first is killed, its locks count no
+// more and the next starts on its profile.
+TEST_F(CommandLineTest, SecondGameOnAProfileStopsUntilTheFirstIsKilled)
+{
+    const pid_t first = Start("halberd", "--headless --profile me", "first.log");
+    // The game holds the profile before it writes anything in it.
+    constexpr auto NEVER = std::chrono::minutes(5);
+    const auto givenUp = std::chrono::steady_clock::now() + NEVER;
+    int status = 0;
+    while (!exists(folder / "me/preferences.json") && std::chrono::steady_clock::now() < givenUp) {
+        ASSERT_EQ(waitpid(first, &status, WNOHANG), 0) << Files::Read(folder / "first.log");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(FileLock::TryTake(ProfileLockFile(folder / "me", ProfileUse::GAME)));
+    EXPECT_FALSE(FileLock::TryTake(ProfileLockFile(folder / "me", ProfileUse::SERVER)));
+
+    EXPECT_FALSE(Run("halberd", "--headless --profile me --frames 3"));
+    EXPECT_THAT(Log(), HasSubstr("error: The profile me is in use by another game; "));
+    EXPECT_FALSE(Run("halberd-server", "--port 0 --profile me", SERVES_NO_LONGER));
+    EXPECT_THAT(Log(), HasSubstr("error: The profile me is in use by another game server"));
+
+    ASSERT_EQ(kill(first, SIGKILL), 0);
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(Run("halberd", "--headless --profile me --frames 3")) << Log();
 }
 
 } // namespace
