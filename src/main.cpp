@@ -1,7 +1,8 @@
 #include "base/Error.h"
+#include "base/containers/Lists.h"
+#include "base/files/Files.h"
 #include "base/log/Console.h"
 #include "base/math/Random.h"
-#include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/AssetLibrary.h"
@@ -15,10 +16,8 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/pipeline/RenderSystem.h"
-#include "engine/render/textures/Bitmap.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/TextFitCheck.h"
-#include "engine/web/Url.h"
 #include "game/app/GameScriptWords.h"
 #include "game/app/GameTypes.h"
 #include "game/app/SamplePresets.h"
@@ -35,6 +34,7 @@
 #include "platform/device/FileCrashReporter.h"
 #include "platform/device/InstallationKey.h"
 #include "platform/device/Interrupts.h"
+#include "platform/device/LaunchOptions.h"
 #include "platform/graphics/SdlWindow.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/notifications/LibnotifyDisplay.h"
@@ -71,115 +71,7 @@ using namespace Halberd;
 
 namespace {
 
-struct Options
-{
-    bool isHeadless = false;
-    bool isUnbundled = false;
-    bool isNotchSimulated = false;
-    bool isDebugOverlayShown = false;
-    std::filesystem::path profileFolder;
-    std::filesystem::path contentFolder = InstalledContentFolder();
-    std::string serverUrl;
-    std::optional<uint64_t> seed;
-    std::string scene = SceneHelper::GAME_SCENE_NAME;
-    Vector2Int size = Screen::DEFAULT_SIZE;
-    std::filesystem::path screenshotFile;
-    std::filesystem::path scriptFile;
-    /// Those that a play's pictures at every shape are taken at, whatever the play says.
-    std::vector<Vector2Int> shapes;
-    /// Of the virtual clock.
-    DateTime startUtc = VirtualClock().startUtc;
-    int frameLimit = std::numeric_limits<int>::max();
-    /// The delivered notification that the game was opened from.
-    std::optional<int> launchNotification;
-};
-
-/// "1024x768", from the smallest window to the largest picture that can be drawn. Throws the command line's own error,
-/// naming `option`, for any other, before anything is made at that size.
-Vector2Int ReadScreenSize(const std::string& option, const std::string& text)
-{
-    const std::vector<std::string> sides = Strings::Split(text, 'x');
-    const std::optional<int> width = sides.size() == 2 ? Numbers::TryParse<int>(sides[0]) : std::nullopt;
-    const std::optional<int> height = sides.size() == 2 ? Numbers::TryParse<int>(sides[1]) : std::nullopt;
-    const Vector2Int smallest = Screen::MINIMUM_WINDOW_SIZE;
-    const Vector2Int largest{Bitmap::MAX_SIDE, Bitmap::MAX_SIDE};
-    if (!width || !height || *width < smallest.x || *height < smallest.y || *width > largest.x || *height > largest.y) {
-        throw CLI::ValidationError(option, fmt::format("'{}' is not a size from {}x{} to {}x{}, such as 1024x768", text,
-                                                       smallest.x, smallest.y, largest.x, largest.y));
-    }
-    return {*width, *height};
-}
-
-/// Empty for a whole number that 64 bits hold, or what is wrong with it. The command line's own conversion would take
-/// -1 for the largest.
-std::string CheckSeed(const std::string& text)
-{
-    if (Numbers::TryParse<uint64_t>(text)) {
-        return {};
-    }
-    return fmt::format("'{}' is not a whole number from 0 to {}", text, std::numeric_limits<uint64_t>::max());
-}
-
-/// Empty for an address such as "http://127.0.0.1:8470/", or what is wrong with it.
-std::string CheckServerUrl(const std::string& text)
-{
-    const Url url = Url::Parse(text);
-    if (url.IsAbsolute() && (url.scheme == "http" || url.scheme == "https")) {
-        return {};
-    }
-    return fmt::format("'{}' is not the address of a game server, such as http://127.0.0.1:8470/", text);
-}
-
-void DescribeOptions(CLI::App& commandLine, Options& options)
-{
-    constexpr int MOST = std::numeric_limits<int>::max();
-    commandLine.add_flag("--headless", options.isHeadless, "No window or sound; runs flat out on a virtual clock");
-    commandLine.add_option("--script", options.scriptFile, "Plays a script, and fails if it does")
-        ->check(CLI::ExistingFile.description(""))
-        ->type_name("FILE");
-    commandLine.add_option("--profile", options.profileFolder, "The folder of the player's files")
-        ->check(CLI::Validator(CheckProfileFolder, ""))
-        ->type_name("DIR");
-    commandLine.add_option("--content", options.contentFolder, "The folder of compiled content")
-        ->check(CLI::ExistingDirectory.description(""))
-        ->type_name("DIR");
-    commandLine.add_flag("--unbundled", options.isUnbundled, "Treats all content as built in, and downloads none");
-    commandLine.add_flag("--simulate-notch", options.isNotchSimulated,
-                         "Keeps the interface inside a safe area inset on every side, as a notched screen would");
-    commandLine.add_flag("--debug-overlay", options.isDebugOverlayShown,
-                         "Shows the frame rate, the memory in use and the build over the game");
-    commandLine.add_option("--server", options.serverUrl, "Uses this game server, not one of its own")
-        ->check(CLI::Validator(CheckServerUrl, ""))
-        ->type_name("URL");
-    commandLine.add_option("--seed", options.seed, "Makes the random numbers repeat")
-        ->check(CLI::Validator(CheckSeed, ""))
-        ->type_name("N");
-    commandLine.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
-    commandLine.add_option("--frames", options.frameLimit, "Quits after this many frames")
-        ->check(CLI::Range(1, MOST).description(""))
-        ->type_name("N");
-    commandLine
-        .add_option_function<std::string>(
-            "--size", [&options](const std::string& text) { options.size = ReadScreenSize("--size", text); },
-            "The window's size, such as 1024x768")
-        ->type_name("WxH");
-    commandLine
-        .add_option_function<std::vector<std::string>>(
-            "--shapes",
-            [&options](const std::vector<std::string>& texts) {
-                for (const std::string& text : texts) {
-                    options.shapes.push_back(ReadScreenSize("--shapes", text));
-                }
-            },
-            "The screen sizes of a play's pictures at every shape")
-        ->type_name("WxH");
-    commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
-    commandLine.add_option("--notification", options.launchNotification, "Opens the game from this notification")
-        ->check(CLI::Range(1, MOST).description(""))
-        ->type_name("ID");
-}
-
-std::unique_ptr<Clock> ChooseClock(const Options& options)
+std::unique_ptr<Clock> ChooseClock(const LaunchOptions& options)
 {
     if (options.isHeadless) {
         auto clock = std::make_unique<VirtualClock>();
@@ -189,12 +81,12 @@ std::unique_ptr<Clock> ChooseClock(const Options& options)
     return std::make_unique<SystemClock>();
 }
 
-std::filesystem::path ProfileFolder(const Options& options)
+std::filesystem::path ProfileFolder(const LaunchOptions& options)
 {
     return options.profileFolder.empty() ? DefaultProfileFolder() : options.profileFolder;
 }
 
-void SetUpDevice(const Options& options)
+void SetUpDevice(const LaunchOptions& options)
 {
     Global<DeviceInfo>() = ReadDesktopDevice();
     Global<Random>().Seed(options.seed.value_or(std::random_device()()));
@@ -216,7 +108,7 @@ void SetUpDevice(const Options& options)
     }
 }
 
-void SetUpScreen(const Options& options, std::future<SdlWindow> offscreenWindow)
+void SetUpScreen(const LaunchOptions& options, std::future<SdlWindow> offscreenWindow)
 {
     Global<Screen>().SetNativeSize(options.size);
     if (options.isHeadless) {
@@ -226,23 +118,66 @@ void SetUpScreen(const Options& options, std::future<SdlWindow> offscreenWindow)
     }
 }
 
-void MountContent(const Options& options)
+/// Content that was never packed, such as a test's, is built in whole.
+bool IsUnbundled(const LaunchOptions& options)
 {
-    const PackedContent packed(options.contentFolder);
-    const bool isUnbundled = options.isUnbundled || !exists(packed.folder);
-    Global<BundleSettings>().isContentUnbundled = isUnbundled;
-    Global<AssetLibrary>().MountFolder(isUnbundled ? options.contentFolder : packed.builtInFolder);
+    return options.isUnbundled || !exists(PackedContent(options.contentFolder).folder);
+}
+
+std::filesystem::path BuiltInFolder(const LaunchOptions& options)
+{
+    return IsUnbundled(options) ? options.contentFolder : PackedContent(options.contentFolder).builtInFolder;
+}
+
+void MountContent(const LaunchOptions& options)
+{
+    Global<BundleSettings>().isContentUnbundled = IsUnbundled(options);
+    Global<AssetLibrary>().MountFolder(BuiltInFolder(options));
+}
+
+/// The scenes that a launch can start in: those built into the content, as a scene is found by its file's name. No
+/// bundle is loaded yet at the start.
+std::vector<std::string> StartScenes(const LaunchOptions& options)
+{
+    constexpr std::string_view EXTENSION = ".scene";
+    std::vector<std::string> scenes;
+    for (const std::string& file : Files::ListFiles(BuiltInFolder(options))) {
+        const std::string name = std::filesystem::path(file).filename().string();
+        if (name.ends_with(EXTENSION)) {
+            scenes.push_back(name.substr(0, name.size() - EXTENSION.size()));
+        }
+    }
+    std::ranges::sort(scenes);
+    scenes.erase(std::ranges::unique(scenes).begin(), scenes.end());
+    return scenes;
+}
+
+/// Before anything is made, the profile included. A folder that holds no compiled content, such as that of the
+/// sources, has no scene at all; a scene that the content lacks is named with those that it has.
+void CheckStartScene(const LaunchOptions& options)
+{
+    const std::vector<std::string> scenes = StartScenes(options);
+    if (scenes.empty()) {
+        throw InvalidOperationError(fmt::format("The content in {} has no scene: --content takes a folder that "
+                                                "halberd-content compiled",
+                                                options.contentFolder.string()));
+    }
+    if (!Contains(scenes, options.scene)) {
+        throw InvalidOperationError(fmt::format("The content in {} has no scene '{}' to start in; its scenes are {}",
+                                                options.contentFolder.string(), options.scene,
+                                                Strings::Join(scenes, ", ")));
+    }
 }
 
 // Content without tables, such as the engine's showcase, is no game and needs no server.
-bool HasEmbeddedServer(const Options& options)
+bool HasEmbeddedServer(const LaunchOptions& options)
 {
     return options.serverUrl.empty() && exists(options.contentFolder / "JSON");
 }
 
 /// Keeps other games off the profile for as long as the locks live, and other servers too where the game has one of
 /// its own. Taken before anything is written in the profile.
-std::vector<FileLock> HoldProfileFolder(const Options& options)
+std::vector<FileLock> HoldProfileFolder(const LaunchOptions& options)
 {
     std::vector<FileLock> locks;
     locks.push_back(HoldProfile(ProfileFolder(options), ProfileUse::GAME));
@@ -264,7 +199,7 @@ void EmptyHeldProfile(const std::filesystem::path& profileFolder)
     }
 }
 
-void SetUpServer(const Options& options)
+void SetUpServer(const LaunchOptions& options)
 {
     const std::filesystem::path& profileFolder = Global<Application>().profileFolder;
     if (HasEmbeddedServer(options)) {
@@ -293,7 +228,7 @@ DesktopArea GameWindowArea()
 }
 
 /// A window shows pages as they are meant to be seen. A run without one has the recording view.
-void SetUpWebViews(const Options& options)
+void SetUpWebViews(const LaunchOptions& options)
 {
     if (options.isHeadless || !WebKitViews::IsAvailable()) {
         SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
@@ -304,7 +239,7 @@ void SetUpWebViews(const Options& options)
 
 /// The desktop's own back ends of the platform's outside services. They need the addresses of the installation, so
 /// they come after the server.
-void SetUpPlatformServices(const Options& options)
+void SetUpPlatformServices(const LaunchOptions& options)
 {
     const std::filesystem::path& profileFolder = Global<Application>().profileFolder;
     auto notifications = std::make_unique<DesktopNotifications>(
@@ -333,7 +268,7 @@ void SetUpPlatformServices(const Options& options)
     Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED = true;
 }
 
-void RunUntilQuit(const Options& options)
+void RunUntilQuit(const LaunchOptions& options)
 {
     const Application& application = Global<Application>();
     Interrupts::Catch();
@@ -342,19 +277,8 @@ void RunUntilQuit(const Options& options)
     }
 }
 
-/// A folder that holds no compiled content, such as that of the sources, has no scene: the message names the folder.
-void LoadStartScene(const Options& options)
-{
-    if (!Global<Scenes>().Exists(options.scene)) {
-        throw InvalidOperationError(fmt::format("The content in {} has no scene '{}', built in or in a loaded bundle: "
-                                                "--content takes a folder that halberd-content compiled",
-                                                options.contentFolder.string(), options.scene));
-    }
-    Global<Scenes>().LoadNow(options.scene);
-}
-
 /// One life of the game, whose frames `run` runs.
-void Launch(const Options& options, FunctionRef<void()> run)
+void Launch(const LaunchOptions& options, FunctionRef<void()> run)
 {
     const Runtime runtime(ChooseClock(options));
     // A first launch's key pair is the longest of its work, and is needed a few frames in.
@@ -383,7 +307,8 @@ void Launch(const Options& options, FunctionRef<void()> run)
     AddNotificationScriptWords();
     AddWebViewScriptWords();
     Pellam::EnableDebugConsole();
-    LoadStartScene(options);
+    // CheckStartScene has seen that the content holds it.
+    Global<Scenes>().LoadNow(options.scene);
     run();
     // No frame runs after the last to send or hear a request, so the server closes beside the rest of the quit.
     if (auto* server = FindGlobal<GameServer::EmbeddedServer>()) {
@@ -395,7 +320,7 @@ void Launch(const Options& options, FunctionRef<void()> run)
     Global<Application>().NotifyQuit();
 }
 
-void PlayScript(Options options)
+void PlayScript(LaunchOptions options)
 {
     Script script = Script::Read(options.scriptFile);
     const std::filesystem::path buildFolder = InstalledContentFolder().parent_path();
@@ -414,6 +339,7 @@ void PlayScript(Options options)
     if (isProfileOfThePlay) {
         options.profileFolder = outputFolder / "profile";
     }
+    CheckStartScene(options);
     const std::vector<FileLock> profileLocks = HoldProfileFolder(options);
     if (isProfileOfThePlay) {
         EmptyHeldProfile(options.profileFolder);
@@ -459,9 +385,10 @@ int main(int argc, char** argv)
 {
     ReadTheTimeZoneOnce();
     try {
-        Options options;
-        CLI::App commandLine("Halberd, a tactical squad battle game.");
-        DescribeOptions(commandLine, options);
+        LaunchOptions options;
+        options.scene = SceneHelper::GAME_SCENE_NAME;
+        CLI::App commandLine(LaunchOptions::TITLE);
+        DescribeLaunchOptions(commandLine, options);
         CLI11_PARSE(commandLine, argc, argv);
         // A server of its own keeps the real time and refuses requests signed far from it, so a headless run that uses
         // one starts its virtual clock now.
@@ -469,6 +396,7 @@ int main(int argc, char** argv)
             options.startUtc = SystemClock().UtcNow();
         }
         if (options.scriptFile.empty()) {
+            CheckStartScene(options);
             const std::vector<FileLock> profileLocks = HoldProfileFolder(options);
             Launch(options, [&] { RunUntilQuit(options); });
         } else {

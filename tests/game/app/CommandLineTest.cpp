@@ -65,17 +65,19 @@ TEST_F(CommandLineTest, GamePlaysACompiledSceneAndNamesAMissingOne)
     EXPECT_TRUE(Run("halberd", "--headless --content content --profile me --frames 3 --scene Yard")) << Log();
     EXPECT_TRUE(Run("halberd", "--headless --content content --profile me --frames 1 --scene Yard --size 568x320"))
         << Log();
-    EXPECT_FALSE(Run("halberd", "--headless --content content --profile me --frames 3 --scene Moat"));
-    EXPECT_THAT(Log(), HasSubstr("The content in content has no scene 'Moat'"));
+    // Neither makes the profile that it names.
+    EXPECT_FALSE(Run("halberd", "--headless --content content --profile new --frames 3 --scene Moat"));
+    EXPECT_THAT(Log(),
+                HasSubstr("error: The content in content has no scene 'Moat' to start in; its scenes are Yard\n"));
     // The sources are no compiled content.
-    EXPECT_FALSE(Run("halberd", "--headless --content sources --profile me --frames 3 --scene Yard"));
-    EXPECT_THAT(
-        Log(),
-        HasSubstr("The content in sources has no scene 'Yard', built in or in a loaded bundle: --content takes"));
+    EXPECT_FALSE(Run("halberd", "--headless --content sources --profile new --frames 3 --scene Yard"));
+    EXPECT_THAT(Log(), HasSubstr("error: The content in sources has no scene: --content takes a folder that "
+                                 "halberd-content compiled"));
+    EXPECT_FALSE(exists(folder / "new"));
 }
 
 // Each is refused before the program makes anything, even the profile's folder, and the message names the option and
-// what it takes.
+// what it takes. The check that ./dev run makes before it builds the game refuses the game's in the same words.
 TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
 {
     struct Case
@@ -114,8 +116,14 @@ TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
     for (const Case& wrong : cases) {
         EXPECT_FALSE(Run(wrong.program, fmt::format("--profile me {}", wrong.arguments))) << wrong.arguments;
         EXPECT_THAT(Log(), HasSubstr(wrong.message)) << wrong.arguments;
+        if (wrong.program == "halberd") {
+            EXPECT_FALSE(Run("halberd-options", fmt::format("--profile me {}", wrong.arguments))) << wrong.arguments;
+            EXPECT_THAT(Log(), HasSubstr(wrong.message)) << wrong.arguments;
+        }
         EXPECT_FALSE(exists(folder / "me")) << wrong.arguments;
     }
+    EXPECT_TRUE(Run("halberd-options", "--profile me --size 1024x768 --frames 3 --seed 7 --server http://127.0.0.1:1/"))
+        << Log();
 }
 
 // Nothing but the game's own word comes first, such as the error of a desktop's library that was not there to try.
