@@ -102,7 +102,7 @@ void TextFitCheck::Report(Text& text)
     const TextLayout& layout = text.GetLayout();
     const Rect& box = text.GetRectTransform().LocalRect();
     std::string report =
-        fmt::format("Text does not fit: {}: \"{}\" ({}, in a box of {:.0f} by {:.0f} at size {})", text.Owner().Path(),
+        fmt::format("{} {}: \"{}\" ({}, in a box of {:.0f} by {:.0f} at size {})", REPORT, text.Owner().Path(),
                     text.SeenText(), Describe(layout.GetFault()), box.width, box.height, layout.FontSize());
     if (_reported.insert(report).second) {
         Console::Warning(report);

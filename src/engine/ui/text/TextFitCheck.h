@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,9 @@ class Text;
 class TextFitCheck final : public Object
 {
 public:
+    /// How each report begins.
+    static constexpr std::string_view REPORT = "Text does not fit:";
+
     /// Looks at a text whose mesh has just been filled with its glyphs, which stand in `ink`, in local space.
     void Inspect(Text& text, const Rect& ink);
 
