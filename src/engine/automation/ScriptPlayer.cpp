@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/pipeline/RenderSystem.h"
+#include "engine/ui/text/TextFitCheck.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +30,7 @@ ScriptVocabulary::Step FindStep(ScriptLine& line)
 ScriptPlayer::ScriptPlayer(Script script, std::filesystem::path outputFolder)
     : _script(std::move(script)), _outputFolder(std::move(outputFolder))
 {
+    RefuseWarning(std::string(TextFitCheck::REPORT));
 }
 
 void ScriptPlayer::Play()

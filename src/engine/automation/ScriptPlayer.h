@@ -40,7 +40,8 @@ public:
     void AllowError(std::string text) { _expectedErrors.push_back({std::move(text), false}); }
     /// A warning line that contains `text` must come from now on.
     void ExpectWarning(std::string text) { _expectedWarnings.push_back({std::move(text), true}); }
-    /// From now on, a warning line that contains `text` fails the play as an error would.
+    /// From now on, a warning line that contains `text` fails the play as an error would. A play refuses a text that
+    /// a player would see cut from its start, as if its first line said so.
     void RefuseWarning(std::string text) { _refusedWarnings.push_back(std::move(text)); }
     void RequestRelaunch(float afterSeconds);
     /// Ends this launch at once and plays the current step again on the next, which TakeResumedProgress tells how far

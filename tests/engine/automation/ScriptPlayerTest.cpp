@@ -156,6 +156,20 @@ TEST_F(ScriptPlayerTest, AnExpectedWarningMustComeAfterItsStep)
     EXPECT_EQ(console.Take("Creaked"), 3);
 }
 
+TEST_F(ScriptPlayerTest, ARefusedWarningFailsThePlayAndEveryPlayRefusesATextThatDoesNotFit)
+{
+    ScriptVocabulary& vocabulary = Global<ScriptVocabulary>();
+    vocabulary.steps.Add("creak", [](ScriptPlayer&, ScriptLine& line) { Console::Warning(line.Take()); });
+
+    EXPECT_EQ(Play("creak \"Door creaked\"\nwait 1"), "");
+    EXPECT_THAT(Play("refuse warning \"creaked\"\ncreak \"Door creaked\"\nwait 1"),
+                HasSubstr("A refused warning was logged: Door creaked"));
+    EXPECT_THAT(Play("creak \"Text does not fit: Menu/Play/Label\"\nwait 1"),
+                HasSubstr("A refused warning was logged: Text does not fit: Menu/Play/Label"));
+    EXPECT_EQ(console.Take("creaked"), 2);
+    EXPECT_EQ(console.Take("Text does not fit:"), 1);
+}
+
 TEST_F(ScriptPlayerTest, AnObjectIsNearAPlaceOnTheGroundWhateverTheirHeights)
 {
     SceneObject::Create("Crate").transform.SetPosition({1, 0, 1});

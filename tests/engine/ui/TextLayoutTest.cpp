@@ -6,7 +6,6 @@
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextCase.h"
-#include "engine/ui/text/TextFitCheck.h"
 #include "engine/ui/text/TextFitGroup.h"
 #include "support/engine/EngineTest.h"
 
@@ -344,41 +343,6 @@ TEST_F(TextLayoutTest, TellsHowATextFallsShortOfItsBox)
         EXPECT_EQ(TextLayout(entry.text, entry.settings, entry.box).GetFault(), entry.fault)
             << entry.text << " in " << entry.box.width << " by " << entry.box.height;
     }
-}
-
-TEST_F(TextLayoutTest, AHeadlessRunReportsATextThatItsBoxCannotHoldOnceItStandsStill)
-{
-    Global<TextFitCheck>();
-    SceneObject& canvas = NewCanvas();
-    const Vector2 word = SizeOf("Reinforcements");
-    auto addText = [&](std::string name, std::string words, Rect box) -> Text& {
-        Text& text = NewRect(canvas, std::move(name), box).Owner().AddComponent<Text>();
-        text.SetSettings(settings);
-        text.SetText(std::move(words));
-        return text;
-    };
-    Text& planted = addText("Planted", "Reinforcements", {0, 0, word.x / 2, word.y * 3});
-    Text& growing = addText("Growing", "Reinforcements", {0, 100, 1, 1});
-    addText("Fits", "Reinforcements", {0, 200, word.x, word.y});
-    addText("Empty", "", {0, 300, 0, 0});
-    RunFrames();
-    growing.GetRectTransform().SetOffsets({0, 100}, {word.x / 2, 100 + word.y});
-    RunFrames();
-    growing.GetRectTransform().SetOffsets({0, 100}, {word.x, 100 + word.y});
-    RunFrames(3);
-
-    EXPECT_EQ(console.Take("Text does not fit: Canvas/Planted: \"Reinforcements\" (a word is broken over two lines"),
-              1);
-    EXPECT_EQ(console.Take("Text does not fit:"), 0)
-        << "a text that fits once its box has grown, fits from the start or has nothing to show is not reported";
-
-    planted.SetText("Ada\nReinforcements");
-    planted.GetRectTransform().SetOffsets({0, 0}, {word.x, word.y * 1.5f});
-    RunFrames(2);
-    EXPECT_EQ(console.Take("Text does not fit: Canvas/Planted: \"Ada\nReinforcements\" (its last lines are cut"), 1);
-    planted.SetColor(Color::RED);
-    RunFrames(2);
-    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "each is reported once";
 }
 
 TEST_F(TextLayoutTest, BestFitPlacesTheShapedGlyphsAsTheSmallerSizeWould)

@@ -170,8 +170,9 @@ void Text::UpdateMesh(const Canvas& root)
 void Text::FillMesh(VertexBuilder& mesh)
 {
     AddQuads(GetLayout(), mesh);
-    if (TextFitCheck* check = FindGlobal<TextFitCheck>(); check && !_text.empty()) {
-        check->Inspect(*this);
+    // The mesh is new and holds the glyphs alone. A text that draws nothing cannot be seen cut.
+    if (TextFitCheck* check = FindGlobal<TextFitCheck>(); check && !mesh.IsEmpty()) {
+        check->Inspect(*this, mesh.Bounds());
     }
 }
 

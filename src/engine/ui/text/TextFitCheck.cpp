@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -27,16 +29,71 @@ std::string_view Describe(TextLayout::Fault fault)
     return "";
 }
 
+/// A box that a layout row gives no size along an axis has none, give or take its rounding.
+constexpr float NO_EXTENT = 0.01f;
+/// In units of the canvas. A glyph's picture has a clear rim of a pixel around it, and its own edge is faint.
+constexpr float INK_TOLERANCE = 2;
+
+bool HasExtent(float size)
+{
+    return std::abs(size) > NO_EXTENT;
+}
+
+/// The text's rectangle, with the extent of the nearest ancestor that has some along an axis where it has none.
+Rect RoomOf(const RectTransform& rect)
+{
+    Rect room = rect.LocalRect();
+    bool hasWidth = HasExtent(room.width);
+    bool hasHeight = HasExtent(room.height);
+    for (const RectTransform* ancestor = rect.Parent(); ancestor && !(hasWidth && hasHeight);
+         ancestor = ancestor->Parent()) {
+        const Rect bounds = ancestor->BoundsIn(rect.GetTransform());
+        if (!hasWidth && HasExtent(bounds.width)) {
+            room.x = bounds.x;
+            room.width = bounds.width;
+            hasWidth = true;
+        }
+        if (!hasHeight && HasExtent(bounds.height)) {
+            room.y = bounds.y;
+            room.height = bounds.height;
+            hasHeight = true;
+        }
+    }
+    return room;
+}
+
+bool StandsOut(const Rect& ink, const Rect& room)
+{
+    return ink.x < room.x - INK_TOLERANCE || ink.XMax() > room.XMax() + INK_TOLERANCE ||
+           ink.y < room.y - INK_TOLERANCE || ink.YMax() > room.YMax() + INK_TOLERANCE;
+}
+
+/// Broken words and cut lines are seen whatever the room; a text laid out larger than its box only where its glyphs
+/// leave the room.
+bool IsSeenShort(Text& text, const Rect& ink)
+{
+    switch (text.GetLayout().GetFault()) {
+    case TextLayout::Fault::BROKEN_WORD:
+    case TextLayout::Fault::CUT:
+        return true;
+    case TextLayout::Fault::OVERRUN:
+        return StandsOut(ink, RoomOf(text.GetRectTransform()));
+    case TextLayout::Fault::NONE:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
-void TextFitCheck::Inspect(Text& text)
+void TextFitCheck::Inspect(Text& text, const Rect& ink)
 {
     if (!std::exchange(_isListening, true)) {
         Global<CanvasSystem>().meshesFilled.Add({this, &TextFitCheck::Review});
     }
     std::erase_if(_suspects, [&](const Suspect& suspect) { return suspect.text == Handle<Text>(&text); });
     if (text.GetLayout().GetFault() != TextLayout::Fault::NONE) {
-        _suspects.push_back({&text, text.GetText(), text.GetRectTransform().LocalRect(), Time::FrameCount()});
+        _suspects.push_back({&text, text.GetText(), text.GetRectTransform().LocalRect(), ink, Time::FrameCount()});
     }
 }
 
@@ -45,7 +102,7 @@ void TextFitCheck::Report(Text& text)
     const TextLayout& layout = text.GetLayout();
     const Rect& box = text.GetRectTransform().LocalRect();
     std::string report =
-        fmt::format("Text does not fit: {}: \"{}\" ({}, in a box of {:.0f} by {:.0f} at size {})", text.Owner().Path(),
+        fmt::format("{} {}: \"{}\" ({}, in a box of {:.0f} by {:.0f} at size {})", REPORT, text.Owner().Path(),
                     text.SeenText(), Describe(layout.GetFault()), box.width, box.height, layout.FontSize());
     if (_reported.insert(report).second) {
         Console::Warning(report);
@@ -64,8 +121,7 @@ void TextFitCheck::Review()
         Text* text = suspect.text.Get();
         const bool isUnchanged =
             text && text->GetText() == suspect.shown && text->GetRectTransform().LocalRect() == suspect.box;
-        if (isUnchanged && text->Owner().IsActiveInHierarchy() &&
-            text->GetLayout().GetFault() != TextLayout::Fault::NONE) {
+        if (isUnchanged && text->Owner().IsActiveInHierarchy() && IsSeenShort(*text, suspect.ink)) {
             Report(*text);
         }
     }

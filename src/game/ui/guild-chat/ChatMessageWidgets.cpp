@@ -6,6 +6,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameParts.h"
@@ -255,6 +256,8 @@ void SpecialMessageWidget::Describe(TypeBuilder<SpecialMessageWidget>& type)
 {
     type.Field("systemMessageColor", &Self::_systemMessageColor);
     type.Field("nonPlayerSystemMessageColor", &Self::_nonPlayerSystemMessageColor);
+    type.Field("rowLayout", &Self::_rowLayout);
+    type.Field("plainRowPadding", &Self::_plainRowPadding);
 }
 
 void SpecialMessageWidget::SetChatMessage(const Message& message, const GuildMemberConfig* member)
@@ -270,6 +273,18 @@ void SpecialMessageWidget::SetChatMessage(const Message& message, const GuildMem
     row.playerRank = member ? GetRankName(message.message) : std::string();
     SetMessageDate(row, message);
     PlayerPortraitMessageWidget::SetChatMessage(row);
+    SpreadBubble(row.isPlayerSpecificMessage);
+}
+
+void SpecialMessageWidget::SpreadBubble(bool isPlayerSpecificMessage)
+{
+    if (!_rowLayout) {
+        return;
+    }
+    if (!_memberRowPadding) {
+        _memberRowPadding = _rowLayout->Padding();
+    }
+    _rowLayout->SetPadding(isPlayerSpecificMessage ? *_memberRowPadding : _plainRowPadding);
 }
 
 std::string SpecialMessageWidget::GetSystemMessageText(const std::string& messageType, const std::string& message,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Color.h"
+#include "engine/ui/canvas/Insets.h"
 #include "game/ui/toolkit/AbstractWidget.h"
 #include "game/ui/toolkit/pools/TilePoolWidget.h"
 
@@ -8,6 +9,7 @@
 
 namespace Engine {
 class Image;
+class LinearLayoutGroup;
 class Sprite;
 class Text;
 } // namespace Engine
@@ -144,8 +146,17 @@ public:
                                      const std::string& playerName, bool& isPlayerSpecificMessage) const;
 
 private:
+    /// An entry that names nobody has no portrait beside its bubble, which then takes the whole row: the reason of a
+    /// failure can hold a long run without a break, such as the answer of the chat service.
+    void SpreadBubble(bool isPlayerSpecificMessage);
+
     Color _systemMessageColor = Color::FromHex(0xFFFFFF);
     Color _nonPlayerSystemMessageColor = Color::FromHex(0xFFFFFF);
+    /// The row's group, whose padding keeps the bubble clear of the portraits; none leaves the bubble where it is.
+    Handle<LinearLayoutGroup> _rowLayout;
+    Insets _plainRowPadding;
+    /// The group's own padding, as the template gives it, read at the first entry.
+    std::optional<Insets> _memberRowPadding;
 };
 
 /// Makes the rows of a channel and has each set itself up once.

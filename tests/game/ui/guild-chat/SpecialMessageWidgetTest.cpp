@@ -5,7 +5,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/Text.h"
 #include "framework/core/GameAccessor.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -71,15 +75,22 @@ class SpecialMessageRowTest : public GameTest
 {
 protected:
     SpecialMessageRowTest() { UseEmptyScenes(); }
+
+    SpecialMessageWidget& MakeRow(SceneObject* parent = nullptr)
+    {
+        SceneObject& object = Instantiate(*Resources::Load<Template>("UI/GuildChat/SpecialMessage"), parent);
+        auto& row = object.RequireComponent<SpecialMessageWidget>();
+        row.InitModels(GameAccessor::GetModel<GuildModel>(), GetTesselModel<PlayerProgressionModel>(nullptr),
+                       GameAccessor::GetModel<ItemsConfigModel>(), GetTesselModel<DateModel>(nullptr),
+                       GameAccessor::GetModel<ConstantsConfigModel>(), GameAccessor::GetModel<PvpModel>());
+        return row;
+    }
 };
 
 TEST_F(SpecialMessageRowTest, AMembersPortraitShowsWhateverItsNumber)
 {
-    SceneObject& object = Instantiate(*Resources::Load<Template>("UI/GuildChat/SpecialMessage"));
-    auto& row = object.RequireComponent<SpecialMessageWidget>();
-    row.InitModels(GameAccessor::GetModel<GuildModel>(), GetTesselModel<PlayerProgressionModel>(nullptr),
-                   GameAccessor::GetModel<ItemsConfigModel>(), GetTesselModel<DateModel>(nullptr),
-                   GameAccessor::GetModel<ConstantsConfigModel>(), GameAccessor::GetModel<PvpModel>());
+    auto& row = MakeRow();
+    SceneObject& object = row.Owner();
 
     // A portrait's number is its name's checksum, which as often as not lies past the largest signed number.
     constexpr char PICTURE[] = "UI/PlayerIcons/Avatars/PORTRAIT_HALBERD";
@@ -97,6 +108,41 @@ TEST_F(SpecialMessageRowTest, AMembersPortraitShowsWhateverItsNumber)
         ASSERT_TRUE(shown) << id;
         EXPECT_EQ(&shown->SourceTexture(), &GameAccessor::Assets().Load<Sprite>(PICTURE)->SourceTexture()) << id;
     }
+}
+
+/// A message that could not be sent once lost the chat service's reason, cut to the two lines of a bubble's height.
+TEST_F(SpecialMessageRowTest, AnEntryIsAsHighAsItsTextAndOneThatNamesNobodySpreadsOverThePortraits)
+{
+    Get<LocalizationModel>().AddContent(ReadSampleTexts());
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    RectTransform::Of(canvas).SetSizeDelta({1136, 640});
+    SceneObject& logs = SceneObject::Create("Logs", &canvas);
+    RectTransform& logsRect = RectTransform::Of(logs);
+    logsRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    logsRect.SetSizeDelta({336, 600});
+    auto& column = logs.AddComponent<VerticalLayoutGroup>();
+    column.SetChildWidth(ChildSizing::FILL);
+    column.SetChildHeight(ChildSizing::FIT);
+    auto& row = MakeRow(&logs);
+    const RectTransform& rowRect = RectTransform::Of(row.Owner());
+    const RectTransform& bubble = RectTransform::Of(*row.Owner().Find("Bubble"));
+    Text& text = row.Owner().Find("Bubble/Text")->RequireComponent<Text>();
+
+    const std::string reason = "[Bucket][ReadMessagesRoutine] Failed: error reading json array \n"
+                               R"({"error":"unauthorized","reason":"the access token opens nothing"} (13))";
+    row.SetChatMessage(Message{.from = "SYSTEM_ERROR", .message = reason}, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << text.SeenText();
+    EXPECT_GT(rowRect.Size().y, 76) << "the row grows to its text";
+    EXPECT_FLOAT_EQ(bubble.Size().x, 336 - 8) << "no portrait stands beside the bubble";
+
+    GuildMemberConfig member;
+    member.id = "000000000000000000000009";
+    row.SetChatMessage(Message{.from = "SYSTEM_JOIN", .fromName = "Dessa", .message = member.id}, &member);
+    RunFrames(2);
+    EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << text.SeenText();
+    EXPECT_FLOAT_EQ(bubble.Size().x, 336 - 2 * 68) << "the bubble keeps clear of the member's portrait";
 }
 
 } // namespace

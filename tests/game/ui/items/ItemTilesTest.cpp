@@ -113,6 +113,26 @@ TEST_F(ItemTiles, AShortGoalIsLargerAndAQuantityWithoutFormatShowsBothInMagenta)
     EXPECT_EQ(Text(tile, "Quantity/Over").GetColor(), Color::MAGENTA);
 }
 
+/// "78K/1500", a material's stock over what a weapon needs, once ran over both edges of its tile.
+TEST_F(ItemTiles, AStockAndItsGoalThatTheTileCannotHoldShrinkTogether)
+{
+    ItemTileWidget& tile = MakeTile();
+    CustomText& amount = Text(tile, "Quantity/Amount");
+    CustomText& over = Text(tile, "Quantity/Over");
+    tile.SetItemTile(nullptr, 78000, 1500, 7, ItemTileStyleEnum::QUANTITY_STOCK, CraftableItemStateEnum::OWNED, true);
+    RunFrames(2);
+    ASSERT_EQ(amount.SeenText() + over.SeenText(), "78K/1500");
+    EXPECT_EQ(amount.GetLayout().GetFault(), TextLayout::Fault::NONE);
+    EXPECT_EQ(over.GetLayout().GetFault(), TextLayout::Fault::NONE);
+    EXPECT_LT(amount.GetLayout().FontSize(), amount.FontSize());
+    EXPECT_EQ(amount.GetLayout().FontSize(), over.GetLayout().FontSize()) << "the two read as one figure";
+
+    tile.SetItemTile(nullptr, 3, 5, 7, ItemTileStyleEnum::QUANTITY_STOCK, CraftableItemStateEnum::OWNED, true);
+    RunFrames(2);
+    EXPECT_EQ(amount.GetLayout().FontSize(), amount.FontSize()) << "a short figure keeps its size";
+    EXPECT_EQ(over.GetLayout().FontSize(), over.FontSize());
+}
+
 TEST_F(ItemTiles, ATileTellsItsCompanionAndGreysOutOnlyWhileLocked)
 {
     ItemTileWidget& tile = MakeTile();
