@@ -499,6 +499,25 @@ TEST(BusyListenerTest, AProcessOutOfDescriptorsLetsASilentConnectionGoForTheNext
     EXPECT_THAT(AnswerTo(whole), testing::StartsWith("HTTP/1.1 200 "));
 }
 
+// With the process out of descriptors but one, as when held polls take all the others, clients that connect together
+// wait in the queue and are answered in turn: none is taken in only to be let go for the next.
+TEST(BusyListenerTest, AProcessOutOfDescriptorsKeepsNewConnectionsWaiting)
+{
+    constexpr int CLIENTS = 10;
+    HeldUpListener listener;
+    listener.HoldUp();
+    // Room for the clients' own sockets, and the server's side of one of them.
+    const DescriptorCap cap(CLIENTS + 1);
+    std::vector<RawClient> clients;
+    for (int client = 0; client < CLIENTS; ++client) {
+        clients.emplace_back(listener.Port()).Send("GET /quick HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+    listener.Free();
+    for (const RawClient& client : clients) {
+        EXPECT_THAT(AnswerTo(client), testing::StartsWith("HTTP/1.1 200 "));
+    }
+}
+
 // The reading thread can be kept from its sockets for a while: by many handshakes at once on a loaded machine, or
 // here by a sorter that takes its time. A client that spoke meanwhile was not silent.
 TEST(BusyListenerTest, AClientHeardWhileTheReaderWasBusyIsAnswered)
