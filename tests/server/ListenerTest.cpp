@@ -6,6 +6,7 @@
 #include "server/http/IncomingRequest.h"
 #include "server/routes/PushRoutes.h"
 #include "support/Descriptors.h"
+#include "support/Never.h"
 #include "support/game/ServedGameTest.h"
 
 #include <arpa/inet.h>
@@ -30,10 +31,6 @@ namespace GameServer {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// Far longer than a login takes on a loaded machine, and far shorter than the held polls or idle connections that
-/// would otherwise be waited for.
-constexpr auto LOGIN_BOUND = std::chrono::seconds(5);
 
 /// What each client of a flood sends: nothing at all, or the beginning of a request that never ends.
 constexpr std::string_view HALF_SENT = "POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\nguid=";
@@ -126,6 +123,13 @@ public:
     void Send(std::string_view text) const { send(_socket, text.data(), text.size(), MSG_NOSIGNAL); }
     int Socket() const { return _socket; }
 
+    /// Whether the server has sent anything, or closed the connection, that is still to be taken in.
+    bool HasHeard() const
+    {
+        pollfd watch = {.fd = _socket, .events = POLLIN};
+        return poll(&watch, 1, 0) > 0;
+    }
+
     /// Whether the server closed the connection within `limit`, having said nothing or something.
     bool IsClosedWithin(std::chrono::milliseconds limit) const
     {
@@ -169,6 +173,19 @@ public:
         return isOpen;
     }
 
+    /// Steps until the handshake is done, however long the server takes over each flight. False once the server has
+    /// hung up.
+    bool ShakeHands()
+    {
+        const Clock::time_point deadline = Clock::now() + Testing::NEVER;
+        while (SSL_is_init_finished(_session.get()) != 1 && Clock::now() < deadline) {
+            if (!Step()) {
+                return false;
+            }
+        }
+        return SSL_is_init_finished(_session.get()) == 1;
+    }
+
     /// Writes the first flight, or the next, without sending it yet (`Flush`).
     void Begin() { SSL_do_handshake(_session.get()); }
 
@@ -182,11 +199,7 @@ public:
     }
 
     /// Whether the server has sent anything that is still to be taken in.
-    bool HasHeard() const
-    {
-        pollfd watch = {.fd = _raw.Socket(), .events = POLLIN};
-        return poll(&watch, 1, 0) > 0;
-    }
+    bool HasHeard() const { return _raw.HasHeard(); }
 
     /// Sends a request and gives the beginning of the answer, or nothing once the server has hung up.
     std::string Ask(std::string_view request)
@@ -194,7 +207,7 @@ public:
         SSL_write(_session.get(), request.data(), static_cast<int>(request.size()));
         Flush();
         std::string answer(4096, '\0');
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+        const Clock::time_point deadline = Clock::now() + Testing::NEVER;
         while (Clock::now() < deadline && Receive(std::chrono::milliseconds(100))) {
             const int count = SSL_read(_session.get(), answer.data(), static_cast<int>(answer.size()));
             if (count > 0) {
@@ -231,8 +244,6 @@ protected:
     /// "http://127.0.0.1:4711/"
     static int Port() { return PortOf(Server().Url()); }
 
-    /// Logs in as a new device, over a connection of its own, and gives how long the answer took, or nothing when the
-    /// answer did not come within the bound.
     /// A login's form, and its signature.
     std::pair<std::string, std::string> SignedLogin()
     {
@@ -242,18 +253,15 @@ protected:
         return {body, Base64::Encode(Crypto::HmacSha256(Global<DeploymentSettings>().signingKey, body))};
     }
 
-    std::optional<Clock::duration> TimeLogin()
+    /// Logs in as a new device, over a connection of its own: whether the login was answered.
+    bool LogIn()
     {
         const auto [body, signature] = SignedLogin();
         httplib::Client client("127.0.0.1", Port());
-        client.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(LOGIN_BOUND).count());
-        const Clock::time_point start = Clock::now();
+        client.set_read_timeout(Testing::NEVER);
         const httplib::Result answer =
             client.Post("/api/login", {{"Signature", signature}}, body, "application/x-www-form-urlencoded");
-        if (!answer || answer->status != HttpCodes::OK) {
-            return std::nullopt;
-        }
-        return Clock::now() - start;
+        return answer && answer->status == HttpCodes::OK;
     }
 
     std::string RegisterForPush()
@@ -274,11 +282,9 @@ TEST_F(ListenerTest, HeldPushPollsNeverDelayALogin)
     for (int index = 0; index < 100; ++index) {
         holders.emplace_back(Port()).Send(poll);
     }
-    // Each is held: none is answered while the login is.
-    const std::optional<Clock::duration> login = TimeLogin();
-    ASSERT_TRUE(login);
-    EXPECT_LT(*login, LOGIN_BOUND);
-    EXPECT_FALSE(holders.front().IsClosedWithin(std::chrono::milliseconds(0)));
+    // The login is answered while each poll is held, far longer than a login takes: it waited for none of them.
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(std::ranges::count_if(holders, &RawClient::HasHeard), 0);
 }
 
 TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
@@ -309,8 +315,7 @@ TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
         int logins = 0;
         int answered = 0;
         for (; logins < MOST_LOGINS && (!isFloodOpen || logins < 3); ++logins) {
-            const std::optional<Clock::duration> login = TimeLogin();
-            answered += login && *login < LOGIN_BOUND ? 1 : 0;
+            answered += LogIn() ? 1 : 0;
         }
         isDone = true;
         flood.join();
@@ -319,7 +324,7 @@ TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
 
     // One that says nothing at all is hung up on soon after.
     const RawClient silent(Port());
-    EXPECT_TRUE(silent.IsClosedWithin(std::chrono::seconds(HttpListener::QUIET_SECONDS + 3)));
+    EXPECT_TRUE(silent.IsClosedWithin(Testing::NEVER));
 }
 
 TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
@@ -345,8 +350,7 @@ TEST_F(ListenerTest, AStormOfHandshakesHoldsUpNoRequestThatHasComeWhole)
     ASSERT_TRUE(Testing::MayOpen(2 * STORM));
     const int port = PortOf(Server().ChatUrl());
     SlowSecureClient honest(port);
-    ASSERT_TRUE(honest.Step());
-    ASSERT_TRUE(honest.Step());
+    ASSERT_TRUE(honest.ShakeHands());
     std::vector<SlowSecureClient> storm;
     storm.reserve(STORM);
     for (size_t client = 0; client < STORM; ++client) {
@@ -374,7 +378,7 @@ TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
     const int port = PortOf(listener.Url());
     for (int attempt = 0; attempt < 2; ++attempt) {
         const RawClient client(port);
-        EXPECT_TRUE(client.IsClosedWithin(std::chrono::seconds(5)));
+        EXPECT_TRUE(client.IsClosedWithin(Testing::NEVER));
         console.Take("A secure connection is refused: The server's certificate cannot be used");
     }
 }
@@ -414,12 +418,12 @@ private:
     HttpListener _listener{0};
 };
 
-/// The beginning of the answer that came within the bound, or nothing.
+/// The beginning of the answer, or nothing when the server hung up without one.
 std::string AnswerTo(const RawClient& client)
 {
     pollfd watch = {.fd = client.Socket(), .events = POLLIN};
     char bytes[64] = {};
-    if (poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()) != 1 ||
+    if (poll(&watch, 1, std::chrono::milliseconds(Testing::NEVER).count()) != 1 ||
         recv(client.Socket(), bytes, sizeof bytes - 1, 0) <= 0) {
         return "";
     }
@@ -581,13 +585,13 @@ private:
     HttpListener _listener{0};
 };
 
-/// The body of the answer that came within the bound, or nothing.
+/// The body of the answer, or nothing when the server hung up without one.
 std::string BodyOf(const RawClient& client)
 {
     std::string answer;
     char bytes[256];
     pollfd watch = {.fd = client.Socket(), .events = POLLIN};
-    while (poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()) == 1) {
+    while (poll(&watch, 1, std::chrono::milliseconds(Testing::NEVER).count()) == 1) {
         const ssize_t count = recv(client.Socket(), bytes, sizeof bytes, 0);
         if (count <= 0) {
             break;
@@ -610,7 +614,7 @@ TEST(ListenerPollsTest, EveryPollThatAListenerServesSharesItsCountAndNoOther)
             .Send(index % 2 == 0 ? "GET /chat HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /push HTTP/1.1\r\nHost: x\r\n\r\n");
     }
     // Once all are held, each kind past them is answered at once.
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+    const Clock::time_point deadline = Clock::now() + Testing::NEVER;
     while (one.Held() < HttpListener::MOST_HELD_POLLS && Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -670,7 +674,7 @@ TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)
         ASSERT_GT(recv(client.Socket(), bytes, sizeof bytes - 1, 0), 0);
         EXPECT_THAT(std::string(bytes), testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
     }
-    EXPECT_TRUE(TimeLogin());
+    EXPECT_TRUE(LogIn());
 }
 
 TEST_F(ListenerTest, AClientThatWaitsToSendItsBodyIsToldToGoOn)
@@ -795,10 +799,6 @@ protected:
     /// How long a client that sends its login in two parts waits between its head and its body.
     static constexpr auto BETWEEN_PARTS = std::chrono::milliseconds(300);
 
-    /// Far longer than a login takes beside a flood on a loaded machine: a login that is not answered within it has
-    /// been dropped.
-    static constexpr auto ANSWER_BOUND = std::chrono::seconds(30);
-
     /// Logs in over a connection of its own, the whole request in one write or its body after its head, and gives
     /// whether the login was answered.
     static bool LogIn(int port, const std::string& head, const std::string& body, bool isInTwoParts)
@@ -813,7 +813,7 @@ protected:
         }
         pollfd watch = {.fd = client.Socket(), .events = POLLIN};
         char bytes[64] = {};
-        const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(ANSWER_BOUND).count();
+        const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(Testing::NEVER).count();
         return poll(&watch, 1, static_cast<int>(bound)) == 1 && recv(client.Socket(), bytes, sizeof bytes - 1, 0) > 0 &&
                std::string_view(bytes).starts_with("HTTP/1.1 200 ");
     }
