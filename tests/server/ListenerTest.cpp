@@ -153,10 +153,7 @@ private:
 class SlowSecureClient
 {
 public:
-    explicit SlowSecureClient(int port)
-        : _raw(port),
-          _context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free),
-          _session(SSL_new(_context.get()), &SSL_free)
+    explicit SlowSecureClient(int port) : _raw(port), _session(SSL_new(Context()), &SSL_free)
     {
         // The session reads and writes memory; the test moves the bytes.
         SSL_set_bio(_session.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
@@ -198,14 +195,24 @@ public:
         }
     }
 
-    /// Whether the server has sent anything that is still to be taken in.
-    bool HasHeard() const { return _raw.HasHeard(); }
+    /// Whether the server has sent bytes that are still to be taken in; a connection that it closed has none.
+    bool IsAnswered() const
+    {
+        char byte = 0;
+        return recv(_raw.Socket(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
 
-    /// Sends a request and gives the beginning of the answer, or nothing once the server has hung up.
+    /// Sends part of a request, or all of it.
+    void Send(std::string_view text)
+    {
+        SSL_write(_session.get(), text.data(), static_cast<int>(text.size()));
+        Flush();
+    }
+
+    /// Sends a request, or its end, and gives the beginning of the answer, or nothing once the server has hung up.
     std::string Ask(std::string_view request)
     {
-        SSL_write(_session.get(), request.data(), static_cast<int>(request.size()));
-        Flush();
+        Send(request);
         std::string answer(4096, '\0');
         const Clock::time_point deadline = Clock::now() + Testing::NEVER;
         while (Clock::now() < deadline && Receive(std::chrono::milliseconds(100))) {
@@ -218,6 +225,15 @@ public:
     }
 
 private:
+    /// One for every client, as making one takes far longer than a first flight: a storm of clients is made quickly
+    /// enough that the connections made before it are not yet quiet.
+    static SSL_CTX* Context()
+    {
+        static const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                               &SSL_CTX_free);
+        return context.get();
+    }
+
     bool Receive(std::chrono::milliseconds limit)
     {
         pollfd watch = {.fd = _raw.Socket(), .events = POLLIN};
@@ -234,7 +250,6 @@ private:
     }
 
     RawClient _raw;
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
     std::unique_ptr<SSL, decltype(&SSL_free)> _session;
 };
 
@@ -349,23 +364,30 @@ TEST_F(ListenerTest, AStormOfHandshakesHoldsUpNoRequestThatHasComeWhole)
     constexpr size_t STORM = 200;
     ASSERT_TRUE(Testing::MayOpen(2 * STORM));
     const int port = PortOf(Server().ChatUrl());
+    constexpr std::string_view REQUEST = "GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n";
     SlowSecureClient honest(port);
     ASSERT_TRUE(honest.ShakeHands());
+    // The honest request's head comes a byte at a time while the storm is made, so that the connection is never quiet
+    // however long the making takes on a loaded machine; its blank line comes last.
+    size_t sent = 0;
     std::vector<SlowSecureClient> storm;
     storm.reserve(STORM);
     for (size_t client = 0; client < STORM; ++client) {
         storm.emplace_back(port);
         storm.back().Begin();
+        if (client % 8 == 0 && sent + 4 < REQUEST.size()) {
+            honest.Send(REQUEST.substr(sent++, 1));
+        }
     }
     // Taken in by the server, and well within the quiet time of the honest connection.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // Every first flight, then the honest request, all sent before the server can have made more than a few
-    // signatures.
+    // Every first flight, then the end of the honest request, all sent before the server can have made more than a
+    // few signatures.
     for (SlowSecureClient& client : storm) {
         client.Flush();
     }
-    EXPECT_THAT(honest.Ask("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"), testing::StartsWith("HTTP/1.1 404"));
-    const auto answered = std::ranges::count_if(storm, &SlowSecureClient::HasHeard);
+    EXPECT_THAT(honest.Ask(REQUEST.substr(sent)), testing::StartsWith("HTTP/1.1 404"));
+    const auto answered = std::ranges::count_if(storm, &SlowSecureClient::IsAnswered);
     EXPECT_LT(answered, STORM / 2) << "handshakes answered before the request that came after them";
     console.Take("The server refused GET /nothing");
 }
