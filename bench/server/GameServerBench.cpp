@@ -1,4 +1,5 @@
-// The game server's own costs: a signed activity, many clients at once, and a start with its first login. The server
+// The game server's own costs: a signed activity, many clients at once, a start with its first login, and a new
+// player's login and a signed activity as the players grow. The server
 // plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps its players in memory, so
 // that what is timed is the server's work and not the disk's.
 //
@@ -10,10 +11,13 @@
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "server/Deployment.h"
+#include "server/FreshTokens.h"
 #include "server/LocalServer.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
 #include "server/http/HttpListener.h"
+#include "server/players/Player.h"
+#include "server/players/PlayerStore.h"
 #include "support/server/ChatClient.h"
 
 #include <atomic>
@@ -24,6 +28,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <httplib.h>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <unistd.h>
@@ -218,6 +223,104 @@ void StartAndFirstLogin(benchmark::State& state)
     }
 }
 BENCHMARK(StartAndFirstLogin)->Unit(benchmark::kMillisecond);
+
+/// Players past those whose fresh tokens the server keeps, so that each new session drops the oldest.
+constexpr int SESSIONS = FreshTokens::MOST_SESSIONS + 1'000;
+
+/// A server whose players' file holds `players` players: the last of them, up to SESSIONS, logged in as devices of
+/// their own, and those before written straight into the file, as their logins would take long.
+class Crowd
+{
+public:
+    explicit Crowd(int players) : _profile(fmt::format("crowd-{}", players))
+    {
+        const int sessions = std::min(players, SESSIONS);
+        WritePlayers(players - sessions);
+        server.emplace(OptionsFor(_profile));
+        signingKey = Deployment(_profile.Path()).SigningKey();
+        for (int session = 0; session < sessions; ++session) {
+            LogInNewDevice();
+        }
+    }
+
+    /// The crowd of `players`, made once: of the crowds only the last asked for is kept, as each takes its room.
+    static Crowd& Of(int players)
+    {
+        static std::unique_ptr<Crowd> crowd;
+        if (!crowd || crowd->_players != players) {
+            crowd.reset();
+            crowd = std::make_unique<Crowd>(players);
+            crowd->_players = players;
+        }
+        return *crowd;
+    }
+
+    /// A device that no player has yet, logged in: the login's answer.
+    HttpResponse LogInNewDevice()
+    {
+        Device device(signingKey, fmt::format("crowd-device-{}", ++_devices));
+        return Ask(*server, device, "/api/login", device.LoginForm());
+    }
+
+    std::optional<LocalServer> server;
+    std::string signingKey;
+
+private:
+    /// In one transaction, before the server opens the file.
+    void WritePlayers(int count) const
+    {
+        const Rules rules(ContentFolder());
+        PlayerStore store(_profile.Path() / "Server" / "players.db");
+        store.Transact([&] {
+            for (int number = 1; number <= count; ++number) {
+                store.Add(Player::CreateRecord(number, rules, NOW));
+            }
+        });
+    }
+
+    MemoryProfile _profile;
+    int _players = 0;
+    int _devices = 0;
+};
+
+/// A new player's login, among as many players as the argument.
+void NewPlayerLogin(benchmark::State& state)
+{
+    Crowd& crowd = Crowd::Of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const HttpResponse answer = crowd.LogInNewDevice();
+        if (answer.status != 200) {
+            state.SkipWithError(answer.body.c_str());
+            break;
+        }
+    }
+}
+
+/// One client's signed activities, among as many players as the argument.
+void SignedActivityAmongPlayers(benchmark::State& state)
+{
+    Crowd& crowd = Crowd::Of(static_cast<int>(state.range(0)));
+    Device device(crowd.signingKey, "crowd-activity");
+    Ask(*crowd.server, device, "/api/login", device.LoginForm());
+    for (int round = 0; round < WARM_UP_ACTIVITIES; ++round) {
+        Ask(*crowd.server, device, ACTIVITY, device.NextActivityForm());
+    }
+    for (auto _ : state) {
+        const HttpResponse answer = SendActivity(*crowd.server, device);
+        if (answer.status != 200) {
+            state.SkipWithError(answer.body.c_str());
+            break;
+        }
+    }
+}
+
+// Each crowd serves both before the next is made.
+BENCHMARK(NewPlayerLogin)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SignedActivityAmongPlayers)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewPlayerLogin)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SignedActivityAmongPlayers)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewPlayerLogin)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SignedActivityAmongPlayers)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 /// The chat's members of the benchmark below: those that hold the polls and write, and the honest one.
 constexpr const char* GUILD = "IRON_TIDE";

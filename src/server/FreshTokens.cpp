@@ -7,22 +7,34 @@ namespace GameServer {
 bool FreshTokens::Take(const std::string& playerId, const std::string& number)
 {
     const std::scoped_lock lock(_mutex);
-    const std::string* fresh = _numberBySession.Find(playerId);
-    if (!fresh || !Crypto::AreEqual(*fresh, number)) {
+    const auto found = _bySession.find(playerId);
+    if (found == _bySession.end() || !Crypto::AreEqual(found->second->number, number)) {
         return false;
     }
-    _numberBySession.Remove(playerId);
+    Forget(playerId);
     return true;
 }
 
 void FreshTokens::Keep(const std::string& playerId, std::string number)
 {
     const std::scoped_lock lock(_mutex);
-    _numberBySession.Remove(playerId);
-    while (_numberBySession.Size() >= MOST_SESSIONS) {
-        _numberBySession.Remove(std::string(_numberBySession.begin()->key));
+    Forget(playerId);
+    while (_byAge.size() >= static_cast<size_t>(MOST_SESSIONS)) {
+        Forget(_byAge.front().playerId);
     }
-    _numberBySession.Set(playerId, std::move(number));
+    _byAge.push_back({.playerId = playerId, .number = std::move(number)});
+    _bySession.emplace(playerId, std::prev(_byAge.end()));
+}
+
+void FreshTokens::Forget(const std::string& playerId)
+{
+    const auto found = _bySession.find(playerId);
+    if (found == _bySession.end()) {
+        return;
+    }
+    const std::list<Fresh>::iterator fresh = found->second;
+    _bySession.erase(found);
+    _byAge.erase(fresh);
 }
 
 } // namespace GameServer

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "base/containers/OrderedMap.h"
 #include "server/Namespace.h"
 
+#include <list>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace GameServer {
 
@@ -26,8 +27,21 @@ public:
     void Keep(const std::string& playerId, std::string number);
 
 private:
+    /// A session's fresh token.
+    struct Fresh
+    {
+        std::string playerId;
+        std::string number;
+    };
+
+    /// Drops the session's token. Under the mutex.
+    void Forget(const std::string& playerId);
+
     std::mutex _mutex;
-    OrderedMap<std::string, std::string> _numberBySession;
+    /// Oldest first, and each found through the index, so that a token is kept, taken and dropped in constant time
+    /// however many sessions there are.
+    std::list<Fresh> _byAge;
+    std::unordered_map<std::string, std::list<Fresh>::iterator> _bySession;
 };
 
 } // namespace GameServer

@@ -267,7 +267,7 @@ std::string GameApi::AddPlayer(FunctionRef<void(Player&)> edit)
 {
     std::string id;
     _store.Transact([&] {
-        PlayerRecord record = Player::CreateRecord(_store.PlayerCount() + 1, rules, _options.utcNow());
+        PlayerRecord record = Player::CreateRecord(Player::NextNumber(_store.GreatestId()), rules, _options.utcNow());
         Player player(record, rules, _options.utcNow());
         edit(player);
         player.ScheduleRefills();
@@ -311,7 +311,7 @@ HttpResponse GameApi::Login(const Form& form)
         const DateTime now = _options.utcNow();
         std::optional<PlayerRecord> record = _store.FindByDevice(guid);
         if (!record) {
-            record = Player::CreateRecord(_store.PlayerCount() + 1, rules, now);
+            record = Player::CreateRecord(Player::NextNumber(_store.GreatestId()), rules, now);
         }
         record->lastActivity = {.tokenKey = Hex::Encode(Crypto::RandomBytes(SECRET_BYTES))};
 

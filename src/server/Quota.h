@@ -13,10 +13,11 @@ namespace GameServer {
 /// bound for one caller and one for all. A stand-in keeps nothing for a caller unless its quota fits. Its owner calls
 /// it under its own lock.
 ///
-/// A full store locks no newcomer out. What nobody has used since it was kept gives way first; then the caller that
-/// holds the most gives way, its oldest first, to one that would still hold less; and a caller that holds as much as
-/// any other is refused, so that nothing a caller uses goes for the sake of one that holds more. A store whose records
-/// live in the players' file counts them there and asks the static `MakeRoom`; one in memory keeps a Quota.
+/// A full store locks no newcomer out. What nobody has used since it was kept, or has served its use, gives way first;
+/// then the caller that holds the most gives way, its oldest first, to one that would still hold less; and a caller
+/// that holds as much as any other is refused, so that nothing a caller uses goes for the sake of one that holds more.
+/// A store whose records live in the players' file counts them there and asks the static `MakeRoom`; one in memory
+/// keeps a Quota.
 class Quota
 {
 public:
@@ -36,7 +37,8 @@ public:
         std::string largestOther;
         int64_t ofLargestOther = 0;
 
-        /// Of what is held, what nobody has used since it was kept.
+        /// Of what is held, what nobody has used since it was kept, or what has served its use, such as a message
+        /// that was read and kept.
         int64_t unused = 0;
     };
 

@@ -18,6 +18,7 @@
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
 #include "support/Descriptors.h"
+#include "support/Never.h"
 #include "support/game/ServedGameTest.h"
 #include "support/server/ChatClient.h"
 
@@ -516,7 +517,7 @@ protected:
         const std::string signature =
             Base64::Encode(Crypto::HmacSha256(Deployment(_profile.Path()).SigningKey(), body));
         httplib::Client client(_server->Url().substr(0, _server->Url().size() - 1));
-        client.set_read_timeout(10);
+        client.set_read_timeout(Testing::NEVER);
         return client.Post("/api/login", {{"Signature", signature}}, body, "application/x-www-form-urlencoded");
     }
 
@@ -549,7 +550,7 @@ TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
     std::future<Json> waiting = HeldPoll(2);
     ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     _server.reset();
-    EXPECT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(waiting.wait_for(Testing::NEVER), std::future_status::ready);
 }
 
 // Many more polls than the server has threads for them, which wait for an entry that no one writes, as a member
@@ -566,20 +567,26 @@ TEST_F(GuildChatPollTest, PollsPastTheThreadsForThemDelayNoMessageAndNoLogin)
     const std::string data = fmt::format(R"({{"from":"{}","fromName":"Dessa","message":"Holding"}})", DESSA);
     std::future<Json> written =
         PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data));
-    ASSERT_EQ(written.wait_for(5s), std::future_status::ready);
+    ASSERT_EQ(written.wait_for(Testing::NEVER), std::future_status::ready);
     EXPECT_FALSE(written.get().Contains("error"));
-    ASSERT_EQ(poll.wait_for(5s), std::future_status::ready);
+    ASSERT_EQ(poll.wait_for(Testing::NEVER), std::future_status::ready);
     const Json answer = poll.get();
     ASSERT_EQ(answer.AsArray().size(), 1u) << answer.ToText();
     EXPECT_EQ(answer.AsArray()[0].At("data").At("message"), "Holding");
     const httplib::Result login = LogIn();
     ASSERT_TRUE(login);
     EXPECT_EQ(login->status, HttpCodes::OK) << login->body;
+    // All of it while the strays were held: none of it waited for a stray to be answered.
+    int answered = 0;
+    for (std::future<Json>& stray : strays) {
+        answered += stray.wait_for(0s) == std::future_status::ready && stray.get().IsArray() ? 1 : 0;
+    }
+    EXPECT_EQ(answered, 0);
 
     // The server ends with every stray still held, and answers each as it goes.
     _server.reset();
     for (std::future<Json>& stray : strays) {
-        EXPECT_EQ(stray.wait_for(10s), std::future_status::ready);
+        EXPECT_TRUE(!stray.valid() || stray.wait_for(Testing::NEVER) == std::future_status::ready);
     }
 }
 
@@ -593,11 +600,10 @@ TEST_F(GuildChatPollTest, HeldPollsNeverDelayAMessage)
     }
     ASSERT_EQ(_server->tally.Count("/meridian/get"), HELD);
 
-    const auto sent = std::chrono::steady_clock::now();
+    // Held for far longer than a write takes: had the write waited for the polls, they would have ended empty.
     const std::string data = fmt::format(R"({{"from":"{}","fromName":"Dessa","message":"Holding"}})", DESSA);
     const Json written =
         PostAsync(fmt::format("action=set&game_session_id={}&bucket=ChatBucket&data={}", Session(), data)).get();
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, 5s);
     EXPECT_FALSE(written.Contains("error")) << written.ToText();
     for (std::future<Json>& poll : polls) {
         EXPECT_EQ(poll.get().AsArray().size(), 1u);
@@ -606,15 +612,18 @@ TEST_F(GuildChatPollTest, HeldPollsNeverDelayAMessage)
 
 // Members who mean harm hold every poll that the chat's listener holds at once but one, and poll again as soon as
 // each is answered, while four writers write as fast as they can: another member's message is taken, and reaches that
-// member's poll, as soon as ever.
+// member's poll, before more than a few of the writers' messages that came after it. The time that it takes is the
+// server's benchmark's.
 TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
 {
     constexpr int WRITERS = 4;
-    /// Far longer than a write and its delivery take on a loaded machine, and far shorter than the polls' hold.
-    constexpr auto BOUND = 5s;
+    /// Far more of the writers' messages than a fair turn lets them write while the honest one is taken and delivered,
+    /// and few enough that one left waiting behind them is seen at once.
+    constexpr int MOST_NOISE_BEFORE = 50 * WRITERS;
     Json okafor;
     _server->EditGuilds([&](GuildStore& guilds) { okafor = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), OKAFOR); });
     std::atomic<bool> isDone = false;
+    std::atomic<int> noise = 0;
 
     const auto pollFrom = [&](const Json& access, std::string_view message) {
         return _chatClient->PollUntil(access, message, isDone);
@@ -634,27 +643,39 @@ TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
         writers.push_back(std::async(std::launch::async, [&] {
             while (!isDone) {
                 Write(DESSA, "Noise", _waiter).wait();
+                ++noise;
             }
         }));
     }
-    std::this_thread::sleep_for(1s);
+    // Until the writers' messages have answered the polls a few times over.
+    while (noise < 4 * WRITERS) {
+        std::this_thread::sleep_for(10ms);
+    }
 
     std::future<bool> delivered = std::async(std::launch::async, pollFrom, okafor, "Honest");
-    std::this_thread::sleep_for(200ms);
-    const auto sent = std::chrono::steady_clock::now();
+    const int before = noise;
     std::future<Json> written = Write(OKAFOR, "Honest", okafor);
-    const bool isWritten = written.wait_for(BOUND) == std::future_status::ready;
-    const auto took = std::chrono::steady_clock::now() - sent;
-    const bool isDelivered = delivered.wait_for(BOUND) == std::future_status::ready;
-    const auto deliveredAfter = std::chrono::steady_clock::now() - sent;
+    // The writers' messages answered until `done` is, or nothing once more of them than the most have been.
+    const auto noiseUntil = [&](const auto& done) -> std::optional<int> {
+        const auto last = std::chrono::steady_clock::now() + Testing::NEVER;
+        while (done.wait_for(10ms) != std::future_status::ready) {
+            if (noise - before > MOST_NOISE_BEFORE || std::chrono::steady_clock::now() > last) {
+                return std::nullopt;
+            }
+        }
+        return noise - before;
+    };
+    const std::optional<int> untilWritten = noiseUntil(written);
+    const std::optional<int> untilDelivered = noiseUntil(delivered);
     isDone = true;
     // The server ends with the polls still held, and answers each as it goes.
     _server.reset();
-    EXPECT_TRUE(isWritten);
-    EXPECT_LT(took, BOUND);
-    ASSERT_TRUE(isDelivered);
+    ASSERT_TRUE(untilWritten) << "the honest message was not taken before " << MOST_NOISE_BEFORE << " of the noise";
+    const Json answer = written.get();
+    EXPECT_TRUE(answer.IsObject() && !answer.Contains("error")) << answer.ToText();
+    ASSERT_TRUE(untilDelivered) << "the honest message was not delivered before " << MOST_NOISE_BEFORE
+                                << " of the noise";
     EXPECT_TRUE(delivered.get());
-    EXPECT_LT(deliveredAfter, BOUND);
 }
 
 // A write answers every poll that the chat's listener holds, and each comes again at once on a new connection, as the

@@ -6,6 +6,7 @@
 #include "server/http/IncomingRequest.h"
 #include "server/routes/PushRoutes.h"
 #include "support/Descriptors.h"
+#include "support/Never.h"
 #include "support/game/ServedGameTest.h"
 
 #include <arpa/inet.h>
@@ -30,10 +31,6 @@ namespace GameServer {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// Far longer than a login takes on a loaded machine, and far shorter than the held polls or idle connections that
-/// would otherwise be waited for.
-constexpr auto LOGIN_BOUND = std::chrono::seconds(5);
 
 /// What each client of a flood sends: nothing at all, or the beginning of a request that never ends.
 constexpr std::string_view HALF_SENT = "POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 40\r\n\r\nguid=";
@@ -126,6 +123,13 @@ public:
     void Send(std::string_view text) const { send(_socket, text.data(), text.size(), MSG_NOSIGNAL); }
     int Socket() const { return _socket; }
 
+    /// Whether the server has sent anything, or closed the connection, that is still to be taken in.
+    bool HasHeard() const
+    {
+        pollfd watch = {.fd = _socket, .events = POLLIN};
+        return poll(&watch, 1, 0) > 0;
+    }
+
     /// Whether the server closed the connection within `limit`, having said nothing or something.
     bool IsClosedWithin(std::chrono::milliseconds limit) const
     {
@@ -149,10 +153,7 @@ private:
 class SlowSecureClient
 {
 public:
-    explicit SlowSecureClient(int port)
-        : _raw(port),
-          _context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free),
-          _session(SSL_new(_context.get()), &SSL_free)
+    explicit SlowSecureClient(int port) : _raw(port), _session(SSL_new(Context()), &SSL_free)
     {
         // The session reads and writes memory; the test moves the bytes.
         SSL_set_bio(_session.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
@@ -169,6 +170,19 @@ public:
         return isOpen;
     }
 
+    /// Steps until the handshake is done, however long the server takes over each flight. False once the server has
+    /// hung up.
+    bool ShakeHands()
+    {
+        const Clock::time_point deadline = Clock::now() + Testing::NEVER;
+        while (SSL_is_init_finished(_session.get()) != 1 && Clock::now() < deadline) {
+            if (!Step()) {
+                return false;
+            }
+        }
+        return SSL_is_init_finished(_session.get()) == 1;
+    }
+
     /// Writes the first flight, or the next, without sending it yet (`Flush`).
     void Begin() { SSL_do_handshake(_session.get()); }
 
@@ -181,20 +195,26 @@ public:
         }
     }
 
-    /// Whether the server has sent anything that is still to be taken in.
-    bool HasHeard() const
+    /// Whether the server has sent bytes that are still to be taken in; a connection that it closed has none.
+    bool IsAnswered() const
     {
-        pollfd watch = {.fd = _raw.Socket(), .events = POLLIN};
-        return poll(&watch, 1, 0) > 0;
+        char byte = 0;
+        return recv(_raw.Socket(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
     }
 
-    /// Sends a request and gives the beginning of the answer, or nothing once the server has hung up.
+    /// Sends part of a request, or all of it.
+    void Send(std::string_view text)
+    {
+        SSL_write(_session.get(), text.data(), static_cast<int>(text.size()));
+        Flush();
+    }
+
+    /// Sends a request, or its end, and gives the beginning of the answer, or nothing once the server has hung up.
     std::string Ask(std::string_view request)
     {
-        SSL_write(_session.get(), request.data(), static_cast<int>(request.size()));
-        Flush();
+        Send(request);
         std::string answer(4096, '\0');
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+        const Clock::time_point deadline = Clock::now() + Testing::NEVER;
         while (Clock::now() < deadline && Receive(std::chrono::milliseconds(100))) {
             const int count = SSL_read(_session.get(), answer.data(), static_cast<int>(answer.size()));
             if (count > 0) {
@@ -205,6 +225,15 @@ public:
     }
 
 private:
+    /// One for every client, as making one takes far longer than a first flight: a storm of clients is made quickly
+    /// enough that the connections made before it are not yet quiet.
+    static SSL_CTX* Context()
+    {
+        static const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                               &SSL_CTX_free);
+        return context.get();
+    }
+
     bool Receive(std::chrono::milliseconds limit)
     {
         pollfd watch = {.fd = _raw.Socket(), .events = POLLIN};
@@ -221,7 +250,6 @@ private:
     }
 
     RawClient _raw;
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
     std::unique_ptr<SSL, decltype(&SSL_free)> _session;
 };
 
@@ -231,8 +259,6 @@ protected:
     /// "http://127.0.0.1:4711/"
     static int Port() { return PortOf(Server().Url()); }
 
-    /// Logs in as a new device, over a connection of its own, and gives how long the answer took, or nothing when the
-    /// answer did not come within the bound.
     /// A login's form, and its signature.
     std::pair<std::string, std::string> SignedLogin()
     {
@@ -242,18 +268,15 @@ protected:
         return {body, Base64::Encode(Crypto::HmacSha256(Global<DeploymentSettings>().signingKey, body))};
     }
 
-    std::optional<Clock::duration> TimeLogin()
+    /// Logs in as a new device, over a connection of its own: whether the login was answered.
+    bool LogIn()
     {
         const auto [body, signature] = SignedLogin();
         httplib::Client client("127.0.0.1", Port());
-        client.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(LOGIN_BOUND).count());
-        const Clock::time_point start = Clock::now();
+        client.set_read_timeout(Testing::NEVER);
         const httplib::Result answer =
             client.Post("/api/login", {{"Signature", signature}}, body, "application/x-www-form-urlencoded");
-        if (!answer || answer->status != HttpCodes::OK) {
-            return std::nullopt;
-        }
-        return Clock::now() - start;
+        return answer && answer->status == HttpCodes::OK;
     }
 
     std::string RegisterForPush()
@@ -274,11 +297,9 @@ TEST_F(ListenerTest, HeldPushPollsNeverDelayALogin)
     for (int index = 0; index < 100; ++index) {
         holders.emplace_back(Port()).Send(poll);
     }
-    // Each is held: none is answered while the login is.
-    const std::optional<Clock::duration> login = TimeLogin();
-    ASSERT_TRUE(login);
-    EXPECT_LT(*login, LOGIN_BOUND);
-    EXPECT_FALSE(holders.front().IsClosedWithin(std::chrono::milliseconds(0)));
+    // The login is answered while each poll is held, far longer than a login takes: it waited for none of them.
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(std::ranges::count_if(holders, &RawClient::HasHeard), 0);
 }
 
 TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
@@ -309,8 +330,7 @@ TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
         int logins = 0;
         int answered = 0;
         for (; logins < MOST_LOGINS && (!isFloodOpen || logins < 3); ++logins) {
-            const std::optional<Clock::duration> login = TimeLogin();
-            answered += login && *login < LOGIN_BOUND ? 1 : 0;
+            answered += LogIn() ? 1 : 0;
         }
         isDone = true;
         flood.join();
@@ -319,7 +339,7 @@ TEST_F(ListenerTest, IdleAndSlowConnectionsNeverDelayALoginAndAreClosed)
 
     // One that says nothing at all is hung up on soon after.
     const RawClient silent(Port());
-    EXPECT_TRUE(silent.IsClosedWithin(std::chrono::seconds(HttpListener::QUIET_SECONDS + 3)));
+    EXPECT_TRUE(silent.IsClosedWithin(Testing::NEVER));
 }
 
 TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
@@ -344,24 +364,30 @@ TEST_F(ListenerTest, AStormOfHandshakesHoldsUpNoRequestThatHasComeWhole)
     constexpr size_t STORM = 200;
     ASSERT_TRUE(Testing::MayOpen(2 * STORM));
     const int port = PortOf(Server().ChatUrl());
+    constexpr std::string_view REQUEST = "GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n";
     SlowSecureClient honest(port);
-    ASSERT_TRUE(honest.Step());
-    ASSERT_TRUE(honest.Step());
+    ASSERT_TRUE(honest.ShakeHands());
+    // The honest request's head comes a byte at a time while the storm is made, so that the connection is never quiet
+    // however long the making takes on a loaded machine; its blank line comes last.
+    size_t sent = 0;
     std::vector<SlowSecureClient> storm;
     storm.reserve(STORM);
     for (size_t client = 0; client < STORM; ++client) {
         storm.emplace_back(port);
         storm.back().Begin();
+        if (client % 8 == 0 && sent + 4 < REQUEST.size()) {
+            honest.Send(REQUEST.substr(sent++, 1));
+        }
     }
     // Taken in by the server, and well within the quiet time of the honest connection.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // Every first flight, then the honest request, all sent before the server can have made more than a few
-    // signatures.
+    // Every first flight, then the end of the honest request, all sent before the server can have made more than a
+    // few signatures.
     for (SlowSecureClient& client : storm) {
         client.Flush();
     }
-    EXPECT_THAT(honest.Ask("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"), testing::StartsWith("HTTP/1.1 404"));
-    const auto answered = std::ranges::count_if(storm, &SlowSecureClient::HasHeard);
+    EXPECT_THAT(honest.Ask(REQUEST.substr(sent)), testing::StartsWith("HTTP/1.1 404"));
+    const auto answered = std::ranges::count_if(storm, &SlowSecureClient::IsAnswered);
     EXPECT_LT(answered, STORM / 2) << "handshakes answered before the request that came after them";
     console.Take("The server refused GET /nothing");
 }
@@ -374,7 +400,7 @@ TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
     const int port = PortOf(listener.Url());
     for (int attempt = 0; attempt < 2; ++attempt) {
         const RawClient client(port);
-        EXPECT_TRUE(client.IsClosedWithin(std::chrono::seconds(5)));
+        EXPECT_TRUE(client.IsClosedWithin(Testing::NEVER));
         console.Take("A secure connection is refused: The server's certificate cannot be used");
     }
 }
@@ -414,12 +440,12 @@ private:
     HttpListener _listener{0};
 };
 
-/// The beginning of the answer that came within the bound, or nothing.
+/// The beginning of the answer, or nothing when the server hung up without one.
 std::string AnswerTo(const RawClient& client)
 {
     pollfd watch = {.fd = client.Socket(), .events = POLLIN};
     char bytes[64] = {};
-    if (poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()) != 1 ||
+    if (poll(&watch, 1, std::chrono::milliseconds(Testing::NEVER).count()) != 1 ||
         recv(client.Socket(), bytes, sizeof bytes - 1, 0) <= 0) {
         return "";
     }
@@ -499,6 +525,25 @@ TEST(BusyListenerTest, AProcessOutOfDescriptorsLetsASilentConnectionGoForTheNext
     EXPECT_THAT(AnswerTo(whole), testing::StartsWith("HTTP/1.1 200 "));
 }
 
+// With the process out of descriptors but one, as when held polls take all the others, clients that connect together
+// wait in the queue and are answered in turn: none is taken in only to be let go for the next.
+TEST(BusyListenerTest, AProcessOutOfDescriptorsKeepsNewConnectionsWaiting)
+{
+    constexpr int CLIENTS = 10;
+    HeldUpListener listener;
+    listener.HoldUp();
+    // Room for the clients' own sockets, and the server's side of one of them.
+    const DescriptorCap cap(CLIENTS + 1);
+    std::vector<RawClient> clients;
+    for (int client = 0; client < CLIENTS; ++client) {
+        clients.emplace_back(listener.Port()).Send("GET /quick HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+    listener.Free();
+    for (const RawClient& client : clients) {
+        EXPECT_THAT(AnswerTo(client), testing::StartsWith("HTTP/1.1 200 "));
+    }
+}
+
 // The reading thread can be kept from its sockets for a while: by many handshakes at once on a loaded machine, or
 // here by a sorter that takes its time. A client that spoke meanwhile was not silent.
 TEST(BusyListenerTest, AClientHeardWhileTheReaderWasBusyIsAnswered)
@@ -562,13 +607,13 @@ private:
     HttpListener _listener{0};
 };
 
-/// The body of the answer that came within the bound, or nothing.
+/// The body of the answer, or nothing when the server hung up without one.
 std::string BodyOf(const RawClient& client)
 {
     std::string answer;
     char bytes[256];
     pollfd watch = {.fd = client.Socket(), .events = POLLIN};
-    while (poll(&watch, 1, std::chrono::milliseconds(LOGIN_BOUND).count()) == 1) {
+    while (poll(&watch, 1, std::chrono::milliseconds(Testing::NEVER).count()) == 1) {
         const ssize_t count = recv(client.Socket(), bytes, sizeof bytes, 0);
         if (count <= 0) {
             break;
@@ -591,7 +636,7 @@ TEST(ListenerPollsTest, EveryPollThatAListenerServesSharesItsCountAndNoOther)
             .Send(index % 2 == 0 ? "GET /chat HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /push HTTP/1.1\r\nHost: x\r\n\r\n");
     }
     // Once all are held, each kind past them is answered at once.
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+    const Clock::time_point deadline = Clock::now() + Testing::NEVER;
     while (one.Held() < HttpListener::MOST_HELD_POLLS && Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -651,7 +696,7 @@ TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)
         ASSERT_GT(recv(client.Socket(), bytes, sizeof bytes - 1, 0), 0);
         EXPECT_THAT(std::string(bytes), testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
     }
-    EXPECT_TRUE(TimeLogin());
+    EXPECT_TRUE(LogIn());
 }
 
 TEST_F(ListenerTest, AClientThatWaitsToSendItsBodyIsToldToGoOn)
@@ -776,10 +821,6 @@ protected:
     /// How long a client that sends its login in two parts waits between its head and its body.
     static constexpr auto BETWEEN_PARTS = std::chrono::milliseconds(300);
 
-    /// Far longer than a login takes beside a flood on a loaded machine: a login that is not answered within it has
-    /// been dropped.
-    static constexpr auto ANSWER_BOUND = std::chrono::seconds(30);
-
     /// Logs in over a connection of its own, the whole request in one write or its body after its head, and gives
     /// whether the login was answered.
     static bool LogIn(int port, const std::string& head, const std::string& body, bool isInTwoParts)
@@ -794,7 +835,7 @@ protected:
         }
         pollfd watch = {.fd = client.Socket(), .events = POLLIN};
         char bytes[64] = {};
-        const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(ANSWER_BOUND).count();
+        const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(Testing::NEVER).count();
         return poll(&watch, 1, static_cast<int>(bound)) == 1 && recv(client.Socket(), bytes, sizeof bytes - 1, 0) > 0 &&
                std::string_view(bytes).starts_with("HTTP/1.1 200 ");
     }

@@ -1,6 +1,7 @@
 #include "server/players/PlayerStore.h"
 
 #include "base/log/Console.h"
+#include "server/players/Player.h"
 #include "support/TestPaths.h"
 
 #include <fmt/format.h>
@@ -106,6 +107,30 @@ TEST_F(PlayerStoreTest, TextThatAnOlderServerStoredIsMendedOnceAFile)
     PlayerStore reopened(folder / "older.db");
     EXPECT_EQ(notesOf(reopened), std::vector<std::string>{broken});
     EXPECT_TRUE(console.Take().empty());
+}
+
+// A new player's number comes after the greatest so far, never after the count, which a file whose players do not
+// run from 1 without a gap would give to a player there already.
+TEST_F(PlayerStoreTest, ANewPlayersNumberComesAfterTheGreatestId)
+{
+    std::optional<std::string> none;
+    store.Transact([&] { none = store.GreatestId(); });
+    EXPECT_EQ(Player::NextNumber(none), 1);
+
+    std::optional<std::string> greatest;
+    store.Transact([&] {
+        // As the ids' order as text would not be that of their numbers unless all have one width.
+        for (const std::string_view id :
+             {"0000000000000000000000ff", "000000000000000000000029", "00000000000000000000100a"}) {
+            store.Run("INSERT INTO players (id, device, session, record) VALUES (?1, ?1, ?1, '{}')", {id});
+        }
+        greatest = store.GreatestId();
+    });
+    EXPECT_EQ(Player::NextNumber(greatest), 0x100b);
+
+    for (const std::string_view unknown : {"", "29", "00000000000000000000zz29", "0000000000000000ffffffff"}) {
+        EXPECT_THROW(Player::NextNumber(std::string(unknown)), FormatError) << unknown;
+    }
 }
 
 } // namespace

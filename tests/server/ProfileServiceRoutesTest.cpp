@@ -102,12 +102,33 @@ protected:
         return {device.At("federated_id").AsText(), device.At("qorvmobi_access_token").AsText()};
     }
 
-    /// The status of a message sent with the token to each of the destinations, which may come more than once.
-    static int SendAs(const std::string& token, const std::vector<std::string>& destinations, int number)
+    /// The status of a message sent with the token to each of the destinations, which may come more than once, with
+    /// the `fields` given.
+    static int SendAs(const std::string& token, const std::vector<std::string>& destinations, int number,
+                      std::string_view fields = "")
     {
-        const std::string query = fmt::format("action=send_message&destinations={}&message={}&qorvmobi_access_token={}",
-                                              fmt::join(destinations, "|"), number, token);
+        const std::string query =
+            fmt::format("action=send_message&destinations={}&message={}&qorvmobi_access_token={}{}",
+                        fmt::join(destinations, "|"), number, token, fields);
         return Ask(query).status;
+    }
+
+    /// The ids of the messages in the mailbox of the token.
+    static std::vector<std::string> MessageIds(const std::string& token)
+    {
+        const Json listed = Json::Parse(Ask("action=get_messagebox&qorvmobi_access_token=" + token).body);
+        std::vector<std::string> ids;
+        for (const Json& entry : listed.AsArray()) {
+            ids.push_back(entry.At("message_id").AsText());
+        }
+        return ids;
+    }
+
+    /// The message as its recipient reads it.
+    static Json Read(const std::string& id, const std::string& token)
+    {
+        return Json::Parse(
+            Ask(fmt::format("action=read_message&messageid={}&qorvmobi_access_token={}", id, token)).body);
     }
 
     std::optional<std::string> Send(const std::vector<std::string>& to, const std::string& message)
@@ -288,6 +309,49 @@ TEST_F(ProfileServiceRoutesTest, AMailboxTakesNoMoreThanItsBoundOfOneSenderAndWh
     Manager().accessToken = recipientToken;
     EXPECT_EQ(Get().first.value().size(), 2u) << "the message sent before, and this one";
     Manager().accessToken = senderToken;
+    console.Take("The server refused");
+}
+
+// Messages that their senders asked to keep once read fill a mailbox, and are read: the oldest of them gives way to a
+// new message, in the mailbox as a whole and in a sender's own part of it, and those still unread stay.
+TEST_F(ProfileServiceRoutesTest, AFullMailboxGivesWayFirstToAMessageReadAndKept)
+{
+    constexpr std::string_view KEPT = "&autodestruct=0";
+    const int ofMailbox = ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_MAILBOX;
+    const auto [full, fullToken] = NewDevice();
+    const std::vector<std::string> fifty(50, full);
+    std::vector<std::string> senders;
+    for (int sender = 0; sender < ofMailbox / 50; ++sender) {
+        senders.push_back(NewDevice().second);
+        ASSERT_EQ(SendAs(senders.back(), fifty, sender, KEPT), HttpCodes::OK);
+    }
+    const std::vector<std::string> ids = MessageIds(fullToken);
+    ASSERT_EQ(std::ssize(ids), ofMailbox);
+    // The last is left unread.
+    for (size_t index = 0; index + 1 < ids.size(); ++index) {
+        ASSERT_TRUE(Read(ids[index], fullToken).Contains("message")) << index;
+    }
+    EXPECT_EQ(MessageIds(fullToken), ids) << "a message read is kept, as its sender asked";
+    EXPECT_EQ(SendAs(senders[1], {full}, 100), HttpCodes::OK);
+    std::vector<std::string> kept = MessageIds(fullToken);
+    ASSERT_EQ(std::ssize(kept), ofMailbox);
+    EXPECT_EQ(kept.front(), ids[1]) << "the oldest that was read gave way";
+    EXPECT_EQ(kept[kept.size() - 2], ids.back()) << "the unread one stays";
+
+    // A sender whose part of another mailbox is full of messages read and kept.
+    const auto [other, otherToken] = NewDevice();
+    const int ofOne = ProfileServiceRoutes::MOST_MESSAGES_OF_ONE_SENDER;
+    ASSERT_EQ(SendAs(senders[0], std::vector<std::string>(ofOne / 2, other), 0, KEPT), HttpCodes::OK);
+    ASSERT_EQ(SendAs(senders[0], std::vector<std::string>(ofOne / 2, other), 1, KEPT), HttpCodes::OK);
+    EXPECT_EQ(SendAs(senders[0], {other}, 2), TOO_MANY_REQUESTS);
+    const std::vector<std::string> ofSender = MessageIds(otherToken);
+    ASSERT_EQ(std::ssize(ofSender), ofOne);
+    ASSERT_TRUE(Read(ofSender.front(), otherToken).Contains("message"));
+    EXPECT_EQ(SendAs(senders[0], {other}, 2), HttpCodes::OK);
+    kept = MessageIds(otherToken);
+    ASSERT_EQ(std::ssize(kept), ofOne);
+    EXPECT_EQ(kept.front(), ofSender[1]);
+    console.Take("messages of this sender already");
     console.Take("The server refused");
 }
 

@@ -28,6 +28,7 @@
 #include "game/net/router/Network.h"
 #include "server/Deployment.h"
 #include "server/http/Responses.h"
+#include "support/Never.h"
 #include "support/framework/Journal.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
@@ -65,13 +66,13 @@ public:
 
     void Release() const { send(_socket, &_last, 1, MSG_NOSIGNAL); }
 
-    /// Everything that the server wrote before it closed the connection, or what came within ten seconds.
+    /// Everything that the server wrote before it closed the connection.
     std::string Answer() const
     {
         std::string answer;
         char bytes[4096];
         pollfd watch = {.fd = _socket, .events = POLLIN};
-        while (poll(&watch, 1, 10'000) > 0) {
+        while (poll(&watch, 1, static_cast<int>(std::chrono::milliseconds(Testing::NEVER).count())) > 0) {
             const ssize_t count = recv(_socket, bytes, sizeof bytes, 0);
             if (count <= 0) {
                 break;

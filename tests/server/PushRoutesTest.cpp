@@ -4,11 +4,13 @@
 #include "server/http/HttpListener.h"
 #include "server/http/Responses.h"
 #include "server/routes/PushRegistrationRoutes.h"
+#include "support/Never.h"
 #include "support/Throws.h"
 #include "support/game/ServedGameTest.h"
 
 #include <future>
 #include <httplib.h>
+#include <thread>
 #include <variant>
 
 namespace GameServer {
@@ -27,10 +29,15 @@ HttpMessage Get(const std::string& pathAndQuery)
 /// The push service's routes, and the polls that a listener of their own holds.
 struct PushService
 {
+    explicit PushService(size_t mostHeld = HttpListener::MOST_HELD_POLLS) : polls(mostHeld) {}
+
     HttpResponse Serve(const HttpMessage& request) { return routes.Serve(request, polls); }
 
+    /// Whether a poll holds each place there is.
+    bool IsFull() { return !HeldPolls::Hold(polls).IsHeld(); }
+
     PushRoutes routes;
-    HeldPolls polls{HttpListener::MOST_HELD_POLLS};
+    HeldPolls polls;
 };
 
 std::string Register(PushService& push, std::string installation)
@@ -74,11 +81,21 @@ TEST(PushRoutesTest, AHeldPollIsAnsweredByTheNextMessageOrByTheServersEnd)
     push.routes.Push(token, Json::Members{{"title", "Now"}}, nullptr);
     EXPECT_EQ(held.get().AsArray().size(), 1u);
 
+    // A poll of another service, held as long and from before, shows that the released one did not wait for its hold.
+    PushService other(1);
+    const std::string otherToken = Register(other, "B");
+    auto stillHeld =
+        std::async(std::launch::async, [&] { return Poll(other, otherToken, 0, PushRoutes::MAX_HOLD_SECONDS); });
+    while (!other.IsFull()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     auto released = std::async(std::launch::async, [&] { return Poll(push, token, 1, PushRoutes::MAX_HOLD_SECONDS); });
     EXPECT_EQ(released.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     push.routes.Release();
-    ASSERT_EQ(released.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(released.wait_for(Testing::NEVER), std::future_status::ready);
     EXPECT_TRUE(released.get().AsArray().empty());
+    EXPECT_EQ(stillHeld.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    other.routes.Release();
 }
 
 TEST(PushRoutesTest, AnUnknownTokenOrAMalformedRequestIsRefused)

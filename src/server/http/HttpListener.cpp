@@ -49,7 +49,8 @@ constexpr auto FIRST_WORDS = std::chrono::seconds(1);
 /// said nothing for longer has stopped.
 constexpr auto LONGEST_PAUSE = std::chrono::seconds(1);
 
-/// While the process has no descriptor to spare and no connection to let go, new ones wait in the queue so long.
+/// While the process has no descriptor to spare and no connection that may make room (`CanMakeRoom`), new ones wait in
+/// the queue so long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
 /// A secure handshake takes far longer to make than any request to read, most of it the key's signature: they are made
@@ -131,6 +132,9 @@ struct Reading
 
     /// The bytes of the request read so far.
     size_t received = 0;
+
+    /// The turn of the reading thread that took it in.
+    uint64_t turnTaken = 0;
 };
 
 /// How far a request that is still coming has got, from those let go first to those let go last.
@@ -273,6 +277,7 @@ private:
         std::vector<Reading> readings;
         std::vector<pollfd> watches;
         while (!_isEnding) {
+            ++_turn;
             const bool isAccepting = Clock::now() >= _acceptsPausedUntil;
             watches = {{.fd = _socket, .events = isAccepting ? short(POLLIN) : short(0)},
                        {.fd = _wake, .events = POLLIN},
@@ -376,7 +381,7 @@ private:
         for (size_t accepted = 0; accepted < MOST_ACCEPTS_AT_ONCE; ++accepted) {
             const int socket = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0 && IsOutOfDescriptors(errno)) {
-                if (readings.empty()) {
+                if (!CanMakeRoom(readings)) {
                     _acceptsPausedUntil = Clock::now() + ACCEPT_PAUSE;
                     return;
                 }
@@ -396,8 +401,23 @@ private:
                 continue;
             }
             const Clock::time_point now = Clock::now();
-            readings.push_back({.connection = std::move(connection), .opened = now, .lastHeard = now});
+            readings.push_back(
+                {.connection = std::move(connection), .opened = now, .lastHeard = now, .turnTaken = _turn});
         }
+    }
+
+    /// Whether a connection may go for one still in the queue: one whose client has said nothing since it connected,
+    /// or has stopped (`Standing`), or has been looked at once and found silent. One taken in at this turn is no worse
+    /// than those behind it; were it let go for the next, each would be taken in and let go in turn, and none answered,
+    /// while the process has no descriptor to spare. `LetGo` takes these before it.
+    bool CanMakeRoom(const std::vector<Reading>& readings) const
+    {
+        const Clock::time_point now = Clock::now();
+        return std::ranges::any_of(readings, [&](const Reading& reading) {
+            const Standing standing = StandingOf(reading, now);
+            const bool isFoundSilent = !reading.hasSpoken && reading.turnTaken < _turn;
+            return standing == Standing::SILENT || standing == Standing::STALLED || isFoundSilent;
+        });
     }
 
     /// Closes `count` connections to make room for others, those whose requests have come least far (`Standing`).
@@ -581,6 +601,8 @@ private:
     std::atomic<bool> _isEnding = false;
     /// The reading thread's alone.
     Clock::time_point _acceptsPausedUntil;
+    /// The reading thread's alone: the turns of its loop so far.
+    uint64_t _turn = 0;
     std::thread _reader;
 };
 

@@ -7,10 +7,15 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "server/Refusals.h"
 
+#include <charconv>
 #include <fmt/format.h>
+#include <limits>
 
 namespace GameServer {
 namespace {
+
+/// The width of a player's id, its number in hexadecimal.
+constexpr size_t ID_DIGITS = 24;
 
 DateTime ToWholeSeconds(DateTime time)
 {
@@ -31,7 +36,7 @@ Player::Player(PlayerRecord& playerRecord, const Rules& gameRules, DateTime utcN
 
 PlayerRecord Player::CreateRecord(int number, const Rules& rules, DateTime utcNow)
 {
-    PlayerRecord record{.id = fmt::format("{:024x}", number), .username = DEFAULT_NAME, .hashtag = number};
+    PlayerRecord record{.id = fmt::format("{:0{}x}", number, ID_DIGITS), .username = DEFAULT_NAME, .hashtag = number};
     Player player(record, rules, utcNow);
     record.createdAt = player.now;
 
@@ -52,6 +57,21 @@ PlayerRecord Player::CreateRecord(int number, const Rules& rules, DateTime utcNo
         record.mails.Add(mail.id, {.sentAt = player.now});
     }
     return record;
+}
+
+int Player::NextNumber(const std::optional<std::string>& greatestId)
+{
+    if (!greatestId) {
+        return 1;
+    }
+    int number = 0;
+    const char* end = greatestId->data() + greatestId->size();
+    const auto [stop, error] = std::from_chars(greatestId->data(), end, number, 16);
+    if (greatestId->size() != ID_DIGITS || error != std::errc() || stop != end || number < 1 ||
+        number == std::numeric_limits<int>::max()) {
+        throw FormatError(fmt::format("'{}' is no player's id", *greatestId));
+    }
+    return number + 1;
 }
 
 void Player::Give(uint32_t itemId, int quantity)

@@ -13,8 +13,13 @@ public:
     /// Brings the record up to `utcNow`: refills come in, and a new day gives back the attempts.
     Player(PlayerRecord& playerRecord, const Rules& gameRules, DateTime utcNow);
 
-    /// A newcomer with the starting kit. `number` counts the players from 1.
+    /// A newcomer with the starting kit. `number` counts the players from 1 (`NextNumber`).
     static PlayerRecord CreateRecord(int number, const Rules& rules, DateTime utcNow);
+
+    /// The number of the next newcomer: the one after that of the greatest id so far, or 1. An id is its player's
+    /// number in hexadecimal, all of one width, so the greatest id as text is that of the greatest number. Throws
+    /// FormatError for an id that no player was given.
+    static int NextNumber(const std::optional<std::string>& greatestId);
 
     /// The name of a player who has not chosen one.
     static constexpr const char* DEFAULT_NAME = "Commander";

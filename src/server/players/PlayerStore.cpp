@@ -106,9 +106,9 @@ std::optional<PlayerRecord> PlayerStore::FindById(std::string_view id) const
     return Find("SELECT record FROM players WHERE id = ?", id);
 }
 
-int PlayerStore::PlayerCount() const
+std::optional<std::string> PlayerStore::GreatestId() const
 {
-    return Numbers::Parse<int>(Run("SELECT count(*) FROM players").value());
+    return Run("SELECT id FROM players ORDER BY id DESC LIMIT 1");
 }
 
 void PlayerStore::BeginSession(const PlayerRecord& record, std::string_view guid, std::string_view secret)

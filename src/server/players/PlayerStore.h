@@ -43,7 +43,9 @@ public:
     std::optional<PlayerRecord> FindByDevice(std::string_view guid) const;
     std::optional<PlayerRecord> FindBySession(std::string_view secret) const;
     std::optional<PlayerRecord> FindById(std::string_view id) const;
-    int PlayerCount() const;
+
+    /// The greatest of the players' ids, found through their index, or nothing while there is no player.
+    std::optional<std::string> GreatestId() const;
 
     /// Stores a player who has logged in, be it for the first time. Their last session ends.
     void BeginSession(const PlayerRecord& record, std::string_view guid, std::string_view secret);

@@ -81,7 +81,8 @@ void SetLargestOther(Quota::Holdings& holdings, const std::optional<std::string>
     holdings.ofLargestOther = largest.AsArray().at(1).AsInt64();
 }
 
-/// The largest sender is asked for only when the mailbox is full, as it takes a pass over the mailbox.
+/// A message that was read and kept stands for what nobody uses: it gives way first. The largest sender, and what was
+/// read, are asked for only when the mailbox is full, as they take a pass over the mailbox.
 Quota::Holdings MailboxHoldings(const PlayerStore& store, const std::string& sender, const std::string& recipient)
 {
     Quota::Holdings holdings{
@@ -90,6 +91,8 @@ Quota::Holdings MailboxHoldings(const PlayerStore& store, const std::string& sen
         .inAll = Count(store, "SELECT count(*) FROM profile_messages WHERE recipient = ?", {recipient}),
     };
     if (holdings.inAll >= MAILBOX.inAll) {
+        holdings.unused =
+            Count(store, "SELECT count(*) FROM profile_messages WHERE recipient = ? AND read = 1", {recipient});
         SetLargestOther(holdings, store.Run("SELECT json_array(sender, count(*)) FROM profile_messages "
                                             "WHERE recipient = ?1 AND sender <> ?2 GROUP BY sender "
                                             "ORDER BY count(*) DESC, sender LIMIT 1",
@@ -98,7 +101,8 @@ Quota::Holdings MailboxHoldings(const PlayerStore& store, const std::string& sen
     return holdings;
 }
 
-/// The largest sender is asked for only when the service is full, as it takes a pass over every message.
+/// As in a mailbox; what was read, and the largest sender, are asked for only when the service is full, as they take
+/// a pass over every message.
 Quota::Holdings ServiceHoldings(const PlayerStore& store, const std::string& sender)
 {
     Quota::Holdings holdings{
@@ -106,6 +110,7 @@ Quota::Holdings ServiceHoldings(const PlayerStore& store, const std::string& sen
         .inAll = Count(store, "SELECT count(*) FROM profile_messages"),
     };
     if (holdings.inAll >= SERVICE.inAll) {
+        holdings.unused = Count(store, "SELECT count(*) FROM profile_messages WHERE read = 1");
         SetLargestOther(holdings, store.Run("SELECT json_array(sender, count(*)) FROM profile_messages "
                                             "WHERE sender <> ? GROUP BY sender ORDER BY count(*) DESC, sender LIMIT 1",
                                             {sender}));
@@ -135,7 +140,9 @@ ProfileServiceRoutes::ProfileServiceRoutes(PlayerStore& store, std::string produ
             _store.Run("CREATE TABLE IF NOT EXISTS profile_messages ("
                        "id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL, sender TEXT NOT NULL, "
                        "source TEXT NOT NULL, portal TEXT NOT NULL, title TEXT NOT NULL, message TEXT NOT NULL, "
-                       "expires INTEGER NOT NULL, autodestruct INTEGER NOT NULL)");
+                       "expires INTEGER NOT NULL, autodestruct INTEGER NOT NULL, read INTEGER NOT NULL DEFAULT 0)");
+            // Of the messages that an older server kept it is not known which were read.
+            _store.AddColumn("profile_messages", "read", "INTEGER NOT NULL DEFAULT 0");
             _store.Run("CREATE INDEX IF NOT EXISTS profile_messages_by_recipient "
                        "ON profile_messages (recipient, sender)");
             _store.Run("CREATE INDEX IF NOT EXISTS profile_messages_by_sender ON profile_messages (sender)");
@@ -281,9 +288,22 @@ HttpResponse ProfileServiceRoutes::SendMessage(const std::string& sender, const 
 
 void ProfileServiceRoutes::MakeRoom(const std::string& sender, const std::string& recipient)
 {
+    // A sender whose messages fill its part of the mailbox loses the oldest of them that was read before it is refused.
+    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE recipient = ? AND sender = ?",
+              {recipient, sender}) >= MOST_MESSAGES_OF_ONE_SENDER) {
+        _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
+                   "WHERE recipient = ? AND sender = ? AND read = 1)",
+                   {recipient, sender});
+    }
     const Quota::Verdict inMailbox = Quota::MakeRoom(
         MAILBOX, 1, [&] { return MailboxHoldings(_store, sender, recipient); },
-        [&](Quota::Verdict, const std::string& largest) {
+        [&](Quota::Verdict verdict, const std::string& largest) {
+            if (verdict == Quota::Verdict::UNUSED_GIVES_WAY) {
+                _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
+                           "WHERE recipient = ? AND read = 1)",
+                           {recipient});
+                return;
+            }
             _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
                        "WHERE recipient = ? AND sender = ?)",
                        {recipient, largest});
@@ -297,9 +317,19 @@ void ProfileServiceRoutes::MakeRoom(const std::string& sender, const std::string
         throw RequestError(TOO_MANY_REQUESTS, fmt::format("The mailbox keeps {} messages already, until they are read",
                                                           MOST_MESSAGES_OF_ONE_MAILBOX));
     }
+    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE sender = ?", {sender}) >= MOST_MESSAGES) {
+        _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
+                   "WHERE sender = ? AND read = 1)",
+                   {sender});
+    }
     const Quota::Verdict inService = Quota::MakeRoom(
         SERVICE, 1, [&] { return ServiceHoldings(_store, sender); },
-        [&](Quota::Verdict, const std::string& largest) {
+        [&](Quota::Verdict verdict, const std::string& largest) {
+            if (verdict == Quota::Verdict::UNUSED_GIVES_WAY) {
+                _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
+                           "WHERE read = 1)");
+                return;
+            }
             _store.Run(
                 "DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages WHERE sender = ?)",
                 {largest});
@@ -349,6 +379,7 @@ HttpResponse ProfileServiceRoutes::ReadMessage(const std::string& recipient, con
                    {id, recipient, now});
     if (record) {
         _store.Run("DELETE FROM profile_messages WHERE id = ? AND autodestruct = 1", {id});
+        _store.Run("UPDATE profile_messages SET read = 1 WHERE id = ? AND read = 0", {id});
     }
     return {.status = HttpCodes::OK, .headers = {{"Content-Type", "application/json"}}, .body = record.value_or("{}")};
 }

@@ -33,7 +33,8 @@ public:
     /// The messages kept for one mailbox of one sender, of every sender, and for all mailboxes. Past the first a
     /// message is refused whole. Past the others the sender that has the most in the mailbox, or in the service, loses
     /// its oldest there for one that has fewer, and a sender that has as many as any other is refused. Messages that
-    /// have expired count for none.
+    /// have expired count for none. A message that was read and kept, as its sender asked, gives way first in each,
+    /// the oldest first, so that a box that is full of them takes new messages.
     static constexpr int64_t MOST_MESSAGES_OF_ONE_SENDER = 100;
     static constexpr int64_t MOST_MESSAGES_OF_ONE_MAILBOX = 1000;
     static constexpr int64_t MOST_MESSAGES = 10'000;

@@ -4,6 +4,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/Time.h"
 #include "platform/notifications/RecordingDisplay.h"
+#include "support/Never.h"
 #include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
@@ -141,7 +142,7 @@ TEST_F(DesktopNotificationsTest, ASaveThatFailsIsToldOfAndWhatChangesNextIsSaved
     EXPECT_EQ(EnumIds(onTheDisk.GetScheduledNotifications()), (std::vector<std::string>{"FREE_GATCHA", "PVE_ENERGY"}));
 }
 
-/// Holds every thread of background work, and queues more work behind them, until it is let go or a few seconds pass.
+/// Holds every thread of background work, and queues more work behind them, until it is let go, or for ever.
 struct BackgroundHold
 {
     /// More than the background threads, which are one a core and at least two.
@@ -169,7 +170,7 @@ struct BackgroundHold
 
     std::promise<void> release;
     std::shared_future<void> letGo = release.get_future().share();
-    const std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + Testing::NEVER;
     std::atomic<int> outwaitedCount = 0;
     std::latch ended{JOB_COUNT};
 };

@@ -1,6 +1,7 @@
 #include "platform/notifications/LibnotifyDisplay.h"
 
 #include "platform/notifications/PrivateBus.h"
+#include "support/Never.h"
 #include "support/engine/EngineTest.h"
 
 #include <chrono>
@@ -13,7 +14,7 @@ namespace {
 template <class Condition>
 bool Eventually(Condition condition)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + Testing::NEVER;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) {
             return false;

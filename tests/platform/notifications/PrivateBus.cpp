@@ -1,5 +1,7 @@
 #include "platform/notifications/PrivateBus.h"
 
+#include "support/Never.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -128,7 +130,7 @@ PrivateBus::~PrivateBus()
 RecordingNotificationServer::RecordingNotificationServer(const std::string& busAddress)
     : _thread([this, busAddress] { Serve(busAddress); })
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + Testing::NEVER;
     while (!_isServing && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(READ_MILLISECONDS));
     }

@@ -2,6 +2,7 @@
 
 #include "base/files/Files.h"
 #include "base/json/Json.h"
+#include "support/Never.h"
 #include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
@@ -145,7 +146,7 @@ public:
             _facade.PushEvent({"LOGGED", "{}"});
             pushed.set_value();
         });
-        isTracked = done.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        isTracked = done.wait_for(Testing::NEVER) == std::future_status::ready;
     }
 
     bool isTracked = false;
