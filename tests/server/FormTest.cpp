@@ -1,5 +1,6 @@
 #include "server/http/Form.h"
 #include "base/text/Encodings.h"
+#include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
@@ -32,22 +33,56 @@ TEST(FormTest, EveryFieldIsTextAndALineHoldsNoBreak)
     }
 }
 
-TEST(FormTest, ANameHoldsNoMarkThatTurnsTheTextAroundIt)
+/// A name, and what it holds that matters.
+struct NameCase
 {
-    // The embeddings, overrides and isolates of either end, and the byte-order mark.
-    for (const char* mark : {"%E2%80%AA", "%E2%80%AE", "%E2%81%A6", "%E2%81%A9", "%EF%BB%BF"}) {
-        const Form form = Form::Decode(fmt::format("name=Ada{}Eve", mark));
-        EXPECT_EQ(form.Line("name").size(), 9u) << "a line may hold it: " << mark;
+    const char* name;
+    const char* what;
+};
+
+TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
+{
+    const NameCase refused[] = {
+        {"Ada\u202AEve", "an embedding"},
+        {"Ada\u202EEve", "an override"},
+        {"Ada\u2066Eve", "an isolate"},
+        {"Ada\u2069Eve", "the end of an isolate"},
+        {"Ada\uFEFFEve", "the byte-order mark"},
+        {"Ada\u200BEve", "the zero width space"},
+        {"Ada\u200FEve", "the right-to-left mark"},
+        {"Ada\u061CEve", "the Arabic letter mark"},
+        {"Ada\u2028Eve", "a line separator"},
+        {"Ada\u2029Eve", "a paragraph separator"},
+        {"Ada\u3164Eve", "the Hangul filler, a letter that shows nothing"},
+        {"Ada\uFE0FEve", "a variation selector"},
+        {"Ada\u200CEve", "a non-joiner between letters that do not join"},
+        {"Ada\u200DEve", "a joiner between letters"},
+        {"\u0628\u200D\u0628", "a joiner between Arabic letters, which the non-joiner's rule does not cover"},
+        {"\u0627\u200C\u0628", "a non-joiner after a letter that joins nothing after it"},
+        {"\u200C\u0628", "a non-joiner with nothing before it"},
+    };
+    for (const auto& [name, what] : refused) {
+        const Form form = Form::Decode("name=" + PercentEncoding::Encode(name));
+        EXPECT_EQ(form.Line("name"), name) << "a line may hold " << what;
+        EXPECT_FALSE(Form::IsName(name)) << what;
         try {
             form.Name("name");
-            ADD_FAILURE() << mark << " is taken in a name";
+            ADD_FAILURE() << what << " is taken in a name";
         } catch (const RequestError& error) {
-            EXPECT_EQ(error.status, BAD_REQUEST) << mark;
+            EXPECT_EQ(error.status, BAD_REQUEST) << what;
         }
     }
-    // Those beside them show themselves, and an emoji keeps its joiners.
-    for (const char* name : {"Ada%E2%80%AFEve", "Ada%E2%81%B0Eve", "%F0%9F%91%A9%E2%80%8D%F0%9F%9A%80"}) {
-        EXPECT_EQ(Form::Decode(fmt::format("name={}", name)).Name("name"), PercentEncoding::Decode(name));
+    const NameCase taken[] = {
+        {"Ada\u202FEve", "a narrow no-break space, which shows"},
+        {"Ada\u2070Eve", "a superscript beside the isolates"},
+        {"\u0915\u094D\u200D\u0937", "a joiner after a virama"},
+        {"\u0915\u094D\u200C\u0937", "a non-joiner after a virama"},
+        {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0645", "a non-joiner between two Persian letters that join"},
+        {"\u0628\u064E\u200C\u0628", "the same past a vowel mark"},
+        {"\U0001F469\u200D\U0001F680", "an emoji made of two"},
+    };
+    for (const auto& [name, what] : taken) {
+        EXPECT_EQ(Form::Decode("name=" + PercentEncoding::Encode(name)).Name("name"), name) << what;
     }
 }
 
@@ -159,18 +194,26 @@ protected:
     }
 };
 
-// A player's or a guild's name that holds a mark that would turn the text around it, as others are shown it, is
-// refused as one that holds a control character is.
-TEST_F(ShownNameTest, ANameThatWouldTurnTheTextAroundItIsRefusedAsAControlCharacterIs)
+// A player's or a guild's name that holds a character that would turn the text around it or hide in it, as others are
+// shown it, is refused as one that holds a control character is, and the name check calls it taken.
+TEST_F(ShownNameTest, ANameThatTurnsTheTextAroundOrHidesInItIsRefusedAsAControlCharacterIs)
 {
+    const char* const marks[] = {"\u202E", "\u2067", "\uFEFF", "\x07", "\u200B", "\u200F", "\u061C", "\u2028"};
     const Json before = Saved().ToJson();
-    for (const char* mark : {"\u202E", "\u2067", "\uFEFF", "\x07"}) {
+    for (const char* mark : marks) {
         const std::string name = fmt::format("Ada{}Eve", mark);
         EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", name}, {"provideName", false}}), FAILED) << name;
         EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding(name)), FAILED) << name;
     }
-    console.Take("resulted in");
     EXPECT_EQ(Saved().ToJson(), before);
+    for (const char* mark : marks) {
+        const std::string name = fmt::format("Ada{}Eve", mark);
+        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+        const int code = Perform(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked);
+        // A control character is no text at all, in any field.
+        EXPECT_TRUE(code == NO_CODE ? !checked->unique : mark[0] == '\x07') << name;
+    }
+    console.Take("resulted in");
 
     EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", "Ada Eve"}, {"provideName", false}}), NO_CODE);
     EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding("Ada Eve")), NO_CODE);

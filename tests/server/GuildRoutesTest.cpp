@@ -5,6 +5,7 @@
 #include "game/helpers/network/RouteHelper.h"
 #include "server/Refusals.h"
 #include "server/guilds/GuildStore.h"
+#include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
 
 #include <fmt/format.h>
@@ -353,6 +354,57 @@ TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
 
     Arrange([](Player& poor) { poor.record.itemIdToQuantity.Set(GOLD, 99); });
     Refuse(NOT_ENOUGH_ITEMS, RouteHelper::GUILD_CREATE, Creation("Harbour Rats"));
+}
+
+TEST_F(GuildRoutesTest, ANameThatMayBeTakenForAGuildsIsTakenAndTheNameCheckSaysSo)
+{
+    const auto isUnique = [&](std::string name) {
+        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+        Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked);
+        return checked->unique;
+    };
+    // Beside "Iron Tide", each looks the same to a reader.
+    const struct
+    {
+        const char* name;
+        const char* what;
+    } lookalikes[] = {
+        {"Iron\u00A0Tide", "a no-break space"},
+        {"Iron\u2002Tide", "an en space"},
+        {"lron Tide", "a small L for the capital I"},
+        {"Ir\u043En Tide", "a Cyrillic o"},
+        {"IRON TIDE", "another case"},
+        {"\u0406ron Tide", "a Ukrainian I in another case"},
+    };
+    for (const auto& [name, what] : lookalikes) {
+        EXPECT_FALSE(isUnique(name)) << what;
+        Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation(name));
+    }
+    EXPECT_TRUE(isUnique("Iron Tides"));
+    EXPECT_TRUE(isUnique("Iron Bide"));
+}
+
+TEST(GuildStoreTest, TheGuildsOfAnOlderServerAreFoundByTheLooksOfTheirNames)
+{
+    const Testing::TemporaryFolder older;
+    {
+        PlayerStore store(older / "players.db");
+        store.Transact([&] {
+            store.Run("CREATE TABLE guilds (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
+            GuildRecord guild;
+            guild.id = "guild-1";
+            guild.name = "Iron Tide";
+            store.Run("INSERT INTO guilds (id, record) VALUES (?, ?)", {guild.id, guild.ToJson().ToText()});
+        });
+    }
+    PlayerStore store(older / "players.db");
+    GuildStore guilds(store, "key");
+    store.Transact([&] {
+        EXPECT_TRUE(guilds.IsNameTaken("Iron\u00A0Tide"));
+        EXPECT_TRUE(guilds.IsNameTaken("iron tide"));
+        EXPECT_FALSE(guilds.IsNameTaken("Gull Watch"));
+        EXPECT_EQ(store.Run("SELECT count(*) FROM guilds WHERE skeleton IS NULL"), "0");
+    });
 }
 
 } // namespace

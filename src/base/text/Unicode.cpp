@@ -10,6 +10,7 @@
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uspoof.h>
 
 namespace Base::Unicode {
 namespace {
@@ -82,6 +83,64 @@ std::unique_ptr<icu::BreakIterator> CreateLineBreaker()
     return breaker;
 }
 
+/// The joiners that a script needs, as the contextual rules of internationalised domain names let them through.
+constexpr char32_t ZERO_WIDTH_NON_JOINER = 0x200C;
+constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
+constexpr uint8_t VIRAMA_COMBINING_CLASS = 9;
+
+UJoiningType JoiningType(char32_t character)
+{
+    return static_cast<UJoiningType>(u_getIntPropertyValue(character, UCHAR_JOINING_TYPE));
+}
+
+/// Whether a letter that joins on the side that faces the non-joiner at `index` lies that way, past any marks that
+/// join through (`step` is -1 to look back, 1 to look ahead).
+bool JoinsFacing(const std::u32string& characters, std::size_t index, std::ptrdiff_t step, UJoiningType sideJoining)
+{
+    for (auto at = static_cast<std::ptrdiff_t>(index) + step; at >= 0 && at < std::ssize(characters); at += step) {
+        const UJoiningType type = JoiningType(characters[static_cast<std::size_t>(at)]);
+        if (type != U_JT_TRANSPARENT) {
+            return type == sideJoining || type == U_JT_DUAL_JOINING;
+        }
+    }
+    return false;
+}
+
+bool IsJoinerInItsPlace(const std::u32string& characters, std::size_t index)
+{
+    const char32_t character = characters[index];
+    if (character != ZERO_WIDTH_JOINER && character != ZERO_WIDTH_NON_JOINER) {
+        return false;
+    }
+    if (index > 0 && u_getCombiningClass(characters[index - 1]) == VIRAMA_COMBINING_CLASS) {
+        return true;
+    }
+    // An emoji such as the astronaut is two pictographs joined, which shows as one, or as both where it is unknown.
+    const bool joinsPictographs = index > 0 && index + 1 < characters.size() &&
+                                  u_hasBinaryProperty(characters[index - 1], UCHAR_EXTENDED_PICTOGRAPHIC) &&
+                                  u_hasBinaryProperty(characters[index + 1], UCHAR_EXTENDED_PICTOGRAPHIC);
+    if (character == ZERO_WIDTH_JOINER) {
+        return joinsPictographs;
+    }
+    return JoinsFacing(characters, index, -1, U_JT_LEFT_JOINING) &&
+           JoinsFacing(characters, index, 1, U_JT_RIGHT_JOINING);
+}
+
+std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> CreateSpoofChecker()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker(uspoof_open(&status), uspoof_close);
+    Check(status);
+    return checker;
+}
+
+/// Read-only once made, which lets every thread ask it for skeletons.
+const USpoofChecker& SpoofChecker()
+{
+    static const auto CHECKER = CreateSpoofChecker();
+    return *CHECKER;
+}
+
 } // namespace
 
 bool IsLetter(char32_t character)
@@ -104,15 +163,39 @@ bool IsWhiteSpace(char32_t character)
     return u_isUWhiteSpace(character);
 }
 
-bool IsReorderingMark(char32_t character)
+bool IsHiddenInName(char32_t character)
 {
-    constexpr char32_t FIRST_EMBEDDING = 0x202A;
-    constexpr char32_t LAST_OVERRIDE = 0x202E;
-    constexpr char32_t FIRST_ISOLATE = 0x2066;
-    constexpr char32_t LAST_ISOLATE = 0x2069;
-    constexpr char32_t BYTE_ORDER_MARK = 0xFEFF;
-    return (character >= FIRST_EMBEDDING && character <= LAST_OVERRIDE) ||
-           (character >= FIRST_ISOLATE && character <= LAST_ISOLATE) || character == BYTE_ORDER_MARK;
+    const auto category = static_cast<UCharCategory>(u_charType(character));
+    return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || category == U_LINE_SEPARATOR ||
+           category == U_PARAGRAPH_SEPARATOR;
+}
+
+bool ShowsEveryCharacter(std::string_view name)
+{
+    const std::u32string characters = Utf8::Decode(name);
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        if (IsHiddenInName(characters[index]) && !IsJoinerInItsPlace(characters, index)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ConfusableSkeleton(std::string_view name)
+{
+    const std::string text(name);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.c_str(), static_cast<int32_t>(text.size()),
+                                                  nullptr, 0, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR) {
+        Check(status);
+    }
+    std::string skeleton(static_cast<std::size_t>(length), '\0');
+    status = U_ZERO_ERROR;
+    uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.c_str(), static_cast<int32_t>(text.size()), skeleton.data(), length,
+                           &status);
+    Check(status);
+    return skeleton;
 }
 
 bool IsUpper(char32_t character)

@@ -15,10 +15,20 @@ bool IsLetterOrDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
 bool IsUpper(char32_t character);
 
-/// Whether the character turns around the text that follows it, or hides in it, rather than showing itself: the
-/// bidirectional embeddings and overrides (U+202A to U+202E) and isolates (U+2066 to U+2069), and the byte-order
-/// mark (U+FEFF). The joiners that emoji are made of are not among them.
-bool IsReorderingMark(char32_t character);
+/// Whether the character may show nowhere in a name, in any context: a default-ignorable code point, which renders as
+/// nothing (the bidirectional marks, embeddings, overrides and isolates, the zero-width space and joiners, the
+/// byte-order mark, the variation selectors, the Hangul fillers), or a line or paragraph separator.
+bool IsHiddenInName(char32_t character);
+
+/// Whether every character of the name shows itself (IsHiddenInName), but for the two joiners where a script needs
+/// them, as the contextual rules of internationalised domain names allow: either after a virama, and the non-joiner
+/// also between two letters that join across it (Arabic's, say). The joiner also stands between the two pictographs of
+/// an emoji that is made of them.
+bool ShowsEveryCharacter(std::string_view name);
+
+/// What the name looks like, by Unicode's confusable characters: two names that may be taken for each other have one
+/// skeleton. "Iron" + U+00A0 + "Tide" and "lron Tide" both give that of "Iron Tide". A text that is not UTF-8 throws.
+std::string ConfusableSkeleton(std::string_view name);
 
 /// Maps one character to one character, so "ß" stays and the length in characters never changes.
 std::string ToUpper(std::string_view text);

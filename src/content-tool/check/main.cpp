@@ -2,11 +2,16 @@
 #include "base/types/TypeRegistry.h"
 #include "content-tool/game/DataFileChecks.h"
 #include "content-tool/game/GameContentBuild.h"
+#include "content-tool/game/SoundEventChecks.h"
 #include "engine/loop/Runtime.h"
 #include "game/app/GameTypes.h"
 #include "game/app/setup/GameSetup.h"
 #include "game/battle/registry/BehaviourInitializer.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/paths/ConfigHelper.h"
+#include "game/helpers/sheets/CampaignSheets.h"
+#include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/GameSoundEvents.h"
 #include "game/tutorial/TutorialNameCheck.h"
 
 #include <CLI/CLI.hpp>
@@ -41,6 +46,32 @@ std::vector<DataFileProblem> FindTutorialProblems(std::string_view tutorialFile,
     return problems;
 }
 
+/// The events that the tables and the code name, each of which a bank must hold.
+void AddSoundEventChecks()
+{
+    namespace ConfigHelper = Halberd::ConfigHelper;
+    SoundEventChecks& sounds = Global<SoundEventChecks>();
+    sounds.bankFolder = fmt::format(Halberd::AudioConfigModel::BANK_PATH, "");
+    sounds.bankFolder.pop_back();
+
+    // The music table also names the mixer's parameters that follow the squad.
+    const auto isMusic = [](const Json& row) {
+        const auto id = static_cast<uint32_t>(row.At("Music_CRC").AsUInt64());
+        return id != Halberd::ConstantsIdHelper::TOTAL_ALLY && id != Halberd::ConstantsIdHelper::POURCENT_WOMEN_ALLY;
+    };
+    sounds.AddColumns(ConfigHelper::CONSTANT_CONFIG_RESOURCES_PATH, {{"Constant_Music", "Path", isMusic}});
+    sounds.AddColumns(ConfigHelper::ARENA_DATA_RESOURCES_PATH,
+                      {{"Arena_Define", "Music", {}}, {"Cinematic_Define", "Music", {}}});
+    sounds.AddColumns(ConfigHelper::CAMPAIGN_CONFIG_RESOURCES_PATH,
+                      {{Halberd::CampaignHelper::CAMPAIGN_ROOT, "Intro_Sound", {}},
+                       {Halberd::CampaignHelper::CAMPAIGN_ROOT, "Outro_Sound", {}},
+                       {Halberd::CampaignHelper::CHAPTERS_ROOT, "Outro_Sound", {}}});
+
+    for (const Halberd::GameSoundEvents::Named& named : Halberd::GameSoundEvents::All()) {
+        sounds.AddNamed({named.path, {named.where.file_name(), static_cast<int>(named.where.line())}});
+    }
+}
+
 /// Builds into the output of halberd-content with every class of the game known, which compiles nothing again there
 /// and so writes nothing, and runs all the checks.
 int CheckContent(GameContentBuild& build)
@@ -53,6 +84,7 @@ int CheckContent(GameContentBuild& build)
                                  [applicationStates](std::string_view tutorialFile) {
                                      return FindTutorialProblems(tutorialFile, applicationStates);
                                  });
+    AddSoundEventChecks();
     return build.Run(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "content-tool/game/DataFileChecks.h"
+#include "content-tool/game/SoundEventChecks.h"
 #include "content-tool/game/tables/TableBaking.h"
 #include "content-tool/game/tables/Workbook.h"
 #include "content-tool/game/texts/TextCatalogue.h"
@@ -61,6 +62,11 @@ void Bake(SourceFile& source, TableBaking::Files& files)
     }
 }
 
+std::string ReadCompiled(SourceFile& source, const std::string& path)
+{
+    return Base::Files::ReadText(source.OutputFolder() / (path + ConfigHelper::JSON_EXTENSION));
+}
+
 } // namespace
 
 void GameDataCompiler::Compile(SourceFile& source) const
@@ -87,13 +93,29 @@ void GameDataCompiler::Compile(SourceFile& source) const
 void GameDataCompiler::CheckClasses(SourceFile& source) const
 {
     std::optional<Workbook> workbook;
-    for (const auto& [path, check] : Global<DataFileChecks>().All()) {
-        const std::string text = Base::Files::ReadText(source.OutputFolder() / (path + ConfigHelper::JSON_EXTENSION));
-        for (const DataFileProblem& problem : check(text)) {
+    const auto report = [&](const std::string& path, const std::vector<DataFileProblem>& problems) {
+        for (const DataFileProblem& problem : problems) {
             if (!workbook) {
                 AddTables(source, source.Yaml().At("tables"), workbook.emplace());
             }
             source.Report(ContentError(Locate(source, *workbook, path, problem), problem.reason));
+        }
+    };
+    for (const auto& [path, check] : Global<DataFileChecks>().All()) {
+        report(path, check(ReadCompiled(source, path)));
+    }
+
+    const SoundEventChecks& sounds = Global<SoundEventChecks>();
+    if (sounds.IsEmpty()) {
+        return;
+    }
+    const Base::OrderedSet<std::string> events = sounds.BankEvents(source);
+    for (const auto& [path, columns] : sounds.Columns()) {
+        report(path, SoundEventChecks::FindMissing(columns, ReadCompiled(source, path), events));
+    }
+    for (const SoundEventChecks::Named& named : sounds.AllNamed()) {
+        if (!events.Contains(named.event)) {
+            source.Report(ContentError(named.where, SoundEventChecks::Refusal(named.event)));
         }
     }
 }

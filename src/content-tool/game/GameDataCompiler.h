@@ -14,7 +14,7 @@ public:
 
     void Compile(SourceFile& source) const override;
 
-    /// Runs the checks of Global<DataFileChecks>() on the files they name.
+    /// Runs the checks of Global<DataFileChecks>() on the files they name, and those of Global<SoundEventChecks>().
     void CheckClasses(SourceFile& source) const override;
 };
 

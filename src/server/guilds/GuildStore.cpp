@@ -1,6 +1,7 @@
 #include "server/guilds/GuildStore.h"
 
 #include "base/text/Numbers.h"
+#include "base/text/Unicode.h"
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "game/data/guild/GuildChatSenders.h"
@@ -22,6 +23,12 @@ std::string Successor(const GuildRecord& guild)
     return successor;
 }
 
+/// A name's skeleton in lower case, which stands for "the same but for case" among the confusable names.
+std::string LowerSkeleton(std::string_view name)
+{
+    return Unicode::ConfusableSkeleton(Unicode::ToLower(name));
+}
+
 } // namespace
 
 GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
@@ -33,6 +40,7 @@ GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
             _store.Run("CREATE TABLE IF NOT EXISTS guild_mails (id INTEGER PRIMARY KEY, recipient TEXT NOT NULL, "
                        "record TEXT NOT NULL)");
             _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
+            AddSkeletons();
         },
         Durability::LATER);
 }
@@ -70,6 +78,15 @@ std::optional<GuildRecord> GuildStore::Find(std::string_view guildId) const
     return text ? std::optional(GuildRecord::FromJson(Json::Parse(*text))) : std::nullopt;
 }
 
+bool GuildStore::IsNameTaken(std::string_view name) const
+{
+    const std::string skeleton = Unicode::ConfusableSkeleton(name);
+    const std::string lowerSkeleton = LowerSkeleton(name);
+    return _store
+        .Run("SELECT 1 FROM guilds WHERE skeleton = ?1 OR lower_skeleton = ?2 LIMIT 1", {skeleton, lowerSkeleton})
+        .has_value();
+}
+
 std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) const
 {
     return FindOfMember(All(), playerId);
@@ -93,8 +110,9 @@ void GuildStore::Save(const GuildRecord& guild)
         return;
     }
     // An update keeps the guild's place in the listings.
-    _store.Run("INSERT INTO guilds (id, record) VALUES (?1, ?2) ON CONFLICT(id) DO UPDATE SET record = ?2",
-               {guild.id, guild.ToJson().ToText()});
+    _store.Run("INSERT INTO guilds (id, record, skeleton, lower_skeleton) VALUES (?1, ?2, ?3, ?4) "
+               "ON CONFLICT(id) DO UPDATE SET record = ?2, skeleton = ?3, lower_skeleton = ?4",
+               {guild.id, guild.ToJson().ToText(), Unicode::ConfusableSkeleton(guild.name), LowerSkeleton(guild.name)});
     _chat.Publish(guild);
 }
 
@@ -111,6 +129,20 @@ void GuildStore::RemoveMember(GuildRecord& guild, std::string_view memberId, std
         guild.members.At(successor).rank = GuildRank::LEADER;
         _chat.Announce(guild, GuildChat::LOG_BUCKET, GuildChatSenders::SYSTEM_PROMOTE, successor,
                        guild.members.At(successor), now);
+    }
+}
+
+void GuildStore::AddSkeletons()
+{
+    _store.AddColumn("guilds", "skeleton", "TEXT");
+    _store.AddColumn("guilds", "lower_skeleton", "TEXT");
+    _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_skeleton ON guilds (skeleton)");
+    _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_lower_skeleton ON guilds (lower_skeleton)");
+    for (const std::string& id :
+         _store.Rows("SELECT id FROM guilds WHERE skeleton IS NULL OR lower_skeleton IS NULL")) {
+        const std::string name = Find(id)->name;
+        _store.Run("UPDATE guilds SET skeleton = ?, lower_skeleton = ? WHERE id = ?",
+                   {Unicode::ConfusableSkeleton(name), LowerSkeleton(name), id});
     }
 }
 

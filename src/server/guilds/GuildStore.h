@@ -35,6 +35,10 @@ public:
     /// The same among guilds read already.
     static std::optional<GuildRecord> FindOfMember(const std::vector<GuildRecord>& guilds, std::string_view playerId);
 
+    /// Whether a guild has a name that may be taken for `name`: the same but for case, or confusable with it
+    /// (Unicode::ConfusableSkeleton), as it stands or in lower case. Looked up by an index, not guild by guild.
+    bool IsNameTaken(std::string_view name) const;
+
     /// A guild without members is removed, with its chat. The chat's shared document follows the members.
     void Save(const GuildRecord& guild);
 
@@ -54,6 +58,9 @@ public:
     GuildChat& Chat() { return _chat; }
 
 private:
+    /// Gives the guilds that an older server wrote the skeletons of their names.
+    void AddSkeletons();
+
     PlayerStore& _store;
     GuildChat _chat;
 };

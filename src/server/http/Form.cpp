@@ -89,13 +89,16 @@ const std::string& Form::Line(std::string_view name) const
     return text;
 }
 
+bool Form::IsName(std::string_view text)
+{
+    return IsText(text, /*mayBreakLines=*/false) && Unicode::ShowsEveryCharacter(text);
+}
+
 const std::string& Form::Name(std::string_view name) const
 {
     const std::string& text = Line(name);
-    for (std::size_t offset = 0; offset < text.size();) {
-        if (Unicode::IsReorderingMark(Utf8::Next(text, offset))) {
-            Refuse(name, "not a name that may be shown");
-        }
+    if (!Unicode::ShowsEveryCharacter(text)) {
+        Refuse(name, "not a name that may be shown");
     }
     return text;
 }

@@ -23,6 +23,9 @@ public:
     /// Valid UTF-8 without control characters; `mayBreakLines` lets tabs and line breaks through.
     static bool IsText(std::string_view text, bool mayBreakLines = true);
 
+    /// Whether Name takes the text.
+    static bool IsName(std::string_view text);
+
     bool Contains(std::string_view name) const;
 
     /// May hold tabs and line breaks, as a description or a mail does.
@@ -31,8 +34,9 @@ public:
     /// A text of one line, as a code or a token is.
     const std::string& Line(std::string_view name) const;
 
-    /// A name that other players are shown, a player's or a guild's: a line that holds no mark that would turn the
-    /// text around it (Unicode::IsReorderingMark), which is refused as a control character is.
+    /// A name that other players are shown, a player's or a guild's: a line of which every character shows
+    /// (Unicode::ShowsEveryCharacter). A mark that would turn the text around it, or hide in it, is refused as a
+    /// control character is.
     const std::string& Name(std::string_view name) const;
 
     template <class T>

@@ -132,20 +132,21 @@ Json GuildRoutes::DescribeGuild()
     return Json::Members{{"guild", ClientGuild(*guild)}};
 }
 
-/// Only a name that founding would take is unique: case and the spaces around it do not tell two names apart.
+/// Only a name that founding would take is unique: case, the spaces around it and characters that look alike do not
+/// tell two names apart.
 Json GuildRoutes::CheckName()
 {
-    const std::string name = Strings::Trim(_form.Text(RouteHelper::NAME));
-    return Json::Members{{"unique", !name.empty() && IsNameFree(name)}};
+    const std::string& text = _form.Text(RouteHelper::NAME);
+    return Json::Members{{"unique", Form::IsName(text) && !NameRefusal(Strings::Trim(text))}};
 }
 
 Json GuildRoutes::Create()
 {
     Require(!OwnGuild(), ALREADY_DONE, "The player already has a guild");
     const std::string name = Strings::Trim(_form.Name(RouteHelper::NAME));
-    Require(!name.empty(), INVALID_CHOICE, "A guild needs a name");
-    RequireLength(name, GHUB_GUILD_NAME_CHAR_MAX, "The name is too long");
-    Require(IsNameFree(name), ALREADY_DONE, "Another guild has this name");
+    if (std::optional<RuleError> refusal = NameRefusal(name)) {
+        throw *refusal;
+    }
 
     GuildRecord guild;
     guild.id = fmt::format("guild-{}", _guilds.NextNumber());
@@ -365,14 +366,18 @@ GuildRecord GuildRoutes::RequireOwnGuild()
     return std::move(*guild);
 }
 
-bool GuildRoutes::IsNameFree(const std::string& name) const
+std::optional<RuleError> GuildRoutes::NameRefusal(const std::string& name) const
 {
-    for (const GuildRecord& other : _guilds.All()) {
-        if (Unicode::EqualsIgnoreCase(other.name, name)) {
-            return false;
-        }
+    if (name.empty()) {
+        return RuleError(INVALID_CHOICE, "A guild needs a name");
     }
-    return true;
+    if (Length(name) > _rules.IntConstant(GHUB_GUILD_NAME_CHAR_MAX)) {
+        return RuleError(INVALID_CHOICE, "The name is too long");
+    }
+    if (_guilds.IsNameTaken(name)) {
+        return RuleError(ALREADY_DONE, "Another guild has this name");
+    }
+    return std::nullopt;
 }
 
 bool GuildRoutes::IsManager(const GuildRecord& guild) const

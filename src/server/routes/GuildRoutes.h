@@ -41,7 +41,8 @@ private:
     GuildRecord RequireOwnGuild();
     const GuildMemberRecord& Me(const GuildRecord& guild) const { return guild.members.At(_record.id); }
     bool IsManager(const GuildRecord& guild) const;
-    bool IsNameFree(const std::string& name) const;
+    /// Why founding refuses a name, once trimmed, that the form gives as a name; nothing when founding takes it.
+    std::optional<RuleError> NameRefusal(const std::string& name) const;
 
     /// Drops the player's applications to every guild.
     void WithdrawApplications(std::string_view playerId);

@@ -3,6 +3,7 @@
 #include "base/types/TypeRegistry.h"
 #include "content-tool/game/DataFileChecks.h"
 #include "content-tool/game/GameCompilers.h"
+#include "content-tool/game/SoundEventChecks.h"
 #include "engine/scene/Component.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "support/engine/EngineTest.h"
@@ -143,6 +144,35 @@ Parts:
                 ElementsAre(ITEM_INFO + "9:25: error: written", ITEM_INFO + "8:5: error: filled in",
                             ITEM_INFO + "8:5: error: missing", ITEM_INFO + "1: error: past the last row",
                             ITEM_INFO + "1: error: in no sheet", ITEM_INFO + "9:44: error: made"));
+}
+
+// An event that a table's cell or the code names, and that no bank holds, is refused at the cell or the line of code.
+TEST_F(GameDataCompilerTest, RefusesASoundThatTheTablesOrTheCodeNameAndNoBankHolds)
+{
+    ContentTool::SoundEventChecks& sounds = Global<ContentTool::SoundEventChecks>();
+    sounds.bankFolder = "Banks";
+    sounds.AddColumns("JSON/Sounds", {{"Cries", "Path", [](const Json& row) { return row.At("Kind") != "knob"; }}});
+    const int line = __LINE__ + 1;
+    sounds.AddNamed({"Weapon/Missing", {"src/Somewhere.cpp", line}});
+    sounds.AddNamed({"Weapon/Shot", {"src/Somewhere.cpp", line + 1}});
+    const std::string BANK = "events:\n  Weapon/Shot: {bus: sfx, layers: [{tones: [{decay: 0.05}]}]}\n"
+                             "  Voices/Cry: {bus: sfx, layers: [{tones: [{decay: 0.05}]}]}";
+    const std::string CRIES = R"(
+Cries:
+  columns: [Kind, Path]
+  rows:
+    - [voice, Voices/Cry]
+    - [voice, Voices/Sob]
+    - [knob, TOTAL]
+    - [voice, ""]
+)";
+    EXPECT_THAT(Build({{"Banks/One.bank.yaml", "buses: [sfx]"},
+                       {"Banks/Two.bank.yaml", "buses: [sfx]\n" + BANK},
+                       {"JSON/Sounds.tables.yaml", CRIES}}),
+                ElementsAre("JSON/Sounds.tables.yaml:6:15: error: No sound bank has the event 'event:/Voices/Sob'",
+                            fmt::format("src/Somewhere.cpp:{}: error: No sound bank has the event "
+                                        "'event:/Weapon/Missing'",
+                                        line)));
 }
 
 TEST_F(GameDataCompilerTest, GathersTextsFromEveryFileAndFallsBackToEnglish)

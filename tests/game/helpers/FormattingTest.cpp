@@ -182,8 +182,10 @@ TEST_F(FormattingTest, TextRules)
 {
     EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols("Отряд  7!"), "Отряд 7!");
     EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols("a€?"), "a?");
-    // What the server refuses in a name: the marks that turn the text around, and controls that are white space.
-    for (const char* mark : {"\u202A", "\u202E", "\u2066", "\u2069", "\uFEFF", "\u0085"}) {
+    // What the server refuses in a name: the marks that turn the text around or hide, controls that are white space,
+    // the line and paragraph separators, and the Hangul filler, a letter that shows as nothing.
+    for (const char* mark : {"\u202A", "\u202E", "\u2066", "\u2069", "\uFEFF", "\u0085", "\u200B", "\u200F", "\u061C",
+                             "\u2028", "\u2029", "\u3164"}) {
         EXPECT_EQ(TextFilterHelper::FilterTextFromIllegalSymbols(fmt::format("Ada{}Eve", mark)), "AdaEve") << mark;
     }
     EXPECT_EQ(LocalizationHelper::ConvertToMultiline(R"(a\n   b\N c\t\n )"), "a\nb\nc\\t\n");

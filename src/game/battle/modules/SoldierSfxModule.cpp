@@ -10,31 +10,11 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
 
 namespace Halberd {
 namespace {
-
-/// The weapon's event, without the folder. A family without sounds has none.
-std::string WeaponEventName(WeaponFamily family, bool isAutomatic)
-{
-    switch (family) {
-    case WeaponFamily::LMG:
-        return isAutomatic ? "LMG_Loop" : "LMG_Single";
-    case WeaponFamily::SNP:
-        return isAutomatic ? "SG_Loop" : "SNP_Single";
-    case WeaponFamily::SG:
-        return isAutomatic ? "SG_Loop" : "SG_Single";
-    case WeaponFamily::GUN:
-        return isAutomatic ? "SMG_Loop" : "GUN_Single";
-    case WeaponFamily::SMG:
-        return isAutomatic ? "SMG_Loop" : "SMG_Single";
-    case WeaponFamily::AR:
-        return isAutomatic ? "AR_Loop" : "AR_Single";
-    default:
-        return {};
-    }
-}
 
 uint32_t DeathSoundId(std::string_view teamName, uint32_t genderId)
 {
@@ -53,7 +33,7 @@ SoldierSfxModule::SoldierSfxModule(const SoldierConfig& soldierConfig, Ref<Weapo
       _isAutomaticWeapon(_weaponConfig->FireType() == WeaponFireType::AUTO),
       _deathSoundId(DeathSoundId(teamName, soldierConfig.genderId))
 {
-    _fmodEvent = WEAPON_FOLDER + WeaponEventName(_weaponConfig->Family(), _isAutomaticWeapon);
+    _fmodEvent = GameSoundEvents::WeaponEvent(_weaponConfig->Family(), _isAutomaticWeapon);
     _oneShotEvent = AudioConfigModel::EVENT_PREFIX + _fmodEvent;
 }
 
@@ -76,7 +56,8 @@ void SoldierSfxModule::Initialize(Quillon::Environment&)
 
 void SoldierSfxModule::SetWeaponPlay(bool value)
 {
-    if (value == _weaponPlay) {
+    // A family without sounds, the shield's, plays nothing rather than an event that no bank has.
+    if (value == _weaponPlay || _fmodEvent.empty()) {
         return;
     }
     _weaponPlay = value;

@@ -17,14 +17,12 @@ class SoldierSfxModule final : public Quillon::AbstractModule
     DECLARE_TYPE(SoldierSfxModule, AbstractModule);
 
 public:
-    static constexpr char WEAPON_FOLDER[] = "Weapon/";
-
     /// The weapon's sound follows from its family and fire type, the cry from the team and the gender.
     SoldierSfxModule(const SoldierConfig& soldierConfig, Ref<WeaponConfig> weaponConfig, std::string_view teamName);
 
     bool IsAuto() const { return _isAutomaticWeapon; }
 
-    /// Without "event:/".
+    /// Without "event:/"; empty for a family without sounds.
     const std::string& weaponEvent() const { return _fmodEvent; }
     uint32_t deathSoundId() const { return _deathSoundId; }
 

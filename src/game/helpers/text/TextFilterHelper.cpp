@@ -10,7 +10,10 @@ bool IsCharacterValid(char32_t character)
 {
     // White space by its class, yet a control, which the server refuses in every text.
     constexpr char32_t NEXT_LINE = 0x85;
-    return Unicode::IsLetterOrDigit(character) || (Unicode::IsWhiteSpace(character) && character != NEXT_LINE);
+    const bool isShown =
+        Unicode::IsLetterOrDigit(character) || (Unicode::IsWhiteSpace(character) && character != NEXT_LINE);
+    // The server refuses in names the letters that show as nothing (the Hangul fillers) and the line separators.
+    return isShown && !Unicode::IsHiddenInName(character);
 }
 
 bool IsDoubleSpaceInput(char32_t current, char32_t previous)

@@ -6,7 +6,7 @@
 /// What players may type into names and messages.
 namespace Halberd::TextFilterHelper {
 
-/// A letter, a digit or white space, of any script.
+/// A letter, a digit or white space, of any script, that a name may hold (Unicode::IsHiddenInName).
 bool IsCharacterValid(char32_t character);
 bool IsDoubleSpaceInput(char32_t current, char32_t previous);
 

@@ -6,6 +6,7 @@
 #include "engine/logging/LiveLogger.h"
 #include "game/helpers/device/PrefHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/GameSoundEvents.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,6 @@ namespace Halberd {
 
 namespace {
 
-constexpr char EMPTY_EVENT[] = "event:/Empty";
 constexpr char WEAPON_PARAMETER[] = "Weapon";
 
 std::string FindGlobalParameter(const std::string& name)
@@ -43,7 +43,8 @@ Ref<SoundInstance> SoundModel::CreateInstance(const std::string& path)
 
 Ref<SoundInstance> SoundModel::CreateEmptyInstance()
 {
-    Ref<SoundInstance> instance = Global<SoundSystem>().CreateInstance(EMPTY_EVENT);
+    Ref<SoundInstance> instance =
+        Global<SoundSystem>().CreateInstance(std::string(AudioConfigModel::EVENT_PREFIX) + GameSoundEvents::EMPTY);
     if (!instance) {
         LiveLogger::LogWarning("[FMOD] Create a new FMOD_EventInstance because Empty is not found");
     }

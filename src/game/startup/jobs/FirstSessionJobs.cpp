@@ -19,6 +19,7 @@
 #include "game/flow/states/StartupStates.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/startup/JobSequence.h"
 #include "game/startup/jobs/AudioJobs.h"
@@ -45,7 +46,7 @@ void PlayVideo()
     }
     GameAccessor::Dispatch(PlayVideoCommand{
         .videoClipAssetPath = VIDEO_CLIP_PATH,
-        .audioPath = "Video/Vantor_IntroSequence",
+        .audioPath = GameSoundEvents::INTRO_SEQUENCE,
         .subtitlePath = "Video\\Subtitles\\SRT_Intro\\Vantor_IntroSequence",
         .delayBeforeSkipVideo = VideoPlayerModel::DELAY_BEFORE_SKIP_VIDEO,
         .fadeOutTime = VideoPlayerModel::FADE_OUT_TIME,

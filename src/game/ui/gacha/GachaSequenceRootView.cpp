@@ -11,14 +11,14 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/meta/gacha/GachaSequenceService.h"
+#include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
 #include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {
-
-constexpr char INPUT_SOUND[] = "event:/GACHA/GACHA_INPUT";
 
 } // namespace
 
@@ -114,7 +114,8 @@ void GachaSequenceRootView::OnGachaStateChanged(GachaState gachaState, int unloc
 
 void GachaSequenceRootView::InputPressedHandler()
 {
-    Dispatch(OneShotSoundCommand{.soundPath = INPUT_SOUND});
+    Dispatch(
+        OneShotSoundCommand{.soundPath = std::string(AudioConfigModel::EVENT_PREFIX) + GameSoundEvents::GACHA_INPUT});
     _tapToOpen->SetActive(false);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "framework/core/GameAccessor.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
+#include "game/presentation/sound/AudioConfigModel.h"
+#include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/levelup/PlayerLevelUpUnlockWidgets.h"
 #include "game/ui/levelup/TimelineWidgets.h"
@@ -23,7 +25,6 @@
 namespace Halberd {
 namespace {
 
-constexpr char MILESTONE_JINGLE[] = "event:/Jingles/MX_TIMELINE_LEVEL_UP_MILESTONE";
 constexpr char PLAYER_LEVEL_PLACEHOLDER[] = "{:PlayerLevel}";
 
 } // namespace
@@ -453,7 +454,8 @@ void TimelineWidget::ActivateCurrentItem()
     PlayerLevelUpMarkerContainerWidget& marker = *_markers[LevelToIndex(_unlockedLevel)];
     marker.SetUnlocked(true);
     marker.widget().PlayAnimation();
-    GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = MILESTONE_JINGLE});
+    GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = std::string(AudioConfigModel::EVENT_PREFIX) +
+                                                            GameSoundEvents::TIMELINE_MILESTONE});
     if (currentTier() != PlayerLevelUpUnlockTier::TIER_1) {
         StartRoutine(WaitForActiveItem());
         return;

@@ -3,6 +3,7 @@
 #include "game/data/ui/InputConfig.h"
 #include "game/ui/effects/SwapColorMaterialBehaviour.h"
 #include "game/ui/toolkit/bars/ProgressBars.h"
+#include "game/ui/toolkit/buttons/ButtonAudioClipViews.h"
 #include "game/ui/toolkit/buttons/ButtonStates.h"
 #include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/HB_BaseButton.h"
@@ -50,6 +51,7 @@ void RegisterWidgetTypes(TypeRegistry& types)
     types.Add<IncrementalProgressBarWidget, ProgressWidget>();
     types.Add<HB_OrderSwitchButton, HB_SelectOrderButton, HB_SelectSoldierOrderButton, SwapColorMaterialBehaviour>();
     types.Add<ButtonAnimationBehavior, ButtonAnimationStruct, HBButtonFMODView, RegisterButtonView>();
+    types.Add<AbstractButtonAudioClipView, AbstractStateButtonAudioClipView>();
 }
 
 } // namespace Halberd

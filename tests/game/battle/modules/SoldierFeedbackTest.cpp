@@ -75,7 +75,7 @@ TEST_F(SoldierFeedbackTest, TheWeaponsSoundFollowsItsFamilyAndFireType)
         {WeaponFamily::GUN, WeaponFireType::AUTO, "Weapon/SMG_Loop"},
         {WeaponFamily::GUN, WeaponFireType::SEMI, "Weapon/GUN_Single"},
         {WeaponFamily::LMG, WeaponFireType::BURST, "Weapon/LMG_Single"},
-        {WeaponFamily::SHD, WeaponFireType::AUTO, "Weapon/"},
+        {WeaponFamily::SHD, WeaponFireType::AUTO, ""},
     };
     for (const auto& [family, fireType, event] : weapons) {
         EXPECT_EQ(SoldierSfxModule(male, Weapon(family, fireType), "Red").weaponEvent(), event);

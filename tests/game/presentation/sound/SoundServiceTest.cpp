@@ -1,9 +1,13 @@
 #include "engine/audio/SoundSystem.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/AudioSound.h"
+#include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/presentation/sound/SoundModel.h"
+#include "support/engine/RecordedAudio.h"
 #include "support/game/GameTest.h"
+#include "support/game/SampleConfig.h"
 
 namespace Testing {
 namespace {
@@ -67,6 +71,40 @@ TEST_F(SoundServiceTest, AnEventThatIsNotInTheBanksPlaysTheEmptyOneWithAWarning)
     EXPECT_EQ(console.Take("[FMOD] Cannot found event with path null or empty."), 1);
     EXPECT_TRUE(SoundModel::CreateInstance("Nowhere"));
     EXPECT_EQ(console.Take("[FMOD] Cannot found event with path 'event:/Nowhere'."), 1);
+}
+
+// The sample content's banks have every event that the code names and that the music table names, each of which is
+// heard; a shot, a cry or a jingle is over within a second and a half, and a burst of fire or the boss's entry loops.
+TEST_F(SoundServiceTest, EverySoundThatTheCodeOrTheMusicTableNamesIsHeardAndOnlyTheLoopsLast)
+{
+    RecordedAudio& speakers = RecordedAudio::Install();
+    Handle(BaseSoundInitCommand());
+    std::vector<std::string> paths;
+    for (const GameSoundEvents::Named& named : GameSoundEvents::All()) {
+        if (named.path != GameSoundEvents::EMPTY) {
+            paths.push_back(named.path);
+        }
+    }
+    const SampleConfig config;
+    for (const auto& [id, music] : config.musicInfosById) {
+        if (id != ConstantsIdHelper::TOTAL_ALLY && id != ConstantsIdHelper::POURCENT_WOMEN_ALLY) {
+            paths.push_back(music.path);
+        }
+    }
+    ASSERT_GE(paths.size(), 20u);
+
+    for (const std::string& path : paths) {
+        const Ref<SoundInstance> sound = Global<SoundSystem>().CreateInstance(AudioConfigModel::EVENT_PREFIX + path);
+        ASSERT_TRUE(sound) << path;
+        speakers.TakePeak();
+        sound->Start();
+        RunSeconds(1.5);
+        EXPECT_GT(speakers.TakePeak().x, 0.05f) << path;
+        const bool lasts = path.ends_with("_Loop") || path == "Music/MX_Boss" || path.starts_with("Video/");
+        EXPECT_EQ(sound->IsPlaying(), lasts) << path;
+        sound->Stop(SoundStop::IMMEDIATE);
+        RunFrames(2);
+    }
 }
 
 TEST_F(SoundServiceTest, TheStoredVolumeReachesItsBusAndAnInstanceParameterOfZeroChangesNothing)

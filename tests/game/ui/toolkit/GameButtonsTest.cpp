@@ -1,4 +1,5 @@
 #include "ai/runtime/world/Timer.h"
+#include "base/types/TypeRegistry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/logging/SharedSymbols.h"
@@ -28,6 +29,7 @@
 #include "game/ui/motd/MOTDSelectButtons.h"
 #include "game/ui/motion/tweens/ShapeTweens.h"
 #include "game/ui/soldier-sheet/GearButton.h"
+#include "game/ui/toolkit/buttons/ButtonAudioClipViews.h"
 #include "game/ui/toolkit/buttons/HBButtonFMODView.h"
 #include "game/ui/toolkit/buttons/RegisterButtonView.h"
 #include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
@@ -619,6 +621,26 @@ TEST_F(ButtonSounds, EveryStateOfTheSharedButtonsSoundsAPressOrARefusal)
     Tap(text.Owner());
     EXPECT_TRUE(Heard()) << "a text button, which has no states";
     EXPECT_EQ(console.Take("Wrong FMOD Event data"), 0);
+}
+
+TEST_F(ButtonSounds, TheAudioClipViewsAreContentsComponentsThatSoundNoClick)
+{
+    auto& button = Add<HB_StandardButton>("UI/Buttons/Standard");
+    button.InitButton();
+    button.Owner().RequireComponent<HBButtonFMODView>().Destroy();
+    std::vector<AbstractButtonAudioClipView*> views;
+    for (const char* name : {"AbstractButtonAudioClipView", "AbstractStateButtonAudioClipView"}) {
+        auto view = Global<TypeRegistry>().At(name).Create<Component>();
+        views.push_back(&static_cast<AbstractButtonAudioClipView&>(button.Owner().AddComponent(std::move(view))));
+    }
+    RunFrames();
+    Heard();
+    for (AbstractButtonAudioClipView* view : views) {
+        view->OnBankLoaded(AudioConfigModel::MAIN_BANK);
+        Tap(button.Owner());
+        view->OnClickHandler(0);
+        EXPECT_FALSE(Heard()) << view->TypeName();
+    }
 }
 
 class Badges : public OrderButtons

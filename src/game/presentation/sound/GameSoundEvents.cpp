@@ -1,0 +1,53 @@
+#include "game/presentation/sound/GameSoundEvents.h"
+
+namespace Halberd::GameSoundEvents {
+namespace {
+
+constexpr char WEAPON_FOLDER[] = "Weapon/";
+
+/// The events of a family, without the folder. A sniper's and a pistol's automatic fire share another family's loop.
+struct WeaponSounds
+{
+    WeaponFamily family;
+    const char* single;
+    const char* loop;
+    std::source_location where = std::source_location::current();
+};
+
+constexpr WeaponSounds WEAPON_SOUNDS[] = {
+    {.family = WeaponFamily::LMG, .single = "LMG_Single", .loop = "LMG_Loop"},
+    {.family = WeaponFamily::SNP, .single = "SNP_Single", .loop = "SG_Loop"},
+    {.family = WeaponFamily::SG, .single = "SG_Single", .loop = "SG_Loop"},
+    {.family = WeaponFamily::GUN, .single = "GUN_Single", .loop = "SMG_Loop"},
+    {.family = WeaponFamily::SMG, .single = "SMG_Single", .loop = "SMG_Loop"},
+    {.family = WeaponFamily::AR, .single = "AR_Single", .loop = "AR_Loop"},
+};
+
+} // namespace
+
+std::string WeaponEvent(WeaponFamily family, bool isAutomatic)
+{
+    for (const WeaponSounds& sounds : WEAPON_SOUNDS) {
+        if (sounds.family == family) {
+            return WEAPON_FOLDER + std::string(isAutomatic ? sounds.loop : sounds.single);
+        }
+    }
+    return {};
+}
+
+std::vector<Named> All()
+{
+    std::vector<Named> events = {
+        {EMPTY, std::source_location::current()},
+        {GACHA_INPUT, std::source_location::current()},
+        {TIMELINE_MILESTONE, std::source_location::current()},
+        {INTRO_SEQUENCE, std::source_location::current()},
+    };
+    for (const WeaponSounds& sounds : WEAPON_SOUNDS) {
+        events.push_back({WeaponEvent(sounds.family, /*isAutomatic=*/false), sounds.where});
+        events.push_back({WeaponEvent(sounds.family, /*isAutomatic=*/true), sounds.where});
+    }
+    return events;
+}
+
+} // namespace Halberd::GameSoundEvents
