@@ -249,7 +249,7 @@ TEST_F(SimulationPopupTest, AnEventsSpentAttemptsCountDownWholeUnderTheirTileInE
         Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts(culture));
         Get<TimeModel>().NotifyClockTicked();
         RunFrames(2);
-        CustomText& countdown = InPopup("Root/Currencies/Energy/Tile/Timer").RequireComponent<CustomText>();
+        CustomText& countdown = InPopup("Root/Currencies/Energy/Tile/Values/Timer").RequireComponent<CustomText>();
         EXPECT_TRUE(countdown.Owner().IsActiveInHierarchy());
         EXPECT_THAT(countdown.GetText(), testing::HasSubstr(StringFormatHelper::SecondToTime(3599)));
         EXPECT_EQ(countdown.GetLayout().GetFault(), TextLayout::Fault::NONE) << countdown.SeenText();

@@ -5,6 +5,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/TextLayout.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
@@ -32,17 +33,36 @@ class HeaderEnergyTile : public Testing::GameTest
 {
 protected:
     HeaderEnergyTile() { UseEmptyScenes(); }
+
+    /// A header tile in a canvas of its own.
+    static HeaderCurrencyWidget& Tile()
+    {
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        SceneObject& tile = Instantiate(*Resources::Load<Template>("UI/Header/Tile"), &canvas);
+        tile.RequireComponent<HeaderCurrencyWidget>().Init();
+        return tile.RequireComponent<HeaderCurrencyWidget>();
+    }
+
+    static SceneObject& Energy(HeaderCurrencyWidget& tile)
+    {
+        const std::vector<EnergyRefreshWidget*> energies = tile.Owner().GetComponentsInChildren<EnergyRefreshWidget>();
+        EXPECT_EQ(energies.size(), 1u);
+        return energies.front()->Owner();
+    }
+
+    static Rect BoundsIn(SceneObject& energy, std::string_view path)
+    {
+        return RectTransform::Of(*energy.Find(path)).BoundsIn(energy.transform);
+    }
 };
 
 /// "+1 IN 57 Min 4 Sek" and "+1 ЧЕРЕЗ 53 мин 43 с" once lost their last words in a box as narrow as the cap above
-/// them: the countdown under an event's attempts has the tile's width beside the icon.
-TEST_F(HeaderEnergyTile, TheCountdownToTheNextAttemptStandsWholeInEveryLanguage)
+/// them: the countdown under an event's attempts takes a line of its own from the icon to the cap's right, under the
+/// amount and the cap.
+TEST_F(HeaderEnergyTile, TheCountdownToTheNextAttemptStandsWholeUnderTheAmountInEveryLanguage)
 {
-    SceneObject& canvas = SceneObject::Create("Canvas");
-    canvas.AddComponent<Canvas>();
-    SceneObject& tileObject = Instantiate(*Resources::Load<Template>("UI/Header/Tile"), &canvas);
-    HeaderCurrencyWidget& tile = tileObject.RequireComponent<HeaderCurrencyWidget>();
-    tile.Init();
+    HeaderCurrencyWidget& tile = Tile();
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
         Get<LocalizationModel>().SetCulture(culture);
@@ -51,12 +71,33 @@ TEST_F(HeaderEnergyTile, TheCountdownToTheNextAttemptStandsWholeInEveryLanguage)
         const std::string countdownText = Strings::Replace(next, "{:Timer}", StringFormatHelper::SecondToTime(3599));
         tile.SetTile({.id = ItemIdHelper::CAMPAIGN_ENERGY, .amount = 4, .cap = 5, .refreshTimer = countdownText});
         RunFrames(2);
-        const std::vector<EnergyRefreshWidget*> energies = tileObject.GetComponentsInChildren<EnergyRefreshWidget>();
-        ASSERT_EQ(energies.size(), 1u);
-        CustomText& countdown = energies.front()->Owner().Find("Timer")->RequireComponent<CustomText>();
-        EXPECT_TRUE(countdown.Owner().IsActiveInHierarchy());
-        EXPECT_EQ(countdown.GetLayout().GetFault(), TextLayout::Fault::NONE) << countdown.SeenText();
+        SceneObject& energy = Energy(tile);
+        for (const char* path : {"Values/Timer", "Values/Counts/Amount", "Values/Counts/Cap"}) {
+            CustomText& text = energy.Find(path)->RequireComponent<CustomText>();
+            EXPECT_TRUE(text.Owner().IsActiveInHierarchy()) << path;
+            EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << path << ": " << text.SeenText();
+        }
+        const Rect countdown = BoundsIn(energy, "Values/Timer");
+        EXPECT_FALSE(countdown.Overlaps(BoundsIn(energy, "Values/Counts/Amount")));
+        EXPECT_FALSE(countdown.Overlaps(BoundsIn(energy, "Values/Counts/Cap")));
+        EXPECT_FALSE(countdown.Overlaps(BoundsIn(energy, "Icon")));
     }
+}
+
+/// Once the attempts are full again the countdown goes, and the amount stands in the tile's middle again.
+TEST_F(HeaderEnergyTile, WithoutACountdownTheAmountKeepsTheTilesMiddle)
+{
+    HeaderCurrencyWidget& tile = Tile();
+    tile.SetTile({.id = ItemIdHelper::CAMPAIGN_ENERGY, .amount = 4, .cap = 5, .refreshTimer = "+1 in 5m"});
+    RunFrames(2);
+    SceneObject& energy = Energy(tile);
+    const float middle = BoundsIn(energy, "Icon").Center().y;
+    EXPECT_GT(BoundsIn(energy, "Values/Counts/Amount").Center().y, middle);
+
+    tile.RefreshTimer("");
+    RunFrames(2);
+    EXPECT_FALSE(energy.Find("Values/Timer")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(BoundsIn(energy, "Values/Counts/Amount").Center().y, middle);
 }
 
 } // namespace
