@@ -130,8 +130,10 @@ void GuildVictoryView::RefreshGuildPvpRankInfos()
     if (position == 0 && boards) {
         position = static_cast<int>(boards->guildLeaderboardSortedById.size());
     }
-    _victoryScreen->SetGuildPvpRewardWidget(rank ? rank->name : std::string(), std::to_string(own ? own->points : 0),
-                                            RankOutline(rank.Get()), OwnGuildIcon(),
+    // The rank as the season's boards name it, in the player's language: the season's own name is the English one.
+    const std::string rankName = rank ? Localization::Get(rank->LocalizationFriendlyName()) : std::string();
+    _victoryScreen->SetGuildPvpRewardWidget(rankName, std::to_string(own ? own->points : 0), RankOutline(rank.Get()),
+                                            OwnGuildIcon(),
                                             AssetBundlesHelper::LoadSpriteOrNone(PathHelper::POINTS_ICON_PATH),
                                             fmt::format("+{}", guilds.lastEarnedPoints), position);
     _victoryScreen->SetGuildPvpRewardWidgetActive(battleModel->BattleWon());

@@ -5,6 +5,7 @@
 #include "base/text/Unicode.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -149,8 +150,14 @@ protected:
 
     virtual void PopulateTitle()
     {
+        _title->SetText(Unicode::ToUpper("SPVP_LEADERBOARD_TITLE"_key.Replace("{:Rank}", ShownRankName())));
+    }
+
+    /// The board's rank as the arena names it, in the player's language: the season's own name is the English one.
+    std::string ShownRankName() const
+    {
         const Ref<PvpRank> rank = this->GetRank();
-        _title->SetText(Unicode::ToUpper("SPVP_LEADERBOARD_TITLE"_key.Replace("{:Rank}", rank ? rank->name : "")));
+        return rank ? Localization::Get(rank->LocalizationFriendlyName()) : std::string();
     }
 
     virtual void PopulatePlayerInfoArea()
@@ -342,10 +349,8 @@ private:
 
     void RefreshStatistics()
     {
-        const Ref<PvpRank> rank = this->GetRank();
         _stasWidget->Populate(
-            GetTimer(),
-            Unicode::ToUpper("SPVP_LEADERBOARD_TOTAL_PLAYERS"_key.Replace("{:Rank}", rank ? rank->name : "")),
+            GetTimer(), Unicode::ToUpper("SPVP_LEADERBOARD_TOTAL_PLAYERS"_key.Replace("{:Rank}", ShownRankName())),
             this->GetLeaderboard().PlayersFraction());
     }
 

@@ -139,7 +139,7 @@ TEST_F(GuildResultScreen, AWonWarBattleShowsThePointsWonThePlaceAndTheRankThatTh
     EXPECT_TRUE(IsShown(WAR_BLOCK));
     EXPECT_FALSE(IsShown(ENLISTMENT_BLOCK));
     EXPECT_EQ(TextOf(In(WAR_BLOCK, "Position")), "#2");
-    EXPECT_EQ(TextOf(In(WAR_BLOCK, "Rank")), "Silver 1");
+    EXPECT_EQ(TextOf(In(WAR_BLOCK, "Rank")), "Silver I") << "the rank's name in the player's language";
     EXPECT_EQ(TextOf(In(WAR_BLOCK, "Score/Value")), "40");
     EXPECT_EQ(TextOf(In(WAR_BLOCK, "Score/Won")), "+25");
     EXPECT_FALSE(IsShown("Root/Right/Buttons/Soldiers"));
@@ -172,7 +172,7 @@ TEST_F(GuildResultScreen, AnUnrankedGuildShowsAsTheLastOfItsGroup)
     Get<GuildModel>().leaderboards->ownGuildLeaderboard->rank = 0;
     EndWarBattle(true);
     EXPECT_EQ(TextOf(In(WAR_BLOCK, "Position")), "#4");
-    EXPECT_EQ(TextOf(In(WAR_BLOCK, "Rank")), "Bronze 1");
+    EXPECT_EQ(TextOf(In(WAR_BLOCK, "Rank")), "Bronze I");
 }
 
 TEST_F(GuildResultScreen, ALostWarBattleHidesTheWarBlockAndShowsNoDefeatTextButALostEnlistmentDoes)

@@ -200,6 +200,35 @@ TEST_F(PvpHub, TheRewardsOfTheOwnRankMarkTheEliteTierThatHoldsThePlayersPlace)
     EXPECT_EQ(marked, std::vector<std::string>{"GOLD II 2 - 3"}) << "the player is third";
 }
 
+TEST_F(PvpHub, TheRankBoardsNameTheirRankInThePlayersLanguage)
+{
+    Open(1100);
+    Get<PlayerSessionModel>().targetLeaderboardCode = Get<PvpModel>().currentRank->leaderboardCode;
+    const struct
+    {
+        const CultureInfoEx& culture;
+        std::string title;
+        std::string fraction;
+    } CASES[] = {
+        {CultureHelper::EN_US, "GOLD II LEADERBOARD", "COMMANDERS RANKED GOLD II"},
+        {CultureHelper::RU_RU, "РЕЙТИНГ: ЗОЛОТО II", "КОМАНДИРЫ В ЗВАНИИ ЗОЛОТО II"},
+        {CultureHelper::JA_JP, "ゴールドⅡランキング", "ゴールドⅡランクの指揮官"},
+    };
+    for (const auto& [culture, title, fraction] : CASES) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        SoloPvpRankLeaderboardPopup::Open();
+        ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+        RunSeconds(1);
+        IPopup& popup = *Game::Instance().popup.CurrentPopup();
+        EXPECT_EQ(popup.Owner().Find("Root/Title")->RequireComponent<CustomText>().GetText(), title);
+        EXPECT_EQ(popup.Owner().Find("Root/Stats/FractionTitle")->RequireComponent<CustomText>().GetText(), fraction);
+        popup.Close();
+        RunSeconds(1);
+    }
+}
+
 TEST(LeaderboardRewardLines, NameThePlacesTheyCover)
 {
     using Line = LeaderboardRewardLineWidget;
