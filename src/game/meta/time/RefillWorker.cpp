@@ -64,11 +64,12 @@ void RefillWorker::Process(const std::stop_token& stop)
         lock.unlock();
         RunPass();
         lock.lock();
-        _isBusy = false;
+        // A pulse that came during the pass asks for one more, over the snapshot published with it.
+        _isBusy = _isPulsed;
         _stateChanged.notify_all();
 
         if (!_isLockStep) {
-            _stateChanged.wait_for(lock, stop, PERIOD, [] { return false; });
+            _stateChanged.wait_for(lock, stop, PERIOD, [this] { return _isPulsed; });
         }
     }
     _isBusy = false;

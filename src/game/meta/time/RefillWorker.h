@@ -10,8 +10,9 @@
 namespace Halberd {
 
 /// The thread of the refill clock. Once a second it makes a pass over the latest snapshot that the main thread has
-/// published and hands the result back. In lock step it passes only when pulsed, so that a seeded run repeats. It owns
-/// its end dates: a new worker starts from the server's refill dates again. Its public methods are for the main thread.
+/// published and hands the result back; a pulse asks for one more pass at once. In lock step it passes only when
+/// pulsed, so that a seeded run repeats. It owns its end dates: a new worker starts from the server's refill dates
+/// again. Its public methods are for the main thread.
 class RefillWorker
 {
 public:
@@ -33,8 +34,9 @@ public:
     /// The next pass sees this one. The caller gets the one published before, to fill again without allocating.
     void Publish(RefillSnapshot& snapshot);
 
-    /// In lock step: one pass now.
+    /// One pass now, over the snapshot published last, besides those of the clock.
     void Pulse();
+    /// Until the passes pulsed so far have ended and handed their results back.
     void WaitUntilIdle();
 
     /// Every result handed back so far, oldest first.

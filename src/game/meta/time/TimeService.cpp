@@ -70,6 +70,7 @@ void TimeService::OnReset()
     _applier.reset();
     if (_eventModel) {
         _eventModel->eventInfoUpdated.Unbind({this, &TimeService::OnEventDataChanged});
+        _eventModel->eventEnergyRefreshed.Unbind({this, &TimeService::OnEventEnergyRefreshed});
     }
     _eventModel = nullptr;
     _playerProgressionModel = nullptr;
@@ -85,6 +86,7 @@ void TimeService::OnTesselReady()
     _eventModel = GetTesselModel<EventModel>(this);
     _playerProgressionModel = GetTesselModel<PlayerProgressionModel>(this);
     _eventModel->eventInfoUpdated.Bind({this, &TimeService::OnEventDataChanged});
+    _eventModel->eventEnergyRefreshed.Bind({this, &TimeService::OnEventEnergyRefreshed});
 }
 
 void TimeService::OnGameInitialized()
@@ -118,6 +120,21 @@ void TimeService::OnEventDataChanged(bool)
     } catch (const std::exception& exception) {
         LiveLogger::LogError("Error while trying to refresh refillable Events cache on event data changed.", exception);
     }
+}
+
+/// Attempts spent from full start a refill that the worker would learn of only at its next pass, while the screen
+/// that spent them shows its countdown now: the clock passes at once, so that the time is there to be shown.
+void TimeService::OnEventEnergyRefreshed(uint32_t eventId)
+{
+    if (!_refillWorker || !_serverTimeModel || _timeModel->HasEventRefill(eventId)) {
+        return;
+    }
+    const Ref<EventConfig>* event = _eventModel->idToEventConfig.Find(eventId);
+    if (!event || !IsEventRefillable(**event) || !(*event)->CanBeRefilled(*_serverTimeModel)) {
+        return;
+    }
+    RunPassNow();
+    CollectWorkerResults();
 }
 
 void TimeService::OnSessionStopped(GameStopCause cause)
@@ -195,13 +212,20 @@ void TimeService::TakeSnapshot(RefillSnapshot& snapshot) const
 
 void TimeService::RunWorker()
 {
-    TakeSnapshot(_snapshot);
-    _refillWorker->Publish(_snapshot);
     if (!Global<Scheduler>().isLockStep || Time::RealTime() - _lastPulseTime < UPDATE_TIME) {
+        TakeSnapshot(_snapshot);
+        _refillWorker->Publish(_snapshot);
         return;
     }
     // The pass runs while nothing else does, as the sensors' do.
     _lastPulseTime = Time::RealTime();
+    RunPassNow();
+}
+
+void TimeService::RunPassNow()
+{
+    TakeSnapshot(_snapshot);
+    _refillWorker->Publish(_snapshot);
     _refillWorker->Pulse();
     _refillWorker->WaitUntilIdle();
 }

@@ -39,6 +39,7 @@ private:
     void OnTesselReady();
     void OnGameInitialized();
     void OnEventDataChanged(bool);
+    void OnEventEnergyRefreshed(uint32_t eventId);
     void OnSessionStopped(GameStopCause cause);
 
     void StoreRefillableItemIds();
@@ -48,6 +49,8 @@ private:
     /// Fills in the memory of the snapshot taken before.
     void TakeSnapshot(RefillSnapshot& snapshot) const;
     void RunWorker();
+    /// One pass over the models as they stand, waited for.
+    void RunPassNow();
     void CollectWorkerResults();
     void ApplyRefills();
 

@@ -1,5 +1,6 @@
 #include "base/containers/Lists.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
+#include "game/data/events/EventConfig.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
@@ -123,6 +124,34 @@ TEST_F(Refills, EnergyRefillsToItsCapOnTheVirtualClock)
     RunSeconds(120);
     EXPECT_EQ(player.GetItemQuantity(ENERGY), 6);
     EXPECT_FALSE(Get<TimeModel>().HasItemRefill(ENERGY));
+}
+
+/// Attempts spent from full, as five auto-wins at once spend them: the screen that spent them shows the countdown in
+/// the same frame, before the clock's next pass.
+TEST_F(Refills, AttemptsSpentFromFullCountDownAtOnce)
+{
+    const Ref<EventConfig> config = New<EventConfig>();
+    EventConfig& event = *config;
+    event.eventId = 7;
+    event.payEnergy = EventEnergyCost::FEE;
+    event.energy = 5;
+    event.startEnergy = 5;
+    event.refreshEnergy = 1;
+    event.refreshRate = 3600;
+    event.isTimeZoneGlobal = true;
+    event.startingTime = NOW.AddSeconds(-1000).ToIsoText();
+    event.closingTime = NOW.AddDays(2).ToIsoText();
+    EventModel& events = Get<EventModel>();
+    events.idToEventConfig.Set(event.eventId, config);
+    FinishStartup();
+    events.eventInfoUpdated.Execute(true);
+    RunSeconds(2);
+    TimeModel& time = Get<TimeModel>();
+    ASSERT_FALSE(time.HasEventRefill(event.eventId));
+
+    event.ConsumeEnergy(player, 5);
+    events.eventEnergyRefreshed.Execute(event.eventId);
+    EXPECT_NEAR(time.GetEventRefillRemainingTime(event.eventId), 2600, 2.01);
 }
 
 TEST_F(Refills, AWorkerThatGoesOnWhileTheGameStandsStillOvershootsTheCapByLessThanAStep)
