@@ -15,6 +15,7 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
+#include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/events/MissionEvents.h"
@@ -28,6 +29,7 @@
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"
 #include "server/events/EventCatalog.h"
+#include "server/events/EventProgress.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
@@ -84,6 +86,46 @@ protected:
     static SimulationPopup* Shown()
     {
         return dynamic_cast<SimulationPopup*>(GameAccessor::Popup().CurrentPopup().Get());
+    }
+
+    /// The raid of the sample events, published to a player of its level who holds this many tickets, with every star
+    /// of its first mission if asked. Its attempts are full. A later answer may replace it in the model.
+    Ref<EventConfig> JoinTheRaid(int tickets, bool isMastered)
+    {
+        const GameServer::EventRule* raid = nullptr;
+        for (const auto& [eventId, event] : ServerRules().events.eventsById) {
+            if (event.identifier == "HARBOUR_RAID") {
+                raid = &event;
+            }
+        }
+        if (!raid) {
+            throw std::runtime_error("no HARBOUR_RAID");
+        }
+        Arrange([&](GameServer::Player& edited) {
+            edited.record.playerLevel = raid->levelRequired;
+            edited.Give(AUTOWIN_TOKEN, tickets - edited.Quantity(AUTOWIN_TOKEN));
+            if (isMastered) {
+                GameServer::EventProgress progress(edited, {});
+                progress.Standing(*raid).missionIdToObjectives.Set(raid->missionIds.front(), MissionObjective::ALL);
+            }
+        });
+        States().ChangeState<HUBState>();
+        RunFrames(2);
+        Send<EventEvent>(EventEvent::EVENT_INFO, true);
+        // The standing in the answer to the request, not the events of the login.
+        const uint32_t firstMissionId = raid->missionIds.front();
+        EXPECT_TRUE(RunUntil([&] { return Get<EventModel>().missionIdToPlayerObjectives.Contains(firstMissionId); }));
+        return Get<EventModel>().idToEventConfig.At(raid->eventId);
+    }
+
+    void OpenOnTheFirstMissionOf(const EventConfig& event)
+    {
+        auto context = New<SimulateContext>(GameMode::EVENT, event.missionIds.front(), 0, std::nullopt, std::nullopt,
+                                            event.eventId);
+        GameAccessor::Dispatch(SimulateTeamDeploymentBattleCommand{.context = std::move(context)});
+        ASSERT_TRUE(RunUntil([] { return Shown() && Shown()->IsShowed(); }));
+        popup = Shown();
+        RunFrames(2);
     }
 
     SimulationPopup* Popup() const { return popup.Get(); }
@@ -223,26 +265,11 @@ TEST_F(SimulationPopupTest, AMissionWithNoDailyLimitIsNeverShortOfAttempts)
 /// box as narrow as the tile's cap. It runs under the row of tiles, whole in every language.
 TEST_F(SimulationPopupTest, AnEventsSpentAttemptsCountDownWholeUnderTheirTileInEveryLanguage)
 {
-    const GameServer::EventRule* raid = nullptr;
-    for (const auto& [eventId, event] : ServerRules().events.eventsById) {
-        if (event.identifier == "HARBOUR_RAID") {
-            raid = &event;
-        }
-    }
-    ASSERT_NE(raid, nullptr);
-    Arrange([&](GameServer::Player& edited) { edited.record.playerLevel = raid->levelRequired; });
-    States().ChangeState<HUBState>();
-    RunFrames(2);
-    Send<EventEvent>(EventEvent::EVENT_INFO, true);
-    ASSERT_TRUE(RunUntil([&] { return Get<EventModel>().idToEventConfig.Contains(raid->eventId); }));
-    EventConfig& event = *Get<EventModel>().idToEventConfig.At(raid->eventId);
+    const Ref<EventConfig> raid = JoinTheRaid(0, false);
+    EventConfig& event = *raid;
     event.energy = 0;
     Get<TimeModel>().SetEventRefillTimeRemaining(event.eventId, 3599);
-    auto context =
-        New<SimulateContext>(GameMode::EVENT, event.missionIds.front(), 0, std::nullopt, std::nullopt, event.eventId);
-    GameAccessor::Dispatch(SimulateTeamDeploymentBattleCommand{.context = std::move(context)});
-    ASSERT_TRUE(RunUntil([] { return Shown() && Shown()->IsShowed(); }));
-    popup = Shown();
+    OpenOnTheFirstMissionOf(event);
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
         Get<LocalizationModel>().SetCulture(culture);
@@ -254,6 +281,50 @@ TEST_F(SimulationPopupTest, AnEventsSpentAttemptsCountDownWholeUnderTheirTileInE
         EXPECT_THAT(countdown.GetText(), testing::HasSubstr(StringFormatHelper::SecondToTime(3599)));
         EXPECT_EQ(countdown.GetLayout().GetFault(), TextLayout::Fault::NONE) << countdown.SeenText();
     }
+}
+
+/// Five auto-wins spend the raid's five attempts at once, before the refill clock's next pass has seen them go: the
+/// popup counts down to the next attempt in the same frame, with no "MISSING" and no error.
+TEST_F(SimulationPopupTest, AttemptsSpentFromFullCountDownToTheNextAtOnce)
+{
+    const uint32_t eventId = JoinTheRaid(5, true)->eventId;
+    // The refill clock starts with the game.
+    FinishStartup();
+    RunSeconds(2);
+    const Ref<EventConfig> raid = Get<EventModel>().idToEventConfig.At(eventId);
+    const EventConfig& event = *raid;
+    ASSERT_EQ(event.energy, event.startEnergy);
+    ASSERT_FALSE(Get<TimeModel>().HasEventRefill(event.eventId));
+    OpenOnTheFirstMissionOf(event);
+    ASSERT_EQ(Popup()->GetMaxNumberOfAutoWin(), 5);
+
+    Testing::Tap(InPopup("Root/Buttons/Max"));
+    ASSERT_TRUE(RunUntil([this] { return !Popup()->IsSimulating(); }));
+    EXPECT_EQ(event.energy, 0);
+    const float seconds = Get<TimeModel>().GetEventRefillRemainingTime(event.eventId);
+    ASSERT_GT(seconds, 0);
+    const std::string timer = StringFormatHelper::SecondToTime(static_cast<int>(seconds));
+    EXPECT_EQ(Text("Root/NotEnough/Description"), "EVENT ATTEMPTS REFILLS IN " + timer);
+    EXPECT_THAT(Text("Root/Currencies/Energy/Tile/Values/Timer"), testing::HasSubstr(timer));
+}
+
+/// Attempts spent as the run ends come back no more: the popup says that the time is missing.
+TEST_F(SimulationPopupTest, SpentAttemptsThatNoRefillBringsBackShowTheTimeMissing)
+{
+    const uint32_t eventId = JoinTheRaid(0, false)->eventId;
+    FinishStartup();
+    RunSeconds(2);
+    const Ref<EventConfig> raid = Get<EventModel>().idToEventConfig.At(eventId);
+    EventConfig& event = *raid;
+    event.closingTime = Get<DateModel>().GetCurrentDateTime(event.isTimeZoneGlobal).AddSeconds(-1).ToIsoText();
+    event.ConsumeEnergy(Get<PlayerProgressionModel>(), event.energy);
+    Get<EventModel>().eventEnergyRefreshed.Execute(eventId);
+    OpenOnTheFirstMissionOf(event);
+    ASSERT_FALSE(Get<TimeModel>().HasEventRefill(event.eventId));
+    EXPECT_THAT(Text("Root/NotEnough/Description"), testing::HasSubstr("MISSING"));
+    const std::string error =
+        fmt::format("Enable to find the eventId to refill second spent amount for the event {}", event.eventId);
+    EXPECT_GE(console.Take(error), 1);
 }
 
 } // namespace
