@@ -94,6 +94,37 @@ TEST(RefillPass, AnEventThatCannotBeRefilledLosesItsRefill)
     EXPECT_FALSE(endDates.byEventId.Contains(7));
 }
 
+/// On the real clock as in lock step, a pulse gives one more pass over the snapshot published with it, and the wait
+/// that follows ends once that pass has handed its result back.
+TEST(RefillWorker, APulsedPassSeesTheLatestSnapshotBeforeTheWaitEnds)
+{
+    for (const bool isLockStep : {false, true}) {
+        SCOPED_TRACE(isLockStep ? "lock step" : "real clock");
+        RefillWorker worker(isLockStep);
+        EventRefillSnapshot event{.eventId = 7,
+                                  .canBeRefilled = false,
+                                  .isTimeZoneGlobal = true,
+                                  .startingTime = NOW.AddSeconds(-1000).ToIsoText(),
+                                  .refreshRate = 600};
+        RefillSnapshot full{.serverUtcNow = NOW, .playerNow = NOW, .events = {event}};
+        worker.Publish(full);
+        worker.Start();
+        // The first pulse may come while the pass of the start is still under way.
+        for (int pulse = 0; pulse < 4; ++pulse) {
+            event.canBeRefilled = pulse % 2 == 0;
+            RefillSnapshot snapshot{.serverUtcNow = NOW, .playerNow = NOW, .events = {event}};
+            worker.Publish(snapshot);
+            worker.Pulse();
+            worker.WaitUntilIdle();
+            const std::vector<RefillPassResult> results = worker.TakeResults();
+            ASSERT_FALSE(results.empty()) << pulse;
+            const float expected = event.canBeRefilled ? 200 : TimeModel::NO_REFILL;
+            EXPECT_EQ(results.back().eventTimesLeft, (std::vector<std::pair<uint32_t, float>>{{7, expected}})) << pulse;
+        }
+        worker.Stop();
+    }
+}
+
 class Refills : public GameTest
 {
 protected:
