@@ -1,9 +1,17 @@
 #include "game/presentation/sound/GameSoundEvents.h"
 
+#include "game/presentation/sound/AudioConfigModel.h"
+
+#include <string_view>
+
 namespace Halberd::GameSoundEvents {
 namespace {
 
 constexpr char WEAPON_FOLDER[] = "Weapon/";
+std::string WithoutPrefix(std::string_view path)
+{
+    return std::string(path.substr(std::string_view(AudioConfigModel::EVENT_PREFIX).size()));
+}
 
 /// The events of a family, without the folder. A sniper's and a pistol's automatic fire share another family's loop.
 struct WeaponSounds
@@ -38,9 +46,9 @@ std::string WeaponEvent(WeaponFamily family, bool isAutomatic)
 std::vector<Named> All()
 {
     std::vector<Named> events = {
-        {EMPTY, std::source_location::current()},
-        {GACHA_INPUT, std::source_location::current()},
-        {TIMELINE_MILESTONE, std::source_location::current()},
+        {WithoutPrefix(EMPTY), std::source_location::current()},
+        {WithoutPrefix(GACHA_INPUT), std::source_location::current()},
+        {WithoutPrefix(TIMELINE_MILESTONE), std::source_location::current()},
         {INTRO_SEQUENCE, std::source_location::current()},
     };
     for (const WeaponSounds& sounds : WEAPON_SOUNDS) {

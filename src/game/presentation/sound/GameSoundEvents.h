@@ -18,12 +18,12 @@ struct Named
 };
 
 /// Stands in for an event that no bank has.
-inline constexpr char EMPTY[] = "Empty";
+inline constexpr char EMPTY[] = "event:/Empty";
 /// A tap on the gacha's opening sequence.
-inline constexpr char GACHA_INPUT[] = "GACHA/GACHA_INPUT";
+inline constexpr char GACHA_INPUT[] = "event:/GACHA/GACHA_INPUT";
 /// A milestone of the level-up timeline.
-inline constexpr char TIMELINE_MILESTONE[] = "Jingles/MX_TIMELINE_LEVEL_UP_MILESTONE";
-/// The soundtrack of the intro video.
+inline constexpr char TIMELINE_MILESTONE[] = "event:/Jingles/MX_TIMELINE_LEVEL_UP_MILESTONE";
+/// The soundtrack of the intro video, without "event:/", as a video names its track.
 inline constexpr char INTRO_SEQUENCE[] = "Video/Vantor_IntroSequence";
 
 /// A soldier's gunfire: one loop for the whole burst of an automatic weapon, one sound a shot for the others. Empty for

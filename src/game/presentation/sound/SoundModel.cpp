@@ -43,8 +43,7 @@ Ref<SoundInstance> SoundModel::CreateInstance(const std::string& path)
 
 Ref<SoundInstance> SoundModel::CreateEmptyInstance()
 {
-    Ref<SoundInstance> instance =
-        Global<SoundSystem>().CreateInstance(std::string(AudioConfigModel::EVENT_PREFIX) + GameSoundEvents::EMPTY);
+    Ref<SoundInstance> instance = Global<SoundSystem>().CreateInstance(GameSoundEvents::EMPTY);
     if (!instance) {
         LiveLogger::LogWarning("[FMOD] Create a new FMOD_EventInstance because Empty is not found");
     }

@@ -11,7 +11,6 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/meta/gacha/GachaSequenceService.h"
-#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/toolkit/buttons/SkipMotionButton.h"
@@ -114,8 +113,7 @@ void GachaSequenceRootView::OnGachaStateChanged(GachaState gachaState, int unloc
 
 void GachaSequenceRootView::InputPressedHandler()
 {
-    Dispatch(
-        OneShotSoundCommand{.soundPath = std::string(AudioConfigModel::EVENT_PREFIX) + GameSoundEvents::GACHA_INPUT});
+    Dispatch(OneShotSoundCommand{.soundPath = GameSoundEvents::GACHA_INPUT});
     _tapToOpen->SetActive(false);
 }
 

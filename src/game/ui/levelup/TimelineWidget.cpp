@@ -9,7 +9,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "framework/core/GameAccessor.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/presentation/sound/AudioConfigModel.h"
 #include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/ui/levelup/PlayerLevelUpUnlockWidgets.h"
@@ -454,8 +453,7 @@ void TimelineWidget::ActivateCurrentItem()
     PlayerLevelUpMarkerContainerWidget& marker = *_markers[LevelToIndex(_unlockedLevel)];
     marker.SetUnlocked(true);
     marker.widget().PlayAnimation();
-    GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = std::string(AudioConfigModel::EVENT_PREFIX) +
-                                                            GameSoundEvents::TIMELINE_MILESTONE});
+    GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = GameSoundEvents::TIMELINE_MILESTONE});
     if (currentTier() != PlayerLevelUpUnlockTier::TIER_1) {
         StartRoutine(WaitForActiveItem());
         return;

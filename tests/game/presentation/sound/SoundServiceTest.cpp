@@ -81,7 +81,7 @@ TEST_F(SoundServiceTest, EverySoundThatTheCodeOrTheMusicTableNamesIsHeardAndOnly
     Handle(BaseSoundInitCommand());
     std::vector<std::string> paths;
     for (const GameSoundEvents::Named& named : GameSoundEvents::All()) {
-        if (named.path != GameSoundEvents::EMPTY) {
+        if (AudioConfigModel::EVENT_PREFIX + named.path != GameSoundEvents::EMPTY) {
             paths.push_back(named.path);
         }
     }
