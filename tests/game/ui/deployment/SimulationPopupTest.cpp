@@ -327,5 +327,31 @@ TEST_F(SimulationPopupTest, SpentAttemptsThatNoRefillBringsBackShowTheTimeMissin
     EXPECT_GE(console.Take(error), 1);
 }
 
+/// The title of spent attempts fills the word for attempts into "Not enough {:ItemName}". Japanese, Korean and Chinese
+/// once filled in a bare counter word, which read "회 부족": each names the attempts whole, as its other texts do.
+TEST_F(SimulationPopupTest, SpentAttemptsAreNamedWholeInTheTitleInEveryLanguage)
+{
+    const std::pair<CultureInfoEx, std::string_view> titles[] = {
+        {CultureHelper::EN_US, "NOT ENOUGH ATTEMPTS"},
+        {CultureHelper::JA_JP, "挑戦回数が足りません"},
+        {CultureHelper::KO_KR, "도전 횟수 부족"},
+        {CultureHelper::ZH_TW, "次數不足"},
+        {CultureHelper::ZH_CN, "次数不足"},
+    };
+    for (const auto& [culture, title] : titles) {
+        SCOPED_TRACE(culture.name);
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts(culture));
+        const Ref<EventConfig> raid = JoinTheRaid(0, false);
+        raid->energy = 0;
+        Get<TimeModel>().SetEventRefillTimeRemaining(raid->eventId, 3599);
+        OpenOnTheFirstMissionOf(*raid);
+        EXPECT_TRUE(IsShown("Root/NotEnough/Title"));
+        EXPECT_EQ(Text("Root/NotEnough/Title"), title);
+        Popup()->Close();
+        RunSeconds(1);
+    }
+}
+
 } // namespace
 } // namespace Halberd

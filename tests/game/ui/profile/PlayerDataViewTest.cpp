@@ -1,7 +1,14 @@
 #include "engine/device/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextLayout.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/flow/states/HubStates.h"
@@ -40,6 +47,41 @@ protected:
     }
 
     static std::string TextOf(std::string_view path) { return Find(path)->RequireComponent<CustomText>().GetText(); }
+    /// Where a text's lines are drawn, in the space of the player's block.
+    static Rect InkOf(std::string_view path)
+    {
+        SceneObject& object = *Find(path);
+        const RectTransform& rect = object.RequireComponent<RectTransform>();
+        const Vector2 offset = rect.BoundsIn(Find("")->transform).Min() - rect.LocalRect().Min();
+        std::optional<Rect> ink;
+        for (const TextLayout::Line& line : object.RequireComponent<CustomText>().GetLayout().Lines()) {
+            const Rect box = {line.box.x + offset.x, line.box.y + offset.y, line.box.width, line.box.height};
+            ink = ink ? Rect::FromMinMax(Math::Min(ink->Min(), box.Min()), Math::Max(ink->Max(), box.Max())) : box;
+        }
+        return ink.value_or(Rect());
+    }
+
+    /// Every text of the block that shows: none is cut, broken or out of its box, and no two are drawn over each other.
+    static void ExpectEachTextWholeInRoomOfItsOwn()
+    {
+        const std::string_view texts[] = {"/Identity/Name", "/Identity/Hashtag", "/Guild",
+                                          "/Xp/Amount",     "/Xp/Needed",        "/Xp/Max"};
+        std::vector<std::pair<std::string_view, Rect>> shown;
+        for (const std::string_view path : texts) {
+            if (Find(path)->IsActiveInHierarchy()) {
+                const TextLayout& layout = Find(path)->RequireComponent<CustomText>().GetLayout();
+                EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << path << ": " << TextOf(path);
+                shown.emplace_back(path, InkOf(path));
+            }
+        }
+        for (size_t first = 0; first < shown.size(); ++first) {
+            for (size_t second = first + 1; second < shown.size(); ++second) {
+                EXPECT_FALSE(shown[first].second.Overlaps(shown[second].second))
+                    << shown[first].first << " and " << shown[second].first;
+            }
+        }
+    }
+
     static float Gauge() { return Find("/Gauge/Fill")->RequireComponent<Image>().FillAmount(); }
 
     /// As a reward tile of experience does when it starts to show.
@@ -60,8 +102,8 @@ protected:
 
 TEST_F(PlayerData, ShowsThePlayerAndMovesTheGaugeWithAGainOfExperienceAcrossALevel)
 {
-    EXPECT_EQ(TextOf("/Name"), "Commander");
-    EXPECT_EQ(TextOf("/Hashtag"), "#1");
+    EXPECT_EQ(TextOf("/Identity/Name"), "Commander");
+    EXPECT_EQ(TextOf("/Identity/Hashtag"), "#1");
     EXPECT_EQ(TextOf("/Xp/Amount"), "0");
     EXPECT_EQ(TextOf("/Xp/Needed"), "/20");
     EXPECT_EQ(TextOf("/Portrait/HubPortrait/Level/Value"), "1");
@@ -75,6 +117,37 @@ TEST_F(PlayerData, ShowsThePlayerAndMovesTheGaugeWithAGainOfExperienceAcrossALev
     EXPECT_EQ(TextOf("/Xp/Needed"), "/45");
     EXPECT_FLOAT_EQ(Gauge(), 9.0f / 45) << "and it fills again from empty";
     EXPECT_EQ(TextOf("/Xp/Amount"), "9");
+}
+
+/// The guild's name and the experience counter stood on one line, the counter at its right: a guild's name ran into
+/// "TOP LEVEL" ("NIVEAU MAXIMAL", "ВЫСШИЙ УРОВЕНЬ") in most languages. Each text of the block now reads whole in room
+/// of its own, with a guild or without, below the last level and at it, at every shape.
+TEST_F(PlayerData, TheGuildsNameAndTheLevelsCounterNeverShareRoomInAnyLanguage)
+{
+    // As long as a player's name and a guild's may be, 16 and 20 letters.
+    Get<PlayerModel>().username = "Commander Okafor";
+    GuildModel& guilds = Get<GuildModel>();
+    auto guild = New<GuildConfig>();
+    guild->name = "Wardens of the Reach";
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        for (const Vector2Int& size : {Vector2Int(1920, 1080), Vector2Int(2532, 1170), Vector2Int(2048, 1536)}) {
+            Global<Screen>().SetResolution(size);
+            for (const bool inGuild : {false, true}) {
+                guilds.ownGuild = inGuild ? guild : nullptr;
+                for (const int level : {19, 20}) {
+                    SCOPED_TRACE(fmt::format("{} at {}x{}, level {}{}", culture.name, size.x, size.y, level,
+                                             inGuild ? " in a guild" : ""));
+                    player.playerLevel = level;
+                    player.playerXp = 1234;
+                    player.hubInfoUpdated.Execute();
+                    RunFrames(2);
+                    ExpectEachTextWholeInRoomOfItsOwn();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

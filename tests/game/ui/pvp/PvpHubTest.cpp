@@ -2,9 +2,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/core/GameParts.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
@@ -226,6 +228,47 @@ TEST_F(PvpHub, TheRankBoardsNameTheirRankInThePlayersLanguage)
         EXPECT_EQ(popup.Owner().Find("Root/Stats/FractionTitle")->RequireComponent<CustomText>().GetText(), fraction);
         popup.Close();
         RunSeconds(1);
+    }
+}
+
+/// The boards of a rank and of the elite tell, over their lists, the time left and the share of the arena's commanders
+/// that the rank holds: "12%" once ran out of its row, which was lower than its figures.
+TEST_F(PvpHub, TheRankBoardsTimeAndShareReadWholeInEveryLanguage)
+{
+    Open(1100);
+    const PvpModel& pvp = Get<PvpModel>();
+    const std::string_view stats[] = {"Time", "FractionTitle", "Fraction"};
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        for (const bool isElite : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", culture.name, isElite ? "the elite" : "a rank"));
+            Get<PlayerSessionModel>().targetLeaderboardCode =
+                isElite ? pvp.EliteRank()->leaderboardCode : pvp.currentRank->leaderboardCode;
+            if (isElite) {
+                SoloPvpEliteLeaderboardPopup::Open();
+            } else {
+                SoloPvpRankLeaderboardPopup::Open();
+            }
+            ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+            RunSeconds(1);
+            IPopup& popup = *Game::Instance().popup.CurrentPopup();
+            SceneObject& row = *popup.Owner().Find("Root/Stats");
+            const auto text = [&](std::string_view name) -> CustomText& {
+                return row.Find(name)->RequireComponent<CustomText>();
+            };
+            for (const uint32_t share : {12u, 100u}) {
+                row.RequireComponent<LeaderboardStatsWidget>().Populate(text("Time").GetText(),
+                                                                        text("FractionTitle").GetText(), share);
+                RunFrames(2);
+                for (const std::string_view name : stats) {
+                    EXPECT_EQ(text(name).GetLayout().GetFault(), TextLayout::Fault::NONE)
+                        << name << ": " << text(name).GetText();
+                }
+            }
+            popup.Close();
+            RunSeconds(1);
+        }
     }
 }
 
