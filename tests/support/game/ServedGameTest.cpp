@@ -1,5 +1,6 @@
 #include "support/game/ServedGameTest.h"
 
+#include "base/Error.h"
 #include "game/data/application/DeploymentSettings.h"
 #include "game/data/bundles/AssetBundleModel.h"
 #include "game/data/connection/ConnectionModel.h"
@@ -19,6 +20,7 @@
 #include "game/net/router/Network.h"
 #include "platform/web/CurlTransport.h"
 #include "server/EmbeddedServer.h"
+#include "server/Rules.h"
 
 namespace Testing {
 
@@ -43,6 +45,16 @@ LocalServer& ServedGameTest::Server()
 {
     Global<EmbeddedServer>().TellTime();
     return Global<EmbeddedServer>().Server();
+}
+
+const EventRule& ServedGameTest::SampleEvent(std::string_view identifier)
+{
+    for (const auto& [eventId, event] : ServerRules().events.eventsById) {
+        if (event.identifier == identifier) {
+            return event;
+        }
+    }
+    throw KeyNotFoundError(fmt::format("The sample has no event '{}'", identifier));
 }
 
 void ServedGameTest::Connect()

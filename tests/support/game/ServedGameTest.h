@@ -11,6 +11,10 @@ namespace Halberd {
 class PlayerLoadout;
 }
 
+namespace GameServer {
+struct EventRule;
+}
+
 namespace Testing {
 
 /// A GameTest whose server is the real local one, over a socket, on the test's clock and with an empty profile. Nobody
@@ -29,6 +33,9 @@ protected:
 
     static GameServer::LocalServer& Server();
     static const GameServer::Rules& ServerRules() { return Server().GetRules(); }
+
+    /// The event that the events' table names so, as the server publishes it. Throws when the table has none.
+    static const GameServer::EventRule& SampleEvent(std::string_view identifier);
 
     /// Logs in as the start-up does, so that the answer fills the game's models. Again, it fetches them afresh.
     void Connect();

@@ -161,12 +161,13 @@ void BattleInitializationController::PayEntryCost(const BattleContext& context)
         break;
     }
     case GameMode::EVENT: {
-        const EventModel& events = *GetModel<EventModel>();
+        EventModel& events = *GetModel<EventModel>();
         const Ref<EventMissionConfig> mission = FindEventMission(events, context.missionId);
         const uint32_t eventId = context.eventId.value_or(mission ? mission->eventId : 0);
         if (const Ref<EventConfig> event = events.idToEventConfig.GetOr(eventId, nullptr)) {
             if (event->payEnergy == EventEnergyCost::FEE) {
                 event->ConsumeEnergy(player, 1);
+                events.eventEnergyRefreshed.Execute(event->eventId);
             }
         }
         ++player.missionIdToDailyTry.GetOrAdd(context.missionId);

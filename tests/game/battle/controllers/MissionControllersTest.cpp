@@ -2,6 +2,8 @@
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/deployment/BattleContext.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
+#include "game/data/events/EventConfig.h"
+#include "game/data/events/EventModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -84,6 +86,40 @@ TEST_F(MissionControllersTest, AGivenUpBattleCountsEveryPickedSoldierDeadAndCost
     EXPECT_EQ(battle.missionObjective, 0);
     EXPECT_EQ(synchronised, 1);
     EXPECT_EQ(Energy(), energy);
+}
+
+/// A start takes an attempt only from an event that charges one then, and says so as a refill, a purchase or a win
+/// does: the refill clock and the screens learn of the attempts that the start has spent. Every start counts a try.
+TEST_F(MissionControllersTest, AnEventsStartTakesAnAttemptAndSaysSoOnlyWhereItChargesOne)
+{
+    struct Case
+    {
+        EventEnergyCost cost;
+        int attemptsTaken;
+    };
+    const GameServer::EventRule& rule = SampleEvent("HARBOUR_RAID");
+    EventModel& events = Get<EventModel>();
+    const Ref<EventConfig> raid = events.idToEventConfig.At(rule.eventId);
+    std::vector<uint32_t> refreshed;
+    events.eventEnergyRefreshed.Bind(
+        Signal<uint32_t>::Listener::Unowned([&](uint32_t eventId) { refreshed.push_back(eventId); }));
+    const uint32_t missionId = rule.missionIds.front();
+    Get<TeamDeploymentModel>().AddBattleContext(
+        New<BattleContext>(GameMode::EVENT, missionId, std::nullopt, std::nullopt, rule.eventId));
+
+    for (const Case& test :
+         {Case{EventEnergyCost::FREE, 0}, Case{EventEnergyCost::FEE, 1}, Case{EventEnergyCost::FEE_IF_WIN, 0}}) {
+        SCOPED_TRACE(EnumName(test.cost));
+        raid->payEnergy = test.cost;
+        raid->energy = raid->startEnergy;
+        refreshed.clear();
+        const int tries = player.missionIdToDailyTry.GetOr(missionId, 0);
+
+        Send<BattleEvent>(BattleEvent::INITIALIZE_BATTLE);
+        EXPECT_EQ(raid->energy, raid->startEnergy - test.attemptsTaken);
+        EXPECT_EQ(refreshed, test.attemptsTaken > 0 ? std::vector{rule.eventId} : std::vector<uint32_t>());
+        EXPECT_EQ(player.missionIdToDailyTry.GetOr(missionId, 0), tries + 1);
+    }
 }
 
 } // namespace

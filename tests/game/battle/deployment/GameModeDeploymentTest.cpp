@@ -31,6 +31,7 @@
 #include "game/data/session/UIModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
+#include "game/data/time/TimeModel.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/events/SoldierEvents.h"
 #include "game/flow/states/BattleStates.h"
@@ -271,6 +272,40 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{.name = "EventWithASoldierTwice", .mode = GameMode::EVENT, .isRefused = true},
         ModeCase{.name = "GuildEnlistment", .mode = GameMode::GUILD_ENLIST}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+using EventEntryTest = DeploymentFixture;
+
+/// The deploy spends one of the raid's attempts from full: the countdown to the next one, which the event's header and
+/// its auto-win popup show, stands in the same frame rather than at the refill clock's next pass.
+TEST_F(EventEntryTest, ARaidEnteredWithFullAttemptsCountsDownToTheNextAtOnce)
+{
+    const GameServer::EventRule& rule = SampleEvent("HARBOUR_RAID");
+    Server().EditPlayer(player.id, [&](GameServer::Player& edited) { edited.record.playerLevel = rule.levelRequired; });
+    for (const uint32_t missionId : rule.missionIds) {
+        player.missionIdToUnlockState.Set(missionId, missionId == rule.missionIds.front());
+    }
+    // The refill clock starts with the game.
+    FinishStartup();
+    RunSeconds(2);
+    const Ref<EventConfig> raid = Get<EventModel>().idToEventConfig.At(rule.eventId);
+    const TimeModel& time = Get<TimeModel>();
+    ASSERT_EQ(raid->energy, raid->startEnergy);
+    ASSERT_FALSE(time.HasEventRefill(rule.eventId));
+
+    GameAccessor::Dispatch(SelectEventCommand{.eventId = rule.eventId});
+    GameAccessor::Dispatch(OpenTeamDeploymentScreenCommand{.mode = GameMode::EVENT});
+    RunFrames(2);
+    ASSERT_TRUE(States().IsCurrentState<TeamDeploymentState>());
+    GameAccessor::Dispatch(TeamDeploymentDeployCommand{});
+    RunFrames(1);
+    ASSERT_TRUE(ui.ShouldBlockAllUI());
+    EXPECT_EQ(raid->energy, raid->startEnergy - 1);
+    const float secondsLeft = time.GetEventRefillRemainingTime(rule.eventId);
+    EXPECT_GT(secondsLeft, 0);
+    EXPECT_LE(secondsLeft, rule.refreshMinutes * 60);
+
+    EXPECT_TRUE(RunUntil([] { return States().IsCurrentState<BattleState>(); }));
+}
 
 /// What the tactics step of a PvP mode must have done once the server has answered.
 struct PvpCase

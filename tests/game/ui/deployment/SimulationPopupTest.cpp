@@ -92,30 +92,22 @@ protected:
     /// of its first mission if asked. Its attempts are full. A later answer may replace it in the model.
     Ref<EventConfig> JoinTheRaid(int tickets, bool isMastered)
     {
-        const GameServer::EventRule* raid = nullptr;
-        for (const auto& [eventId, event] : ServerRules().events.eventsById) {
-            if (event.identifier == "HARBOUR_RAID") {
-                raid = &event;
-            }
-        }
-        if (!raid) {
-            throw std::runtime_error("no HARBOUR_RAID");
-        }
+        const GameServer::EventRule& raid = SampleEvent("HARBOUR_RAID");
         Arrange([&](GameServer::Player& edited) {
-            edited.record.playerLevel = raid->levelRequired;
+            edited.record.playerLevel = raid.levelRequired;
             edited.Give(AUTOWIN_TOKEN, tickets - edited.Quantity(AUTOWIN_TOKEN));
             if (isMastered) {
                 GameServer::EventProgress progress(edited, {});
-                progress.Standing(*raid).missionIdToObjectives.Set(raid->missionIds.front(), MissionObjective::ALL);
+                progress.Standing(raid).missionIdToObjectives.Set(raid.missionIds.front(), MissionObjective::ALL);
             }
         });
         States().ChangeState<HUBState>();
         RunFrames(2);
         Send<EventEvent>(EventEvent::EVENT_INFO, true);
         // The standing in the answer to the request, not the events of the login.
-        const uint32_t firstMissionId = raid->missionIds.front();
+        const uint32_t firstMissionId = raid.missionIds.front();
         EXPECT_TRUE(RunUntil([&] { return Get<EventModel>().missionIdToPlayerObjectives.Contains(firstMissionId); }));
-        return Get<EventModel>().idToEventConfig.At(raid->eventId);
+        return Get<EventModel>().idToEventConfig.At(raid.eventId);
     }
 
     void OpenOnTheFirstMissionOf(const EventConfig& event)

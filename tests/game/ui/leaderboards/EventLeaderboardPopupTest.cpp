@@ -37,16 +37,6 @@ class EventLeaderboardPopupTest : public LeaderboardPopupTest
 protected:
     EventLeaderboardPopupTest() { States().ChangeState<HUBState>(); }
 
-    static const GameServer::EventRule& Rule(std::string_view identifier)
-    {
-        for (const auto& [eventId, event] : ServerRules().events.eventsById) {
-            if (event.identifier == identifier) {
-                return event;
-            }
-        }
-        throw KeyNotFoundError(std::string(identifier));
-    }
-
     /// With those points of the event, and at the level of its missions.
     template <class Popup>
     IPopup& Open(const GameServer::EventRule& event, int points)
@@ -66,7 +56,7 @@ protected:
 
 TEST_F(EventLeaderboardPopupTest, TheRewardTabNamesEachBracketAndMarksThePlayersPlace)
 {
-    IPopup& unranked = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 0);
+    IPopup& unranked = Open<EventLeaderboardPopup>(SampleEvent("HARBOUR_RAID"), 0);
     EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(unranked, "Name"),
               (std::vector<std::string>{"PLACE 1", "PLACE 2 - 10", "PLACE 11+"}));
     EXPECT_EQ(TextOf(unranked, "Root/Side/PositionValue"), "UNRANKED");
@@ -76,7 +66,7 @@ TEST_F(EventLeaderboardPopupTest, TheRewardTabNamesEachBracketAndMarksThePlayers
     RunSeconds(1);
 
     // 120 raid points come after six of the sample commanders.
-    IPopup& ranked = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 120);
+    IPopup& ranked = Open<EventLeaderboardPopup>(SampleEvent("HARBOUR_RAID"), 120);
     EXPECT_EQ(Lines<LeaderboardRewardLineWidget>(ranked, "Name"),
               (std::vector<std::string>{"PLACE 1", "PLACE 2 - 10*", "PLACE 11+"}));
     EXPECT_EQ(TextOf(ranked, "Root/Side/PositionValue"), "7");
@@ -85,7 +75,7 @@ TEST_F(EventLeaderboardPopupTest, TheRewardTabNamesEachBracketAndMarksThePlayers
 
 TEST_F(EventLeaderboardPopupTest, ABracketWhoseLootTableTheGameLacksStillHasItsLineWithoutRewards)
 {
-    const GameServer::EventRule& raid = Rule("HARBOUR_RAID");
+    const GameServer::EventRule& raid = SampleEvent("HARBOUR_RAID");
     Arrange([&](GameServer::Player& player) { player.record.playerLevel = raid.levelRequired; });
     Send<EventEvent>(EventEvent::EVENT_INFO, true);
     EXPECT_TRUE(RunUntil([&] { return Get<EventModel>().idToEventConfig.Contains(raid.eventId); }));
@@ -114,7 +104,7 @@ TEST_F(EventLeaderboardPopupTest, ABracketWhoseLootTableTheGameLacksStillHasItsL
 
 TEST_F(EventLeaderboardPopupTest, TheRankingListsThePlayerAmongTheSamplesAndAsksOncePerDrawing)
 {
-    IPopup& popup = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 120);
+    IPopup& popup = Open<EventLeaderboardPopup>(SampleEvent("HARBOUR_RAID"), 120);
     int answers = 0;
     Get<EventModel>().leaderboardEntriesUpdated.Bind({&popup, [&] { ++answers; }});
     SwitchTab(popup, EventLeaderboardPopup::LEADERBOARD_TAB);
@@ -156,7 +146,7 @@ TEST_F(EventLeaderboardPopupTest, TheNoteOfAnUnrankedPlayerNamesTheLastRankInEve
         SCOPED_TRACE(culture.name);
         Get<LocalizationModel>().SetCulture(culture);
         Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
-        IPopup& popup = Open<EventLeaderboardPopup>(Rule("HARBOUR_RAID"), 0);
+        IPopup& popup = Open<EventLeaderboardPopup>(SampleEvent("HARBOUR_RAID"), 0);
         SwitchTab(popup, EventLeaderboardPopup::LEADERBOARD_TAB);
         EXPECT_TRUE(popup.Owner().Find("Root/Feedback")->IsActiveSelf());
         EXPECT_THAT(TextOf(popup, "Root/Feedback"), testing::HasSubstr(around));
@@ -167,7 +157,7 @@ TEST_F(EventLeaderboardPopupTest, TheNoteOfAnUnrankedPlayerNamesTheLastRankInEve
 
 TEST_F(EventLeaderboardPopupTest, AGuildEventsLeaderboardWithoutAGuildShowsAnUnrankedSideOnEveryTab)
 {
-    IPopup& popup = Open<GuildEventLeaderboardPopup>(Rule("GUILD_MUSTER"), 0);
+    IPopup& popup = Open<GuildEventLeaderboardPopup>(SampleEvent("GUILD_MUSTER"), 0);
     EXPECT_EQ(TextOf(popup, "Root/Side/PositionValue"), "UNRANKED");
     const Ref<Sprite> defaultIcon = AssetBundlesHelper::LoadSpriteOrFallback("UI/GuildIcons/Avatars/GuildIconGP_05");
     EXPECT_EQ(popup.Owner().Find("Root/Side/Guild/Icon")->RequireComponent<Image>().GetSprite(), defaultIcon);
@@ -199,7 +189,7 @@ TEST_F(EventLeaderboardPopupTest, BothBoardsDrawTheirRewardTabAlikeBesideTheirOw
     };
     for (const Case& board : cases) {
         SCOPED_TRACE(board.event);
-        const GameServer::EventRule& event = Rule(board.event);
+        const GameServer::EventRule& event = SampleEvent(board.event);
         IPopup& popup =
             board.ranksGuilds ? Open<GuildEventLeaderboardPopup>(event, 120) : Open<EventLeaderboardPopup>(event, 120);
         SwitchTab(popup, EventLeaderboardPopup::LEADERBOARD_TAB);
