@@ -94,6 +94,11 @@ void ChatMessageWidget::SetChatMessage(const std::string& messageTime, const std
     }
 }
 
+Text* ChatMessageWidget::MessageText() const
+{
+    return _messageText.Get();
+}
+
 void PlayerPortraitMessageWidget::PlayerPortrait::Describe(TypeBuilder<PlayerPortrait>& type)
 {
     type.Field("parent", &PlayerPortrait::parent).Required();

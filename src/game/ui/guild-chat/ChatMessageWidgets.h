@@ -38,6 +38,9 @@ public:
 
     void SetChatMessage(const std::string& messageTime, const std::string& messageDate, const std::string& message);
 
+    /// Null for a row without one.
+    Text* MessageText() const;
+
 protected:
     Handle<Text> _timeText;
     Handle<Text> _dateText;

@@ -2,6 +2,7 @@
 
 #include "base/time/DateTime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameParts.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/constants/ConstantsConfigModel.h"
@@ -96,6 +97,11 @@ void GuildChatMessagesView::RefreshChat(bool)
     _chatMessagePool->EndOfRefresh(_chatPoolIndex);
 }
 
+void GuildChatLogsView::Describe(TypeBuilder<GuildChatLogsView>& type)
+{
+    type.Field("entryTexts", &Self::_entryTexts);
+}
+
 void GuildChatLogsView::OnCustomTesselReady()
 {
     Super::OnCustomTesselReady();
@@ -120,6 +126,9 @@ void GuildChatLogsView::RefreshChat(bool)
             auto& row = static_cast<SpecialMessageWidget&>(_systemMessagePool->GetTile(_systemPoolIndex));
             row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
             row.SetChatMessage(message, FindMember(message.message));
+            if (_entryTexts && row.MessageText()) {
+                _entryTexts->Add(*row.MessageText());
+            }
             row.Owner().SetSiblingIndex(_systemPoolIndex);
             ++_systemPoolIndex;
         }

@@ -4,6 +4,10 @@
 #include "game/net/bridge/VantorComplientView.h"
 #include "game/online/chat/Message.h"
 
+namespace Engine {
+class TextFitGroup;
+} // namespace Engine
+
 namespace Halberd {
 
 class ChatMessagePoolWidget;
@@ -75,6 +79,8 @@ class GuildChatLogsView final : public GuildChatBaseView
     DECLARE_TYPE(GuildChatLogsView, GuildChatBaseView);
 
 public:
+    static void Describe(TypeBuilder<GuildChatLogsView>& type);
+
     void SetTabSelected() override;
     void RefreshChat(bool resetPosition) override;
 
@@ -82,6 +88,9 @@ private:
     void OnCustomTesselReady() override;
 
     int _systemPoolIndex = 0;
+    /// Sets the entries' texts at one size, so that an entry whose text no line holds whole, such as a failure's reason
+    /// with the chat service's answer, does not stand smaller than its neighbours.
+    Handle<TextFitGroup> _entryTexts;
 };
 
 /// The members' token requests that are still open, with their donate buttons.

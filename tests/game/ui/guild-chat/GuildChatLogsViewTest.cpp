@@ -1,0 +1,148 @@
+#include "game/ui/guild-chat/GuildChatChannelViews.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildMemberConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/online/chat/ChatModel.h"
+#include "support/engine/Taps.h"
+#include "support/game/GameTest.h"
+#include "support/game/SampleConfig.h"
+
+namespace Testing {
+namespace {
+
+/// The guild chat's Logs channel at the width of the guild hub's chat column, connected and on its tab, filled from the
+/// chat's log as its polls fill it.
+class GuildChatLogsViewTest : public GameTest
+{
+protected:
+    GuildChatLogsViewTest()
+    {
+        UseEmptyScenes();
+        EXPECT_TRUE(LoadConfiguration());
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        RectTransform::Of(canvas).SetSizeDelta({1136, 640});
+        chat = &Instantiate(*Resources::Load<Template>("UI/GuildChat/GuildChat"), &canvas);
+        RectTransform& chatRect = RectTransform::Of(*chat);
+        chatRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        chatRect.SetSizeDelta({400, 600});
+
+        auto guild = New<GuildConfig>();
+        for (const char* id : {MEMBER, "000000000000000000000001"}) {
+            auto member = New<GuildMemberConfig>();
+            member->id = id;
+            guild->members.Set(id, member);
+        }
+        Get<GuildModel>().ownGuild = guild;
+        RunFrames(2);
+        FinishStartup();
+        RunFrames(1);
+        Get<ChatModel>().SetConnected(true);
+        RunSeconds(2);
+        Tap(*chat->Find("Tabs/Logs"));
+        RunFrames(2);
+    }
+
+    void UseCulture(const CultureInfoEx& culture)
+    {
+        Get<LocalizationModel>().SetCulture(culture);
+        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+    }
+
+    void Log(std::string from, std::string fromName, std::string message)
+    {
+        const int id = static_cast<int>(Get<ChatModel>().LogMessages().size()) + 1;
+        Get<ChatModel>().AddMessage(ChatCategory::Logs,
+                                    Message{.id = id,
+                                            .from = std::move(from),
+                                            .fromName = std::move(fromName),
+                                            .message = std::move(message),
+                                            .date = "2026-03-02T12:00:20Z"},
+                                    true);
+    }
+
+    /// A read of the log that the chat service refused, as the chat reports it, with the service's answer.
+    void LogReadFailure(const std::string& answer)
+    {
+        Log("SYSTEM_ERROR", "", "[Bucket][ReadMessagesRoutine] Failed: error reading json array \n" + answer + " (13)");
+    }
+
+    /// The texts of the rows in use, in their order.
+    std::vector<Text*> EntryTexts() const
+    {
+        std::vector<Text*> texts;
+        SceneObject& logs = *chat->Find("Channels/Viewport/Logs");
+        for (int index = 0; index < logs.ChildCount(); ++index) {
+            SceneObject& row = logs.Child(index);
+            if (row.IsActiveSelf() && row.Find("Bubble/Text")) {
+                texts.push_back(&row.Find("Bubble/Text")->RequireComponent<Text>());
+            }
+        }
+        return texts;
+    }
+
+    static constexpr char MEMBER[] = "000000000000000000000009";
+    SceneObject* chat = nullptr;
+};
+
+/// German "IST DER GILDE BEIGETRETEN" once stood smaller than its neighbours, each entry shrinking on its own; here the
+/// failure whose reason holds the chat service's answer, a run that no line of the column holds, did so.
+TEST_F(GuildChatLogsViewTest, InEveryLanguageTheEntriesWrapAtOneSize)
+{
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        UseCulture(culture);
+        Get<ChatModel>().ClearMessages();
+        Log("SYSTEM_JOIN", "Commander #1", "000000000000000000000001");
+        Log("SYSTEM_REQUEST_COMPLETED", "Dessa #1003", MEMBER);
+        Log("SYSTEM_WAR_ENDED", "", "3");
+        LogReadFailure(R"({"error":"unauthorized","reason":"The access token opens nothing"})");
+        LogReadFailure(R"({"error":"unknown_session","reason":"The token opens another session"})");
+        Log("SYSTEM_LEAVE", "Okafor #1004", MEMBER);
+        RunFrames(2);
+
+        const std::vector<Text*> texts = EntryTexts();
+        ASSERT_EQ(texts.size(), 6u);
+        const int size = texts.front()->GetLayout().FontSize();
+        for (Text* text : texts) {
+            EXPECT_EQ(text->GetLayout().GetFault(), TextLayout::Fault::NONE) << text->SeenText();
+            EXPECT_EQ(text->GetLayout().FontSize(), size) << text->SeenText();
+        }
+    }
+}
+
+TEST_F(GuildChatLogsViewTest, OnceTheLongRunIsGoneTheEntriesStandAtTheirOwnSizeAgain)
+{
+    UseCulture(CultureHelper::DE_DE);
+    Log("SYSTEM_JOIN", "Commander #1", "000000000000000000000001");
+    LogReadFailure(R"({"error":"unknown_session","reason":"The token opens another session"})");
+    RunFrames(2);
+    for (Text* text : EntryTexts()) {
+        EXPECT_LT(text->GetLayout().FontSize(), text->FontSize()) << text->SeenText();
+    }
+
+    // The pooled rows that held the failure now hold other entries.
+    Get<ChatModel>().ClearMessages();
+    Log("SYSTEM_JOIN", "Commander #1", "000000000000000000000001");
+    Log("SYSTEM_LEAVE", "Okafor #1004", MEMBER);
+    RunFrames(2);
+    const std::vector<Text*> texts = EntryTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    for (Text* text : texts) {
+        EXPECT_EQ(text->GetLayout().GetFault(), TextLayout::Fault::NONE) << text->SeenText();
+        EXPECT_EQ(text->GetLayout().FontSize(), text->FontSize()) << text->SeenText();
+    }
+}
+
+} // namespace
+} // namespace Testing
