@@ -8,6 +8,7 @@
 #include "game/app/setup/QAToolSetup.h"
 #include "game/data/application/DeploymentSettings.h"
 #include "game/data/application/GameInitModel.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/network/NetworkResponseModel.h"
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/helpers/scenes/SceneHelper.h"
@@ -27,6 +28,7 @@
 #include "game/wiring/GameContextProxy.h"
 #include "support/engine/TestContent.h"
 #include "support/game/BuiltInAssets.h"
+#include "support/game/SampleConfig.h"
 
 namespace Testing {
 
@@ -130,6 +132,12 @@ void GameTest::UseEmptyScenesWithPopups()
     UseEmptyScenes({SceneHelper::POP_UPS_SCENE_NAME});
     Global<Scenes>().LoadNow(SceneHelper::POP_UPS_SCENE_NAME);
     RunFrames();
+}
+
+void GameTest::UseSampleTexts(const CultureInfoEx& culture)
+{
+    Get<LocalizationModel>().SetCulture(culture);
+    Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
 }
 
 void GameTest::LoadPopups()

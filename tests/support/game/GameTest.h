@@ -2,6 +2,7 @@
 
 #include "framework/game/Game.h"
 #include "game/data/bridge/TesselBridge.h"
+#include "game/data/localization/CultureInfoEx.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/ScriptedHttp.h"
 
@@ -52,6 +53,9 @@ protected:
 
     /// Loads the popups' canvas beside the game's real scenes, so that the game's popups can show.
     void LoadPopups();
+
+    /// Speaks the culture, with the sample game's texts in it, as a test of a screen in every language does.
+    static void UseSampleTexts(const CultureInfoEx& culture);
 
     static ApplicationStateMachine& States() { return Game::Instance().stateMachine; }
 

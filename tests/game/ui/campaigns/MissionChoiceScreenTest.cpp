@@ -387,8 +387,7 @@ TEST_F(ChapterCinematic, OnATabletThePictureGivesWayToItsTitleAndHintInEveryLang
     OpenBriefing(/*isLastMissionWon=*/false);
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         Get<LocalizationModel>().NotifyLocalizationUpdated();
         RunFrames(2);
         for (const char* part : {"Side/Title", "Side/Locked/Text"}) {

@@ -264,8 +264,7 @@ TEST_F(SimulationPopupTest, AnEventsSpentAttemptsCountDownWholeUnderTheirTileInE
     OpenOnTheFirstMissionOf(event);
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         Get<TimeModel>().NotifyClockTicked();
         RunFrames(2);
         CustomText& countdown = InPopup("Root/Currencies/Energy/Tile/Values/Timer").RequireComponent<CustomText>();
@@ -332,8 +331,7 @@ TEST_F(SimulationPopupTest, SpentAttemptsAreNamedWholeInTheTitleInEveryLanguage)
     };
     for (const auto& [culture, title] : titles) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         const Ref<EventConfig> raid = JoinTheRaid(0, false);
         raid->energy = 0;
         Get<TimeModel>().SetEventRefillTimeRemaining(raid->eventId, 3599);

@@ -39,11 +39,7 @@ protected:
         return row.Find(path)->RequireComponent<CustomText>();
     }
 
-    void UseCulture(const CultureInfoEx& culture)
-    {
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
-    }
+    void UseCulture(const CultureInfoEx& culture) { UseSampleTexts(culture); }
 };
 
 /// A request row as the Trading channel shows it in the guild hub's narrow chat column: the soldier's name once ran

@@ -53,11 +53,7 @@ protected:
         RunFrames(2);
     }
 
-    void UseCulture(const CultureInfoEx& culture)
-    {
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
-    }
+    void UseCulture(const CultureInfoEx& culture) { UseSampleTexts(culture); }
 
     void Log(std::string from, std::string fromName, std::string message)
     {

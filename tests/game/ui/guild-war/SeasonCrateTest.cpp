@@ -62,8 +62,7 @@ constexpr float ON_A_LONG_PHONE = 577;
 TEST_F(SeasonCrate, InEveryLanguageItsNameAndBothButtonsReadWholeAndTheButtonsAtOneSize)
 {
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         for (const float width : {BESIDE_THE_CHAT, ON_A_LONG_PHONE}) {
             SCOPED_TRACE(fmt::format("{} at {}", culture.name, width));
             SceneObject& row = Make(width);

@@ -65,8 +65,7 @@ TEST_F(HeaderEnergyTile, TheCountdownToTheNextAttemptStandsWholeUnderTheAmountIn
     HeaderCurrencyWidget& tile = Tile();
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(Testing::ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         const std::string next = "ENERGY_REFRESH_TIMER_SHORT"_key.Replace("{:Number}", "1");
         const std::string countdownText = Strings::Replace(next, "{:Timer}", StringFormatHelper::SecondToTime(3599));
         tile.SetTile({.id = ItemIdHelper::CAMPAIGN_ENERGY, .amount = 4, .cap = 5, .refreshTimer = countdownText});

@@ -213,8 +213,7 @@ TEST_F(HubSigns, TheRowsNamesShareOneSizeAndTheWarsPhaseStandsWholeInEveryLangua
     const std::string_view phases[] = {"ENLISTMENT", "FOUND", "START"};
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         event.SetText(Localization::Get("EVENT_DEFINE_TITLE_HARBOUR_RAID", true));
         for (const std::string_view day : days) {
             daily.SetText(Localization::Get(fmt::format("EVENT_DEFINE_TITLE_DAILY_{}", day), true));

@@ -214,8 +214,7 @@ TEST_F(ItemTiles, TheFirstClearBandHoldsItsLabelWholeInEveryLanguage)
 {
     ASSERT_TRUE(LoadConfiguration());
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         ItemTileWidget& tile = MakeTile();
         tile.SetItemTile(nullptr, 10, ItemIdHelper::GOLD, ItemTileStyleEnum::IS_FIRST_CLEAR, true);
         RunFrames(1);

@@ -144,8 +144,7 @@ TEST_F(EventLeaderboardPopupTest, TheNoteOfAnUnrankedPlayerNamesTheLastRankInEve
     };
     for (const auto& [culture, around] : CASES) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         IPopup& popup = Open<EventLeaderboardPopup>(SampleEvent("HARBOUR_RAID"), 0);
         SwitchTab(popup, EventLeaderboardPopup::LEADERBOARD_TAB);
         EXPECT_TRUE(popup.Owner().Find("Root/Feedback")->IsActiveSelf());

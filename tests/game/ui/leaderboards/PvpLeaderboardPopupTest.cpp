@@ -210,8 +210,7 @@ TEST_F(PvpLeaderboardPopupTest, AnUnrankedPlaceKeepsTheCardsMarginInEveryLanguag
     constexpr float MARGIN = 16;
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         IPopup& popup = Open(std::nullopt);
         const float card = popup.Owner().Find("Root/Side")->RequireComponent<RectTransform>().LocalRect().width;
         CustomText& place = popup.Owner().Find("Root/Side/PositionValue")->RequireComponent<CustomText>();

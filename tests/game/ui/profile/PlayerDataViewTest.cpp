@@ -130,8 +130,7 @@ TEST_F(PlayerData, TheGuildsNameAndTheLevelsCounterNeverShareRoomInAnyLanguage)
     auto guild = New<GuildConfig>();
     guild->name = "Wardens of the Reach";
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         for (const Vector2Int& size : {Vector2Int(1920, 1080), Vector2Int(2532, 1170), Vector2Int(2048, 1536)}) {
             Global<Screen>().SetResolution(size);
             for (const bool inGuild : {false, true}) {

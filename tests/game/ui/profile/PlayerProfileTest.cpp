@@ -112,8 +112,7 @@ protected:
 
     void UseCulture(const CultureInfoEx& culture)
     {
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         Get<LocalizationModel>().NotifyLocalizationUpdated();
     }
 

@@ -218,8 +218,7 @@ TEST_F(PvpHub, TheRankBoardsNameTheirRankInThePlayersLanguage)
     };
     for (const auto& [culture, title, fraction] : CASES) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         SoloPvpRankLeaderboardPopup::Open();
         ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
         RunSeconds(1);
@@ -239,8 +238,7 @@ TEST_F(PvpHub, TheRankBoardsTimeAndShareReadWholeInEveryLanguage)
     const PvpModel& pvp = Get<PvpModel>();
     const std::string_view stats[] = {"Time", "FractionTitle", "Fraction"};
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         for (const bool isElite : {false, true}) {
             SCOPED_TRACE(fmt::format("{}, {}", culture.name, isElite ? "the elite" : "a rank"));
             Get<PlayerSessionModel>().targetLeaderboardCode =

@@ -242,8 +242,7 @@ TEST_F(ResultScreen, TheSkipLabelStandsWholeBesideItsIconInEveryLanguage)
     const float iconStart = RectTransform::Of(Object("Root/Skip/Icon")).BoundsIn(Object("Root/Skip").transform).x;
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         Get<LocalizationModel>().NotifyLocalizationUpdated();
         RunFrames(2);
         CustomText& title = Text("Root/Skip/Title");

@@ -87,8 +87,7 @@ TEST_F(Consent, TheThreeLinksStandWholeAndAtOneSizeInEveryLanguage)
 {
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
-        Get<LocalizationModel>().SetCulture(culture);
-        Get<LocalizationModel>().AddContent(ReadSampleTexts(culture));
+        UseSampleTexts(culture);
         OpenInSession(false);
         std::vector<int> sizes;
         for (const std::string_view link : {"TermsOfUse", "EULA", "PrivacyPolicy"}) {
