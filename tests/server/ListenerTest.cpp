@@ -98,13 +98,19 @@ private:
     std::vector<int> _fillers;
 };
 
+/// Whether the socket is connected to the port on this machine.
+bool ConnectTo(int socket, int port)
+{
+    sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    return socket >= 0 && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
 /// A socket connected to the port on this machine, or -1.
 int Connect(int port)
 {
     const int connected = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connected >= 0 && connect(connected, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (connected >= 0 && !ConnectTo(connected, port)) {
         close(connected);
         return -1;
     }
@@ -116,7 +122,13 @@ class RawClient
 {
 public:
     explicit RawClient(int port) : _socket(Connect(port)) { EXPECT_GE(_socket, 0); }
+
+    /// Its socket is made now, and connects later (`ConnectLater`), taking no descriptor then.
+    RawClient() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) { EXPECT_GE(_socket, 0); }
+
     ~RawClient() { close(_socket); }
+
+    void ConnectLater(int port) const { EXPECT_TRUE(ConnectTo(_socket, port)); }
 
     RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
 
@@ -266,6 +278,16 @@ protected:
         Server();
         const std::string body = fmt::format("guid={}&timestamp={}", GUID, TestClock().UtcNow().ToUnixSeconds());
         return {body, Base64::Encode(Crypto::HmacSha256(Global<DeploymentSettings>().signingKey, body))};
+    }
+
+    /// A login's request whole, as a raw client sends it.
+    std::string LoginRequest()
+    {
+        const auto [body, signature] = SignedLogin();
+        return fmt::format("POST /api/login HTTP/1.1\r\nHost: x\r\nSignature: {}\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\n"
+                           "Content-Length: {}\r\n\r\n{}",
+                           signature, body.size(), body);
     }
 
     /// Logs in as a new device, over a connection of its own: whether the login was answered.
@@ -463,11 +485,7 @@ TEST_F(ListenerTest, ALoginIsAnsweredWhileAFloodOfRequestsThatNeverEndIsHeld)
         for (size_t index = 0; index < count; ++index) {
             flood.emplace_back(Port()).Send(HALF_SENT);
         }
-        const auto [body, signature] = SignedLogin();
-        const std::string login = fmt::format("POST /api/login HTTP/1.1\r\nHost: x\r\nSignature: {}\r\n"
-                                              "Content-Type: application/x-www-form-urlencoded\r\n"
-                                              "Content-Length: {}\r\n\r\n{}",
-                                              signature, body.size(), body);
+        const std::string login = LoginRequest();
         // Within the quiet time, so that the server still holds the flood.
         for (int player = 0; player < 5; ++player) {
             const RawClient client(Port());
@@ -581,7 +599,7 @@ public:
     {
         _listener.Start(
             [this](const HttpMessage&, HeldPolls& polls) {
-                const HeldPolls::Hold hold(polls);
+                const HeldPolls::Hold hold(polls, [] {});
                 if (hold.IsHeld()) {
                     ++_held;
                     _release.WaitFor(std::chrono::seconds(30));
@@ -674,6 +692,46 @@ TEST(ListenerPollsTest, AListenerRaisesTheSoftLimitOfDescriptorsItsBoundsNeed)
         }
     }
     setrlimit(RLIMIT_NOFILE, &before);
+}
+
+// Out of descriptors, with held push polls taking every one the logins could have, a login waits only for the poll held
+// longest to be answered early, with what it would be given at the end of its wait, and no more polls go than the
+// logins needed: every other poll is still held once the logins have been answered, and takes the message written
+// after them.
+TEST_F(ListenerTest, AProcessOutOfDescriptorsAnswersTheOldestHeldPollsEarlyForTheLoginsThatWait)
+{
+    constexpr size_t POLLS = 40;
+    constexpr size_t LOGINS = 5;
+    const std::string token = RegisterForPush();
+    const std::string poll = fmt::format("GET {}messages?token={}&after=0&wait={} HTTP/1.1\r\nHost: x\r\n\r\n",
+                                         PushRoutes::PREFIX, token, PushRoutes::MAX_HOLD_SECONDS);
+    std::vector<RawClient> polls;
+    for (size_t index = 0; index < POLLS; ++index) {
+        polls.emplace_back(Port()).Send(poll);
+    }
+    // Taken in before this login, which came after them.
+    ASSERT_TRUE(LogIn());
+    const std::string login = LoginRequest();
+    const std::vector<RawClient> logins(LOGINS);
+    {
+        // The server has no room for the logins but what the polls and the logins answered give back.
+        const DescriptorCap cap(0);
+        for (const RawClient& client : logins) {
+            client.ConnectLater(Port());
+            client.Send(login);
+            EXPECT_THAT(AnswerTo(client), testing::StartsWith("HTTP/1.1 200 "));
+        }
+    }
+    Server().Push().Push(token, Json::Members{{"title", "After the logins"}}, nullptr);
+    size_t early = 0;
+    for (const RawClient& client : polls) {
+        const std::string body = BodyOf(client);
+        const bool isEarly = body == "[]";
+        early += isEarly ? 1 : 0;
+        EXPECT_TRUE(isEarly || body.find("After the logins") != std::string::npos) << body;
+    }
+    EXPECT_GE(early, 1);
+    EXPECT_LE(early, LOGINS);
 }
 
 TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)

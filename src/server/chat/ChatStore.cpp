@@ -173,10 +173,16 @@ uint64_t ChatStore::ChangeCount() const
     return _changeCount;
 }
 
-void ChatStore::WaitForChange(uint64_t seen, std::chrono::milliseconds limit) const
+void ChatStore::WaitForChange(uint64_t seen, std::chrono::milliseconds limit, const HeldPolls::Hold& hold) const
 {
     std::unique_lock lock(_changeMutex);
-    _changed.wait_for(lock, limit, [&] { return _isStopped || _changeCount != seen; });
+    _changed.wait_for(lock, limit, [&] { return _isStopped || _changeCount != seen || hold.IsLetGo(); });
+}
+
+void ChatStore::WakeWaits() const
+{
+    const std::scoped_lock lock(_changeMutex);
+    _changed.notify_all();
 }
 
 void ChatStore::Stop()

@@ -2,6 +2,7 @@
 
 #include "base/json/Json.h"
 #include "server/Namespace.h"
+#include "server/http/HeldPolls.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -72,8 +73,12 @@ public:
 
     uint64_t ChangeCount() const;
 
-    /// Returns at a change after `seen`, at the end of `limit`, or when the store stops.
-    void WaitForChange(uint64_t seen, std::chrono::milliseconds limit) const;
+    /// Returns at a change after `seen`, at the end of `limit`, when the store stops, or once the poll's `hold` is let
+    /// go.
+    void WaitForChange(uint64_t seen, std::chrono::milliseconds limit, const HeldPolls::Hold& hold) const;
+
+    /// Wakes every wait, so that one whose hold has been let go returns; the others wait on.
+    void WakeWaits() const;
 
     /// Wakes every wait for good, so that the server's threads can end.
     void Stop();

@@ -2,7 +2,10 @@
 
 #include "server/Namespace.h"
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
+#include <list>
 #include <mutex>
 
 namespace GameServer {
@@ -12,6 +15,10 @@ namespace GameServer {
 /// as if its wait were over, and its client asks again. No poll then waits in line behind held ones, and a write
 /// reaches every poll that is held. The listener keeps one and hands it to every request it serves
 /// (`HttpListener::Handler`). Any thread may use it.
+///
+/// A held poll keeps its connection's descriptor for as long as it waits. A listener of a process that has none to
+/// spare lets the poll held longest go early (`LetGoOldest`), of whichever listener holds it, since descriptors are
+/// the process's: that poll is answered as at the end of its wait, and its client asks again, as it would then.
 class HeldPolls
 {
 public:
@@ -24,7 +31,9 @@ public:
     class Hold
     {
     public:
-        explicit Hold(HeldPolls& polls);
+        /// `wake` wakes the poll's wait once it is let go. It takes the lock under which the wait looks at `IsLetGo`,
+        /// so that the poll cannot look, find it false and then wait, with the wake gone by in between.
+        Hold(HeldPolls& polls, std::function<void()> wake);
         ~Hold();
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -32,10 +41,24 @@ public:
         /// False when the most were held already: the poll is to be answered at once.
         bool IsHeld() const { return _isHeld; }
 
+        /// Once the process needs the descriptor of the poll's connection: the poll is to be answered now, with what
+        /// it would be given at the end of its wait.
+        bool IsLetGo() const { return _isLetGo; }
+
     private:
+        friend class HeldPolls;
+
         HeldPolls& _polls;
+        const std::function<void()> _wake;
         bool _isHeld;
+        std::atomic<bool> _isLetGo = false;
+        /// Its place among the process's polls that may be let go, while it is one.
+        std::list<Hold*>::iterator _place;
     };
+
+    /// Lets go the poll that has been held longest of those in the process, and wakes it: the polls of its listener,
+    /// or null when every held poll has been let go already, or none is held.
+    static const HeldPolls* LetGoOldest();
 
 private:
     const size_t _most;

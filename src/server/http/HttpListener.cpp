@@ -50,7 +50,8 @@ constexpr auto FIRST_WORDS = std::chrono::seconds(1);
 constexpr auto LONGEST_PAUSE = std::chrono::seconds(1);
 
 /// While the process has no descriptor to spare and no connection that may make room (`CanMakeRoom`), new ones wait in
-/// the queue so long.
+/// the queue until a connection of this listener closes, or so long: one that another listener closes, or a file, may
+/// free a descriptor too.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
 /// A secure handshake takes far longer to make than any request to read, most of it the key's signature: they are made
@@ -63,8 +64,9 @@ constexpr std::string_view HANDSHAKE_NAME = "handshakes";
 constexpr std::array<size_t, 3> LANE_THREADS = {8, 8, HttpListener::LONG_POLL_THREADS};
 constexpr std::string_view LANE_NAME = "server";
 
-/// The listening socket, the wake at the end and that of a handshake's step, before the readings' own sockets.
-constexpr size_t WATCHED_BEFORE_READINGS = 3;
+/// The listening socket, the wake at the end, that of a handshake's step and that of a closed connection, before the
+/// readings' own sockets.
+constexpr size_t WATCHED_BEFORE_READINGS = 4;
 
 constexpr int STALL_POLL_MILLISECONDS = 20;
 constexpr int LONGEST_WAIT_MILLISECONDS = 1000;
@@ -233,6 +235,7 @@ public:
           _socket(Listen(port)),
           _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
           _handedBack(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          _roomMade(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
           _handshakes(std::in_place, HANDSHAKE_NAME, HANDSHAKE_THREADS)
     {
         MakeRoomForDescriptors();
@@ -262,6 +265,7 @@ public:
         for (std::unique_ptr<WorkerPool>& lane : _lanes) {
             lane.reset();
         }
+        close(_roomMade);
         close(_handedBack);
         close(_wake);
         close(_socket);
@@ -281,7 +285,8 @@ private:
             const bool isAccepting = Clock::now() >= _acceptsPausedUntil;
             watches = {{.fd = _socket, .events = isAccepting ? short(POLLIN) : short(0)},
                        {.fd = _wake, .events = POLLIN},
-                       {.fd = _handedBack, .events = POLLIN}};
+                       {.fd = _handedBack, .events = POLLIN},
+                       {.fd = _roomMade, .events = POLLIN}};
             for (const Reading& reading : readings) {
                 const short wanted = reading.connection->IsWaitingToWrite() ? POLLOUT : POLLIN;
                 watches.push_back({.fd = reading.connection->Socket(), .events = wanted});
@@ -310,7 +315,8 @@ private:
             if (reading > MAX_READING_CONNECTIONS) {
                 LetGo(readings, reading - MAX_READING_CONNECTIONS);
             }
-            if ((watches[0].revents & POLLIN) != 0) {
+            const bool isRoomMade = TakeRoomMade(watches[3]);
+            if ((watches[0].revents & POLLIN) != 0 || isRoomMade) {
                 AcceptAll(readings);
             }
         }
@@ -349,6 +355,19 @@ private:
         }
     }
 
+    /// Whether a connection has closed while new ones wait for a descriptor: they are taken at once.
+    bool TakeRoomMade(const pollfd& watch)
+    {
+        if ((watch.revents & POLLIN) == 0) {
+            return false;
+        }
+        uint64_t count = 0;
+        (void)!read(_roomMade, &count, sizeof count);
+        _acceptsPausedUntil = {};
+        _isRoomComing = false;
+        return true;
+    }
+
     /// Until the next deadline of a reading, or the end of a pause in accepting.
     int MillisecondsToNextLook(const std::vector<Reading>& readings) const
     {
@@ -381,13 +400,15 @@ private:
         for (size_t accepted = 0; accepted < MOST_ACCEPTS_AT_ONCE; ++accepted) {
             const int socket = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0 && IsOutOfDescriptors(errno)) {
-                if (!CanMakeRoom(readings)) {
-                    _acceptsPausedUntil = Clock::now() + ACCEPT_PAUSE;
-                    return;
+                if (CanMakeRoom(readings)) {
+                    LetGo(readings, 1);
+                    continue;
                 }
-                LetGo(readings, 1);
-                continue;
+                WaitForRoom();
+                return;
             }
+            _isShortOfDescriptors = false;
+            _isRoomComing = false;
             if (socket < 0 && errno == ECONNABORTED) {
                 continue;
             }
@@ -403,6 +424,29 @@ private:
             const Clock::time_point now = Clock::now();
             readings.push_back(
                 {.connection = std::move(connection), .opened = now, .lastHeard = now, .turnTaken = _turn});
+        }
+    }
+
+    /// While no connection still coming may go for one in the queue, a held poll is answered before the end of its
+    /// wait, as it would be then, the one held longest in the process first: its client asks again at once, on a
+    /// connection that queues behind those that were waiting. The next accept comes as soon as a connection of this
+    /// listener closes; until then, no other poll of its own goes for the same room.
+    void WaitForRoom()
+    {
+        _isShortOfDescriptors = true;
+        if (!_isRoomComing) {
+            _isRoomComing = HeldPolls::LetGoOldest() == &heldPolls;
+        }
+        _acceptsPausedUntil = Clock::now() + ACCEPT_PAUSE;
+    }
+
+    /// Wakes the reading thread when new connections wait for a descriptor, which the connection has just given back.
+    void CloseAnswered(std::shared_ptr<HttpConnection>& connection)
+    {
+        connection.reset();
+        if (_isShortOfDescriptors) {
+            const uint64_t one = 1;
+            (void)!write(_roomMade, &one, sizeof one);
         }
     }
 
@@ -520,15 +564,17 @@ private:
             const HttpResponse refusal = {.status = reading.request.RefusalStatus(),
                                           .headers = {{"Content-Type", "text/plain"}},
                                           .body = reading.request.RefusalReason()};
-            _lanes[static_cast<size_t>(HttpLane::SERVICE)]->Add([connection, refusal] {
+            _lanes[static_cast<size_t>(HttpLane::SERVICE)]->Add([this, connection, refusal]() mutable {
                 connection->BeginAnswer(Clock::now() + std::chrono::seconds(REQUEST_SECONDS));
                 connection->Write(WriteResponse(refusal));
+                CloseAnswered(connection);
             });
             return;
         }
         const HttpMessage& message = reading.request.Message();
-        _lanes.at(static_cast<size_t>(LaneOf(message)))->Add([this, connection, message] {
+        _lanes.at(static_cast<size_t>(LaneOf(message)))->Add([this, connection, message]() mutable {
             Answer(*connection, message);
+            CloseAnswered(connection);
         });
     }
 
@@ -586,6 +632,8 @@ private:
     const int _wake;
     /// Written as a handshake's step ends.
     const int _handedBack;
+    /// Written as a connection closes while new ones wait for a descriptor (`_isShortOfDescriptors`).
+    const int _roomMade;
     Handler _handler;
     Sorter _sorter;
     std::array<std::unique_ptr<WorkerPool>, LANE_THREADS.size()> _lanes;
@@ -599,8 +647,13 @@ private:
     /// still coming.
     size_t _shaking = 0;
     std::atomic<bool> _isEnding = false;
+    /// From an accept that found no descriptor free to the next that takes a connection or finds none waiting.
+    std::atomic<bool> _isShortOfDescriptors = false;
     /// The reading thread's alone.
     Clock::time_point _acceptsPausedUntil;
+    /// The reading thread's alone: a poll of this listener has been let go to make room, and since then no connection
+    /// of its own has closed nor has one been taken in.
+    bool _isRoomComing = false;
     /// The reading thread's alone: the turns of its loop so far.
     uint64_t _turn = 0;
     std::thread _reader;

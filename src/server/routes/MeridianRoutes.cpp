@@ -382,18 +382,18 @@ MeridianRoutes::Caller MeridianRoutes::Authorize(const Form& form) const
 
 Json MeridianRoutes::Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read, HeldPolls& heldPolls)
 {
-    const HeldPolls::Hold hold(heldPolls);
+    const HeldPolls::Hold hold(heldPolls, [this] { _chats.WakeWaits(); });
     const auto deadline = std::chrono::steady_clock::now() + (hold.IsHeld() ? _pollHold : std::chrono::milliseconds());
     for (;;) {
         const uint64_t seen = _chats.ChangeCount();
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const bool isLastTry = left.count() <= 0 || _chats.IsStopped();
+        const bool isLastTry = left.count() <= 0 || _chats.IsStopped() || hold.IsLetGo();
         std::optional<Json> answer;
         _store.Transact([&] { answer = read(isLastTry); });
         if (answer) {
             return std::move(*answer);
         }
-        _chats.WaitForChange(seen, left);
+        _chats.WaitForChange(seen, left, hold);
     }
 }
 
