@@ -17,6 +17,7 @@
 #include "server/Refusals.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
+#include "server/http/HeldPolls.h"
 #include "support/Descriptors.h"
 #include "support/Never.h"
 #include "support/game/ServedGameTest.h"
@@ -450,11 +451,14 @@ TEST_F(GuildChatTest, ALeadersMailReachesTheInboxAndIsReadOnceOpened)
 class GuildChatPollTest : public GuildChatTest
 {
 protected:
-    GuildChatPollTest()
-        : _server(std::in_place, ServerOptions{.profileFolder = _profile.Path(),
-                                               .contentFolder = Testing::BuildPath("content"),
-                                               .chatPollHold = std::chrono::seconds(60)})
+    GuildChatPollTest() { Start(std::chrono::seconds(60)); }
+
+    /// Again, on the same profile, once the server before it has ended.
+    void Start(std::chrono::milliseconds pollHold)
     {
+        _server.emplace(ServerOptions{.profileFolder = _profile.Path(),
+                                      .contentFolder = Testing::BuildPath("content"),
+                                      .chatPollHold = pollHold});
         _server->EditGuilds(
             [&](GuildStore& guilds) { _waiter = guilds.Chat().AccessOf(*guilds.Find(IRON_TIDE), DESSA); });
         _chatClient.emplace(_server->ChatUrl(), Deployment(_profile.Path()).ChatCertificate().certificate);
@@ -551,6 +555,24 @@ TEST_F(GuildChatPollTest, APollWaitsForTheNextEntryAndAStopEndsItsWait)
     ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     _server.reset();
     EXPECT_EQ(waiting.wait_for(Testing::NEVER), std::future_status::ready);
+}
+
+// A process out of descriptors lets its oldest held poll go: the chat's is answered with what the end of its wait
+// would give, nothing new, while its hold is far from over.
+TEST_F(GuildChatPollTest, AHeldPollThatIsLetGoIsAnsweredAsAtTheEndOfItsWait)
+{
+    _server.reset();
+    Start(2 * Testing::NEVER);
+    _server->tally.Start("/meridian/get");
+    std::future<Json> poll = HeldPoll(2);
+    const auto deadline = std::chrono::steady_clock::now() + Testing::NEVER;
+    while (!HeldPolls::LetGoOldest() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(poll.wait_for(Testing::NEVER), std::future_status::ready);
+    const Json answer = poll.get();
+    ASSERT_TRUE(answer.IsArray()) << answer.ToText();
+    EXPECT_TRUE(answer.AsArray().empty());
 }
 
 // Many more polls than the server has threads for them, which wait for an entry that no one writes, as a member

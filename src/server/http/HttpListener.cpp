@@ -189,7 +189,8 @@ void MakeRoomForDescriptors()
     if (limit.rlim_cur < DESCRIPTORS_WANTED) {
         Console::Warning(
             fmt::format("The server may open {} descriptors, fewer than the {} its bounds need: past them, "
-                        "new connections wait",
+                        "new connections wait until one closes, and the polls held longest are answered early "
+                        "to make room",
                         limit.rlim_cur, DESCRIPTORS_WANTED));
     }
 }
