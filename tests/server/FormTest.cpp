@@ -8,6 +8,7 @@
 #include "server/guilds/GuildStore.h"
 #include "server/http/Responses.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/NameCase.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -33,16 +34,9 @@ TEST(FormTest, EveryFieldIsTextAndALineHoldsNoBreak)
     }
 }
 
-/// A name, and what it holds that matters.
-struct NameCase
-{
-    const char* name;
-    const char* what;
-};
-
 TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
 {
-    const NameCase refused[] = {
+    const Testing::NameCase refused[] = {
         {"Ada\u202AEve", "an embedding"},
         {"Ada\u202EEve", "an override"},
         {"Ada\u2066Eve", "an isolate"},
@@ -72,7 +66,7 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
             EXPECT_EQ(error.status, BAD_REQUEST) << what;
         }
     }
-    const NameCase taken[] = {
+    const Testing::NameCase taken[] = {
         {"Ada\u202FEve", "a narrow no-break space, which shows"},
         {"Ada\u2070Eve", "a superscript beside the isolates"},
         {"\u0915\u094D\u200D\u0937", "a joiner after a virama"},

@@ -7,6 +7,7 @@
 #include "server/guilds/GuildStore.h"
 #include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/NameCase.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -364,11 +365,7 @@ TEST_F(GuildRoutesTest, ANameThatMayBeTakenForAGuildsIsTakenAndTheNameCheckSaysS
         return checked->unique;
     };
     // Beside "Iron Tide", each looks the same to a reader.
-    const struct
-    {
-        const char* name;
-        const char* what;
-    } lookalikes[] = {
+    const Testing::NameCase lookalikes[] = {
         {"Iron\u00A0Tide", "a no-break space"},
         {"Iron\u2002Tide", "an en space"},
         {"lron Tide", "a small L for the capital I"},
