@@ -6,10 +6,10 @@
 #include "game/data/badges/BadgeNotificationModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/online/notifications/NotificationManager.h"
 #include "game/presentation/buttons/ButtonsModel.h"
 #include "game/ui/system/consent/GDPRPopup.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "support/game/TrackingTest.h"
 
 namespace Halberd {

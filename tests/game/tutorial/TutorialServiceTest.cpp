@@ -8,12 +8,12 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/kit/toolkit/buttons/HB_Button.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/client/ResponseInfo.h"
 #include "game/presentation/buttons/ButtonsModel.h"
 #include "game/tutorial/TutorialCommands.h"
 #include "game/tutorial/TutorialIgnoreComponent.h"
-#include "game/ui/toolkit/buttons/HB_Button.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 #include "support/game/GameTest.h"
 

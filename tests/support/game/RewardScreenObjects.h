@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <string_view>
 

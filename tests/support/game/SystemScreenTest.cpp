@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/flow/commands/SceneCommands.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"

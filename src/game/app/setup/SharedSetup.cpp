@@ -70,6 +70,7 @@
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/flow/states/NewSoldierAvailableInterceptor.h"
 #include "game/flow/states/StartupStates.h"
+#include "game/kit/toolkit/tooltips/FloatingTextService.h"
 #include "game/meta/answers/NetworkCommonResponseService.h"
 #include "game/meta/badges/BadgeNotificationService.h"
 #include "game/meta/crafting/GearCraftingService.h"
@@ -105,7 +106,6 @@
 #include "game/tracking/attribution/ThirdPartyTrackingService.h"
 #include "game/tutorial/service/TutorialService.h"
 #include "game/ui/popups/dialogs/DialogService.h"
-#include "game/ui/toolkit/tooltips/FloatingTextService.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/startup/jobs/PresentationJobs.h"
 
+#include "game/kit/toolkit/tooltips/InitFloatingTextServiceCommand.h"
 #include "game/presentation/localization/LocalizationCommands.h"
 #include "game/startup/jobs/FrameworkJobs.h"
 #include "game/startup/jobs/InitObbJob.h"
-#include "game/ui/toolkit/tooltips/InitFloatingTextServiceCommand.h"
 
 namespace Halberd {
 

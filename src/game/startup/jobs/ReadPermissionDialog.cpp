@@ -4,9 +4,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/data/bundles/AndroidOBBModel.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/startup/jobs/InitObbJob.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -13,10 +13,10 @@
 #include "game/data/device/GameServerEndpoint.h"
 #include "game/data/device/PerformanceModel.h"
 #include "game/helpers/device/ProcessMemory.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/net/client/NetworkService.h"
 #include "game/presentation/rendering/DynamicResolutionModel.h"
 #include "game/startup/JobSequence.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/ui/decoration/text/TextGlitchAppear.h"
+#include "game/kit/decoration/text/TextGlitchAppear.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #include "game/ui/campaigns/AbstractCampaignChoiceView.h"
 
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/ScrollView.h"

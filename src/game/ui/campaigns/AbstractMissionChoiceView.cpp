@@ -34,14 +34,14 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/lists/VerticalScrollTileWidget.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/lists/VerticalScrollTileWidget.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 #include <fmt/format.h>

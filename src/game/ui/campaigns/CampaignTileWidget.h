@@ -5,9 +5,9 @@
 #include "base/tasks/Task.h"
 #include "base/types/Enum.h"
 #include "game/data/kinds/GameMode.h"
-#include "game/ui/decoration/animators/TileAnimations.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
-#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
+#include "game/kit/decoration/animators/TileAnimations.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
 namespace Engine {
 class Animator;

@@ -4,13 +4,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/ItemPoolWidget.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
-#include "game/ui/toolkit/buttons/ButtonStates.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
+#include "game/kit/toolkit/buttons/ButtonStates.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

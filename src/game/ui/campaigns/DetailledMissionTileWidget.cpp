@@ -7,13 +7,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/decoration/text/TextGlitchAppear.h"
+#include "game/kit/decoration/text/TextGlitchAppear.h"
+#include "game/kit/effects/UIChromaticBehaviour.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
-#include "game/ui/effects/UIChromaticBehaviour.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -9,10 +9,10 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/campaigns/CarrouselDetailedTiles.h"
 #include "game/ui/campaigns/CarrouselMissionTiles.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

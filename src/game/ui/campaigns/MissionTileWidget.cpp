@@ -10,11 +10,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/effects/SwapColorMaterialBehaviour.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/effects/SwapColorMaterialBehaviour.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

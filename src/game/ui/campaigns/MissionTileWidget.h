@@ -2,7 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
-#include "game/ui/toolkit/lists/VerticalScrollTileWidget.h"
+#include "game/kit/toolkit/lists/VerticalScrollTileWidget.h"
 
 namespace Engine {
 class Image;

@@ -17,8 +17,8 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
 
 namespace Halberd {
 

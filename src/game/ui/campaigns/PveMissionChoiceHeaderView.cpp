@@ -18,11 +18,11 @@
 #include "game/flow/events/MissionEvents.h"
 #include "game/flow/states/MissionStates.h"
 #include "game/helpers/campaigns/CampaignHelper.h"
-#include "game/ui/motion/MotionGroup.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
 #include "game/ui/results/chapters/CompletionPanelWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/campaigns/ChapterButton.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
 
 namespace Vantor {
 class StateController;

@@ -12,8 +12,8 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/battle/modules/HealthModule.h"
 #include "game/helpers/animation/AnimatorHelper.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -31,9 +31,9 @@
 #include "game/helpers/animation/MorphologyHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

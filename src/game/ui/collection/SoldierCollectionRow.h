@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/object/FunctionRef.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/collection/CollectionTilePoolWidget.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 
 #include <optional>
 #include <vector>

@@ -8,10 +8,10 @@
 #include "engine/ui/text/Text.h"
 #include "framework/extensions/ImageExtensions.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

@@ -2,8 +2,8 @@
 
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
+#include "game/kit/toolkit/widgets/BaseAutoCleanUpWidget.h"
 #include "game/ui/collection/BasicGearWidget.h"
-#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
 #include <optional>
 #include <span>

@@ -39,17 +39,17 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/tabs/SwitchPanelWidget.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/meta/inventory/InventoryService.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/collection/SoldierCollectionTileWidget.h"
 #include "game/ui/collection/SoldierFilterPopup.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/tabs/SwitchPanelWidget.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
 #include "game/net/bridge/VantorComplientView.h"
 #include "game/ui/collection/BasicGearWidget.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 #include <vector>
 

@@ -23,9 +23,9 @@
 #include "game/helpers/soldiers/FilterSoldierHelper.h"
 #include "game/helpers/soldiers/GatingHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/toggles/CheckBoxWidget.h"
 #include "game/ui/collection/SoldierFilterTileWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/toggles/CheckBoxWidget.h"
 
 #include <algorithm>
 

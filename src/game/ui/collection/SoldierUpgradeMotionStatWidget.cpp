@@ -5,7 +5,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/motion/MotionGroup.h"
+#include "game/kit/motion/MotionGroup.h"
 
 namespace Halberd {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/soldiers/SoldierProgression.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/soldiers/SoldierPortraitWidget.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

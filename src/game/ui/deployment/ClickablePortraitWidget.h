@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Halberd {
 

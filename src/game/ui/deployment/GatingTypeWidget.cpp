@@ -5,8 +5,8 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/ui/toolkit/pools/PlainPools.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/pools/PlainPools.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

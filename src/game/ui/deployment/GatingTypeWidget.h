@@ -2,7 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 #include <optional>
 

@@ -6,9 +6,9 @@
 #include "game/data/deployment/MatchupData.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

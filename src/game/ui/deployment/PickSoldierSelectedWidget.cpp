@@ -11,10 +11,10 @@
 #include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

@@ -2,7 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
-#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
+#include "game/kit/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
 namespace Engine {
 class Image;

@@ -12,6 +12,8 @@
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/collection/SoldierFilterPopup.h"
 #include "game/ui/deployment/PickTeamOrderHoldFeedbackWidget.h"
 #include "game/ui/deployment/SoldierSelectionWidget.h"
@@ -20,8 +22,6 @@
 #include "game/ui/deployment/bonuses/TeamBonusesWidget.h"
 #include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
 
 namespace Halberd {
 

@@ -9,9 +9,9 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

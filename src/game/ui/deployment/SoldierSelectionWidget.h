@@ -3,7 +3,7 @@
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
 
 #include <optional>
 

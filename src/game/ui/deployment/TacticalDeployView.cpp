@@ -13,6 +13,8 @@
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/MissingScreenGuard.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/meta/badges/BadgeCommands.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
@@ -23,8 +25,6 @@
 #include "game/ui/deployment/info/ThreatRulesPopup.h"
 #include "game/ui/deployment/orders/OrdersWidget.h"
 #include "game/ui/deployment/techs/BattleTechWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/deployment/MatchupData.h"
-#include "game/ui/motion/tweens/ColorTweens.h"
-#include "game/ui/motion/tweens/PositionTweens.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
+#include "game/kit/motion/tweens/ColorTweens.h"
+#include "game/kit/motion/tweens/PositionTweens.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
 
 namespace Halberd {
 

@@ -15,8 +15,8 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/helpers/items/LootTableHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/campaigns/GatingPanelView.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -28,8 +28,8 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/TimerHelper.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
 
 #include <fmt/format.h>
 

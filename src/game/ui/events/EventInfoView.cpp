@@ -18,9 +18,9 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/events/CampaignInfoPopup.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

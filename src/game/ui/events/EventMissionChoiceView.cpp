@@ -41,6 +41,10 @@
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/campaigns/CampaignOffers.h"
 #include "game/meta/enemy-power/ComputeEnemyPowerService.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
@@ -50,10 +54,6 @@
 #include "game/ui/leaderboards/GuildEventLeaderboardPopup.h"
 #include "game/ui/results/chapters/CompletionPanelWidget.h"
 #include "game/ui/results/chapters/MilestoneRewardsPopup.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -35,12 +35,12 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/TimerHelper.h"
 #include "game/helpers/ui/UIHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/campaigns/CampaignTileWidget.h"
 #include "game/ui/find-item/FindItemPVETileWidget.h"
 #include "game/ui/find-item/FindItemScrollItem.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 #include <fmt/format.h>
 

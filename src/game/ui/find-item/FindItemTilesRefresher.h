@@ -2,8 +2,8 @@
 
 #include "base/object/Object.h"
 #include "game/data/find-item/IItemLocatorModel.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
 #include "game/ui/find-item/FindItemScrollItem.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 namespace Halberd {
 

@@ -47,15 +47,15 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/find-item/FindItemCommands.h"
 #include "game/ui/find-item/FindItemMilestoneTilesRefresher.h"
 #include "game/ui/find-item/FindItemMissionTilesRefresher.h"
 #include "game/ui/find-item/FindItemScrollItem.h"
 #include "game/ui/find-item/FindItemStoreOfferTilesRefresher.h"
 #include "game/ui/store/StoreOfferNavigation.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -7,9 +7,9 @@
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/player/RewardModel.h"
 #include "game/data/pvp/PvpModel.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/items/ItemPoolWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 namespace Halberd {
 

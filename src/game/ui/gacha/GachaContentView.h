@@ -3,8 +3,8 @@
 #include "base/math/Vector.h"
 #include "base/signals/Signal.h"
 #include "game/data/items/ItemConfig.h"
+#include "game/kit/toolkit/AbstractWidget.h"
 #include "game/ui/store/AbstractStoreContentView.h"
-#include "game/ui/toolkit/AbstractWidget.h"
 
 namespace Engine {
 class RectTransform;

@@ -15,8 +15,8 @@
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

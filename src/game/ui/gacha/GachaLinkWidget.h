@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
+#include "game/kit/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
 namespace Engine {
 class Image;

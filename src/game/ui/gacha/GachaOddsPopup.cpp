@@ -17,9 +17,9 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/helpers/items/ItemHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/ui/items/ItemPoolWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <algorithm>
 #include <limits>

@@ -10,8 +10,8 @@
 #include "framework/core/GameParts.h"
 #include "game/data/items/CraftableItemStateEnum.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

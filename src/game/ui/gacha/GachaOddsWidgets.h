@@ -3,9 +3,9 @@
 #include "base/object/Delegate.h"
 #include "base/signals/Signal.h"
 #include "game/data/gacha/GachaOddsUIData.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 namespace Engine {
 class Animator;

@@ -31,11 +31,11 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/SkipMotionButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/meta/gacha/GachaSequenceService.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
-#include "game/ui/toolkit/buttons/SkipMotionButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -10,11 +10,11 @@
 #include "game/data/session/UIModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/StoreStates.h"
+#include "game/kit/toolkit/buttons/SkipMotionButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/gacha/GachaSequenceService.h"
 #include "game/presentation/sound/GameSoundEvents.h"
 #include "game/presentation/sound/SoundCommands.h"
-#include "game/ui/toolkit/buttons/SkipMotionButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

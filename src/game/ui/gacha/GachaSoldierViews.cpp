@@ -40,13 +40,13 @@
 #include "game/helpers/animation/AnimatorExtension.h"
 #include "game/helpers/animation/AnimatorHelper.h"
 #include "game/helpers/animation/MorphologyHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/registries/CameraCommands.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
 #include "game/ui/gacha/GachaPurchasedView.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/previews/SoldierPreviewWait.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -10,8 +10,8 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/store/StoreTileWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -3,8 +3,8 @@
 #include "base/tasks/Task.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/ui/ButtonStateEnum.h"
+#include "game/kit/toolkit/buttons/ButtonStates.h"
 #include "game/net/bridge/VantorComplientView.h"
-#include "game/ui/toolkit/buttons/ButtonStates.h"
 
 namespace Engine {
 class RectTransform;

@@ -15,7 +15,7 @@
 #include "game/data/debug/CommandModel.h"
 #include "game/flow/events/ToolEvents.h"
 #include "game/helpers/battle/JobHelper.h"
-#include "game/ui/toolkit/tabs/GenericCaroussel.h"
+#include "game/kit/toolkit/tabs/GenericCaroussel.h"
 
 namespace Halberd {
 

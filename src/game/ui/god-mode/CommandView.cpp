@@ -8,8 +8,8 @@
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/events/ToolEvents.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/tabs/GenericCaroussel.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/tabs/GenericCaroussel.h"
 
 namespace Halberd {
 

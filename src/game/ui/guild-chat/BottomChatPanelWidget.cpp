@@ -10,12 +10,12 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/online/chat/ChatCommands.h"
 #include "game/ui/guild-chat/EditorGuildMessagePopup.h"
 #include "game/ui/guild-chat/GuildRequestPopup.h"
 #include "game/ui/guild-chat/GuildTokenRequestPopup.h"
 #include "game/ui/guild-chat/RequestTime.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "base/time/DateTime.h"
-#include "game/ui/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
 
 #include <climits>
 

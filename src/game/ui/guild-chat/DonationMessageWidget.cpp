@@ -20,11 +20,11 @@
 #include "game/flow/events/GuildEvents.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/online/chat/Message.h"
 #include "game/ui/guild-chat/GuildTokenRequestPopup.h"
 #include "game/ui/guild-chat/RequestTime.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 

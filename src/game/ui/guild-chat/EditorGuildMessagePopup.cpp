@@ -4,7 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/text/TextFilterHelper.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <algorithm>
 

@@ -15,12 +15,12 @@
 #include "game/data/time/DateModel.h"
 #include "game/data/time/TimeModel.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/kit/toolkit/buttons/standard/SwitchButtons.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/online/chat/ChatCommands.h"
 #include "game/ui/guild-chat/BottomChatPanelWidget.h"
 #include "game/ui/guild-chat/GuildChatChannelViews.h"
 #include "game/ui/guild/LoadingIconWidget.h"
-#include "game/ui/toolkit/buttons/standard/SwitchButtons.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 

@@ -32,10 +32,10 @@
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 namespace Halberd {
 namespace {

@@ -38,10 +38,10 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 #include "game/ui/campaigns/DetailledMissionTileWidget.h"
 #include "game/ui/campaigns/MissionTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
 
 #include <fmt/format.h>
 

@@ -9,9 +9,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/ui/guild-war/GuildTokenWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "game/ui/toolkit/AbstractWidget.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class RectTransform;

@@ -2,7 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 #include <string>
 

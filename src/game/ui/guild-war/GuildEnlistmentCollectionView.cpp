@@ -31,11 +31,11 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/helpers/ui/TimerHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/tabs/SwitchPanelWidget.h"
 #include "game/ui/collection/SoldierFilterPopup.h"
 #include "game/ui/guild-war/GuildEnlistmentCollectionTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/tabs/SwitchPanelWidget.h"
 
 #include <fmt/format.h>
 

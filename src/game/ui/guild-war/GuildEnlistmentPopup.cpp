@@ -28,8 +28,8 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <fmt/format.h>
 

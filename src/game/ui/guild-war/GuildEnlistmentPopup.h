@@ -2,8 +2,8 @@
 
 #include "base/signals/Signal.h"
 #include "framework/popups/BasePopup.h"
-#include "game/ui/toolkit/AbstractWidget.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class Image;

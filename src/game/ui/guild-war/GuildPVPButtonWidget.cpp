@@ -7,7 +7,7 @@
 #include "game/flow/events/PvpEvents.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/GuildStates.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 namespace {

@@ -26,8 +26,8 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/results/VictoryScreenWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <fmt/format.h>
 

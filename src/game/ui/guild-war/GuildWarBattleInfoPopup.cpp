@@ -22,10 +22,10 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
+#include "game/kit/toolkit/buttons/orders/OrderSelectionButtons.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/header/CurrencyWidgets.h"
-#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

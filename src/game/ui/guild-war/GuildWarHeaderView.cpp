@@ -10,7 +10,7 @@
 #include "game/flow/states/MissingScreenGuard.h"
 #include "game/flow/states/MissionStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
 
 #include <fmt/format.h>
 

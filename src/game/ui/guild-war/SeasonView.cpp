@@ -27,14 +27,14 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_LoadingButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/guild-war/WarRequirementWidget.h"
 #include "game/ui/guild/GuildGatchaWidget.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/leaderboards/GuildSeasonLeaderboardPopup.h"
 #include "game/ui/pvp/PvpHubSeasonProgressLine.h"
-#include "game/ui/toolkit/buttons/standard/HB_LoadingButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

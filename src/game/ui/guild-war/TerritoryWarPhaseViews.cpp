@@ -21,10 +21,10 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild-war/GuildWarPanelWidgets.h"
 #include "game/ui/guild-war/WarRequirementWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <fmt/format.h>
 

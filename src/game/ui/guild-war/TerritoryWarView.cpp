@@ -10,11 +10,11 @@
 #include "game/flow/events/PvpEvents.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/guild-war/BaseWarPhaseView.h"
 #include "game/ui/guild-war/GuildPVPButtonWidget.h"
 #include "game/ui/guild/GuildGatchaWidget.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
 
 namespace Halberd {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/paths/PathHelper.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/toggles/OnOffWidget.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/toggles/OnOffWidget.h"
 
 namespace Halberd {
 namespace {

@@ -29,11 +29,11 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/TextFilterHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/toggles/OnOffWidget.h"
 #include "game/online/chat/ChatCommands.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/toggles/OnOffWidget.h"
 
 #include <fmt/format.h>
 

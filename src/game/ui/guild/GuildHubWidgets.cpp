@@ -13,10 +13,10 @@
 #include "game/helpers/guild/GuildHelper.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/guild/GuildInfoPopup.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <fmt/format.h>
 

@@ -7,9 +7,9 @@
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/text/TranslateTextView.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/text/TranslateTextView.h"
 
 namespace Halberd {
 

@@ -1,10 +1,10 @@
 #include "game/ui/guild/GuildInfoPopupSelectButton.h"
 
 #include "engine/ui/canvas/RectTransform.h"
-#include "game/ui/decoration/graphics/SimpleImage.h"
-#include "game/ui/toolkit/buttons/ButtonStates.h"
-#include "game/ui/toolkit/buttons/selection/SelectionButtonLook.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/decoration/graphics/SimpleImage.h"
+#include "game/kit/toolkit/buttons/ButtonStates.h"
+#include "game/kit/toolkit/buttons/selection/SelectionButtonLook.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "base/math/Vector.h"
 #include "engine/ui/events/UIEvent.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
 
 namespace Halberd {
 

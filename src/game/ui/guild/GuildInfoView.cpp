@@ -28,15 +28,15 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/guild/GuildCreationPopup.h"
 #include "game/ui/guild/GuildMailPopups.h"
 #include "game/ui/guild/GuildMemberPopups.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <fmt/format.h>
 

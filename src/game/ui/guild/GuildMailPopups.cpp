@@ -22,11 +22,11 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/toggles/CheckBoxWidget.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
 #include "game/ui/guild/GuildMemberWidgets.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/toggles/CheckBoxWidget.h"
 
 namespace Halberd {
 namespace {

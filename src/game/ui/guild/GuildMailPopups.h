@@ -2,7 +2,7 @@
 
 #include "framework/popups/BasePopup.h"
 #include "game/data/ui/ButtonStateEnum.h"
-#include "game/ui/toolkit/buttons/ButtonStateContext.h"
+#include "game/kit/toolkit/buttons/ButtonStateContext.h"
 
 namespace Engine {
 class InputField;

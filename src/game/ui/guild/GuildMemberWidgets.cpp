@@ -24,8 +24,8 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/data/guild/GuildRank.h"
 #include "game/data/ui/ButtonStateEnum.h"
-#include "game/ui/toolkit/buttons/ButtonStateContext.h"
+#include "game/kit/toolkit/buttons/ButtonStateContext.h"
 
 namespace Engine {
 class Image;

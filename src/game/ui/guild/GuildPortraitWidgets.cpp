@@ -17,7 +17,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

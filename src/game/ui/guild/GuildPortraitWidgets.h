@@ -3,9 +3,9 @@
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
 #include "game/data/guild/war/GuildPvpState.h"
-#include "game/ui/toolkit/AbstractWidget.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
-#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
 namespace Engine {
 class Animator;

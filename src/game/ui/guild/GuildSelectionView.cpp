@@ -27,10 +27,10 @@
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/guild/GuildAdvancedSearch.h"
 #include "game/ui/guild/GuildCreationPopup.h"
 #include "game/ui/guild/GuildTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 
 namespace Halberd {
 namespace {

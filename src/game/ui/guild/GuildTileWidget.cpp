@@ -9,7 +9,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 

@@ -15,10 +15,10 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/MotionUIParticles.h"
-#include "game/ui/motion/tweens/ValueTweens.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/MotionUIParticles.h"
+#include "game/kit/motion/tweens/ValueTweens.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class Animator;

@@ -53,11 +53,11 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/tracking/TrackingHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/presentation/back-action/BackActionCommand.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/header/CurrencyWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <fmt/format.h>
 

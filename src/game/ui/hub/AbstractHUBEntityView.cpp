@@ -32,11 +32,11 @@
 #include "game/helpers/soldiers/SoldierPreviewHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/effects/UIChromaticBehaviour.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/presentation/materials/ShaderModel.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
-#include "game/ui/effects/UIChromaticBehaviour.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 namespace {

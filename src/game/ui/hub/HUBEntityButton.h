@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

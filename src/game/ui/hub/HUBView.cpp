@@ -30,14 +30,14 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/URLHelper.h"
 #include "game/helpers/tracking/TrackingHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/meta/crafting/GearCraftingCommands.h"
 #include "game/meta/find-item/FindItemCommands.h"
 #include "game/meta/hub-popups/HubPopupCommands.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/presentation/soldier-previews/SoldierPreviewCommands.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 namespace {

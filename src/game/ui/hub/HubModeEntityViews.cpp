@@ -24,7 +24,7 @@
 #include "game/flow/states/MissionStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 namespace {

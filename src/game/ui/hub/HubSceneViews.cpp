@@ -5,7 +5,7 @@
 #include "framework/tessel/Timer.h"
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/StartupStates.h"
-#include "game/ui/motion/MotionSequence.h"
+#include "game/kit/motion/MotionSequence.h"
 
 namespace Halberd {
 namespace {

@@ -8,9 +8,9 @@
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/text/TextFitting.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

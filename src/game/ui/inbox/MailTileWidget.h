@@ -2,8 +2,8 @@
 
 #include "base/signals/Signal.h"
 #include "engine/ui/canvas/UIComponent.h"
-#include "game/ui/toolkit/buttons/ButtonStateContext.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/buttons/ButtonStateContext.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class Image;

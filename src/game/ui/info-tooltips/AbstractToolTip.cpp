@@ -13,7 +13,7 @@
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/store/StoreModel.h"
-#include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
+#include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
 
 #include <algorithm>
 

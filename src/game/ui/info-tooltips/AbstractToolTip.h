@@ -3,7 +3,7 @@
 #include "base/Namespaces.h"
 #include "base/tasks/Task.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "game/ui/toolkit/tooltips/FloatingTextService.h"
+#include "game/kit/toolkit/tooltips/FloatingTextService.h"
 
 namespace Engine {
 class RectTransform;

@@ -19,8 +19,8 @@
 #include "game/helpers/paths/ConfigHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
 #include "game/ui/screens/soldiers/AbilitiesTooltipWidget.h"
-#include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
 
 namespace Halberd {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/TextFitGroup.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/tweens/ColorTweens.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/TileDecorationWidgets.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/tweens/ColorTweens.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

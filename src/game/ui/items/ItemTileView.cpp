@@ -22,8 +22,8 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
 
 namespace Halberd {
 namespace {

@@ -12,12 +12,12 @@
 #include "game/helpers/items/CraftableItemHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/effects/SwapColorMaterialBehaviour.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/tweens/ColorTweens.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/effects/SwapColorMaterialBehaviour.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/tweens/ColorTweens.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

@@ -9,9 +9,9 @@
 #include "game/data/items/ItemConfig.h"
 #include "game/data/loot/LootReward.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/MotionSequenceWithEqualDelay.h"
 #include "game/ui/items/ItemPoolWidget.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/MotionSequenceWithEqualDelay.h"
 
 namespace Halberd {
 

@@ -9,8 +9,8 @@
 #include "game/data/store/StoreOffer.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

@@ -14,13 +14,13 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/leaderboards/SoloPvpLeaderboardWidgets.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
 #include "game/ui/pvp/AbstractPvpView.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

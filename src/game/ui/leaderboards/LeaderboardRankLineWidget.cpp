@@ -4,9 +4,9 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
 #include "game/ui/profile/PlayerCartoucheWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
 
 namespace Engine {
 class Image;

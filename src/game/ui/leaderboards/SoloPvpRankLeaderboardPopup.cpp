@@ -11,8 +11,8 @@
 #include "game/data/loot/LootReward.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/items/LootTableHelper.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
 
 namespace Halberd {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/text/TextFitGroup.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/kit/motion/AbstractMotionClip.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/levelup/TimelineWidgets.h"
-#include "game/ui/motion/AbstractMotionClip.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/AnimationName.h"
 #include "game/data/unlockables/PlayerLevelUpUnlockConfig.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
-#include "game/ui/toolkit/pools/VariantsContainerWithLocalCache.h"
-#include "game/ui/toolkit/widgets/BaseAutoCleanUpWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/pools/VariantsContainerWithLocalCache.h"
+#include "game/kit/toolkit/widgets/BaseAutoCleanUpWidget.h"
 
 namespace Engine {
 class Animator;

@@ -10,11 +10,11 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/flow/states/HubStates.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/toolkit/buttons/SkipMotionButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/progression/ProgressionService.h"
-#include "game/ui/motion/MotionGroup.h"
 #include "game/ui/profile/PlayerDataShortWidget.h"
-#include "game/ui/toolkit/buttons/SkipMotionButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -31,16 +31,16 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/MotionSequenceWithEqualDelay.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/widgets/ValueChangedData.h"
 #include "game/meta/timeline/TimelineService.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/items/RewardsWidget.h"
 #include "game/ui/levelup/TimelineWidget.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/MotionSequenceWithEqualDelay.h"
 #include "game/ui/system/widgets/ShellWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/widgets/ValueChangedData.h"
 
 namespace Halberd {
 namespace {

@@ -14,12 +14,12 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/MotionSequenceWithEqualDelay.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/levelup/TimelineWidgets.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/MotionSequenceWithEqualDelay.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -4,10 +4,10 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/tweens/ColorTweens.h"
-#include "game/ui/motion/tweens/PositionTweens.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/tweens/ColorTweens.h"
+#include "game/kit/motion/tweens/PositionTweens.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "game/data/unlockables/PlayerLevelUpUnlockConfig.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class Image;

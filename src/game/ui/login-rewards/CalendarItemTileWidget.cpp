@@ -7,9 +7,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -10,7 +10,7 @@
 #include "game/data/arenas/ArenaConfigModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/flow/events/ToolEvents.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 

@@ -3,7 +3,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/data/localization/Localization.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

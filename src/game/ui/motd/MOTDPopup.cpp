@@ -33,14 +33,14 @@
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/online/motd/MOTDService.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/motd/MOTDBonusWidget.h"
 #include "game/ui/motd/MOTDSelectButtons.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/shell/ShellViews.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

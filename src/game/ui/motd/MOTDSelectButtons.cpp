@@ -5,10 +5,10 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/ui/decoration/graphics/SimpleImage.h"
-#include "game/ui/toolkit/buttons/ButtonStates.h"
-#include "game/ui/toolkit/buttons/selection/SelectionButtonLook.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/decoration/graphics/SimpleImage.h"
+#include "game/kit/toolkit/buttons/ButtonStates.h"
+#include "game/kit/toolkit/buttons/selection/SelectionButtonLook.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 
 #include <algorithm>
 

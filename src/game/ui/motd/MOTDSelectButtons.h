@@ -2,7 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "engine/ui/events/UIEvent.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
 
 namespace Engine {
 class Image;

@@ -37,10 +37,10 @@
 #include "game/helpers/items/LootTableHelper.h"
 #include "game/helpers/objectives/PlayerProgressionModelExtension.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/lists/VerticalScrollTileWidget.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/tutorial/TutorialStates.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
-#include "game/ui/toolkit/lists/VerticalScrollTileWidget.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,8 @@
 
 #include "base/tasks/Task.h"
 #include "game/data/objectives/ObjectiveUIData.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
 #include "game/net/bridge/VantorComplientView.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 namespace Engine {
 class ScrollView;

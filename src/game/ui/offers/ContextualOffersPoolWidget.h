@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/store/StoreTileWidget.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
 
 namespace Halberd {
 

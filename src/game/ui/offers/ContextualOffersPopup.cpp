@@ -33,10 +33,10 @@
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/store/StoreTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <cmath>
 #include <limits>

@@ -29,11 +29,11 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 #include "game/ui/shell/ShellViews.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <algorithm>
 #include <fmt/format.h>

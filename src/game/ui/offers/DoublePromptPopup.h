@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/decoration/animators/TileAnimations.h"
+#include "game/kit/decoration/animators/TileAnimations.h"
 #include "game/ui/offers/PromptPopups.h"
 
 #include <any>

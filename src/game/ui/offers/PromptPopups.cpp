@@ -27,12 +27,12 @@
 #include "game/flow/states/StateContexts.h"
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/store/StoreTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <cmath>
 #include <fmt/format.h>

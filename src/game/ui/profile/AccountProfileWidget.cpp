@@ -5,8 +5,8 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

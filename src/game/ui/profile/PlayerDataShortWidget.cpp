@@ -6,11 +6,11 @@
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/tweens/ColorTweens.h"
-#include "game/ui/motion/tweens/ValueTweens.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/tweens/ColorTweens.h"
+#include "game/kit/motion/tweens/ValueTweens.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

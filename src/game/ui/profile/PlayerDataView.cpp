@@ -17,12 +17,12 @@
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/tweens/ValueTweens.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/tweens/ValueTweens.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

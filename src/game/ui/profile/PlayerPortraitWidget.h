@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
-#include "game/ui/motion/IClipBuilder.h"
+#include "game/kit/motion/IClipBuilder.h"
 
 namespace Engine {
 class Image;

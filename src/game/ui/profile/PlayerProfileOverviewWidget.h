@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/ui/toolkit/buttons/ButtonStateContext.h"
+#include "game/kit/toolkit/buttons/ButtonStateContext.h"
 
 namespace Engine {
 class Image;

@@ -29,12 +29,12 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/meta/player-name/PlayerNameCommands.h"
 #include "game/ui/profile/PlayerProfileOverviewWidget.h"
 #include "game/ui/profile/ProfileStatsWidgets.h"
 #include "game/ui/profile/SelectPortraitPopup.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 #include <fmt/format.h>
 

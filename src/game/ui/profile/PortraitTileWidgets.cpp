@@ -4,8 +4,8 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/presentation/materials/ShaderModel.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 

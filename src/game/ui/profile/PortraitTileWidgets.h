@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/presentation/buttons/AbstractButton.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class Material;

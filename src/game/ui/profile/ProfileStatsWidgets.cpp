@@ -9,8 +9,8 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/helpers/ui/UIHelper.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include "base/signals/Signal.h"
 #include "game/data/leaderboards/TopPlayersLeaderboard.h"
 #include "game/data/pvp/PvpRank.h"
-#include "game/ui/toolkit/progress-line/Node.h"
+#include "game/kit/toolkit/progress-line/Node.h"
 
 namespace Engine {
 class Image;

@@ -4,7 +4,7 @@
 #include "base/math/Vector.h"
 #include "game/data/kinds/GameMode.h"
 #include "game/data/pvp/PvpHubProgressData.h"
-#include "game/ui/toolkit/progress-line/Line.h"
+#include "game/kit/toolkit/progress-line/Line.h"
 
 namespace Engine {
 class Image;

@@ -36,6 +36,9 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_BasicPriceButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_LoadingButton.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/gacha/GachaLinkWidget.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
@@ -43,9 +46,6 @@
 #include "game/ui/pvp/PvpHubSeasonProgressLine.h"
 #include "game/ui/pvp/PvpHubWidgets.h"
 #include "game/ui/results/chapters/MilestoneRewardsPopup.h"
-#include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_LoadingButton.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
 
 namespace Halberd {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
 #include "game/ui/rendering/RenderingViewTypes.h"
 
-#include "game/ui/effects/BeveledGraphicView.h"
-#include "game/ui/effects/GlitchEffects.h"
-#include "game/ui/effects/HaloGraphicViews.h"
-#include "game/ui/effects/LockedSoldierBehaviour.h"
-#include "game/ui/effects/UIChromaticBehaviour.h"
+#include "game/kit/effects/BeveledGraphicView.h"
+#include "game/kit/effects/GlitchEffects.h"
+#include "game/kit/effects/HaloGraphicViews.h"
+#include "game/kit/effects/LockedSoldierBehaviour.h"
+#include "game/kit/effects/UIChromaticBehaviour.h"
 #include "game/ui/rendering/PostProcessViews.h"
 #include "game/ui/rendering/WeaponRenderTextureRatioView.h"
 

@@ -41,12 +41,12 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/results/RewardStates.h"
 #include "game/ui/results/VictoryScreenWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/video/VideoCommands.h"
 
 #include <algorithm>

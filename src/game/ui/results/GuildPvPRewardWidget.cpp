@@ -4,8 +4,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/guild/GuildPortraitWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

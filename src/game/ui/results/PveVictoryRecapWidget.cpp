@@ -3,9 +3,9 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/ui/motion/tweens/ValueTweens.h"
+#include "game/kit/motion/tweens/ValueTweens.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

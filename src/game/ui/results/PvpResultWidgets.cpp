@@ -12,12 +12,12 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootReward.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/tweens/ValueTweens.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/motion/tweens/ValueTweens.h"
 #include "game/ui/profile/PlayerCartoucheWidget.h"
 #include "game/ui/results/RankIcon3DView.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

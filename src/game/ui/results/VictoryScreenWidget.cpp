@@ -5,15 +5,15 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/SkipMotionButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/results/GuildPvPRewardWidget.h"
 #include "game/ui/results/PveVictoryRecapWidget.h"
 #include "game/ui/results/PvpResultWidgets.h"
 #include "game/ui/results/objectives/MissionObjectiveWidgets.h"
-#include "game/ui/toolkit/buttons/SkipMotionButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <cmath>
 #include <fmt/format.h>

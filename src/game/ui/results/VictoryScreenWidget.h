@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "engine/scene/Component.h"
-#include "game/ui/toolkit/buttons/ButtonStateContext.h"
+#include "game/kit/toolkit/buttons/ButtonStateContext.h"
 
 #include <string>
 #include <vector>

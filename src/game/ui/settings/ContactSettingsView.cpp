@@ -16,13 +16,13 @@
 #include "game/data/tracking/TrackingModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/online/services/QorvservicesManager.h"
 #include "game/online/support/SupdeskEnvironment.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/support/SupdeskCreator.h"
 #include "game/ui/support/SupdeskManager.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -7,8 +7,8 @@
 #include "game/data/credits/CreditsConfigModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/system/widgets/ShellWidgets.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

@@ -7,7 +7,7 @@
 #include "game/flow/events/SettingsEvents.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
-#include "game/ui/toolkit/toggles/OnOffWidget.h"
+#include "game/kit/toolkit/toggles/OnOffWidget.h"
 
 namespace Halberd {
 

@@ -10,9 +10,9 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
 #include "game/flow/events/SettingsEvents.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

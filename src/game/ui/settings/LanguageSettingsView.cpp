@@ -7,8 +7,8 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/flow/states/HubStates.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/presentation/localization/LocalizationCommands.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 

@@ -6,8 +6,8 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/notifications/NotificationsModel.h"
 #include "game/flow/states/HubStates.h"
+#include "game/kit/toolkit/toggles/OnOffWidget.h"
 #include "game/online/notifications/NotificationCommands.h"
-#include "game/ui/toolkit/toggles/OnOffWidget.h"
 
 namespace Halberd {
 

@@ -9,11 +9,11 @@
 #include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
 #include "game/flow/states/HubStates.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/online/social/GameCenterPlatform.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

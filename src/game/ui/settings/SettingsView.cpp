@@ -10,10 +10,10 @@
 #include "game/data/session/UIModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/system/consent/GDPRPopup.h"
 #include "game/ui/system/downloads/DownloadAllPopup.h"
 #include "game/ui/system/widgets/ShellWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 

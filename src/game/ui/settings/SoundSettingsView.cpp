@@ -5,9 +5,9 @@
 #include "game/flow/events/SettingsEvents.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/sound/AudioBus.h"
 #include "game/presentation/sound/SoundModel.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "game/helpers/scenes/SceneHelper.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
 
 namespace Halberd {
 

@@ -35,6 +35,7 @@
 #include "game/flow/states/StartupStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/router/Network.h"
 #include "game/online/social/SocialStrategyPickHelper.h"
@@ -42,7 +43,6 @@
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/shell/DownloadingText.h"
 #include "game/ui/system/loading/LoadingWidgets.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 #include <cmath>
 #include <fmt/format.h>

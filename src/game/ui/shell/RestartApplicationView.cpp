@@ -5,8 +5,8 @@
 #include "game/data/localization/Localization.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
 #include "game/flow/events/ApplicationEvents.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

@@ -8,7 +8,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/tracking/PopulationsModel.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/ui/toolkit/buttons/HB_AbstractStateButton.h"
+#include "game/kit/toolkit/buttons/HB_AbstractStateButton.h"
 
 #include <fmt/format.h>
 

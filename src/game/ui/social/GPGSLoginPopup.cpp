@@ -8,9 +8,9 @@
 #include "game/data/social/SocialModel.h"
 #include "game/flow/commands/SocialCommands.h"
 #include "game/flow/events/PlayerEvents.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

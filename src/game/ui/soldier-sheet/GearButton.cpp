@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/data/items/CraftableItemStateEnum.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/buttons/ButtonStates.h"
+#include "game/kit/toolkit/buttons/ButtonStates.h"
 
 namespace Halberd {
 namespace {

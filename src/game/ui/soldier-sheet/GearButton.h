@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
 
 namespace Engine {
 class Image;

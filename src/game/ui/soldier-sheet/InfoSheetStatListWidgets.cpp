@@ -7,7 +7,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

@@ -31,12 +31,12 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/collection/StatWidgets.h"
 #include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/soldier-sheet/SkillRadar.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetTeamBonusWidget.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <climits>
 #include <fmt/format.h>

@@ -10,9 +10,9 @@
 #include "game/flow/events/ApplicationEvents.h"
 #include "game/flow/events/SoldierEvents.h"
 #include "game/flow/states/SoldierStates.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/presentation/registries/CameraCommands.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 namespace {

@@ -61,6 +61,10 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/SkipMotionButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/meta/crafting/GearCraftingCommands.h"
 #include "game/meta/inventory/InventoryService.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
@@ -70,10 +74,6 @@
 #include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
 #include "game/ui/soldier-sheet/GearButton.h"
 #include "game/ui/soldier-sheet/SoldierInfoSheetView.h"
-#include "game/ui/toolkit/buttons/SkipMotionButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 #include <climits>
 

@@ -30,7 +30,7 @@
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

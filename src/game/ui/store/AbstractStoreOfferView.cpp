@@ -17,8 +17,8 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/helpers/ui/TimerHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/store/StoreTileWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -21,10 +21,10 @@
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/text/StringExtension.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/ui/motion/tweens/PositionTweens.h"
+#include "game/kit/motion/tweens/PositionTweens.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/store/StorePictures.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

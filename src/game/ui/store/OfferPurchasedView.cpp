@@ -22,12 +22,12 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -20,9 +20,9 @@
 #include "game/flow/events/BuyEvent.h"
 #include "game/flow/events/MissionEvents.h"
 #include "game/helpers/tracking/TrackingHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/meta/store/StoreCommands.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
 
 #include <fmt/format.h>
 

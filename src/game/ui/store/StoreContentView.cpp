@@ -30,10 +30,10 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/store/StoreSoldierInfoWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

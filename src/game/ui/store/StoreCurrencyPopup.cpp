@@ -24,12 +24,12 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringExtension.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 #include "game/ui/store/CurrencyPurchasedPopup.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

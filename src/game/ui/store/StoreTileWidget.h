@@ -3,9 +3,9 @@
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
 #include "game/data/player/RewardList.h"
-#include "game/ui/decoration/animators/TileAnimations.h"
+#include "game/kit/decoration/animators/TileAnimations.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/ui/store/AbstractStoreOfferView.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
 
 namespace Engine {
 class Image;

@@ -10,9 +10,9 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/store/StorePictures.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class TextFitGroup;

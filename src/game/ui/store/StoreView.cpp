@@ -27,15 +27,15 @@
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/tracking/TrackingHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/store/StoreOfferNavigation.h"
 #include "game/ui/store/StoreTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 namespace {

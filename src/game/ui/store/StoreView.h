@@ -2,8 +2,8 @@
 
 #include "engine/scene/Template.h"
 #include "game/data/player/RewardList.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
 #include "game/net/bridge/VantorComplientView.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
 
 namespace Engine {
 class Animator;

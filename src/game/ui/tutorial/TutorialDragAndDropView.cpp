@@ -4,7 +4,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameAccessor.h"
 #include "game/data/tutorial/TutorialModel.h"
-#include "game/ui/motion/tweens/PositionTweens.h"
+#include "game/kit/motion/tweens/PositionTweens.h"
 
 #include <cmath>
 #include <numbers>

@@ -13,10 +13,10 @@
 #include "framework/core/GameParts.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/tutorial/TutorialModel.h"
-#include "game/ui/decoration/text/TextGlitchAppear.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/tweens/PositionTweens.h"
+#include "game/kit/decoration/text/TextGlitchAppear.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/tweens/PositionTweens.h"
 
 namespace Halberd {
 

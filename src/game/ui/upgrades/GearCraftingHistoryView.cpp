@@ -20,12 +20,12 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/items/CraftableItemHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/decoration/graphics/UILineRenderer.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/meta/crafting/GearCraftingCommands.h"
 #include "game/meta/inventory/InventoryService.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/collection/GearWidgets.h"
-#include "game/ui/decoration/graphics/UILineRenderer.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <fmt/format.h>
 

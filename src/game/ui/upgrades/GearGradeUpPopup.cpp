@@ -22,12 +22,12 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/collection/StatWidgets.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/upgrades/UpgradeIcons.h"
 
 namespace Halberd {

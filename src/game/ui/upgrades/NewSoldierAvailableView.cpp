@@ -30,11 +30,11 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/meta/progression/ProgressionService.h"
 #include "game/meta/upgrades/CheckSoldierUpgradeService.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 
 #include <fmt/format.h>
 

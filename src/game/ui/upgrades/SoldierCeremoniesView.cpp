@@ -24,13 +24,13 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/decoration/text/TextGlitchAppear.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/MotionUIParticles.h"
-#include "game/ui/motion/tweens/ValueTweens.h"
+#include "game/kit/decoration/text/TextGlitchAppear.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/MotionUIParticles.h"
+#include "game/kit/motion/tweens/ValueTweens.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/screens/soldiers/SoldierRankHighlightWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <algorithm>
 

@@ -28,14 +28,14 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/progression/ProgressionService.h"
 #include "game/ui/collection/StatWidgets.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/screens/soldiers/SoldierRankHighlightWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/upgrades/UpgradeIcons.h"
 
 namespace Halberd {

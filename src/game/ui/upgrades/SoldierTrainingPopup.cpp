@@ -31,13 +31,13 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/progression/ProgressionService.h"
 #include "game/ui/collection/GearWidgets.h"
 #include "game/ui/collection/StatWidgets.h"
 #include "game/ui/header/CurrencyWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "game/ui/upgrades/UpgradeIcons.h"
 
 #include <algorithm>

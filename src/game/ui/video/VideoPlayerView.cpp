@@ -3,8 +3,8 @@
 #include "engine/loop/Time.h"
 #include "game/bundles/Bundles.h"
 #include "game/data/video/VideoPlayerModel.h"
-#include "game/ui/toolkit/buttons/HB_Button.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/HB_Button.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/video/VideoCommands.h"
 #include "game/ui/video/VideoManager.h"
 

@@ -35,12 +35,12 @@
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/decoration/graphics/UILineRenderer.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/meta/inventory/InventoryService.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/collection/GearWidgets.h"
-#include "game/ui/decoration/graphics/UILineRenderer.h"
 #include "game/ui/screens/soldiers/SoldierSheetHeaderWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/weapons/WeaponTileWidgets.h"
 
 #include <algorithm>

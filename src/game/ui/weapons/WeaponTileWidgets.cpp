@@ -7,8 +7,8 @@
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 #include <fmt/format.h>
 

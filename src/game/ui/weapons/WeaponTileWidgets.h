@@ -2,8 +2,8 @@
 
 #include "base/signals/Signal.h"
 #include "game/data/items/CraftableItemStateEnum.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/collection/StatUpgradeLineWidgets.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
 
 #include <string>
 

@@ -7,9 +7,9 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/tessel/AbstractContext.h"
+#include "game/kit/toolkit/SafeAreaView.h"
 #include "game/presentation/safe-area/NotchPlugin.h"
 #include "game/presentation/safe-area/SafeAreaModel.h"
-#include "game/ui/toolkit/SafeAreaView.h"
 #include "game/wiring/extensions/NotchDetectionContextExtension.h"
 #include "support/game/GameTest.h"
 

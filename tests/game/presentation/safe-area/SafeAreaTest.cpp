@@ -2,9 +2,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/kit/toolkit/SafeAreaView.h"
 #include "game/presentation/safe-area/NotchDetectionServices.h"
 #include "game/presentation/safe-area/SafeAreaModel.h"
-#include "game/ui/toolkit/SafeAreaView.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

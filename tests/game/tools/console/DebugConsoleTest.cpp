@@ -9,6 +9,7 @@
 #include "framework/core/BaseGameSetup.h"
 #include "framework/game/Game.h"
 #include "game/app/GameTypes.h"
+#include "game/kit/toolkit/buttons/HB_Button.h"
 #include "game/presentation/buttons/ButtonsModel.h"
 #include "game/tools/console/Console.h"
 #include "game/tools/console/ConsoleCommands.h"
@@ -17,7 +18,6 @@
 #include "game/tools/console/DefaultFactory.h"
 #include "game/tools/console/History.h"
 #include "game/tools/console/MainBehaviour.h"
-#include "game/ui/toolkit/buttons/HB_Button.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
 

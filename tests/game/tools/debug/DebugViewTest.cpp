@@ -4,7 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -20,9 +20,9 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/BlackboardHelper.h"
 #include "game/helpers/battle/JobHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/battle/orders/SoldierOrderButtonView.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "support/game/FixedBattleState.h"
 #include "support/game/GameTest.h"
 

@@ -9,10 +9,10 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/campaigns/CarrouselDetailedTiles.h"
 #include "game/ui/campaigns/CarrouselMissionTiles.h"
 #include "game/ui/campaigns/MissionCarrouselWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/GameTest.h"
 

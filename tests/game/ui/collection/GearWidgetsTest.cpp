@@ -7,10 +7,10 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/items/ItemTileConfig.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/collection/StatUpgradeLineWidgets.h"
 #include "game/ui/items/ItemTileWidget.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

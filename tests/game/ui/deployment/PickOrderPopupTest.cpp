@@ -11,10 +11,10 @@
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_BasicPriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/deployment/orders/OrderTacticWidgets.h"
 #include "game/ui/deployment/orders/OrderTileWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_BasicPriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/TeamDeploymentTest.h"
 

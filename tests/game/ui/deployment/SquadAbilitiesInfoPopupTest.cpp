@@ -5,10 +5,10 @@
 #include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
 #include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/TeamDeploymentTest.h"
 

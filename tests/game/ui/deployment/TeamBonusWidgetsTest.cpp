@@ -8,8 +8,8 @@
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 

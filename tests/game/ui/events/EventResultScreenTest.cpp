@@ -15,8 +15,8 @@
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/events/EventVictoryView.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 

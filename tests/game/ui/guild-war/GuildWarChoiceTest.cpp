@@ -8,8 +8,8 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/states/GuildStates.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 

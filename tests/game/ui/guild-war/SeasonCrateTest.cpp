@@ -7,7 +7,7 @@
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
 

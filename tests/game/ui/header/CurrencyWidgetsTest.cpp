@@ -11,7 +11,7 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
 

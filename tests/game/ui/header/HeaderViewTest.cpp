@@ -27,8 +27,8 @@
 #include "game/flow/states/StoreStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
+#include "game/kit/motion/MotionUIParticles.h"
 #include "game/ui/header/CurrencyWidgets.h"
-#include "game/ui/motion/MotionUIParticles.h"
 #include "support/engine/Taps.h"
 #include "support/game/GameTest.h"
 

@@ -17,11 +17,11 @@
 #include "game/flow/states/GuildStates.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 

@@ -9,8 +9,8 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 

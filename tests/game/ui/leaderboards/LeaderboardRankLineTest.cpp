@@ -6,9 +6,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/leaderboards/AbstractLeaderboardPopup.h"
 #include "game/ui/leaderboards/LeaderboardRankLineWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
 

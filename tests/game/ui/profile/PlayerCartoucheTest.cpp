@@ -3,9 +3,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/profile/PlayerCartoucheWidget.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -13,7 +13,7 @@
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 

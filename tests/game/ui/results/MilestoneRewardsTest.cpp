@@ -5,9 +5,9 @@
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
 #include "game/flow/commands/SceneCommands.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/results/chapters/MilestoneRewardsPopup.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/SystemScreenTest.h"
 
 namespace Testing {

@@ -7,8 +7,8 @@
 #include "game/data/time/DateModel.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
 

@@ -14,10 +14,10 @@
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/device/FileHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/net/client/NetworkService.h"
 #include "game/ui/shell/DownloadingText.h"
 #include "game/ui/shell/RestartApplicationView.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 #include "support/game/GameTest.h"
 
 namespace Testing {

@@ -3,8 +3,8 @@
 #include "framework/popups/PopupManager.h"
 #include "game/data/session/UIModel.h"
 #include "game/data/social/SocialModel.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/social/GPGSLoginPopup.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/engine/Taps.h"
 #include "support/game/SystemScreenTest.h"
 

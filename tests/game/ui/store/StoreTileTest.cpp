@@ -17,10 +17,10 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/ids/StoreCategoryIdHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 #include "game/ui/store/StoreTileWidget.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleConfig.h"
 

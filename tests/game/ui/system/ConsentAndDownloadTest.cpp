@@ -8,11 +8,11 @@
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/kit/toolkit/toggles/CheckBoxWidget.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
 #include "game/ui/system/consent/GDPRPopup.h"
 #include "game/ui/system/downloads/BundlesUpdatePopup.h"
 #include "game/ui/system/downloads/DownloadAllPopup.h"
-#include "game/ui/toolkit/toggles/CheckBoxWidget.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/SystemScreenTest.h"
 

@@ -13,7 +13,7 @@
 #include "game/flow/states/HubStates.h"
 #include "game/flow/states/SoldierStates.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/upgrades/NewSoldierViews.h"
 #include "platform/graphics/GlDevice.h"
 #include "server/Rules.h"

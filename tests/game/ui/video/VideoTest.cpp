@@ -5,7 +5,7 @@
 #include "game/bundles/Bundles.h"
 #include "game/data/video/VideoPlayerModel.h"
 #include "game/flow/commands/SceneCommands.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/video/VideoCommands.h"
 #include "platform/video/VideoCodecs.h"
 #include "support/engine/Taps.h"

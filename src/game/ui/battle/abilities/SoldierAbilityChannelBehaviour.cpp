@@ -8,7 +8,7 @@
 #include "engine/render/materials/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/ui/motion/MotionGroup.h"
+#include "game/kit/motion/MotionGroup.h"
 
 namespace Halberd {
 

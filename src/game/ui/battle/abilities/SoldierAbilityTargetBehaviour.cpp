@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "game/data/abilities/AbilityConfig.h"
-#include "game/ui/motion/MotionGroup.h"
+#include "game/kit/motion/MotionGroup.h"
 
 namespace Halberd {
 

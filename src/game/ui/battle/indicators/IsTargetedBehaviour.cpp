@@ -3,8 +3,8 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/kit/motion/MotionGroup.h"
 #include "game/ui/battle/effects/TargetFxComponents.h"
-#include "game/ui/motion/MotionGroup.h"
 
 #include <algorithm>
 

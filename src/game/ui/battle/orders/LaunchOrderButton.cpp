@@ -5,8 +5,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/helpers/battle/GameplayConfigHelper.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/tweens/PositionTweens.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/tweens/PositionTweens.h"
 
 namespace Halberd {
 namespace {

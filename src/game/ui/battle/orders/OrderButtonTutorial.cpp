@@ -1,7 +1,7 @@
 #include "game/ui/battle/orders/OrderButtonTutorial.h"
 
+#include "game/kit/toolkit/buttons/RegisterButtonView.h"
 #include "game/presentation/buttons/AbstractButton.h"
-#include "game/ui/toolkit/buttons/RegisterButtonView.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 #include <fmt/format.h>

@@ -17,8 +17,8 @@
 #include "game/data/orders/SoldierOrdersModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/kit/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/tutorial/TutorialInputCommands.h"
-#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 
 namespace Halberd {
 

@@ -33,12 +33,12 @@
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/battle/abilities/SoldierAbilityChannelBehaviour.h"
 #include "game/ui/battle/abilities/SoldierActiveAbilityView.h"
 #include "game/ui/battle/orders/SoldierOrderButtonView.h"
 #include "game/ui/battle/soldier-views/AbstractSoldierView.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 namespace Halberd {

@@ -8,8 +8,8 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/presentation/scene-helpers/InteractableBehaviour.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

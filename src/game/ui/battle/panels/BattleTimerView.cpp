@@ -17,7 +17,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <cmath>
 #include <limits>

@@ -8,9 +8,9 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/presentation/buttons/ButtonsModel.h"
 #include "game/ui/popups/battle/GamePausePopup.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 #include <array>
 

@@ -14,9 +14,9 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/MotionUIParticles.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/MotionUIParticles.h"
 
 namespace Halberd {
 

@@ -32,11 +32,11 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/bonuses/TeamBonusWidgets.h"
 #include "game/ui/info-tooltips/InfoToolTipService.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <algorithm>
 #include <fmt/format.h>

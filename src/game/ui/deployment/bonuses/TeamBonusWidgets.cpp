@@ -11,9 +11,9 @@
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/effects/SwapColorMaterialBehaviour.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/effects/SwapColorMaterialBehaviour.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
-#include "game/ui/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
 
 namespace Engine {
 class Animator;

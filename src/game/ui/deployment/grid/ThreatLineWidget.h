@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
-#include "game/ui/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
 
 namespace Engine {
 class Animator;

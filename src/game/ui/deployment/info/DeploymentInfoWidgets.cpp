@@ -1,7 +1,7 @@
 #include "game/ui/deployment/info/DeploymentInfoWidgets.h"
 
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

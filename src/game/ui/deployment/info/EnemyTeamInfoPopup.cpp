@@ -26,10 +26,10 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/collection/SoldierCollectionRow.h"
 #include "game/ui/deployment/info/EnemySoldierCollectionTileWidget.h"
 #include "game/ui/info-tooltips/InfoToolTipService.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

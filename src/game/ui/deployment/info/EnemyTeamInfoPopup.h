@@ -2,7 +2,7 @@
 
 #include "framework/popups/BasePopup.h"
 #include "game/data/deployment/DeploymentGridData.h"
-#include "game/ui/toolkit/lists/InfiniteScrollView.h"
+#include "game/kit/toolkit/lists/InfiniteScrollView.h"
 
 namespace Halberd {
 

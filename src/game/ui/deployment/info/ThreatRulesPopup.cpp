@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "game/data/localization/Localization.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

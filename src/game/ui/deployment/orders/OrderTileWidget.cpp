@@ -5,12 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/effects/SwapColorMaterialBehaviour.h"
+#include "game/kit/effects/UIChromaticBehaviour.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/effects/SwapColorMaterialBehaviour.h"
-#include "game/ui/effects/UIChromaticBehaviour.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 #include <fmt/format.h>

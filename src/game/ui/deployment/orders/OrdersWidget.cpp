@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/data/deployment/DeploymentButtonData.h"
-#include "game/ui/toolkit/buttons/orders/OrderSelectionButtons.h"
+#include "game/kit/toolkit/buttons/orders/OrderSelectionButtons.h"
 
 namespace Halberd {
 

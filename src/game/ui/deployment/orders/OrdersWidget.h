@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "game/ui/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
 
 namespace Halberd {
 

@@ -33,14 +33,14 @@
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/progression/ProgressionService.h"
 #include "game/ui/deployment/orders/OrderTacticWidgets.h"
 #include "game/ui/deployment/orders/OrderTileWidget.h"
 #include "game/ui/deployment/orders/PickOrderTreeWidget.h"
 #include "game/ui/header/CurrencyWidgets.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

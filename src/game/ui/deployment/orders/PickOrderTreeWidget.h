@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/AbstractWidget.h"
 
 namespace Engine {
 class RectTransform;

@@ -35,12 +35,12 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/motion/tweens/ShapeTweens.h"
+#include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/header/CurrencyWidgets.h"
 #include "game/ui/items/ItemPoolWidget.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/motion/tweens/ShapeTweens.h"
-#include "game/ui/toolkit/buttons/standard/HB_TitlePriceButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

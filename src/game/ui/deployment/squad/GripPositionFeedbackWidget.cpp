@@ -9,7 +9,7 @@
 #include "game/data/grids/GridsConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

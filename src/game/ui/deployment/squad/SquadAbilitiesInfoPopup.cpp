@@ -37,14 +37,14 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/deployment/info/EnemyTeamInfoPopup.h"
 #include "game/ui/deployment/squad/GripPositionFeedbackWidget.h"
 #include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
-#include "game/ui/toolkit/buttons/standard/HB_AbstractIndexedButton.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -11,8 +11,8 @@
 #include "game/data/battle-config/BattlesConfigModel.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

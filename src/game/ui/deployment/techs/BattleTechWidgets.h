@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/popups/BasePopup.h"
-#include "game/ui/toolkit/AbstractWidget.h"
-#include "game/ui/toolkit/buttons/ButtonStateContext.h"
+#include "game/kit/toolkit/AbstractWidget.h"
+#include "game/kit/toolkit/buttons/ButtonStateContext.h"
 
 namespace Engine {
 class Animator;

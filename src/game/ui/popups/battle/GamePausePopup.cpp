@@ -9,7 +9,7 @@
 #include "game/data/tutorial/TutorialModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/flow/events/BattleEvents.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 
 namespace Halberd {
 

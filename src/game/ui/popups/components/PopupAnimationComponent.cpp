@@ -5,7 +5,7 @@
 #include "framework/popups/IPopup.h"
 #include "framework/popups/PopupHandlers.h"
 #include "framework/popups/PopupManager.h"
-#include "game/ui/motion/tweens/ColorTweens.h"
+#include "game/kit/motion/tweens/ColorTweens.h"
 
 namespace Halberd {
 

@@ -1,6 +1,6 @@
 #include "game/ui/popups/components/PopupCloseButtonComponent.h"
 
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

@@ -3,9 +3,9 @@
 #include "base/signals/Signal.h"
 #include "framework/popups/BasePopup.h"
 #include "game/data/ui/ButtonStateEnum.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/popups/dialogs/DialogContexts.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -7,11 +7,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/tweens/ValueTweens.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/tweens/ValueTweens.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 
 namespace Halberd {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/motion/tweens/ColorTweens.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/motion/tweens/ColorTweens.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "game/ui/motion/MotionSequence.h"
+#include "game/kit/motion/MotionSequence.h"
 
 #include <string>
 #include <vector>

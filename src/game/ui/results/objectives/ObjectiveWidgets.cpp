@@ -18,12 +18,12 @@
 #include "game/helpers/text/LocalizationHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/MotionSequence.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/items/ItemPoolWidget.h"
-#include "game/ui/motion/MotionSequence.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
-#include "game/ui/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
 #include <fmt/format.h>

@@ -4,8 +4,8 @@
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "game/ui/toolkit/lists/InfiniteScrollBehaviour.h"
-#include "game/ui/toolkit/lists/VerticalScrollTileWidget.h"
+#include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
+#include "game/kit/toolkit/lists/VerticalScrollTileWidget.h"
 
 #include <vector>
 

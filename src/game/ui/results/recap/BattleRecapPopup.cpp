@@ -4,8 +4,8 @@
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/helpers/battle/TeamHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/tabs/TabPanelWidget.h"
 #include "game/ui/results/recap/TeamBattleRecapWidget.h"
-#include "game/ui/toolkit/tabs/TabPanelWidget.h"
 
 #include <algorithm>
 

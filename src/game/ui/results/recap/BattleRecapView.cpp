@@ -8,8 +8,8 @@
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/ui/results/recap/BattleRecapPopup.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardIconButton.h"
 
 namespace Halberd {
 

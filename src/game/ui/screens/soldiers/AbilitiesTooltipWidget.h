@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/toolkit/tooltips/ToolTipWidgets.h"
+#include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
 
 namespace Halberd {
 

@@ -5,8 +5,8 @@
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/toolkit/buttons/ButtonStateContext.h"
-#include "game/ui/toolkit/sections/HeaderWidgets.h"
+#include "game/kit/toolkit/buttons/ButtonStateContext.h"
+#include "game/kit/toolkit/sections/HeaderWidgets.h"
 
 namespace Engine {
 class Image;

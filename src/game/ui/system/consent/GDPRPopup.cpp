@@ -6,12 +6,12 @@
 #include "game/data/localization/Localization.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/sections/FoldableInfoWidget.h"
+#include "game/kit/toolkit/toggles/CheckBoxWidget.h"
 #include "game/tracking/ThirdPartyTrackingCommands.h"
 #include "game/tracking/events/ConsentPopupAttribute.h"
 #include "game/ui/popups/dialogs/Dialogs.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/sections/FoldableInfoWidget.h"
-#include "game/ui/toolkit/toggles/CheckBoxWidget.h"
 
 namespace Halberd {
 

@@ -7,8 +7,8 @@
 #include "game/data/bridge/TesselBridge.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/session/PlayerSessionModel.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

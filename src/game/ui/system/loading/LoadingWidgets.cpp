@@ -17,7 +17,7 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/helpers/scenes/SceneHelper.h"
-#include "game/ui/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
 

@@ -10,10 +10,10 @@
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
 #include "game/helpers/text/TextFilterHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/meta/player-name/PlayerNameCommands.h"
 #include "game/online/moderation/ProfanityCheckerCommands.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
-#include "game/ui/toolkit/text/CustomText.h"
 
 #include <fmt/format.h>
 

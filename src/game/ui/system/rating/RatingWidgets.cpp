@@ -4,7 +4,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/ui/CustomColorHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

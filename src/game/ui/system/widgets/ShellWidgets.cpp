@@ -6,9 +6,9 @@
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/text/TextExtension.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
 
 namespace Halberd {
 

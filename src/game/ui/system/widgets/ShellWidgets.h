@@ -2,8 +2,8 @@
 
 #include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/ui/motion/MotionGroup.h"
-#include "game/ui/toolkit/pools/TilePoolWidget.h"
+#include "game/kit/motion/MotionGroup.h"
+#include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 namespace Engine {
 class Graphic;

@@ -6,7 +6,7 @@
 #include "game/data/battle/AbilityModel.h"
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/helpers/device/PrefHelper.h"
-#include "game/ui/toolkit/buttons/HB_BaseButton.h"
+#include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {

@@ -8,11 +8,11 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/presentation/sound/AudioBus.h"
 #include "game/presentation/sound/SoundCommands.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/ui/popups/battle/GamePausePopup.h"
-#include "game/ui/toolkit/buttons/standard/HB_StandardButton.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {
