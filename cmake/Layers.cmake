@@ -83,31 +83,23 @@ function(halberd_layer folder)
     endif()
 endfunction()
 
-# The game's ranks, as src/game/ranks.txt lists them: one library a rank, each built on the rank below. The top
-# rank's library is `game`, so that whatever uses the game as a whole names one target. A sub-folder with a line of
-# its own, such as ui/toolkit, goes to its own rank's library and not to that of the folder around it.
+# The game's ranks, as src/game/ranks.txt lists them: one library a rank, each built on the rank below, of whole folders
+# of src/game/. The top rank's library is `game`, so that whatever uses the game as a whole names one target.
 function(halberd_game_ranks)
     cmake_parse_arguments(ARG "" "" "USES;PACKAGES" ${ARGN})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/game/ranks.txt)
     file(STRINGS ${CMAKE_SOURCE_DIR}/src/game/ranks.txt lines REGEX "^[0-9]")
     set(libraries "")
-    set(folders "")
-    foreach(line ${lines})
-        string(REGEX MATCHALL "[^ \t]+" words "${line}")
-        list(GET words 2 folder)
-        list(APPEND folders ${folder})
-    endforeach()
     foreach(line ${lines})
         string(REGEX MATCHALL "[^ \t]+" words "${line}")
         list(GET words 1 library)
         list(GET words 2 folder)
+        # A folder inside another would be built into the libraries of both.
+        if(folder MATCHES "/")
+            message(FATAL_ERROR "src/game/ranks.txt: ${folder} lies inside another folder; a rank takes whole folders "
+                "of src/game/")
+        endif()
         file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} src/game/${folder}/*.cpp)
-        foreach(inner ${folders})
-            string(FIND "${inner}" "${folder}/" start)
-            if(start EQUAL 0)
-                list(FILTER found EXCLUDE REGEX "^src/game/${inner}/")
-            endif()
-        endforeach()
         list(APPEND sourcesOf/${library} ${found})
         list(APPEND libraries ${library})
     endforeach()
