@@ -88,7 +88,8 @@ TEST_F(TacticalDeployWidgetsTest, TheWaveSelectorPagesThroughTheEnemyWaves)
     EXPECT_EQ(EnemyGrid(), Wave(1));
     EXPECT_FALSE(Field("Waves/Next").IsActiveSelf());
     EXPECT_TRUE(Field("Waves/Previous").IsActiveSelf());
-    for (const auto& [shape, size] : {std::pair{"16x9", Vector2Int{1280, 720}}, {"20x9", Vector2Int{1600, 720}}}) {
+    for (const auto& [shape, size] :
+         {std::pair{"16x9", Vector2Int{1280, 720}}, {"20x9", Vector2Int{1600, 720}}, {"4x3", Vector2Int{1024, 768}}}) {
         Global<Engine::Screen>().SetNativeSize(size);
         RunSeconds(0.5);
         std::filesystem::create_directories(Testing::BuildPath("screens"));
