@@ -1,3 +1,4 @@
+#include "base/object/FunctionRef.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -86,28 +87,35 @@ protected:
         }
     }
 
-    void ExpectEachInItsRoomAtEveryShape(const std::vector<std::string>& way)
+    /// Lays the field out at every shape in English, and at a tablet's in every language, and runs the check on each.
+    void AtEveryShape(FunctionRef<void()> check)
     {
         ShowEveryArrowAtItsWidest();
-        const std::vector<std::string> orders = {"Orders/Slots/Order1", "Orders/Slots/Order2"};
-        const auto expectApart = [&](Vector2Int size, const CultureInfoEx& culture) {
+        const auto layOutAndCheck = [&](Vector2Int size, const CultureInfoEx& culture) {
             SCOPED_TRACE(fmt::format("{}x{} in {}", size.x, size.y, culture.name));
             LayOut(size, culture);
             ASSERT_GT(OnScreen("Blue/Row2").width, 0) << "the arrows are hidden";
-            ExpectApart(way, Rows());
-            ExpectApart(way, orders);
-            ExpectApart(orders, Rows());
+            check();
         };
         for (const Vector2Int& size : SHAPES) {
-            expectApart(size, CultureHelper::EN_US);
+            layOutAndCheck(size, CultureHelper::EN_US);
         }
         for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-            expectApart(TABLET, culture);
+            layOutAndCheck(TABLET, culture);
         }
+    }
+
+    /// The way through the opponents or the waves, the order slots and the rows stand apart.
+    static void ExpectEachInItsRoom(const std::vector<std::string>& way)
+    {
+        const std::vector<std::string> orders = {"Orders/Slots/Order1", "Orders/Slots/Order2"};
+        ExpectApart(way, Rows());
+        ExpectApart(way, orders);
+        ExpectApart(orders, Rows());
     }
 };
 
-TEST_F(TacticalFieldShapesTest, TheNextOpponentButtonStandsClearOfEveryRowAndOfTheOrderSlots)
+TEST_F(TacticalFieldShapesTest, TheNextOpponentButtonStandsClearOfEveryRowAndTheOpponentsBonusesOfThePowers)
 {
     Arrange([](GameServer::Player& player) { player.record.playerLevel = 7; });
     // The season's arena, as the arena's hub fetches it.
@@ -124,7 +132,20 @@ TEST_F(TacticalFieldShapesTest, TheNextOpponentButtonStandsClearOfEveryRowAndOfT
     ASSERT_TRUE(RunUntil([] { return InScreen(std::string(FIELD) + "Opponent").IsActiveInHierarchy(); }));
     ASSERT_TRUE(InScreen(std::string(FIELD) + "Cycle/Next").IsActiveInHierarchy());
 
-    ExpectEachInItsRoomAtEveryShape({"Cycle/Next", "Cycle/Markers"});
+    // The opponent's bonuses stand beside the powers, as far as the four that a squad of five can earn.
+    std::vector<std::string> bonuses;
+    for (int bonus = 1; bonus <= 4; ++bonus) {
+        SceneObject& shown = InScreen(fmt::format("{}EnemyBonuses/Bonus{}", FIELD, bonus));
+        shown.SetActive(true);
+        bonuses.push_back(fmt::format("EnemyBonuses/Bonus{}", bonus));
+    }
+    InScreen(std::string(FIELD) + "EnemyBonuses/Separator").SetActive(true);
+    bonuses.emplace_back("EnemyBonuses/Separator");
+
+    AtEveryShape([&] {
+        ExpectEachInItsRoom({"Cycle/Next", "Cycle/Markers"});
+        ExpectApart(bonuses, {"Powers/Blue", "Powers/Red", "Opponent"});
+    });
 }
 
 TEST_F(TacticalFieldShapesTest, TheWaveSelectorStandsClearOfEveryRowAndOfTheOrderSlots)
@@ -134,7 +155,7 @@ TEST_F(TacticalFieldShapesTest, TheWaveSelectorStandsClearOfEveryRowAndOfTheOrde
     GoToTactics();
     ASSERT_TRUE(InScreen(std::string(FIELD) + "Waves").IsActiveInHierarchy());
 
-    ExpectEachInItsRoomAtEveryShape({"Waves"});
+    AtEveryShape([] { ExpectEachInItsRoom({"Waves"}); });
 }
 
 } // namespace
