@@ -19,6 +19,30 @@ namespace {
 constexpr const char* IRON_TIDE = "IRON_TIDE";
 constexpr const char* IRON_OFFICER = "sample-IRON_TIDE-2";
 
+/// Names that show nothing, which are no names.
+constexpr Testing::NameCase BLANK_NAMES[] = {
+    {"   ", "no-break spaces"},
+    {"　　", "ideographic spaces"},
+    {"⠀⠀⠀", "Braille blanks, symbols of no dots"},
+    {"   ", "spaces of three widths"},
+};
+
+/// What a phone's keyboard types into a name.
+constexpr Testing::NameCase TYPED_ON_A_PHONE[] = {
+    {"❤️", "a red heart in its emoji presentation"},
+    {"1️⃣", "a keycap"},
+    {"👩🏽‍🚀", "an emoji with a skin tone before its joiner"},
+    {"🏴󠁧󠁢󠁥󠁮󠁧󠁿", "the flag of England, made of tags"},
+    {"❤︎", "a heart in its text presentation"},
+    {"🏳️‍🌈", "a flag in its emoji presentation before a joiner"},
+};
+
+/// The name that a form keeps of the field "name".
+std::string KeptName(std::string_view name)
+{
+    return Form::Decode("name=" + PercentEncoding::Encode(name)).Name("name");
+}
+
 TEST(FormTest, EveryFieldIsTextAndALineHoldsNoBreak)
 {
     const Form form = Form::Decode("name=Zo%C3%AB&about=Line%0Aand%09tab&empty=");
@@ -54,6 +78,16 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
         {"\u0628\u200D\u0628", "a joiner between Arabic letters, which the non-joiner's rule does not cover"},
         {"\u0627\u200C\u0628", "a non-joiner after a letter that joins nothing after it"},
         {"\u200C\u0628", "a non-joiner with nothing before it"},
+        {"\u0930\u093E\u092E\u094D\u200C", "a non-joiner after a virama with no letter after it"},
+        {"\u0915\u094D\u200DA", "a joiner after a virama before a letter of another script"},
+        {"\u0915\u094D\u200C \u0937", "a non-joiner after a virama before a space"},
+        {"A\uFE00", "a variation selector after a letter that has no such variation"},
+        {"\u2764\uFE00", "a variation selector after an emoji that has no such variation"},
+        {"\U000E0100A", "an ideographic variation selector after a Latin letter"},
+        {"Ada\U000E0041Eve", "a tag after a letter"},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E007F", "tags that make no flag"},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067", "a flag's tags without their end"},
+        {"\U0001F3FD\u200D\U0001F680", "a joiner after a skin tone that colours nothing"},
     };
     for (const auto& [name, what] : refused) {
         const Form form = Form::Decode("name=" + PercentEncoding::Encode(name));
@@ -74,9 +108,32 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
         {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0645", "a non-joiner between two Persian letters that join"},
         {"\u0628\u064E\u200C\u0628", "the same past a vowel mark"},
         {"\U0001F469\u200D\U0001F680", "an emoji made of two"},
+        {"\u2269\uFE00", "a variation sequence that Unicode standardises"},
+        {"\u845B\U000E0100", "an ideographic variation sequence"},
     };
     for (const auto& [name, what] : taken) {
-        EXPECT_EQ(Form::Decode("name=" + PercentEncoding::Encode(name)).Name("name"), name) << what;
+        EXPECT_EQ(KeptName(name), name) << what;
+    }
+    for (const auto& [name, what] : TYPED_ON_A_PHONE) {
+        EXPECT_EQ(KeptName(name), name) << what;
+    }
+}
+
+TEST(FormTest, ANameIsKeptWithoutTheBlanksAroundItAndOneOfBlanksAloneIsEmpty)
+{
+    const Testing::NameCase around[] = {
+        {"Iron Tide\u00A0", "a no-break space after it"},
+        {"\u00A0Iron Tide", "a no-break space before it"},
+        {"Iron Tide\u3000", "an ideographic space after it"},
+        {"Iron Tide\u2800", "a Braille blank after it"},
+        {"\u2002 Iron Tide\u205F\u2800", "blanks of several kinds on both sides"},
+    };
+    for (const auto& [name, what] : around) {
+        EXPECT_EQ(KeptName(name), "Iron Tide") << what;
+    }
+    EXPECT_EQ(KeptName("Iron  Tide"), "Iron  Tide") << "the spaces inside a name are kept as they were typed";
+    for (const auto& [name, what] : BLANK_NAMES) {
+        EXPECT_EQ(KeptName(name), "") << what;
     }
 }
 
@@ -211,6 +268,37 @@ TEST_F(ShownNameTest, ANameThatTurnsTheTextAroundOrHidesInItIsRefusedAsAControlC
 
     EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", "Ada Eve"}, {"provideName", false}}), NO_CODE);
     EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding("Ada Eve")), NO_CODE);
+}
+
+TEST_F(ShownNameTest, ANameThatShowsNothingIsNoName)
+{
+    const Json before = Saved().ToJson();
+    constexpr int REFUSED = static_cast<int>(RuleCode::INVALID_CHOICE);
+    for (const auto& [name, what] : BLANK_NAMES) {
+        EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", name}, {"provideName", false}}), REFUSED) << what;
+        EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding(name)), REFUSED) << what;
+    }
+    EXPECT_EQ(Saved().ToJson(), before);
+    for (const auto& [name, what] : BLANK_NAMES) {
+        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+        EXPECT_EQ(Perform(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked), NO_CODE) << what;
+        EXPECT_FALSE(checked->unique) << what;
+    }
+}
+
+TEST_F(ShownNameTest, WhatAPhoneKeyboardTypesIsTakenForAPlayersNameAndAGuilds)
+{
+    for (const auto& [name, what] : TYPED_ON_A_PHONE) {
+        EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", name}, {"provideName", false}}), NO_CODE) << what;
+        EXPECT_EQ(Saved().username, name) << what;
+    }
+    const std::string guild = fmt::format("{} Tide {}", TYPED_ON_A_PHONE[0].name, TYPED_ON_A_PHONE[3].name);
+    auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+    EXPECT_EQ(Perform(RouteHelper::GUILD_CHECK_NAME, {{"name", guild}}, checked), NO_CODE);
+    EXPECT_TRUE(checked->unique);
+    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding(guild)), NO_CODE);
+    const std::string me = Saved().id;
+    Server().EditGuilds([&](GuildStore& guilds) { EXPECT_EQ(guilds.FindOfMember(me).value().name, guild); });
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace GameServer {
 namespace {
 
@@ -103,6 +105,23 @@ protected:
             names.push_back(guild->name);
         }
         return names;
+    }
+
+    /// What the name check answers.
+    bool IsUnique(std::string name)
+    {
+        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+        Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", std::move(name)}}, checked);
+        return checked->unique;
+    }
+
+    /// Each may be taken for a guild's name: the check says so, and founding refuses it.
+    void ExpectTaken(std::span<const Testing::NameCase> names)
+    {
+        for (const auto& [name, what] : names) {
+            EXPECT_FALSE(IsUnique(name)) << what;
+            Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation(name));
+        }
     }
 
     Json::Members Creation(std::string name) const
@@ -327,14 +346,9 @@ TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
     noDescription.Set("description", " ");
     Refuse(INVALID_CHOICE, RouteHelper::GUILD_CREATE, noDescription);
 
-    const auto isUnique = [&](std::string name) {
-        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
-        Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked);
-        return checked->unique;
-    };
-    EXPECT_FALSE(isUnique(" iron TIDE "));
-    EXPECT_FALSE(isUnique(" "));
-    EXPECT_TRUE(isUnique("Harbour Rats"));
+    EXPECT_FALSE(IsUnique(" iron TIDE "));
+    EXPECT_FALSE(IsUnique(" "));
+    EXPECT_TRUE(IsUnique("Harbour Rats"));
 
     const int gold = Saved().itemIdToQuantity.At(GOLD);
     auto created = New<Halberd::NetworkGuildInfoResponseModel>();
@@ -344,7 +358,7 @@ TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
     EXPECT_EQ(created->guild->members.At(Me())->rank, LEADER);
     EXPECT_GT(created->guild->members.At(Me())->power, 0) << "the power of the founder's soldiers";
     EXPECT_EQ(Saved().itemIdToQuantity.At(GOLD), gold - 100);
-    EXPECT_FALSE(isUnique("harbour rats"));
+    EXPECT_FALSE(IsUnique("harbour rats"));
     Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation("Second Guild"));
 
     Accept(RouteHelper::GUILD_EDIT,
@@ -359,11 +373,6 @@ TEST_F(GuildRoutesTest, FoundingAGuildCostsGoldAndNeedsAFreeNameWithinTheLimits)
 
 TEST_F(GuildRoutesTest, ANameThatMayBeTakenForAGuildsIsTakenAndTheNameCheckSaysSo)
 {
-    const auto isUnique = [&](std::string name) {
-        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
-        Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked);
-        return checked->unique;
-    };
     // Beside "Iron Tide", each looks the same to a reader.
     const Testing::NameCase lookalikes[] = {
         {"Iron\u00A0Tide", "a no-break space"},
@@ -371,14 +380,48 @@ TEST_F(GuildRoutesTest, ANameThatMayBeTakenForAGuildsIsTakenAndTheNameCheckSaysS
         {"lron Tide", "a small L for the capital I"},
         {"Ir\u043En Tide", "a Cyrillic o"},
         {"IRON TIDE", "another case"},
+        {"iron tide", "lower case"},
         {"\u0406ron Tide", "a Ukrainian I in another case"},
+        {"Iron Tide\u00A0", "a no-break space after it"},
+        {"\u00A0Iron Tide", "a no-break space before it"},
+        {"Iron Tide\u3000", "an ideographic space after it"},
+        {"Iron  Tide", "two spaces"},
+        {"Iron\u3000\u00A0Tide", "a run of two kinds of space"},
+        {"Iron Tide\u2800", "a Braille blank after it"},
+        {"Iron\u2800Tide", "a Braille blank for its space"},
     };
-    for (const auto& [name, what] : lookalikes) {
-        EXPECT_FALSE(isUnique(name)) << what;
-        Refuse(ALREADY_DONE, RouteHelper::GUILD_CREATE, Creation(name));
-    }
-    EXPECT_TRUE(isUnique("Iron Tides"));
-    EXPECT_TRUE(isUnique("Iron Bide"));
+    ExpectTaken(lookalikes);
+    EXPECT_TRUE(IsUnique("Iron Tides"));
+    EXPECT_TRUE(IsUnique("Iron Bide"));
+    EXPECT_TRUE(IsUnique("IronTide")) << "a space missing shows";
+}
+
+// A name is compared in the forms in which the game shows names: as written, and in capitals.
+TEST_F(GuildRoutesTest, ANameIsTakenForAnotherOnlyInAFormThatTheGameShows)
+{
+    Server().EditGuilds([&](GuildStore& guilds) {
+        for (const char* name : {"CORN FIELD", "\u0930\u093E\u092E\u094D"}) {
+            GuildRecord guild;
+            guild.id = fmt::format("guild-{}", guilds.NextNumber());
+            guild.name = name;
+            guild.members.Add("outsider-" + guild.id, {.username = "Someone", .createdAt = DateTime(2020, 1, 1)});
+            guilds.Save(guild);
+        }
+    });
+
+    const Testing::NameCase lookalikes[] = {
+        {"corn field", "lower case"},
+        {"CORN  FIELD", "two spaces"},
+        {"C0RN FIELD", "a zero for the O"},
+    };
+    ExpectTaken(lookalikes);
+    const std::string virama = "\u0930\u093E\u092E\u094D";
+    EXPECT_FALSE(IsUnique(virama + "\u200C")) << "a non-joiner that joins nothing hides";
+    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Creation(virama + "\u200C")), FAILED);
+    console.Take("resulted in");
+
+    EXPECT_TRUE(IsUnique("COM FIELD")) << "\"M\" is no \"RN\" in capitals";
+    Accept(RouteHelper::GUILD_CREATE, Creation("COM FIELD"));
 }
 
 TEST(GuildStoreTest, TheGuildsOfAnOlderServerAreFoundByTheLooksOfTheirNames)
@@ -402,6 +445,49 @@ TEST(GuildStoreTest, TheGuildsOfAnOlderServerAreFoundByTheLooksOfTheirNames)
         EXPECT_FALSE(guilds.IsNameTaken("Gull Watch"));
         EXPECT_EQ(store.Run("SELECT count(*) FROM guilds WHERE skeleton IS NULL"), "0");
     });
+}
+
+// A server whose skeletons were worked out otherwise: compared in lower case, and with the blanks as they stood, so
+// that "Corn Field" kept "Com Field" out and "Iron Tide" + U+3000 passed beside "Iron Tide".
+TEST(GuildStoreTest, TheSkeletonsOfAnOlderDefinitionAreWorkedOutAgainAtStart)
+{
+    const Testing::TemporaryFolder older;
+    {
+        PlayerStore store(older / "players.db");
+        store.Transact([&] {
+            store.Run("CREATE TABLE guilds (id TEXT PRIMARY KEY, record TEXT NOT NULL, skeleton TEXT, "
+                      "lower_skeleton TEXT)");
+            store.Run("CREATE INDEX guilds_by_lower_skeleton ON guilds (lower_skeleton)");
+            const auto add = [&](const char* id, const char* name, const char* skeleton, const char* lower) {
+                GuildRecord guild;
+                guild.id = id;
+                guild.name = name;
+                store.Run("INSERT INTO guilds (id, record, skeleton, lower_skeleton) VALUES (?, ?, ?, ?)",
+                          {guild.id, guild.ToJson().ToText(), skeleton, lower});
+            };
+            add("guild-1", "Corn Field", "Corn Fleld", "corn fleld");
+            add("guild-2", "Iron Tide\u3000", "lron Tide\u3000", "lron tlde\u3000");
+            add("guild-3", "\u3000\u3000", "\u3000\u3000", "\u3000\u3000");
+        });
+    }
+    PlayerStore store(older / "players.db");
+    GuildStore guilds(store, "key");
+    store.Transact([&] {
+        EXPECT_FALSE(guilds.IsNameTaken("COM FIELD"));
+        EXPECT_TRUE(guilds.IsNameTaken("CORN FIELD"));
+        EXPECT_TRUE(guilds.IsNameTaken("Iron Tide"));
+        EXPECT_FALSE(guilds.IsNameTaken("Gull Watch")) << "a stored name that shows nothing takes no other";
+        EXPECT_FALSE(store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'"));
+    });
+
+    // Saved again, and read by the next start, the skeletons stand.
+    store.Transact([&] {
+        GuildRecord guild = guilds.Find("guild-1").value();
+        guild.members.Add("someone", {.username = "Someone"});
+        guilds.Save(guild);
+    });
+    GuildStore again(store, "key");
+    store.Transact([&] { EXPECT_TRUE(again.IsNameTaken("corn field")); });
 }
 
 } // namespace

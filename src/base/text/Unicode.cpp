@@ -3,14 +3,20 @@
 #include "base/Error.h"
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
+#include "base/text/VariationSequences.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
+#include <unicode/uversion.h>
+#include <utility>
+#include <vector>
 
 namespace Base::Unicode {
 namespace {
@@ -88,6 +94,27 @@ constexpr char32_t ZERO_WIDTH_NON_JOINER = 0x200C;
 constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 constexpr uint8_t VIRAMA_COMBINING_CLASS = 9;
 
+constexpr char32_t BRAILLE_PATTERN_BLANK = 0x2800;
+constexpr char32_t EMOJI_PRESENTATION_SELECTOR = 0xFE0F;
+constexpr char32_t FIRST_IDEOGRAPHIC_SELECTOR = 0xE0100;
+constexpr char32_t LAST_IDEOGRAPHIC_SELECTOR = 0xE01EF;
+constexpr char32_t FIRST_TAG = 0xE0020;
+constexpr char32_t CANCEL_TAG = 0xE007F;
+
+/// The version of the rules by which ConfusableSkeleton prepares a name for ICU: blanks folded, variation selectors
+/// dropped.
+constexpr int SKELETON_RULES = 2;
+
+bool IsVariationSelector(char32_t character)
+{
+    return u_hasBinaryProperty(character, UCHAR_VARIATION_SELECTOR);
+}
+
+bool IsTag(char32_t character)
+{
+    return character >= FIRST_TAG && character <= CANCEL_TAG;
+}
+
 UJoiningType JoiningType(char32_t character)
 {
     return static_cast<UJoiningType>(u_getIntPropertyValue(character, UCHAR_JOINING_TYPE));
@@ -106,6 +133,30 @@ bool JoinsFacing(const std::u32string& characters, std::size_t index, std::ptrdi
     return false;
 }
 
+/// A joiner after a virama acts only on a letter of the virama's script that follows it: at the end of a name, or
+/// before a space or another script, it changes nothing that shows.
+bool JoinsALetterOfItsScript(const std::u32string& characters, std::size_t index)
+{
+    if (index + 1 >= characters.size()) {
+        return false;
+    }
+    const char32_t next = characters[index + 1];
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(characters[index - 1], &status);
+    return U_SUCCESS(status) && u_isalpha(next) && uscript_hasScript(next, script);
+}
+
+/// Whether the emoji before the joiner at `index` ends in a pictograph, past its skin tone or its emoji presentation.
+bool FollowsAPictograph(const std::u32string& characters, std::size_t index)
+{
+    std::size_t at = index;
+    while (at > 0 && (characters[at - 1] == EMOJI_PRESENTATION_SELECTOR ||
+                      u_hasBinaryProperty(characters[at - 1], UCHAR_EMOJI_MODIFIER))) {
+        --at;
+    }
+    return at > 0 && u_hasBinaryProperty(characters[at - 1], UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
 bool IsJoinerInItsPlace(const std::u32string& characters, std::size_t index)
 {
     const char32_t character = characters[index];
@@ -113,17 +164,82 @@ bool IsJoinerInItsPlace(const std::u32string& characters, std::size_t index)
         return false;
     }
     if (index > 0 && u_getCombiningClass(characters[index - 1]) == VIRAMA_COMBINING_CLASS) {
-        return true;
+        return JoinsALetterOfItsScript(characters, index);
     }
-    // An emoji such as the astronaut is two pictographs joined, which shows as one, or as both where it is unknown.
-    const bool joinsPictographs = index > 0 && index + 1 < characters.size() &&
-                                  u_hasBinaryProperty(characters[index - 1], UCHAR_EXTENDED_PICTOGRAPHIC) &&
-                                  u_hasBinaryProperty(characters[index + 1], UCHAR_EXTENDED_PICTOGRAPHIC);
     if (character == ZERO_WIDTH_JOINER) {
-        return joinsPictographs;
+        // An emoji such as the astronaut is two pictographs joined, which shows as one, or as both where it is unknown.
+        return index + 1 < characters.size() && FollowsAPictograph(characters, index) &&
+               u_hasBinaryProperty(characters[index + 1], UCHAR_EXTENDED_PICTOGRAPHIC);
     }
     return JoinsFacing(characters, index, -1, U_JT_LEFT_JOINING) &&
            JoinsFacing(characters, index, 1, U_JT_RIGHT_JOINING);
+}
+
+std::vector<VariationSequence> SortSequences()
+{
+    const std::span<const VariationSequence> listed = StandardisedVariationSequences();
+    std::vector<VariationSequence> sequences(listed.begin(), listed.end());
+    std::ranges::sort(sequences, {},
+                      [](const VariationSequence& sequence) { return std::pair(sequence.base, sequence.selector); });
+    return sequences;
+}
+
+bool HasVariation(char32_t base, char32_t selector)
+{
+    // Ideographic variation sequences are registered by the thousand and change apart from Unicode's versions; a
+    // unified ideograph is what they all vary.
+    if (selector >= FIRST_IDEOGRAPHIC_SELECTOR && selector <= LAST_IDEOGRAPHIC_SELECTOR) {
+        return u_hasBinaryProperty(base, UCHAR_UNIFIED_IDEOGRAPH);
+    }
+    static const std::vector<VariationSequence> SEQUENCES = SortSequences();
+    const auto key = [](const VariationSequence& sequence) { return std::pair(sequence.base, sequence.selector); };
+    return std::ranges::binary_search(SEQUENCES, std::pair(base, selector), {}, key);
+}
+
+/// The character past the run of tags that begins at `index`.
+std::size_t EndOfTags(const std::u32string& characters, std::size_t index)
+{
+    while (index < characters.size() && IsTag(characters[index])) {
+        ++index;
+    }
+    return index;
+}
+
+/// Whether the tags from `first` up to `end` close an emoji's tag sequence with the base before them, one that ICU
+/// knows.
+bool IsEmojiTagSequence(const std::u32string& characters, std::size_t first, std::size_t end)
+{
+    if (first == 0 || characters[end - 1] != CANCEL_TAG) {
+        return false;
+    }
+    const std::u32string_view sequence(characters.data() + first - 1, end - first + 1);
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(sequence.data()),
+                                                                  static_cast<int32_t>(sequence.size()));
+    return u_stringHasBinaryProperty(text.getBuffer(), text.length(), UCHAR_RGI_EMOJI_TAG_SEQUENCE);
+}
+
+/// The name as its skeleton is worked out: blanks folded into single spaces between words, variation selectors
+/// dropped.
+std::string FoldForSkeleton(std::string_view name)
+{
+    std::string folded;
+    bool isAfterBlank = false;
+    for (std::size_t offset = 0; offset < name.size();) {
+        const char32_t character = Utf8::Next(name, offset);
+        if (IsBlank(character)) {
+            isAfterBlank = true;
+            continue;
+        }
+        if (IsVariationSelector(character)) {
+            continue;
+        }
+        if (isAfterBlank && !folded.empty()) {
+            folded += ' ';
+        }
+        isAfterBlank = false;
+        Utf8::Append(folded, character);
+    }
+    return folded;
 }
 
 std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> CreateSpoofChecker()
@@ -163,6 +279,25 @@ bool IsWhiteSpace(char32_t character)
     return u_isUWhiteSpace(character);
 }
 
+bool IsBlank(char32_t character)
+{
+    return u_isUWhiteSpace(character) || character == BRAILLE_PATTERN_BLANK;
+}
+
+std::string TrimBlanks(std::string_view text)
+{
+    std::size_t start = text.size();
+    std::size_t end = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t at = offset;
+        if (!IsBlank(Utf8::Next(text, offset))) {
+            start = std::min(start, at);
+            end = offset;
+        }
+    }
+    return start < end ? std::string(text.substr(start, end - start)) : std::string();
+}
+
 bool IsHiddenInName(char32_t character)
 {
     const auto category = static_cast<UCharCategory>(u_charType(character));
@@ -174,7 +309,23 @@ bool ShowsEveryCharacter(std::string_view name)
 {
     const std::u32string characters = Utf8::Decode(name);
     for (std::size_t index = 0; index < characters.size(); ++index) {
-        if (IsHiddenInName(characters[index]) && !IsJoinerInItsPlace(characters, index)) {
+        const char32_t character = characters[index];
+        if (!IsHiddenInName(character)) {
+            continue;
+        }
+        if (IsTag(character)) {
+            // The run of tags is judged whole, once.
+            const std::size_t end = EndOfTags(characters, index);
+            if (!IsEmojiTagSequence(characters, index, end)) {
+                return false;
+            }
+            index = end - 1;
+            continue;
+        }
+        const bool isInItsPlace = IsVariationSelector(character)
+                                      ? index > 0 && HasVariation(characters[index - 1], character)
+                                      : IsJoinerInItsPlace(characters, index);
+        if (!isInItsPlace) {
             return false;
         }
     }
@@ -183,7 +334,11 @@ bool ShowsEveryCharacter(std::string_view name)
 
 std::string ConfusableSkeleton(std::string_view name)
 {
-    const std::string text(name);
+    const std::string text = FoldForSkeleton(name);
+    if (text.empty()) {
+        // ICU refuses a buffer of no room, which an empty skeleton would be.
+        return text;
+    }
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length = uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.c_str(), static_cast<int32_t>(text.size()),
                                                   nullptr, 0, &status);
@@ -196,6 +351,15 @@ std::string ConfusableSkeleton(std::string_view name)
                            &status);
     Check(status);
     return skeleton;
+}
+
+std::string ConfusableSkeletonVersion()
+{
+    UVersionInfo icu;
+    u_getVersion(icu);
+    char icuVersion[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(icu, icuVersion);
+    return fmt::format("{} ICU {}", SKELETON_RULES, icuVersion);
 }
 
 bool IsUpper(char32_t character)

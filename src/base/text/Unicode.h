@@ -15,20 +15,39 @@ bool IsLetterOrDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
 bool IsUpper(char32_t character);
 
+/// Whether the character shows as a blank: white space by Unicode's White_Space, not only the ASCII six, or the
+/// Braille pattern blank, a cell without dots.
+bool IsBlank(char32_t character);
+
+/// The text without the blanks (IsBlank) at either end.
+std::string TrimBlanks(std::string_view text);
+
 /// Whether the character may show nowhere in a name, in any context: a default-ignorable code point, which renders as
 /// nothing (the bidirectional marks, embeddings, overrides and isolates, the zero-width space and joiners, the
-/// byte-order mark, the variation selectors, the Hangul fillers), or a line or paragraph separator.
+/// byte-order mark, the variation selectors, the tags, the Hangul fillers), or a line or paragraph separator.
 bool IsHiddenInName(char32_t character);
 
-/// Whether every character of the name shows itself (IsHiddenInName), but for the two joiners where a script needs
-/// them, as the contextual rules of internationalised domain names allow: either after a virama, and the non-joiner
-/// also between two letters that join across it (Arabic's, say). The joiner also stands between the two pictographs of
-/// an emoji that is made of them.
+/// Whether every character of the name shows itself (IsHiddenInName), but for those that a script or an emoji needs
+/// where it needs them:
+/// - either joiner after a virama, where a letter of the virama's script follows: the joiner joins that letter to the
+///   one before the virama, or keeps the two apart;
+/// - the non-joiner between two letters that join across it (Arabic's, say);
+/// - the joiner between the pictographs of an emoji that is made of them, the first perhaps with a skin tone or its
+///   emoji presentation ("👩🏽‍🚀");
+/// - a variation selector after a base that has that variation: a sequence that Unicode standardises, an emoji's text
+///   or emoji presentation ("❤️", the keycap "1️⃣"), or an ideographic selector after any unified ideograph, since
+///   the ideographic sequences are registered apart from Unicode's lists;
+/// - the tags of an emoji's tag sequence, the flags of England, Scotland and Wales.
 bool ShowsEveryCharacter(std::string_view name);
 
 /// What the name looks like, by Unicode's confusable characters: two names that may be taken for each other have one
-/// skeleton. "Iron" + U+00A0 + "Tide" and "lron Tide" both give that of "Iron Tide". A text that is not UTF-8 throws.
+/// skeleton. A run of blanks (IsBlank) counts as one space and those at either end as none, and a variation selector,
+/// which picks a form of the character before it, as nothing: "Iron" + U+00A0 + "Tide", "Iron  Tide", "lron Tide" and
+/// "Iron Tide" + U+2800 all give that of "Iron Tide". Malformed bytes read as Utf8::REPLACEMENT.
 std::string ConfusableSkeleton(std::string_view name);
+
+/// Changes whenever ConfusableSkeleton may give another skeleton for a name: with its own rules, and with ICU's data.
+std::string ConfusableSkeletonVersion();
 
 /// Maps one character to one character, so "ß" stays and the length in characters never changes.
 std::string ToUpper(std::string_view text);

@@ -23,10 +23,17 @@ std::string Successor(const GuildRecord& guild)
     return successor;
 }
 
-/// A name's skeleton in lower case, which stands for "the same but for case" among the confusable names.
-std::string LowerSkeleton(std::string_view name)
+/// The skeleton of a name in capitals, as the screens that show names so show it. Two names that differ only in case
+/// meet here.
+std::string UpperSkeleton(std::string_view name)
 {
-    return Unicode::ConfusableSkeleton(Unicode::ToLower(name));
+    return Unicode::ConfusableSkeleton(Unicode::ToUpper(name));
+}
+
+/// What the stored skeletons were worked out by: the forms of a name that are compared, and the skeleton itself.
+std::string SkeletonsVersion()
+{
+    return "as written and in capitals, " + Unicode::ConfusableSkeletonVersion();
 }
 
 } // namespace
@@ -40,7 +47,7 @@ GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
             _store.Run("CREATE TABLE IF NOT EXISTS guild_mails (id INTEGER PRIMARY KEY, recipient TEXT NOT NULL, "
                        "record TEXT NOT NULL)");
             _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
-            AddSkeletons();
+            RefreshSkeletons();
         },
         Durability::LATER);
 }
@@ -81,9 +88,9 @@ std::optional<GuildRecord> GuildStore::Find(std::string_view guildId) const
 bool GuildStore::IsNameTaken(std::string_view name) const
 {
     const std::string skeleton = Unicode::ConfusableSkeleton(name);
-    const std::string lowerSkeleton = LowerSkeleton(name);
+    const std::string upperSkeleton = UpperSkeleton(name);
     return _store
-        .Run("SELECT 1 FROM guilds WHERE skeleton = ?1 OR lower_skeleton = ?2 LIMIT 1", {skeleton, lowerSkeleton})
+        .Run("SELECT 1 FROM guilds WHERE skeleton = ?1 OR upper_skeleton = ?2 LIMIT 1", {skeleton, upperSkeleton})
         .has_value();
 }
 
@@ -110,9 +117,9 @@ void GuildStore::Save(const GuildRecord& guild)
         return;
     }
     // An update keeps the guild's place in the listings.
-    _store.Run("INSERT INTO guilds (id, record, skeleton, lower_skeleton) VALUES (?1, ?2, ?3, ?4) "
-               "ON CONFLICT(id) DO UPDATE SET record = ?2, skeleton = ?3, lower_skeleton = ?4",
-               {guild.id, guild.ToJson().ToText(), Unicode::ConfusableSkeleton(guild.name), LowerSkeleton(guild.name)});
+    _store.Run("INSERT INTO guilds (id, record, skeleton, upper_skeleton) VALUES (?1, ?2, ?3, ?4) "
+               "ON CONFLICT(id) DO UPDATE SET record = ?2, skeleton = ?3, upper_skeleton = ?4",
+               {guild.id, guild.ToJson().ToText(), Unicode::ConfusableSkeleton(guild.name), UpperSkeleton(guild.name)});
     _chat.Publish(guild);
 }
 
@@ -132,18 +139,29 @@ void GuildStore::RemoveMember(GuildRecord& guild, std::string_view memberId, std
     }
 }
 
-void GuildStore::AddSkeletons()
+void GuildStore::RefreshSkeletons()
 {
     _store.AddColumn("guilds", "skeleton", "TEXT");
-    _store.AddColumn("guilds", "lower_skeleton", "TEXT");
+    _store.AddColumn("guilds", "upper_skeleton", "TEXT");
     _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_skeleton ON guilds (skeleton)");
-    _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_lower_skeleton ON guilds (lower_skeleton)");
-    for (const std::string& id :
-         _store.Rows("SELECT id FROM guilds WHERE skeleton IS NULL OR lower_skeleton IS NULL")) {
-        const std::string name = Find(id)->name;
-        _store.Run("UPDATE guilds SET skeleton = ?, lower_skeleton = ? WHERE id = ?",
-                   {Unicode::ConfusableSkeleton(name), LowerSkeleton(name), id});
+    _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_upper_skeleton ON guilds (upper_skeleton)");
+    // Names were once also compared in lower case, which no screen shows.
+    _store.Run("DROP INDEX IF EXISTS guilds_by_lower_skeleton");
+    if (_store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'")) {
+        _store.Run("ALTER TABLE guilds DROP COLUMN lower_skeleton");
     }
+
+    _store.Run("CREATE TABLE IF NOT EXISTS guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)");
+    const std::string version = SkeletonsVersion();
+    if (_store.Run("SELECT version FROM guild_skeletons WHERE id = 1") == version) {
+        return;
+    }
+    for (const std::string& id : _store.Rows("SELECT id FROM guilds")) {
+        const std::string name = Find(id)->name;
+        _store.Run("UPDATE guilds SET skeleton = ?, upper_skeleton = ? WHERE id = ?",
+                   {Unicode::ConfusableSkeleton(name), UpperSkeleton(name), id});
+    }
+    _store.Run("INSERT OR REPLACE INTO guild_skeletons (id, version) VALUES (1, ?)", {version});
 }
 
 int GuildStore::NextNumber()

@@ -35,8 +35,9 @@ public:
     /// The same among guilds read already.
     static std::optional<GuildRecord> FindOfMember(const std::vector<GuildRecord>& guilds, std::string_view playerId);
 
-    /// Whether a guild has a name that may be taken for `name`: the same but for case, or confusable with it
-    /// (Unicode::ConfusableSkeleton), as it stands or in lower case. Looked up by an index, not guild by guild.
+    /// Whether a guild has a name that may be taken for `name` in a form in which the game shows names: confusable with
+    /// it (Unicode::ConfusableSkeleton) as both are written, or in capitals, so also the same but for case. Looked up
+    /// by an index, not guild by guild.
     bool IsNameTaken(std::string_view name) const;
 
     /// A guild without members is removed, with its chat. The chat's shared document follows the members.
@@ -58,8 +59,9 @@ public:
     GuildChat& Chat() { return _chat; }
 
 private:
-    /// Gives the guilds that an older server wrote the skeletons of their names.
-    void AddSkeletons();
+    /// Works out the skeletons of every guild's name again when they were worked out otherwise, or not at all, as by an
+    /// older server or an older ICU.
+    void RefreshSkeletons();
 
     PlayerStore& _store;
     GuildChat _chat;

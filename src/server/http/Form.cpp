@@ -94,13 +94,18 @@ bool Form::IsName(std::string_view text)
     return IsText(text, /*mayBreakLines=*/false) && Unicode::ShowsEveryCharacter(text);
 }
 
-const std::string& Form::Name(std::string_view name) const
+std::string Form::Trimmed(std::string_view name)
+{
+    return Unicode::TrimBlanks(name);
+}
+
+std::string Form::Name(std::string_view name) const
 {
     const std::string& text = Line(name);
     if (!Unicode::ShowsEveryCharacter(text)) {
         Refuse(name, "not a name that may be shown");
     }
-    return text;
+    return Trimmed(text);
 }
 
 std::vector<uint32_t> Form::Ids(std::string_view name) const

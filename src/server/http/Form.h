@@ -26,6 +26,10 @@ public:
     /// Whether Name takes the text.
     static bool IsName(std::string_view text);
 
+    /// A name as it is kept: without the blanks at either end (Unicode::TrimBlanks), so that one which shows nothing is
+    /// empty.
+    static std::string Trimmed(std::string_view name);
+
     bool Contains(std::string_view name) const;
 
     /// May hold tabs and line breaks, as a description or a mail does.
@@ -35,9 +39,9 @@ public:
     const std::string& Line(std::string_view name) const;
 
     /// A name that other players are shown, a player's or a guild's: a line of which every character shows
-    /// (Unicode::ShowsEveryCharacter). A mark that would turn the text around it, or hide in it, is refused as a
-    /// control character is.
-    const std::string& Name(std::string_view name) const;
+    /// (Unicode::ShowsEveryCharacter), Trimmed. A mark that would turn the text around it, or hide in it, is refused as
+    /// a control character is; a name of blanks alone comes back empty, for the route to refuse as it refuses no name.
+    std::string Name(std::string_view name) const;
 
     template <class T>
     T Get(std::string_view name) const

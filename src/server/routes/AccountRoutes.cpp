@@ -103,7 +103,7 @@ Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord
 Json AccountRoutes::Rename()
 {
     const bool isProvided = _form.Get<bool>(RouteHelper::PROVIDENAME);
-    const std::string name = isProvided ? Player::DEFAULT_NAME : Strings::Trim(_form.Name(RouteHelper::USERNAME));
+    const std::string name = isProvided ? Player::DEFAULT_NAME : _form.Name(RouteHelper::USERNAME);
     const int maxLength = _rules.IntConstant(ConstantsIdHelper::GHUB_GUILD_PLAYER_NAME_CHAR_MAX);
     Require(!name.empty() && Utf8::Length(name) <= maxLength, RuleCode::INVALID_CHOICE, "The name is unfit");
 

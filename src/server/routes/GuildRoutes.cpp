@@ -132,18 +132,18 @@ Json GuildRoutes::DescribeGuild()
     return Json::Members{{"guild", ClientGuild(*guild)}};
 }
 
-/// Only a name that founding would take is unique: case, the spaces around it and characters that look alike do not
-/// tell two names apart.
+/// Only a name that founding would take is unique: case, the blanks around it, a run of blanks for one and characters
+/// that look alike do not tell two names apart.
 Json GuildRoutes::CheckName()
 {
     const std::string& text = _form.Text(RouteHelper::NAME);
-    return Json::Members{{"unique", Form::IsName(text) && !NameRefusal(Strings::Trim(text))}};
+    return Json::Members{{"unique", Form::IsName(text) && !NameRefusal(Form::Trimmed(text))}};
 }
 
 Json GuildRoutes::Create()
 {
     Require(!OwnGuild(), ALREADY_DONE, "The player already has a guild");
-    const std::string name = Strings::Trim(_form.Name(RouteHelper::NAME));
+    const std::string name = _form.Name(RouteHelper::NAME);
     if (std::optional<RuleError> refusal = NameRefusal(name)) {
         throw *refusal;
     }
