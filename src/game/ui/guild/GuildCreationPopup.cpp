@@ -170,7 +170,9 @@ void GuildCreationPopup::InitializeLocationDropdown()
 
 bool GuildCreationPopup::AreMandatoryFieldsOK() const
 {
-    return !_guildName->GetText().empty() && !_guildDescription->GetText().empty() && _locationDropdown->Value() != 0;
+    // A name of blanks alone shows nothing, and the server takes it for none.
+    return !Unicode::TrimBlanks(_guildName->GetText()).empty() && !_guildDescription->GetText().empty() &&
+           _locationDropdown->Value() != 0;
 }
 
 bool GuildCreationPopup::HasAnythingToApply() const

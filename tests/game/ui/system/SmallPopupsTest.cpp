@@ -1,3 +1,4 @@
+#include "base/text/Utf8.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/data/moderation/ProfanityCheckerModel.h"
@@ -10,6 +11,7 @@
 #include "game/ui/system/rating/RatingPopups.h"
 #include "game/ui/system/rating/RatingWidgets.h"
 #include "support/engine/Taps.h"
+#include "support/game/EnteredNames.h"
 #include "support/game/SystemScreenTest.h"
 
 namespace Testing {
@@ -71,6 +73,18 @@ TEST_F(NameRegistration, TheNameIsFilteredAndNeedsTwoCharacters)
     EXPECT_EQ(Input().GetText(), "Ka ");
     EXPECT_TRUE(IsInState(Validate(), ButtonStateEnum::CALL_TO_ACTION));
     Shoot("name-registration");
+}
+
+TEST_F(NameRegistration, TheEntryLeavesWhatTheServerTakesAndCountsTheNameByWhatShows)
+{
+    Open(false);
+    for (const auto& [typed, left, shown] : ENTERED_NAMES) {
+        Input().SetText("");
+        TypeName(typed.name);
+        EXPECT_EQ(Input().GetText(), left) << typed.what;
+        const bool isLongEnough = Utf8::Length(shown) >= PlayerNameRegistrationPopup::MIN_NAME_LENGTH;
+        EXPECT_EQ(IsInState(Validate(), ButtonStateEnum::CALL_TO_ACTION), isLongEnough) << typed.what;
+    }
 }
 
 TEST_F(NameRegistration, ARefusedFirstNameKeepsThePopupAndAFailedCheckLetsTheServerChoose)

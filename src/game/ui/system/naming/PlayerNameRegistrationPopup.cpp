@@ -1,5 +1,6 @@
 #include "game/ui/system/naming/PlayerNameRegistrationPopup.h"
 
+#include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/ui/controls/InputField.h"
@@ -83,7 +84,9 @@ void PlayerNameRegistrationPopup::OnValueChanged(const std::string& text)
     if (filtered != text) {
         _inputField->SetText(filtered);
     }
-    const bool isLongEnough = Utf8::Length(filtered) >= MIN_NAME_LENGTH;
+    // Setting the text calls this again, so the field may hold less than `filtered` by now; the last call to judge it
+    // is this one. The name is counted as the server keeps it, without the blanks around it.
+    const bool isLongEnough = Utf8::Length(Unicode::TrimBlanks(_inputField->GetText())) >= MIN_NAME_LENGTH;
     _validateButton->ChangeState(isLongEnough ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
 }
 

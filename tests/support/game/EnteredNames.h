@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/server/NameCase.h"
+
+namespace Testing {
+
+/// A name as a player types it into a name entry, what the entry leaves of it, and what that shows once the blanks
+/// around it go, as the server keeps it. The entry takes letters, digits and single blanks, of any script, and none of
+/// the characters that the server refuses in a name.
+struct EnteredName
+{
+    NameCase typed;
+    const char* left;
+    const char* shown;
+};
+
+inline constexpr EnteredName ENTERED_NAMES[] = {
+    {{"Iron Tide\u00A0", "a no-break space after it"}, "Iron Tide\u00A0", "Iron Tide"},
+    {{"\u00A0Iron Tide", "a no-break space before it"}, "\u00A0Iron Tide", "Iron Tide"},
+    {{"Iron Tide\u3000", "an ideographic space after it"}, "Iron Tide\u3000", "Iron Tide"},
+    {{"Iron  Tide", "two spaces"}, "Iron Tide", "Iron Tide"},
+    {{"Iron Tide\u2800", "a Braille blank, a symbol, after it"}, "Iron Tide", "Iron Tide"},
+    {{"\u00A0\u00A0\u00A0", "no-break spaces"}, "\u00A0", ""},
+    {{"\u3000\u3000", "ideographic spaces"}, "\u3000", ""},
+    {{"\u2800\u2800\u2800", "Braille blanks"}, "", ""},
+    {{"K\u3000", "a letter and a blank"}, "K\u3000", "K"},
+    // The vowel sign and the virama are marks, which the entry drops as it drops the joiner.
+    {{"\u0930\u093E\u092E\u094D\u200C", "a non-joiner after a virama at the end"}, "\u0930\u092E", "\u0930\u092E"},
+    // Symbols, emoji among them, are no letters.
+    {{"\u2764\uFE0F", "a red heart"}, "", ""},
+    {{"1\uFE0F\u20E3", "a keycap"}, "1", "1"},
+    {{"\U0001F469\U0001F3FD\u200D\U0001F680", "an emoji with a skin tone before its joiner"}, "", ""},
+    {{"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", "the flag of England"}, "", ""},
+    {{"COM FIELD", "capitals"}, "COM FIELD", "COM FIELD"},
+};
+
+} // namespace Testing
