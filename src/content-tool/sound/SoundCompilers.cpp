@@ -46,12 +46,15 @@ struct BankSource
     static void Describe(TypeBuilder<BankSource>& type)
     {
         type.Field("buses", &BankSource::buses);
+        type.Field("levels", &BankSource::levels);
         type.Field("parameters", &BankSource::parameters);
         type.Field("events", &BankSource::events);
         type.Field("include", &BankSource::include);
     }
 
     std::vector<std::string> buses;
+    /// By bus, without "bus:/".
+    OrderedMap<std::string, float> levels;
     OrderedMap<std::string, SoundParameter> parameters;
 
     /// Read one by one, to give each mistake its line.
@@ -105,6 +108,9 @@ void SoundBankCompiler::Compile(SourceFile& source) const
     bank.parameters = bankSource.parameters;
     for (const std::string& bus : bankSource.buses) {
         bank.buses.push_back("bus:/" + bus);
+    }
+    for (const auto& [bus, level] : bankSource.levels) {
+        bank.levels.Add("bus:/" + bus, level);
     }
     if (const YamlNode* events = yaml.Find("events")) {
         AddEvents(bank, *events);

@@ -4,14 +4,15 @@
 #include "engine/loop/Time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view MASTER_BUS = "bus:/";
 
-/// Samples up to this level pass unchanged. Louder ones are bent towards 1, which sounds better than cutting them off.
-constexpr float KNEE = 0.8f;
+constexpr float KNEE = AudioMixer::LIMITER_KNEE;
 
 float Limit(float sample)
 {
@@ -20,6 +21,20 @@ float Limit(float sample)
 }
 
 } // namespace
+
+float MixMeasure::Decibels(float amplitude)
+{
+    constexpr float DECIBELS_PER_DECADE = 20;
+    return DECIBELS_PER_DECADE * std::log10(amplitude);
+}
+
+std::string MixMeasure::ToString() const
+{
+    constexpr float PERCENT = 100;
+    return fmt::format("peak {:.2f} ({:+.1f} dB) before the limiter, which worked in {} of {} tenth-second windows "
+                       "({:.1f} %)",
+                       peak, Decibels(peak), limitedWindows, windows, PERCENT * LimitedShare());
+}
 
 AudioMixer::AudioMixer()
 {
@@ -76,10 +91,31 @@ void AudioMixer::Mix()
     std::erase_if(_voices, [](const Ref<Voice>& voice) { return voice->IsFinished(); });
 
     if (!_mix.empty()) {
-        for (AudioOutput::Frame& frame : _mix) {
-            frame = {Limit(frame.x), Limit(frame.y)};
-        }
+        MeasureAndLimit();
         output->Submit(_mix);
+    }
+}
+
+void AudioMixer::ResetMeasure()
+{
+    _measure = {};
+    _windowFrames = 0;
+    _isWindowLimited = false;
+}
+
+void AudioMixer::MeasureAndLimit()
+{
+    for (AudioOutput::Frame& frame : _mix) {
+        const float loudest = std::max(std::abs(frame.x), std::abs(frame.y));
+        _measure.peak = std::max(_measure.peak, loudest);
+        _isWindowLimited |= loudest > KNEE;
+        if (++_windowFrames == MixMeasure::WINDOW_FRAMES) {
+            ++_measure.windows;
+            _measure.limitedWindows += _isWindowLimited ? 1 : 0;
+            _windowFrames = 0;
+            _isWindowLimited = false;
+        }
+        frame = {Limit(frame.x), Limit(frame.y)};
     }
 }
 

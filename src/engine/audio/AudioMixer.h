@@ -6,10 +6,34 @@
 
 namespace Engine {
 
-/// Mixes every voice once a frame, in real time, as Global<AudioMixer>().
+/// How loud the mix has run before the limiter, measured over windows of a tenth of a second.
+struct MixMeasure
+{
+    static constexpr int WINDOW_FRAMES = AudioOutput::SAMPLE_RATE / 10;
+
+    /// An amplitude against full scale, or the ratio of two, in decibels: 1 is 0 dB and 2 about +6.
+    static float Decibels(float amplitude);
+
+    /// The loudest sample, where 1 is full scale.
+    float peak = 0;
+    /// The whole windows mixed, and those of them in which the limiter bent a sample.
+    int windows = 0;
+    int limitedWindows = 0;
+
+    /// Of the windows, from 0 to 1.
+    float LimitedShare() const { return windows == 0 ? 0 : static_cast<float>(limitedWindows) / windows; }
+    /// "peak 2.46 (+7.8 dB) before the limiter, which worked in 52 of 640 tenth-second windows (8.1 %)"
+    std::string ToString() const;
+};
+
+/// Mixes every voice once a frame, in real time, as Global<AudioMixer>(). Only a mix that goes to an output is made.
 class AudioMixer final : public Object
 {
 public:
+    /// The limiter passes samples up to this level unchanged, and bends louder ones towards 1, which sounds better than
+    /// cutting them off.
+    static constexpr float LIMITER_KNEE = 0.8f;
+
     AudioMixer();
 
     /// The mixer holds the voice until it has finished.
@@ -20,11 +44,16 @@ public:
     SoundBus& Bus(std::string_view path);
     SoundBus* FindBus(std::string_view path) const;
 
+    /// Of what the mixer has made since it started or since the last call to ResetMeasure.
+    const MixMeasure& Measure() const { return _measure; }
+    void ResetMeasure();
+
     /// Raised before each mix, with the seconds since the last.
     Event<float> mixing;
 
 private:
     void Mix();
+    void MeasureAndLimit();
 
     OrderedMap<std::string, Ref<SoundBus>> _busesByPath;
     std::vector<Ref<Voice>> _voices;
@@ -32,6 +61,11 @@ private:
 
     /// The part of a frame that the last mix left over.
     double _pendingFrames = 0;
+
+    MixMeasure _measure;
+    /// Of the window being measured.
+    int _windowFrames = 0;
+    bool _isWindowLimited = false;
 };
 
 } // namespace Engine

@@ -41,6 +41,7 @@ void SoundEvent::Describe(TypeBuilder<SoundEvent>& type)
 void SoundBank::Describe(TypeBuilder<SoundBank>& type)
 {
     type.Field("buses", &SoundBank::buses);
+    type.Field("levels", &SoundBank::levels);
     type.Field("parameters", &SoundBank::parameters);
     type.Field("events", &SoundBank::events);
 }
@@ -81,6 +82,14 @@ std::string SoundBank::ToBytes() const
 
 void SoundBank::Validate() const
 {
+    for (const auto& [bus, level] : levels) {
+        if (!Contains(buses, bus)) {
+            throw FormatError("The bank sets the level of '" + bus + "', which is not one of its buses");
+        }
+        if (!(level >= 0 && level <= 1)) {
+            throw FormatError("The level of '" + bus + "' is not from 0 to 1");
+        }
+    }
     const auto isPlayable = [this](const SoundLayer& layer) {
         return !layer.clips.empty() &&
                std::ranges::all_of(layer.clips, [&](int clip) { return HasIndex(clips, clip); });

@@ -66,6 +66,8 @@ public:
     std::string ToBytes() const;
 
     std::vector<std::string> buses;
+    /// The level of each bus that the bank sets, by its path: one of `buses`.
+    OrderedMap<std::string, float> levels;
     OrderedMap<std::string, SoundParameter> parameters;
     OrderedMap<std::string, Ref<SoundEvent>> events;
     std::vector<Ref<AudioClip>> clips;

@@ -19,6 +19,9 @@ void SoundSystem::LoadBank(const std::string& name, const Ref<const TextAsset>& 
         for (const std::string& bus : bank->buses) {
             Global<AudioMixer>().Bus(bus);
         }
+        for (const auto& [bus, level] : bank->levels) {
+            Global<AudioMixer>().Bus(bus).level = level;
+        }
         for (const auto& [path, event] : bank->events) {
             Global<AudioMixer>().Bus(event->bus);
         }

@@ -13,8 +13,8 @@ class SoundSystem final : public Object
 public:
     SoundSystem();
 
-    /// Replaces a bank of the same name, which keeps the file. Throws a FormatError, naming the bank, when its bytes
-    /// are damaged.
+    /// Replaces a bank of the same name, which keeps the file, and sets the levels of buses that it gives. Throws a
+    /// FormatError, naming the bank, when its bytes are damaged.
     void LoadBank(const std::string& name, const Ref<const TextAsset>& file);
     bool IsBankLoaded(std::string_view name) const { return _banksByName.Contains(name); }
 

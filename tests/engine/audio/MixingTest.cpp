@@ -17,10 +17,12 @@ Ref<AudioClip> SteadyClip()
     return New<AudioClip>(std::vector<int16_t>(8000, LEVEL * 32768), 8000);
 }
 
-Ref<TextAsset> BankFile()
+Ref<TextAsset> BankFile(OrderedMap<std::string, float> levels = {})
 {
     SoundBank bank;
     bank.clips = {SteadyClip()};
+    bank.buses = {"bus:/music", "bus:/music/bgm", "bus:/sfx"};
+    bank.levels = std::move(levels);
     bank.parameters.Add("Allies", {.maximum = 5, .initial = 5});
 
     SoundEvent& music = *bank.events.Add("event:/Music", New<SoundEvent>());
@@ -62,6 +64,52 @@ TEST_F(Mixing, BusVolumesMultiplyDownAndMutingKeepsThem)
     EXPECT_EQ(HeardAfter(0.1).x, 0);
     sound.FindBus("bus:/music")->isMuted = false;
     EXPECT_NEAR(HeardAfter(0.1).x, LEVEL / 4, TOLERANCE);
+}
+
+TEST_F(Mixing, ABankSetsTheLevelsOfItsBusesUnderThePlayersVolume)
+{
+    sound.LoadBank("Main", BankFile({{"bus:/music", 0.5f}, {"bus:/music/bgm", 0.5f}}));
+    sound.PlayOneShot("event:/Music");
+    sound.FindBus("bus:/music")->volume = 0.5f;
+    EXPECT_NEAR(HeardAfter(1.5).x, LEVEL / 8, TOLERANCE);
+    EXPECT_EQ(sound.FindBus("bus:/sfx")->level, 1);
+}
+
+TEST_F(Mixing, ALevelOutsideItsRangeOrOfABusThatTheBankLacksIsRefused)
+{
+    const std::pair<const char*, float> wrongLevels[] = {
+        {"bus:/music", 1.5f}, {"bus:/music", -0.1f}, {"bus:/ui", 0.5f}};
+    for (const auto& [bus, level] : wrongLevels) {
+        EXPECT_THROW(BankFile({{bus, level}}), FormatError) << bus << " " << level;
+    }
+}
+
+// The limiter bends only what passes its knee, towards full scale, and the measure counts the tenth-second windows in
+// which it did.
+TEST_F(Mixing, TheMeasureHasThePeakBeforeTheLimiterAndTheWindowsInWhichItBent)
+{
+    RunSeconds(0.5);
+    Global<AudioMixer>().ResetMeasure();
+    sound.PlayOneShot("event:/Shot");
+    sound.PlayOneShot("event:/Shot");
+    RunSeconds(0.5);
+    const float heard = speakers.TakePeak().x;
+    EXPECT_GT(heard, AudioMixer::LIMITER_KNEE);
+    EXPECT_LT(heard, 1);
+    RunSeconds(1.5);
+
+    const MixMeasure& measure = Global<AudioMixer>().Measure();
+    EXPECT_NEAR(measure.peak, 2 * LEVEL, TOLERANCE);
+    EXPECT_NEAR(measure.windows, 20, 1);
+    EXPECT_NEAR(measure.limitedWindows, 10, 1);
+    EXPECT_NEAR(MixMeasure::Decibels(measure.peak), 0, 0.1f);
+
+    sound.PlayOneShot("event:/Shot");
+    RunSeconds(1.5);
+    Global<AudioMixer>().ResetMeasure();
+    RunSeconds(1);
+    EXPECT_EQ(Global<AudioMixer>().Measure().limitedWindows, 0);
+    EXPECT_EQ(Global<AudioMixer>().Measure().LimitedShare(), 0);
 }
 
 TEST_F(Mixing, StoppingABusFadesOutOnlyTheEventsBeneathIt)
