@@ -2,6 +2,8 @@
 
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SilentOutput.h"
 #include "engine/automation/AutomationAgent.h"
 #include "engine/automation/Monkey.h"
 #include "engine/automation/ScreenSurvey.h"
@@ -250,6 +252,47 @@ void Resize(ScriptPlayer& player, ScriptLine& line)
     player.RunFrame();
 }
 
+/// "meter the mix": from here on the mixer's sound is measured, and made for that in a run without speakers too.
+void MeterTheMix(ScriptPlayer&, ScriptLine& line)
+{
+    line.Require("the");
+    line.Require("mix");
+    if (!FindGlobal<AudioOutput>()) {
+        SetGlobal<AudioOutput>(std::make_unique<SilentOutput>());
+    }
+    Global<AudioMixer>().ResetMeasure();
+}
+
+/// Of the mix since "meter the mix", which is made only from there on in a run without speakers.
+const MixMeasure& MeasuredMix()
+{
+    if (!FindGlobal<AudioOutput>()) {
+        throw InvalidOperationError("The mix is made only after \"meter the mix\"");
+    }
+    return Global<AudioMixer>().Measure();
+}
+
+/// "log the mix": how loud the mix has run since "meter the mix", for the play's log.
+void LogTheMix(ScriptPlayer&, ScriptLine& line)
+{
+    line.Require("the");
+    line.Require("mix");
+    Console::Log("Mix: " + MeasuredMix().ToString());
+}
+
+/// "mix limited under 1 %": the limiter has worked in fewer than that share of the tenth-second windows since "meter
+/// the mix".
+Finding IsMixLimitedUnder(ScriptLine& line)
+{
+    line.Require("limited");
+    line.Require("under");
+    constexpr float PERCENT = 100;
+    const float share = line.TakeNumber() / PERCENT;
+    line.Require("%");
+    const MixMeasure& measure = MeasuredMix();
+    return {measure.LimitedShare() < share, "the mix ran at " + measure.ToString()};
+}
+
 void SetShapes(ScriptPlayer& player, ScriptLine& line)
 {
     player.shapes.clear();
@@ -319,6 +362,7 @@ ScriptVocabulary::ScriptVocabulary()
     conditions.Add("active", &IsActive);
     conditions.Add("scene", &IsSceneLoaded);
     conditions.Add("quit", &HasQuit);
+    conditions.Add("mix", &IsMixLimitedUnder);
 
     steps.Add("wait", &WaitStep);
     steps.Add("expect", &Expect);
@@ -334,6 +378,8 @@ ScriptVocabulary::ScriptVocabulary()
     steps.Add("suspend", &Suspend);
     steps.Add("size", &Resize);
     steps.Add("shapes", &SetShapes);
+    steps.Add("meter", &MeterTheMix);
+    steps.Add("log", &LogTheMix);
     steps.Add("screenshot", &Screenshot);
     steps.Add("relaunch", &Relaunch);
     steps.Add("monkey", &PlayMonkey);

@@ -1,6 +1,7 @@
 #include "engine/automation/ScriptPlayer.h"
 
 #include "base/files/Files.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
@@ -179,6 +180,24 @@ TEST_F(ScriptPlayerTest, AnObjectIsNearAPlaceOnTheGroundWhateverTheirHeights)
     EXPECT_EQ(Play("expect Crate near Ledge\nexpect no Crate near Dock\nexpect no Crate near Shed"), "");
     EXPECT_THAT(Play("expect Crate near Dock"), HasSubstr("Crate is 2.0 m from Dock"));
     EXPECT_THAT(Play("expect Shed near Dock"), HasSubstr("there is no active object"));
+}
+
+// Headless, the mix is made only from the step that meters it, and a play fails where the limiter bent more of it than
+// the play allows.
+TEST_F(ScriptPlayerTest, APlayMetersTheMixAndFailsWhereTheLimiterBentTooMuchOfIt)
+{
+    EXPECT_THAT(Play("log the mix"), HasSubstr("The mix is made only after \"meter the mix\""));
+
+    constexpr int RATE = 8000;
+    const Ref<Voice> voice = Global<AudioMixer>().Play(New<AudioClip>(std::vector<int16_t>(RATE, 0.9f * 32768), RATE));
+    voice->isLooping = true;
+    EXPECT_THAT(Play("meter the mix\nwait 1\nexpect mix limited under 1 %"),
+                HasSubstr("the mix ran at peak 0.90 (-0.9 dB) before the limiter, which worked in 10 of 10"));
+
+    voice->volume = 0.5f;
+    RunFrames(2);
+    EXPECT_EQ(Play("meter the mix\nwait 1\nlog the mix\nexpect mix limited under 1 %"), "");
+    EXPECT_EQ(console.Take("Mix: peak 0.45 (-6.9 dB) before the limiter, which worked in 0 of 10"), 1);
 }
 
 TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
