@@ -8,9 +8,12 @@ namespace Halberd::GameSoundEvents {
 namespace {
 
 constexpr char WEAPON_FOLDER[] = "Weapon/";
-std::string WithoutPrefix(std::string_view path)
+
+/// The bank's name of an event: its path without "event:/", which a video's track already lacks.
+std::string InBank(std::string_view path)
 {
-    return std::string(path.substr(std::string_view(AudioConfigModel::EVENT_PREFIX).size()));
+    const std::string_view prefix = AudioConfigModel::EVENT_PREFIX;
+    return std::string(path.starts_with(prefix) ? path.substr(prefix.size()) : path);
 }
 
 /// The events of a family, without the folder. A sniper's and a pistol's automatic fire share another family's loop.
@@ -45,12 +48,9 @@ std::string WeaponEvent(WeaponFamily family, bool isAutomatic)
 
 std::vector<Named> All()
 {
-    std::vector<Named> events = {
-        {WithoutPrefix(EMPTY), std::source_location::current()},
-        {WithoutPrefix(GACHA_INPUT), std::source_location::current()},
-        {WithoutPrefix(TIMELINE_MILESTONE), std::source_location::current()},
-        {INTRO_SEQUENCE, std::source_location::current()},
-    };
+#define HALBERD_NAME_GAME_SOUND_EVENT(CONSTANT, PATH) {InBank(CONSTANT), std::source_location::current()},
+    std::vector<Named> events = {HALBERD_GAME_SOUND_EVENTS(HALBERD_NAME_GAME_SOUND_EVENT)};
+#undef HALBERD_NAME_GAME_SOUND_EVENT
     for (const WeaponSounds& sounds : WEAPON_SOUNDS) {
         events.push_back({WeaponEvent(sounds.family, /*isAutomatic=*/false), sounds.where});
         events.push_back({WeaponEvent(sounds.family, /*isAutomatic=*/true), sounds.where});
