@@ -231,9 +231,9 @@ HttpResponse GameApi::Get(std::string_view path, const HttpMessage& request, con
     });
 }
 
-void GameApi::AddGuildSummary(Json& login, Player& player, const std::vector<GuildRecord>& guilds)
+void GameApi::AddGuildSummary(Json& login, Player& player)
 {
-    std::optional<GuildRecord> guild = GuildStore::FindOfMember(guilds, player.record.id);
+    std::optional<GuildRecord> guild = _guilds.FindOfMember(player.record.id);
     if (!guild) {
         return;
     }
@@ -243,10 +243,8 @@ void GameApi::AddGuildSummary(Json& login, Player& player, const std::vector<Gui
     guild->members.At(player.record.id).connectedAt = player.record.connectedAt;
     GuildWarClock(rules, _guilds, player.now).Advance(*guild, player.record);
     const bool isManager = guild->members.At(player.record.id).rank >= GuildRank::OFFICER;
-    // Read again: the war's clock may have moved the guilds on.
-    const std::vector<GuildRecord> advanced = _guilds.All();
     login.At("player").Set("guildSummary",
-                           GuildWarAnswers(rules, advanced, player.now).OwnGuild(*guild, isManager, player.record.id));
+                           GuildWarAnswers(rules, _guilds, player.now).OwnGuild(*guild, isManager, player.record.id));
 }
 
 void GameApi::EditPlayer(std::string_view playerId, FunctionRef<void(Player&)> edit)
@@ -317,9 +315,8 @@ HttpResponse GameApi::Login(const Form& form)
 
         Player player(*record, rules, now);
         token = Token::Make(Hex::Encode(Crypto::RandomBytes(SECRET_BYTES)), record->lastActivity.tokenKey);
-        const std::vector<GuildRecord> guilds = _guilds.All();
-        Json login = AccountRoutes(player, form).Login(_offersLoginRewards, guilds);
-        AddGuildSummary(login, player, guilds);
+        Json login = AccountRoutes(player, form).Login(_offersLoginRewards, _guilds);
+        AddGuildSummary(login, player);
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
         GiveToken(record->id, token, {.carriedOut = true});

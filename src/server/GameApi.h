@@ -84,9 +84,9 @@ private:
     void CheckSignature(const HttpMessage& request) const;
     HttpResponse Login(const Form& form);
 
-    /// The player's guild, with its war, takes the place of the login's empty summary, so that the hub knows it. It is
-    /// sought among `guilds`, those that the login has read.
-    void AddGuildSummary(Json& login, Player& player, const std::vector<GuildRecord>& guilds);
+    /// The player's guild, with its war, takes the place of the login's empty summary, so that a member who logs in
+    /// again finds their guild at once, and its chat at the guild hub's answer.
+    void AddGuildSummary(Json& login, Player& player);
     HttpResponse RunActivity(std::string_view name, const HttpMessage& request, const Form& form);
 
     /// Notes the activity as carried out, and forgets those that left the window or that are too many.

@@ -8,7 +8,6 @@
 #include "server/EmbeddedServer.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
-#include "server/guilds/GuildWarAnswers.h"
 #include "server/guilds/GuildWarClock.h"
 
 #include <fmt/format.h>
@@ -170,12 +169,15 @@ void EndGuildSeason(Engine::ScriptLine& line)
     const std::string season = GuildWarClock::SeasonIdAt(now);
     Global<EmbeddedServer>().Server().EditGuilds([&](GuildStore& guilds) {
         const GuildWarClock clock(Global<EmbeddedServer>().Server().GetRules(), guilds, now);
-        const std::vector<GuildRecord> standings = guilds.All();
-        for (GuildRecord guild : standings) {
-            if (guild.season.seasonId != season) {
-                continue;
+        std::vector<std::pair<GuildRecord, int>> placed;
+        for (GuildRecord& guild : guilds.All()) {
+            if (guild.season.seasonId == season) {
+                const int place = guilds.SeasonPlace(guild, season);
+                placed.emplace_back(std::move(guild), place);
             }
-            clock.EndSeason(guild, GuildWarAnswers::SeasonPlaceIn(standings, guild, season), season);
+        }
+        for (auto& [guild, place] : placed) {
+            clock.EndSeason(guild, place, season);
             guilds.Save(guild);
         }
     });

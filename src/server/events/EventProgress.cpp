@@ -7,6 +7,7 @@
 #include "game/data/events/EventGroupConfig.h"
 #include "game/data/events/EventMissionConfig.h"
 #include "server/Refusals.h"
+#include "server/guilds/GuildStore.h"
 #include "server/http/UtcText.h"
 
 #include <limits>
@@ -50,19 +51,13 @@ void SortBest(std::vector<EventGuildEntry>& entries)
 
 } // namespace
 
-EventProgress::EventProgress(Player& player, std::vector<GuildRecord> guilds)
-    : _player(player), _rules(player.rules), _catalog(player.rules.events), _guilds(std::move(guilds))
+EventProgress::EventProgress(Player& player, const GuildStore& guilds)
+    : _player(player),
+      _rules(player.rules),
+      _catalog(player.rules.events),
+      _guilds(guilds),
+      _ownGuild(guilds.FindOfMember(player.record.id))
 {
-}
-
-const GuildRecord* EventProgress::OwnGuild() const
-{
-    for (const GuildRecord& guild : _guilds) {
-        if (guild.members.Contains(_player.record.id)) {
-            return &guild;
-        }
-    }
-    return nullptr;
 }
 
 std::optional<EventRun> EventProgress::CurrentRun(const EventRule& event) const
@@ -208,7 +203,8 @@ std::vector<ArenaEntry> EventProgress::PlayerBoard(const EventRule& event) const
 std::vector<EventGuildEntry> EventProgress::GuildBoard(const EventRule& event) const
 {
     std::vector<EventGuildEntry> board;
-    for (const GuildRecord& guild : _guilds) {
+    // Only a member's arena points, or the player's own, give a guild points.
+    for (const GuildRecord& guild : _guilds.WithArenaPointsOrOf(_player.record.id)) {
         int points = 0;
         for (const auto& [memberId, member] : guild.members) {
             points += memberId == _player.record.id ? Points(event) : SamplePoints(event, member.pvpPoints);

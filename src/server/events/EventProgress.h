@@ -6,6 +6,8 @@
 
 namespace GameServer {
 
+class GuildStore;
+
 /// When one run of an event lies for a player.
 struct EventRun
 {
@@ -33,8 +35,8 @@ struct EventGuildEntry
 class EventProgress
 {
 public:
-    /// `guilds` are all the guilds, among which the player's own, if they have one.
-    EventProgress(Player& player, std::vector<GuildRecord> guilds);
+    /// `guilds` hold the player's own guild, if they have one, and those of the guilds' boards.
+    EventProgress(Player& player, const GuildStore& guilds);
 
     /// The run in which the player's clock lies, or none for a daily operation of another weekday.
     std::optional<EventRun> CurrentRun(const EventRule& event) const;
@@ -71,7 +73,7 @@ public:
     /// The player's place, or that of their guild in a guild event, on the event's leaderboard; 0 for none.
     int Position(const EventRule& event) const;
 
-    const GuildRecord* OwnGuild() const;
+    const GuildRecord* OwnGuild() const { return _ownGuild ? &*_ownGuild : nullptr; }
 
 private:
     Json DescribeEvent(const EventRule& event, const EventRun& run);
@@ -81,7 +83,8 @@ private:
     Player& _player;
     const Rules& _rules;
     const EventCatalog& _catalog;
-    std::vector<GuildRecord> _guilds;
+    const GuildStore& _guilds;
+    const std::optional<GuildRecord> _ownGuild;
 };
 
 } // namespace GameServer

@@ -4,6 +4,8 @@
 #include "base/types/JsonWriter.h"
 #include "base/types/TimeCodecs.h"
 
+#include <algorithm>
+
 namespace GameServer {
 namespace {
 
@@ -141,6 +143,19 @@ int GuildRecord::CollectionPower() const
         power += member.power;
     }
     return power;
+}
+
+int GuildRecord::TrophiesIn(std::string_view seasonId) const
+{
+    if (season.seasonId == seasonId) {
+        return season.trophies;
+    }
+    return lastSeason.seasonId == seasonId ? lastSeason.trophies : 0;
+}
+
+bool GuildRecord::IsSample() const
+{
+    return std::ranges::all_of(members, [](const auto& entry) { return entry.value.isSample; });
 }
 
 Json GuildRecord::ToChatMemberJson(std::string_view playerId, const GuildMemberRecord& member)

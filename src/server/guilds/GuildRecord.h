@@ -97,6 +97,12 @@ struct GuildRecord
     int CollectionPower() const;
     bool IsFull(int membersMax) const { return members.Size() >= membersMax; }
 
+    /// The trophies of a season, which may be the one before: a record of another season counts none.
+    int TrophiesIn(std::string_view seasonId) const;
+
+    /// Whether none of the members is a player.
+    bool IsSample() const;
+
     std::string id;
     std::string name;
     std::string description;

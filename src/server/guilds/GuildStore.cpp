@@ -36,6 +36,16 @@ std::string SkeletonsVersion()
     return "as written and in capitals, " + Unicode::ConfusableSkeletonVersion();
 }
 
+std::vector<GuildRecord> Records(const std::vector<std::string>& texts)
+{
+    std::vector<GuildRecord> guilds;
+    guilds.reserve(texts.size());
+    for (const std::string& text : texts) {
+        guilds.push_back(GuildRecord::FromJson(Json::Parse(text)));
+    }
+    return guilds;
+}
+
 } // namespace
 
 GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
@@ -48,6 +58,7 @@ GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
                        "record TEXT NOT NULL)");
             _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
             RefreshSkeletons();
+            AddIndex();
         },
         Durability::LATER);
 }
@@ -72,11 +83,12 @@ void GuildStore::Seed(const std::vector<SampleGuild>& samples, DateTime now)
 
 std::vector<GuildRecord> GuildStore::All() const
 {
-    std::vector<GuildRecord> guilds;
-    for (const std::string& text : _store.Rows("SELECT record FROM guilds ORDER BY rowid")) {
-        guilds.push_back(GuildRecord::FromJson(Json::Parse(text)));
-    }
-    return guilds;
+    return Records(_store.Rows("SELECT record FROM guilds ORDER BY rowid"));
+}
+
+int64_t GuildStore::Count() const
+{
+    return Numbers::Parse<int64_t>(_store.Run("SELECT count(*) FROM guilds").value());
 }
 
 std::optional<GuildRecord> GuildStore::Find(std::string_view guildId) const
@@ -96,23 +108,62 @@ bool GuildStore::IsNameTaken(std::string_view name) const
 
 std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) const
 {
-    return FindOfMember(All(), playerId);
-}
-
-std::optional<GuildRecord> GuildStore::FindOfMember(const std::vector<GuildRecord>& guilds, std::string_view playerId)
-{
-    for (const GuildRecord& guild : guilds) {
+    const std::vector<std::string> texts =
+        _store.Rows("SELECT guilds.record FROM guild_members CROSS JOIN guilds ON guilds.id = guild_members.guild "
+                    "WHERE guild_members.player = ? ORDER BY guilds.rowid",
+                    {playerId});
+    // The record has the last word, should the index ever say otherwise.
+    for (GuildRecord& guild : Records(texts)) {
         if (guild.members.Contains(playerId)) {
-            return guild;
+            return std::move(guild);
         }
     }
     return std::nullopt;
+}
+
+std::vector<GuildRecord> GuildStore::AppliedToBy(std::string_view playerId) const
+{
+    return Records(_store.Rows("SELECT guilds.record FROM guild_applicants CROSS JOIN guilds ON guilds.id = "
+                               "guild_applicants.guild WHERE guild_applicants.player = ? ORDER BY guilds.rowid",
+                               {playerId}));
+}
+
+std::vector<GuildRecord> GuildStore::Samples(int count) const
+{
+    return Records(_store.Rows("SELECT guilds.record FROM guild_samples CROSS JOIN guilds ON guilds.id = "
+                               "guild_samples.guild ORDER BY guilds.rowid LIMIT CAST(? AS INTEGER)",
+                               {std::to_string(count)}));
+}
+
+std::vector<GuildRecord> GuildStore::WithArenaPointsOrOf(std::string_view playerId) const
+{
+    return Records(_store.Rows("SELECT guilds.record FROM (SELECT guild FROM guild_members WHERE pvp_points > 0 "
+                               "UNION SELECT guild FROM guild_members WHERE player = ?) AS listed "
+                               "CROSS JOIN guilds ON guilds.id = listed.guild ORDER BY guilds.rowid",
+                               {playerId}));
+}
+
+int GuildStore::SeasonPlace(const GuildRecord& guild, std::string_view seasonId) const
+{
+    const int trophies = guild.TrophiesIn(seasonId);
+    if (trophies <= 0) {
+        return 0;
+    }
+    // The guilds ahead: those with more trophies, and those with as many that came first.
+    const std::optional<std::string> ahead =
+        _store.Run("SELECT count(*) FROM guild_trophies CROSS JOIN guilds ON guilds.id = guild_trophies.guild "
+                   "WHERE guild_trophies.season = ?1 AND guild_trophies.trophies >= CAST(?3 AS INTEGER) AND "
+                   "guild_trophies.guild <> ?2 AND (guild_trophies.trophies > CAST(?3 AS INTEGER) OR "
+                   "guilds.rowid < (SELECT rowid FROM guilds WHERE id = ?2))",
+                   {seasonId, guild.id, std::to_string(trophies)});
+    return Numbers::Parse<int>(ahead.value()) + 1;
 }
 
 void GuildStore::Save(const GuildRecord& guild)
 {
     if (guild.members.IsEmpty()) {
         _store.Run("DELETE FROM guilds WHERE id = ?", {guild.id});
+        Unindex(guild.id);
         _chat.Disband(guild.id);
         return;
     }
@@ -120,6 +171,7 @@ void GuildStore::Save(const GuildRecord& guild)
     _store.Run("INSERT INTO guilds (id, record, skeleton, upper_skeleton) VALUES (?1, ?2, ?3, ?4) "
                "ON CONFLICT(id) DO UPDATE SET record = ?2, skeleton = ?3, upper_skeleton = ?4",
                {guild.id, guild.ToJson().ToText(), Unicode::ConfusableSkeleton(guild.name), UpperSkeleton(guild.name)});
+    Index(guild);
     _chat.Publish(guild);
 }
 
@@ -162,6 +214,62 @@ void GuildStore::RefreshSkeletons()
                    {Unicode::ConfusableSkeleton(name), UpperSkeleton(name), id});
     }
     _store.Run("INSERT OR REPLACE INTO guild_skeletons (id, version) VALUES (1, ?)", {version});
+}
+
+void GuildStore::AddIndex()
+{
+    const bool isOlder = !_store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'guild_members'");
+    // A member's or an applicant's guilds, by the player; and those of the members with arena points.
+    _store.Run("CREATE TABLE IF NOT EXISTS guild_members (player TEXT NOT NULL, guild TEXT NOT NULL, "
+               "pvp_points INTEGER NOT NULL, PRIMARY KEY (player, guild))");
+    _store.Run("CREATE INDEX IF NOT EXISTS guild_members_by_guild ON guild_members (guild)");
+    _store.Run("CREATE INDEX IF NOT EXISTS guild_members_with_pvp_points ON guild_members (guild) "
+               "WHERE pvp_points > 0");
+    _store.Run("CREATE TABLE IF NOT EXISTS guild_applicants (player TEXT NOT NULL, guild TEXT NOT NULL, "
+               "PRIMARY KEY (player, guild))");
+    _store.Run("CREATE INDEX IF NOT EXISTS guild_applicants_by_guild ON guild_applicants (guild)");
+    _store.Run("CREATE TABLE IF NOT EXISTS guild_samples (guild TEXT PRIMARY KEY)");
+    // A guild's trophies in its season and in the one before.
+    _store.Run("CREATE TABLE IF NOT EXISTS guild_trophies (guild TEXT NOT NULL, season TEXT NOT NULL, "
+               "trophies INTEGER NOT NULL, PRIMARY KEY (guild, season))");
+    _store.Run("CREATE INDEX IF NOT EXISTS guild_trophies_by_season ON guild_trophies (season, trophies)");
+    if (!isOlder) {
+        return;
+    }
+    for (const std::string& id : _store.Rows("SELECT id FROM guilds ORDER BY rowid")) {
+        Index(*Find(id));
+    }
+}
+
+void GuildStore::Index(const GuildRecord& guild)
+{
+    Unindex(guild.id);
+    for (const auto& [playerId, member] : guild.members) {
+        _store.Run("INSERT INTO guild_members (player, guild, pvp_points) VALUES (?, ?, ?)",
+                   {playerId, guild.id, std::to_string(member.pvpPoints)});
+    }
+    for (const auto& [applicationId, application] : guild.applications) {
+        _store.Run("INSERT OR IGNORE INTO guild_applicants (player, guild) VALUES (?, ?)",
+                   {application.playerId, guild.id});
+    }
+    if (guild.IsSample()) {
+        _store.Run("INSERT INTO guild_samples (guild) VALUES (?)", {guild.id});
+    }
+    // The season's own record is the one that counts when both name the same season.
+    for (const GuildSeasonRecord* season : {&guild.lastSeason, &guild.season}) {
+        if (!season->seasonId.empty()) {
+            _store.Run("INSERT OR REPLACE INTO guild_trophies (guild, season, trophies) VALUES (?, ?, ?)",
+                       {guild.id, season->seasonId, std::to_string(season->trophies)});
+        }
+    }
+}
+
+void GuildStore::Unindex(std::string_view guildId)
+{
+    _store.Run("DELETE FROM guild_members WHERE guild = ?", {guildId});
+    _store.Run("DELETE FROM guild_applicants WHERE guild = ?", {guildId});
+    _store.Run("DELETE FROM guild_samples WHERE guild = ?", {guildId});
+    _store.Run("DELETE FROM guild_trophies WHERE guild = ?", {guildId});
 }
 
 int GuildStore::NextNumber()

@@ -28,12 +28,23 @@ public:
     void Seed(const std::vector<SampleGuild>& samples, DateTime now);
 
     std::vector<GuildRecord> All() const;
+    int64_t Count() const;
     std::optional<GuildRecord> Find(std::string_view guildId) const;
+
+    // These find guilds by what an index of their records holds, so that a request reads the guilds it needs and not
+    // every guild.
 
     /// The guild of which the player is a member.
     std::optional<GuildRecord> FindOfMember(std::string_view playerId) const;
-    /// The same among guilds read already.
-    static std::optional<GuildRecord> FindOfMember(const std::vector<GuildRecord>& guilds, std::string_view playerId);
+    /// The guilds to which the player has applied, in the order of All.
+    std::vector<GuildRecord> AppliedToBy(std::string_view playerId) const;
+    /// The first `count` guilds, in the order of All, whose members are none of them players.
+    std::vector<GuildRecord> Samples(int count) const;
+    /// The guilds, in the order of All, of which a member has arena points, and the player's own.
+    std::vector<GuildRecord> WithArenaPointsOrOf(std::string_view playerId) const;
+    /// The guild's place among all guilds by their trophies in a season (GuildRecord::TrophiesIn), those that have as
+    /// many in the order of All; 0 for a guild that has none in it.
+    int SeasonPlace(const GuildRecord& guild, std::string_view seasonId) const;
 
     /// Whether a guild has a name that may be taken for `name` in a form in which the game shows names: confusable with
     /// it (Unicode::ConfusableSkeleton) as both are written, or in capitals, so also the same but for case. Looked up
@@ -62,6 +73,13 @@ private:
     /// Works out the skeletons of every guild's name again when they were worked out otherwise, or not at all, as by an
     /// older server or an older ICU.
     void RefreshSkeletons();
+
+    /// Makes the index of the guilds' members, applicants, samples and trophies, filled from every guild when the file
+    /// comes from an older server, which kept none.
+    void AddIndex();
+    /// Brings the index up to the guild as it is saved.
+    void Index(const GuildRecord& guild);
+    void Unindex(std::string_view guildId);
 
     PlayerStore& _store;
     GuildChat _chat;

@@ -4,6 +4,7 @@
 #include "base/types/JsonWriter.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
+#include "server/guilds/GuildStore.h"
 #include "server/guilds/GuildWarClock.h"
 #include "server/guilds/GuildWarGroup.h"
 #include "server/http/UtcText.h"
@@ -33,7 +34,7 @@ Json PlaceRewards(const std::vector<GuildWarPlaceRule>& places)
 
 } // namespace
 
-GuildWarAnswers::GuildWarAnswers(const Rules& rules, const std::vector<GuildRecord>& guilds, DateTime now)
+GuildWarAnswers::GuildWarAnswers(const Rules& rules, const GuildStore& guilds, DateTime now)
     : _rules(rules), _guilds(guilds), _now(now)
 {
 }
@@ -257,56 +258,28 @@ Json GuildWarAnswers::Progress(const GuildRecord& guild) const
 
 int GuildWarAnswers::SeasonPlace(const GuildRecord& guild) const
 {
-    return SeasonPlaceIn(_guilds, guild, GuildWarClock::SeasonIdAt(_now));
+    return _guilds.SeasonPlace(guild, GuildWarClock::SeasonIdAt(_now));
 }
 
-int GuildWarAnswers::SeasonPlaceIn(const std::vector<GuildRecord>& guilds, const GuildRecord& guild,
-                                   std::string_view seasonId)
-{
-    if (SeasonTrophies(guild, seasonId) <= 0) {
-        return 0;
-    }
-    const std::vector<const GuildRecord*> standings = SeasonStandings(guilds, seasonId);
-    const auto found = std::ranges::find(standings, guild.id, [](const GuildRecord* each) { return each->id; });
-    return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
-}
-
+/// The board is the season's standings whole, and so the one answer that reads every guild.
 Json GuildWarAnswers::SeasonBoard() const
 {
+    const std::string season = GuildWarClock::SeasonIdAt(_now);
+    std::vector<GuildRecord> standings = _guilds.All();
+    StableSortBy(standings, [&](const GuildRecord& guild) { return -guild.TrophiesIn(season); });
     Json::Array lines;
     int position = 0;
-    const std::string season = GuildWarClock::SeasonIdAt(_now);
-    for (const GuildRecord* guild : SeasonStandings(_guilds, season)) {
-        lines.push_back(Json::Members{{"_id", guild->id},
-                                      {"name", guild->name},
-                                      {"portrait", guild->icon},
-                                      {"icon", guild->icon},
+    for (const GuildRecord& guild : standings) {
+        lines.push_back(Json::Members{{"_id", guild.id},
+                                      {"name", guild.name},
+                                      {"portrait", guild.icon},
+                                      {"icon", guild.icon},
                                       {"position", ++position},
-                                      {"rankingPoints", SeasonTrophies(*guild, season)},
-                                      {"collectionPower", guild->CollectionPower()},
-                                      {"numberOfMembers", guild->members.Size()}});
+                                      {"rankingPoints", guild.TrophiesIn(season)},
+                                      {"collectionPower", guild.CollectionPower()},
+                                      {"numberOfMembers", guild.members.Size()}});
     }
     return Json::Members{{"lb", std::move(lines)}};
-}
-
-std::vector<const GuildRecord*> GuildWarAnswers::SeasonStandings(const std::vector<GuildRecord>& guilds,
-                                                                 std::string_view seasonId)
-{
-    std::vector<const GuildRecord*> standings;
-    for (const GuildRecord& guild : guilds) {
-        standings.push_back(&guild);
-    }
-    StableSortBy(standings, [&](const GuildRecord* guild) { return -SeasonTrophies(*guild, seasonId); });
-    return standings;
-}
-
-/// A record of another season counts none.
-int GuildWarAnswers::SeasonTrophies(const GuildRecord& guild, std::string_view seasonId)
-{
-    if (guild.season.seasonId == seasonId) {
-        return guild.season.trophies;
-    }
-    return guild.lastSeason.seasonId == seasonId ? guild.lastSeason.trophies : 0;
 }
 
 Json GuildWarAnswers::FighterLine(std::string_view playerId, const GuildMemberRecord& member,

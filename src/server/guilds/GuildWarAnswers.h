@@ -5,6 +5,7 @@
 
 namespace GameServer {
 
+class GuildStore;
 class GuildWarGroup;
 class Rules;
 
@@ -13,8 +14,8 @@ class Rules;
 class GuildWarAnswers
 {
 public:
-    /// `guilds` are all the server's, for the group and the season's standings.
-    GuildWarAnswers(const Rules& rules, const std::vector<GuildRecord>& guilds, DateTime now);
+    /// `guilds` are the server's, for the group and the season's standings.
+    GuildWarAnswers(const Rules& rules, const GuildStore& guilds, DateTime now);
 
     /// The same for every guild: it runs through the current month.
     Json Season() const;
@@ -42,10 +43,6 @@ public:
     /// 0 for a guild that has won no trophy this season.
     int SeasonPlace(const GuildRecord& guild) const;
 
-    /// The guild's place on the board of a season, which may be the one before: 0 with no trophy in it.
-    static int SeasonPlaceIn(const std::vector<GuildRecord>& guilds, const GuildRecord& guild,
-                             std::string_view seasonId);
-
     /// Every guild by its season trophies, as the guild leaderboard's lines.
     Json SeasonBoard() const;
 
@@ -54,13 +51,9 @@ public:
 
 private:
     Json GuildSeason(const GuildRecord& guild) const;
-    /// The most trophies first.
-    static std::vector<const GuildRecord*> SeasonStandings(const std::vector<GuildRecord>& guilds,
-                                                           std::string_view seasonId);
-    static int SeasonTrophies(const GuildRecord& guild, std::string_view seasonId);
 
     const Rules& _rules;
-    const std::vector<GuildRecord>& _guilds;
+    const GuildStore& _guilds;
     const DateTime _now;
 };
 

@@ -7,7 +7,6 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
-#include "server/guilds/GuildWarAnswers.h"
 #include "server/guilds/GuildWarGroup.h"
 #include "server/guilds/SampleWarSchedule.h"
 #include "server/players/PlayerRecord.h"
@@ -269,8 +268,7 @@ GuildPvpState GuildWarClock::MatchmakingOutcome(const GuildRecord& guild) const
     }
     GuildRecord grouped = guild;
     grouped.war.state = MATCHMAKING_OK;
-    return GuildWarGroup(grouped, _guilds.All(), _rules, _now).Opponents().empty() ? MATCHMAKING_FAILED
-                                                                                   : MATCHMAKING_OK;
+    return GuildWarGroup(grouped, _guilds, _rules, _now).Opponents().empty() ? MATCHMAKING_FAILED : MATCHMAKING_OK;
 }
 
 void GuildWarClock::MoveToCurrentSeason(GuildRecord& guild) const
@@ -284,7 +282,7 @@ void GuildWarClock::MoveToCurrentSeason(GuildRecord& guild) const
         guild.season = {.seasonId = current};
         return;
     }
-    EndSeason(guild, GuildWarAnswers::SeasonPlaceIn(_guilds.All(), guild, guild.season.seasonId), current);
+    EndSeason(guild, _guilds.SeasonPlace(guild, guild.season.seasonId), current);
 }
 
 void GuildWarClock::EndSeason(GuildRecord& guild, int place, const std::string& nextSeasonId) const
@@ -344,7 +342,7 @@ std::vector<uint32_t> GuildWarClock::SeasonRewardTables(int place, int trophies)
 /// Each guild of the group takes the trophies of its place, the sample ones too, so that the season's standings move.
 void GuildWarClock::Settle(GuildRecord& guild)
 {
-    const GuildWarGroup group(guild, _guilds.All(), _rules, guild.war.endDate);
+    const GuildWarGroup group(guild, _guilds, _rules, guild.war.endDate);
     for (GuildRecord opponent : group.Opponents()) {
         AddSeasonTrophies(opponent, group.PlaceOf(opponent.id));
         _guilds.Save(opponent);

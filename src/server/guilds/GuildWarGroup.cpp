@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
+#include "server/guilds/GuildStore.h"
 #include "server/guilds/SampleWarSchedule.h"
 
 namespace GameServer {
@@ -18,19 +19,14 @@ bool IsGrouped(GuildPvpState state)
 
 } // namespace
 
-bool IsSampleGuild(const GuildRecord& guild)
-{
-    return std::ranges::all_of(guild.members, [](const auto& entry) { return entry.value.isSample; });
-}
-
-GuildWarGroup::GuildWarGroup(const GuildRecord& own, const std::vector<GuildRecord>& guilds, const Rules& rules,
-                             DateTime now)
+GuildWarGroup::GuildWarGroup(const GuildRecord& own, const GuildStore& guilds, const Rules& rules, DateTime now)
 {
     AddOwnGuild(own, rules);
     if (IsGrouped(own.war.state)) {
         const int others = rules.IntConstant(GPVP_GUILD_COUNT) - 1;
-        for (const GuildRecord& guild : guilds) {
-            if (Count(_opponents) < others && guild.id != own.id && IsSampleGuild(guild)) {
+        // One more, in case the own guild is one of them.
+        for (const GuildRecord& guild : guilds.Samples(others + 1)) {
+            if (Count(_opponents) < others && guild.id != own.id && guild.IsSample()) {
                 AddSampleGuild(guild, own.war, rules, now);
             }
         }

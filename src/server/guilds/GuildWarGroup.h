@@ -4,6 +4,7 @@
 
 namespace GameServer {
 
+class GuildStore;
 class Rules;
 
 /// A guild's line in its war group.
@@ -36,8 +37,8 @@ struct GuildWarFighterLine
 class GuildWarGroup
 {
 public:
-    /// `guilds` are all the server's; the own guild among them is ignored in favour of `own`.
-    GuildWarGroup(const GuildRecord& own, const std::vector<GuildRecord>& guilds, const Rules& rules, DateTime now);
+    /// The other guilds are the first of `guilds`' samples; the own guild among them is ignored in favour of `own`.
+    GuildWarGroup(const GuildRecord& own, const GuildStore& guilds, const Rules& rules, DateTime now);
 
     /// In place order: the most points first.
     const std::vector<GuildWarLine>& Lines() const { return _lines; }
@@ -61,8 +62,5 @@ private:
     std::vector<GuildWarFighterLine> _fighters;
     std::vector<GuildRecord> _opponents;
 };
-
-/// A guild whose members are none of them players.
-bool IsSampleGuild(const GuildRecord& guild);
 
 } // namespace GameServer

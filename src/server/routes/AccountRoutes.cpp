@@ -66,7 +66,7 @@ void AccountRoutes::Register(RouteTable& table, PlayerStore& store, PlatformAcco
     });
 }
 
-Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord>& guilds)
+Json AccountRoutes::Login(bool offersLoginRewards, const GuildStore& guilds)
 {
     ++_record.sessionsCount;
     _record.connectedAt = _player.now;
@@ -76,16 +76,9 @@ Json AccountRoutes::Login(bool offersLoginRewards, const std::vector<GuildRecord
         _record.orderLoadout.orderToTactics.TryAdd(reference, {});
     }
 
-    Json player = DescribePlayer();
-    for (const GuildRecord& guild : guilds) {
-        // A member who logs in again finds their guild at once, and its chat at the guild hub's answer.
-        if (guild.members.Contains(_record.id)) {
-            player.Set("guildSummary", guild.ToClientJson(false, _record.id));
-        }
-    }
     HubRoutes hub(_player, _form);
     return Json::Members{
-        {"player", std::move(player)},
+        {"player", DescribePlayer()},
         {"assetBundle", Json::Members{{"assetBundleRefs", Json::Members()}}},
         {"events", EventProgress(_player, guilds).DescribeEvents()},
         {"date", DescribeDate()},

@@ -5,6 +5,7 @@
 
 namespace GameServer {
 
+class GuildStore;
 class PlatformAccounts;
 class PlayerStore;
 
@@ -17,8 +18,8 @@ public:
     static void Register(RouteTable& table, PlayerStore& store, PlatformAccounts& platform);
 
     /// The one answer that tells the client all that the player has.
-    /// `guilds` are all the guilds, for the events of the player's guild.
-    Json Login(bool offersLoginRewards, const std::vector<GuildRecord>& guilds);
+    /// `guilds` hold the player's guild, for its events. The summary of the player's guild is left to the caller.
+    Json Login(bool offersLoginRewards, const GuildStore& guilds);
 
     /// The player's record as the login gives it.
     Json DescribePlayer();

@@ -11,7 +11,7 @@ constexpr std::string_view GUILD_BOARD = "type/guild";
 } // namespace
 
 EventLeaderboardRoutes::EventLeaderboardRoutes(Player& player, const Form& form, GuildStore& guilds)
-    : Routes(player, form), _progress(player, guilds.All())
+    : Routes(player, form), _progress(player, guilds)
 {
 }
 

@@ -21,7 +21,7 @@ constexpr int SIMULATION_PRICE = 1;
 } // namespace
 
 EventRoutes::EventRoutes(Player& player, const Form& form, GuildStore& guilds)
-    : SquadRoutes(player, form), _progress(player, guilds.All())
+    : SquadRoutes(player, form), _progress(player, guilds)
 {
 }
 

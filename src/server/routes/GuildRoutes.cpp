@@ -69,17 +69,14 @@ void GuildRoutes::Register(RouteTable& table, GuildStore& guilds)
 /// The own guild comes with its war, brought up to now.
 Json GuildRoutes::DescribeHub()
 {
-    const std::vector<GuildRecord> all = _guilds.All();
-    const GuildWarAnswers war(_rules, all, _player.now);
+    const GuildWarAnswers war(_rules, _guilds, _player.now);
     Json season = war.Season();
     season.Set("gachaSale", GachaRoutes(_player, _form).Offer(_rules.guildWar.gachaOfferId));
     Json answer = Json::Members{{"season", std::move(season)}, {"ranks", Json::Members()}};
     if (std::optional<GuildRecord> guild = OwnGuild()) {
         GuildWarClock(_rules, _guilds, _player.now).Advance(*guild, _record);
-        const std::vector<GuildRecord> advanced = _guilds.All();
-        const GuildWarAnswers answers(_rules, advanced, _player.now);
-        answer.Set("guild", WithChat(*guild, answers.OwnGuild(*guild, IsManager(*guild), _record.id)));
-        answer.Set("playerWar", answers.PlayerWar(*guild, _record.id));
+        answer.Set("guild", WithChat(*guild, war.OwnGuild(*guild, IsManager(*guild), _record.id)));
+        answer.Set("playerWar", war.PlayerWar(*guild, _record.id));
         return answer;
     }
     std::vector<GuildRecord> suggestions;
@@ -203,7 +200,7 @@ Json GuildRoutes::Apply()
     }
 
     int applicationCount = 0;
-    for (GuildRecord& other : _guilds.All()) {
+    for (GuildRecord& other : _guilds.AppliedToBy(_record.id)) {
         RemoveExpiredApplications(other);
         for (const auto& [applicationId, application] : other.applications) {
             Require(application.playerId != _record.id || other.id != guild->id, ALREADY_DONE,
@@ -223,7 +220,7 @@ Json GuildRoutes::Apply()
 void GuildRoutes::CancelApplication()
 {
     const std::string& applicationId = _form.Text(RouteHelper::APPLICATION_ID);
-    for (GuildRecord& guild : _guilds.All()) {
+    for (GuildRecord& guild : _guilds.AppliedToBy(_record.id)) {
         const GuildApplicationRecord* application = guild.applications.Find(applicationId);
         if (application && application->playerId == _record.id) {
             guild.applications.Remove(applicationId);
@@ -388,7 +385,7 @@ bool GuildRoutes::IsManager(const GuildRecord& guild) const
 
 void GuildRoutes::WithdrawApplications(std::string_view playerId)
 {
-    for (GuildRecord& guild : _guilds.All()) {
+    for (GuildRecord& guild : _guilds.AppliedToBy(playerId)) {
         bool hasApplied = false;
         for (const std::string& applicationId : guild.applications.Keys()) {
             if (guild.applications.At(applicationId).playerId == playerId) {
@@ -443,7 +440,7 @@ Json GuildRoutes::Page(const std::vector<GuildRecord>& guilds) const
         {"maxPage", (count + quantity - 1) / quantity},
         {"currentPage", page},
         {"guilds", std::move(listed)},
-        {"activeGuildsCount", std::ssize(_guilds.All())},
+        {"activeGuildsCount", _guilds.Count()},
     };
 }
 

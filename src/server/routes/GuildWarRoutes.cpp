@@ -65,9 +65,8 @@ void GuildWarRoutes::Register(RouteTable& table, GuildStore& guilds, const std::
 Json GuildWarRoutes::DescribeWar()
 {
     const GuildRecord& guild = Guild();
-    const std::vector<GuildRecord> guilds = _guilds.All();
-    const GuildWarAnswers answers(_rules, guilds, _player.now);
-    const GuildWarGroup group(guild, guilds, _rules, _player.now);
+    const GuildWarAnswers answers(_rules, _guilds, _player.now);
+    const GuildWarGroup group(guild, _guilds, _rules, _player.now);
     return Json::Members{
         {"guildWar", answers.War(guild)},
         {"playerWar", answers.PlayerWar(guild, _record.id)},
@@ -78,8 +77,7 @@ Json GuildWarRoutes::DescribeWar()
 
 Json GuildWarRoutes::DescribeProgression()
 {
-    const std::vector<GuildRecord> guilds = _guilds.All();
-    return GuildWarAnswers(_rules, guilds, _player.now).Progress(Guild());
+    return GuildWarAnswers(_rules, _guilds, _player.now).Progress(Guild());
 }
 
 /// "type/guild": the guilds of the season, which every player may see.
@@ -89,8 +87,7 @@ Json GuildWarRoutes::DescribeSeasonBoard()
     if (_guilds.FindOfMember(_record.id)) {
         Guild();
     }
-    const std::vector<GuildRecord> guilds = _guilds.All();
-    return GuildWarAnswers(_rules, guilds, _player.now).SeasonBoard();
+    return GuildWarAnswers(_rules, _guilds, _player.now).SeasonBoard();
 }
 
 Json GuildWarRoutes::Enlist()
@@ -106,8 +103,7 @@ Json GuildWarRoutes::Enlist()
     Require(_player.now >= guild.war.lockedUntil, LOCKED, "The guild may not enlist again yet");
     _clock->Enlist(guild);
     Save();
-    const std::vector<GuildRecord> guilds = _guilds.All();
-    return Json::Members{{"guildWar", GuildWarAnswers(_rules, guilds, _player.now).War(guild)}};
+    return Json::Members{{"guildWar", GuildWarAnswers(_rules, _guilds, _player.now).War(guild)}};
 }
 
 /// An assignment already unlocked is refused rather than answered false, as the client counts every answer as an
@@ -196,8 +192,7 @@ Json GuildWarRoutes::EnterBattle()
     Require(!_form.Map<int, uint32_t>(RouteHelper::SOLDIERS).IsEmpty(), INVALID_CHOICE, "The squad is empty");
     SaveSoldiers(GameMode::GUILD_PVP, 0, 0);
 
-    const std::vector<GuildRecord> guilds = _guilds.All();
-    const GuildWarGroup group(Guild(), guilds, _rules, _player.now);
+    const GuildWarGroup group(Guild(), _guilds, _rules, _player.now);
     Json matches = ProposeOpponents(group, fought);
     ++fought.warLost;
     ++fought.warBattles;
@@ -231,8 +226,7 @@ Json GuildWarRoutes::PlayBattle()
     const int score = fought.score;
     Save();
 
-    const std::vector<GuildRecord> guilds = _guilds.All();
-    const GuildWarGroup group(Guild(), guilds, _rules, _player.now);
+    const GuildWarGroup group(Guild(), _guilds, _rules, _player.now);
     Json answer = _player.Reward(_rules.OpenTable(isWon ? battle.winReward : battle.loseReward));
     answer.Set("points", points);
     answer.Set("score", score);

@@ -30,6 +30,7 @@
 #include "server/Rules.h"
 #include "server/events/EventCatalog.h"
 #include "server/events/EventProgress.h"
+#include "server/guilds/GuildStore.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
@@ -93,11 +94,14 @@ protected:
     Ref<EventConfig> JoinTheRaid(int tickets, bool isMastered)
     {
         const GameServer::EventRule& raid = SampleEvent("HARBOUR_RAID");
+        // The server's own, which the player's edit reads inside its transaction.
+        const GameServer::GuildStore* guilds = nullptr;
+        Server().EditGuilds([&](GameServer::GuildStore& store) { guilds = &store; });
         Arrange([&](GameServer::Player& edited) {
             edited.record.playerLevel = raid.levelRequired;
             edited.Give(AUTOWIN_TOKEN, tickets - edited.Quantity(AUTOWIN_TOKEN));
             if (isMastered) {
-                GameServer::EventProgress progress(edited, {});
+                GameServer::EventProgress progress(edited, *guilds);
                 progress.Standing(raid).missionIdToObjectives.Set(raid.missionIds.front(), MissionObjective::ALL);
             }
         });
