@@ -1,5 +1,5 @@
-// The game server's own costs: a signed activity, many clients at once, a start with its first login, and a new
-// player's login and a signed activity as the players grow. The server
+// The game server's own costs: a signed activity, many clients at once, a start with its first login, a new player's
+// login and a signed activity as the players grow, and a member's login and a founding as the guilds grow. The server
 // plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps its players in memory, so
 // that what is timed is the server's work and not the disk's.
 //
@@ -8,6 +8,7 @@
 //   valgrind --tool=callgrind --toggle-collect='*SendActivity*' bench-server-nodebug --benchmark_filter=SignedActivity
 // and divided by the calls of SendActivity that its output counts.
 
+#include "base/math/Random.h"
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "server/Deployment.h"
@@ -224,11 +225,26 @@ void StartAndFirstLogin(benchmark::State& state)
 }
 BENCHMARK(StartAndFirstLogin)->Unit(benchmark::kMillisecond);
 
+/// The crowd of `count`, made once: of the crowds of one kind only the last asked for is kept, as each takes its room.
+template <class Kind>
+Kind& CrowdOf(int count)
+{
+    static std::unique_ptr<Kind> crowd;
+    static int made = 0;
+    if (!crowd || made != count) {
+        crowd.reset();
+        crowd = std::make_unique<Kind>(count);
+        made = count;
+    }
+    return *crowd;
+}
+
 /// Players past those whose fresh tokens the server keeps, so that each new session drops the oldest.
 constexpr int SESSIONS = FreshTokens::MOST_SESSIONS + 1'000;
 
 /// A server whose players' file holds `players` players: the last of them, up to SESSIONS, logged in as devices of
-/// their own, and those before written straight into the file, as their logins would take long.
+/// their own, which it keeps with their tokens, and those before written straight into the file, as their logins would
+/// take long.
 class Crowd
 {
 public:
@@ -239,20 +255,9 @@ public:
         server.emplace(OptionsFor(_profile));
         signingKey = Deployment(_profile.Path()).SigningKey();
         for (int session = 0; session < sessions; ++session) {
-            LogInNewDevice();
+            sessionDevices.emplace_back(signingKey, fmt::format("crowd-device-{}", ++_devices));
+            Ask(*server, sessionDevices.back(), "/api/login", sessionDevices.back().LoginForm());
         }
-    }
-
-    /// The crowd of `players`, made once: of the crowds only the last asked for is kept, as each takes its room.
-    static Crowd& Of(int players)
-    {
-        static std::unique_ptr<Crowd> crowd;
-        if (!crowd || crowd->_players != players) {
-            crowd.reset();
-            crowd = std::make_unique<Crowd>(players);
-            crowd->_players = players;
-        }
-        return *crowd;
     }
 
     /// A device that no player has yet, logged in: the login's answer.
@@ -264,6 +269,7 @@ public:
 
     std::optional<LocalServer> server;
     std::string signingKey;
+    std::vector<Device> sessionDevices;
 
 private:
     /// In one transaction, before the server opens the file.
@@ -279,14 +285,13 @@ private:
     }
 
     MemoryProfile _profile;
-    int _players = 0;
     int _devices = 0;
 };
 
 /// A new player's login, among as many players as the argument.
 void NewPlayerLogin(benchmark::State& state)
 {
-    Crowd& crowd = Crowd::Of(static_cast<int>(state.range(0)));
+    Crowd& crowd = CrowdOf<Crowd>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const HttpResponse answer = crowd.LogInNewDevice();
         if (answer.status != 200) {
@@ -296,16 +301,15 @@ void NewPlayerLogin(benchmark::State& state)
     }
 }
 
-/// One client's signed activities, among as many players as the argument.
+/// Signed activities, among as many players as the argument, each from a device drawn among the sessions: the token
+/// of one is seldom the newest, so that the fresh tokens are sought and dropped wherever they lie.
 void SignedActivityAmongPlayers(benchmark::State& state)
 {
-    Crowd& crowd = Crowd::Of(static_cast<int>(state.range(0)));
-    Device device(crowd.signingKey, "crowd-activity");
-    Ask(*crowd.server, device, "/api/login", device.LoginForm());
-    for (int round = 0; round < WARM_UP_ACTIVITIES; ++round) {
-        Ask(*crowd.server, device, ACTIVITY, device.NextActivityForm());
-    }
+    Crowd& crowd = CrowdOf<Crowd>(static_cast<int>(state.range(0)));
+    Base::Random random(state.range(0));
+    const int sessions = static_cast<int>(crowd.sessionDevices.size());
     for (auto _ : state) {
+        Device& device = crowd.sessionDevices[random.Range(0, sessions)];
         const HttpResponse answer = SendActivity(*crowd.server, device);
         if (answer.status != 200) {
             state.SkipWithError(answer.body.c_str());
@@ -321,6 +325,132 @@ BENCHMARK(NewPlayerLogin)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignedActivityAmongPlayers)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewPlayerLogin)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignedActivityAmongPlayers)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+/// Members of each guild that a server's file is given, none of whom is a player.
+constexpr int MEMBERS_OF_A_GUILD = 20;
+
+/// A server whose file holds the sample guilds and `count` guilds more, written straight into it; and the devices that
+/// its benchmarks log in.
+class GuildCrowd
+{
+public:
+    explicit GuildCrowd(int count) : _profile(fmt::format("guilds-{}", count))
+    {
+        {
+            // The first start makes the keys and the sample guilds.
+            const LocalServer first(OptionsFor(_profile));
+        }
+        WriteGuilds(count);
+        server.emplace(OptionsFor(_profile));
+        signingKey = Deployment(_profile.Path()).SigningKey();
+    }
+
+    /// A device that no player has yet, logged in.
+    Device LogInNewDevice()
+    {
+        Device device(signingKey, fmt::format("guild-device-{}", ++_devices));
+        Ask(*server, device, "/api/login", device.LoginForm());
+        return device;
+    }
+
+    /// The device's player founds a guild of a name of its own: the founding's answer.
+    HttpResponse Found(Device& device)
+    {
+        const std::string form = fmt::format("name=Founded%20{}&description=Fresh%20blood&icon=GP_03&state=0&motd=&"
+                                             "country=FR&timestamp={}",
+                                             ++_foundings, NOW.ToUnixSeconds());
+        return Ask(*server, device, "/api/player/activity/guild.create", form);
+    }
+
+    /// The device's player leaves their guild, which goes if they were its last member.
+    HttpResponse Leave(Device& device)
+    {
+        return Ask(*server, device, "/api/player/activity/guild.leave",
+                   fmt::format("timestamp={}", NOW.ToUnixSeconds()));
+    }
+
+    std::optional<LocalServer> server;
+    std::string signingKey;
+
+private:
+    /// In one transaction, while the server is closed.
+    void WriteGuilds(int count) const
+    {
+        PlayerStore store(_profile.Path() / "Server" / "players.db");
+        GuildStore guilds(store, Deployment(_profile.Path()).ChatTokenKey());
+        store.Transact([&] {
+            for (int number = 1; number <= count; ++number) {
+                GuildRecord guild;
+                guild.id = fmt::format("bench-guild-{}", number);
+                guild.name = fmt::format("Bench Guild {}", number);
+                guild.description = "Written by the benchmark";
+                guild.icon = "GP_02";
+                guild.createdAt = NOW;
+                for (int member = 1; member <= MEMBERS_OF_A_GUILD; ++member) {
+                    GuildMemberRecord record;
+                    record.username = fmt::format("Member {}", member);
+                    record.rank = member == 1 ? GuildRank::LEADER : GuildRank::SOLDIER;
+                    record.power = 1000 * member;
+                    record.createdAt = NOW;
+                    guild.members.Add(fmt::format("bench-member-{}-{}", number, member), record);
+                }
+                guilds.Save(guild);
+            }
+        });
+    }
+
+    MemoryProfile _profile;
+    int _devices = 0;
+    int _foundings = 0;
+};
+
+/// A member of a guild logs in again, among the sample guilds and as many more as the argument.
+void MemberLoginAmongGuilds(benchmark::State& state)
+{
+    GuildCrowd& crowd = CrowdOf<GuildCrowd>(static_cast<int>(state.range(0)));
+    Device device = crowd.LogInNewDevice();
+    if (crowd.Found(device).status != 200) {
+        state.SkipWithError("The founding failed");
+        return;
+    }
+    for (auto _ : state) {
+        const HttpResponse answer = Ask(*crowd.server, device, "/api/login", device.LoginForm());
+        if (answer.status != 200) {
+            state.SkipWithError(answer.body.c_str());
+            break;
+        }
+    }
+}
+
+/// A player who has just logged in founds a guild, among the sample guilds and as many more as the argument. The
+/// founder leaves it, untimed, so that the guilds stay as many.
+void FoundingAmongGuilds(benchmark::State& state)
+{
+    GuildCrowd& crowd = CrowdOf<GuildCrowd>(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Device device = crowd.LogInNewDevice();
+        state.ResumeTiming();
+        const HttpResponse answer = crowd.Found(device);
+        state.PauseTiming();
+        const HttpResponse left = crowd.Leave(device);
+        state.ResumeTiming();
+        if (answer.status != 200 || left.status != 200) {
+            state.SkipWithError((answer.status != 200 ? answer : left).body.c_str());
+            break;
+        }
+    }
+}
+
+// Each crowd serves both before the next is made.
+BENCHMARK(MemberLoginAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FoundingAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemberLoginAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FoundingAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemberLoginAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FoundingAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemberLoginAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FoundingAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 /// The chat's members of the benchmark below: those that hold the polls and write, and the honest one.
 constexpr const char* GUILD = "IRON_TIDE";
