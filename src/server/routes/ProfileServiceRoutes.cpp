@@ -1,6 +1,7 @@
 #include "server/routes/ProfileServiceRoutes.h"
 
 #include "base/json/Json.h"
+#include "base/object/FunctionRef.h"
 #include "base/text/Encodings.h"
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
@@ -116,6 +117,36 @@ Quota::Holdings ServiceHoldings(const PlayerStore& store, const std::string& sen
                                             {sender}));
     }
     return holdings;
+}
+
+/// Forgets the oldest of the messages that `condition` picks, with `arguments` bound to it.
+void ForgetOldest(PlayerStore& store, std::string_view condition, PlayerStore::Arguments arguments)
+{
+    const std::string statement = fmt::format(
+        "DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages WHERE {})", condition);
+    store.Run(statement.c_str(), arguments);
+}
+
+/// Forgets the oldest message that one bound counts: of `sender`, or of any sender when it is empty; of those that
+/// were read alone when `isRead`.
+using ForgetWithin = FunctionRef<void(std::string_view sender, bool isRead)>;
+
+/// Makes room for one more message of `sender` within one bound, whose messages `count` counts. A message that was read
+/// and kept gives way first: the sender's own when its part is full, before it is refused; then any other, and past
+/// those the oldest of the sender that has the most, as Quota judges.
+Quota::Verdict MakeRoomWithin(const Quota::Bounds& bounds, const std::string& sender,
+                              const std::function<Quota::Holdings()>& count, ForgetWithin forget)
+{
+    if (count().ofCaller >= bounds.ofOne) {
+        forget(sender, true);
+    }
+    return Quota::MakeRoom(bounds, 1, count, [&](Quota::Verdict verdict, const std::string& largest) {
+        if (verdict == Quota::Verdict::UNUSED_GIVES_WAY) {
+            forget({}, true);
+            return;
+        }
+        forget(largest, false);
+    });
 }
 
 Quota::Holdings DeviceHoldings(const PlayerStore& store)
@@ -288,25 +319,15 @@ HttpResponse ProfileServiceRoutes::SendMessage(const std::string& sender, const 
 
 void ProfileServiceRoutes::MakeRoom(const std::string& sender, const std::string& recipient)
 {
-    // A sender whose messages fill its part of the mailbox loses the oldest of them that was read before it is refused.
-    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE recipient = ? AND sender = ?",
-              {recipient, sender}) >= MOST_MESSAGES_OF_ONE_SENDER) {
-        _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
-                   "WHERE recipient = ? AND sender = ? AND read = 1)",
-                   {recipient, sender});
-    }
-    const Quota::Verdict inMailbox = Quota::MakeRoom(
-        MAILBOX, 1, [&] { return MailboxHoldings(_store, sender, recipient); },
-        [&](Quota::Verdict verdict, const std::string& largest) {
-            if (verdict == Quota::Verdict::UNUSED_GIVES_WAY) {
-                _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
-                           "WHERE recipient = ? AND read = 1)",
-                           {recipient});
+    const Quota::Verdict inMailbox = MakeRoomWithin(
+        MAILBOX, sender, [&] { return MailboxHoldings(_store, sender, recipient); },
+        [&](std::string_view of, bool isRead) {
+            if (of.empty()) {
+                ForgetOldest(_store, "recipient = ? AND read = 1", {recipient});
                 return;
             }
-            _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
-                       "WHERE recipient = ? AND sender = ?)",
-                       {recipient, largest});
+            ForgetOldest(_store, "recipient = ? AND sender = ? AND read >= CAST(? AS INTEGER)",
+                         {recipient, of, isRead ? "1" : "0"});
         });
     if (inMailbox == Quota::Verdict::TOO_MUCH_OF_ONE) {
         throw RequestError(TOO_MANY_REQUESTS,
@@ -317,22 +338,14 @@ void ProfileServiceRoutes::MakeRoom(const std::string& sender, const std::string
         throw RequestError(TOO_MANY_REQUESTS, fmt::format("The mailbox keeps {} messages already, until they are read",
                                                           MOST_MESSAGES_OF_ONE_MAILBOX));
     }
-    if (Count(_store, "SELECT count(*) FROM profile_messages WHERE sender = ?", {sender}) >= MOST_MESSAGES) {
-        _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
-                   "WHERE sender = ? AND read = 1)",
-                   {sender});
-    }
-    const Quota::Verdict inService = Quota::MakeRoom(
-        SERVICE, 1, [&] { return ServiceHoldings(_store, sender); },
-        [&](Quota::Verdict verdict, const std::string& largest) {
-            if (verdict == Quota::Verdict::UNUSED_GIVES_WAY) {
-                _store.Run("DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages "
-                           "WHERE read = 1)");
+    const Quota::Verdict inService = MakeRoomWithin(
+        SERVICE, sender, [&] { return ServiceHoldings(_store, sender); },
+        [&](std::string_view of, bool isRead) {
+            if (of.empty()) {
+                ForgetOldest(_store, "read = 1", {});
                 return;
             }
-            _store.Run(
-                "DELETE FROM profile_messages WHERE id = (SELECT min(id) FROM profile_messages WHERE sender = ?)",
-                {largest});
+            ForgetOldest(_store, "sender = ? AND read >= CAST(? AS INTEGER)", {of, isRead ? "1" : "0"});
         });
     if (inService != Quota::Verdict::FITS) {
         throw RequestError(
