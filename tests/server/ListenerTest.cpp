@@ -599,7 +599,7 @@ public:
     {
         _listener.Start(
             [this](const HttpMessage&, HeldPolls& polls) {
-                const HeldPolls::Hold hold(polls, [] {});
+                const HeldPolls::Hold hold(polls);
                 if (hold.IsHeld()) {
                     ++_held;
                     _release.WaitFor(std::chrono::seconds(30));

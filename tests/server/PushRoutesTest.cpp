@@ -34,10 +34,7 @@ struct PushService
     HttpResponse Serve(const HttpMessage& request) { return routes.Serve(request, polls); }
 
     /// Whether a poll holds each place there is.
-    bool IsFull()
-    {
-        return !HeldPolls::Hold(polls, [] {}).IsHeld();
-    }
+    bool IsFull() { return !HeldPolls::Hold(polls).IsHeld(); }
 
     PushRoutes routes;
     HeldPolls polls;

@@ -173,16 +173,10 @@ uint64_t ChatStore::ChangeCount() const
     return _changeCount;
 }
 
-void ChatStore::WaitForChange(uint64_t seen, std::chrono::milliseconds limit, const HeldPolls::Hold& hold) const
+void ChatStore::WaitForChange(uint64_t seen, std::chrono::milliseconds limit, std::stop_token letGo) const
 {
     std::unique_lock lock(_changeMutex);
-    _changed.wait_for(lock, limit, [&] { return _isStopped || _changeCount != seen || hold.IsLetGo(); });
-}
-
-void ChatStore::WakeWaits() const
-{
-    const std::scoped_lock lock(_changeMutex);
-    _changed.notify_all();
+    _changed.wait_for(lock, letGo, limit, [&] { return _isStopped || _changeCount != seen; });
 }
 
 void ChatStore::Stop()

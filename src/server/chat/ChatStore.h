@@ -2,11 +2,11 @@
 
 #include "base/json/Json.h"
 #include "server/Namespace.h"
-#include "server/http/HeldPolls.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stop_token>
 
 namespace GameServer {
 
@@ -73,12 +73,9 @@ public:
 
     uint64_t ChangeCount() const;
 
-    /// Returns at a change after `seen`, at the end of `limit`, when the store stops, or once the poll's `hold` is let
-    /// go.
-    void WaitForChange(uint64_t seen, std::chrono::milliseconds limit, const HeldPolls::Hold& hold) const;
-
-    /// Wakes every wait, so that one whose hold has been let go returns; the others wait on.
-    void WakeWaits() const;
+    /// Returns at a change after `seen`, at the end of `limit`, when the store stops, or once `letGo` is asked to stop,
+    /// as a held poll's is when it is let go.
+    void WaitForChange(uint64_t seen, std::chrono::milliseconds limit, std::stop_token letGo) const;
 
     /// Wakes every wait for good, so that the server's threads can end.
     void Stop();
@@ -92,7 +89,7 @@ private:
     const std::string _tokenKey;
 
     mutable std::mutex _changeMutex;
-    mutable std::condition_variable _changed;
+    mutable std::condition_variable_any _changed;
     uint64_t _changeCount = 0;
     bool _isStopped = false;
 };

@@ -6,7 +6,6 @@ namespace {
 /// The polls held in this process that have not been let go, the oldest first, of every listener.
 struct PollsToLetGo
 {
-    /// Taken before the lock of any wait that a `Hold::_wake` wakes, never after it.
     std::mutex mutex;
     std::list<HeldPolls::Hold*> holds;
 };
@@ -19,7 +18,7 @@ PollsToLetGo& ProcessPolls()
 
 } // namespace
 
-HeldPolls::Hold::Hold(HeldPolls& polls, std::function<void()> wake) : _polls(polls), _wake(std::move(wake))
+HeldPolls::Hold::Hold(HeldPolls& polls) : _polls(polls)
 {
     {
         const std::scoped_lock lock(_polls._mutex);
@@ -41,7 +40,7 @@ HeldPolls::Hold::~Hold()
     {
         PollsToLetGo& process = ProcessPolls();
         const std::scoped_lock lock(process.mutex);
-        if (!_isLetGo) {
+        if (!IsLetGo()) {
             process.holds.erase(_place);
         }
     }
@@ -52,15 +51,14 @@ HeldPolls::Hold::~Hold()
 const HeldPolls* HeldPolls::LetGoOldest()
 {
     PollsToLetGo& process = ProcessPolls();
-    // Under the lock, so that the oldest cannot end and go while it is woken.
+    // Under the lock, so that the oldest cannot end and go while its wait is stopped.
     const std::scoped_lock lock(process.mutex);
     if (process.holds.empty()) {
         return nullptr;
     }
     Hold& oldest = *process.holds.front();
     process.holds.pop_front();
-    oldest._isLetGo = true;
-    oldest._wake();
+    oldest._letGo.request_stop();
     return &oldest._polls;
 }
 

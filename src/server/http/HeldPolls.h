@@ -2,11 +2,10 @@
 
 #include "server/Namespace.h"
 
-#include <atomic>
 #include <cstddef>
-#include <functional>
 #include <list>
 #include <mutex>
+#include <stop_token>
 
 namespace GameServer {
 
@@ -18,7 +17,8 @@ namespace GameServer {
 ///
 /// A held poll keeps its connection's descriptor for as long as it waits. A listener of a process that has none to
 /// spare lets the poll held longest go early (`LetGoOldest`), of whichever listener holds it, since descriptors are
-/// the process's: that poll is answered as at the end of its wait, and its client asks again, as it would then.
+/// the process's: that poll is answered as at the end of its wait, and its client asks again, as it would then. A
+/// poll waits on its hold's `StopToken`, which stops the wait once it is let go.
 class HeldPolls
 {
 public:
@@ -31,9 +31,7 @@ public:
     class Hold
     {
     public:
-        /// `wake` wakes the poll's wait once it is let go. It takes the lock under which the wait looks at `IsLetGo`,
-        /// so that the poll cannot look, find it false and then wait, with the wake gone by in between.
-        Hold(HeldPolls& polls, std::function<void()> wake);
+        explicit Hold(HeldPolls& polls);
         ~Hold();
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -43,21 +41,23 @@ public:
 
         /// Once the process needs the descriptor of the poll's connection: the poll is to be answered now, with what
         /// it would be given at the end of its wait.
-        bool IsLetGo() const { return _isLetGo; }
+        bool IsLetGo() const { return _letGo.stop_requested(); }
+
+        /// Asked to stop once the poll is let go: a wait on a `std::condition_variable_any` with it ends then.
+        std::stop_token StopToken() const { return _letGo.get_token(); }
 
     private:
         friend class HeldPolls;
 
         HeldPolls& _polls;
-        const std::function<void()> _wake;
         bool _isHeld;
-        std::atomic<bool> _isLetGo = false;
+        std::stop_source _letGo;
         /// Its place among the process's polls that may be let go, while it is one.
         std::list<Hold*>::iterator _place;
     };
 
-    /// Lets go the poll that has been held longest of those in the process, and wakes it: the polls of its listener,
-    /// or null when every held poll has been let go already, or none is held.
+    /// Lets go the poll that has been held longest of those in the process, which stops its wait: the polls of its
+    /// listener, or null when every held poll has been let go already, or none is held.
     static const HeldPolls* LetGoOldest();
 
 private:

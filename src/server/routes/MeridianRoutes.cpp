@@ -382,7 +382,7 @@ MeridianRoutes::Caller MeridianRoutes::Authorize(const Form& form) const
 
 Json MeridianRoutes::Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read, HeldPolls& heldPolls)
 {
-    const HeldPolls::Hold hold(heldPolls, [this] { _chats.WakeWaits(); });
+    const HeldPolls::Hold hold(heldPolls);
     const auto deadline = std::chrono::steady_clock::now() + (hold.IsHeld() ? _pollHold : std::chrono::milliseconds());
     for (;;) {
         const uint64_t seen = _chats.ChangeCount();
@@ -393,7 +393,7 @@ Json MeridianRoutes::Hold(FunctionRef<std::optional<Json>(bool isLastTry)> read,
         if (answer) {
             return std::move(*answer);
         }
-        _chats.WaitForChange(seen, left, hold);
+        _chats.WaitForChange(seen, left, hold.StopToken());
     }
 }
 

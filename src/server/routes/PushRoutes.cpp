@@ -129,16 +129,13 @@ HttpResponse PushRoutes::Poll(std::string_view query, HeldPolls& heldPolls)
     const Form form = Form::Decode(query);
     const std::string& token = form.Text("token");
     const auto after = form.Get<int64_t>("after");
-    const HeldPolls::Hold place(heldPolls, [this] {
-        const std::scoped_lock lock(_mutex);
-        _arrived.notify_all();
-    });
+    const HeldPolls::Hold place(heldPolls);
     const int hold = place.IsHeld() ? std::clamp(form.Get<int>("wait"), 0, MAX_HOLD_SECONDS) : 0;
 
     std::unique_lock lock(_mutex);
     UseToken(token);
-    _arrived.wait_for(lock, std::chrono::seconds(hold),
-                      [&] { return _isReleased || place.IsLetGo() || !MessagesAfter(token, after).empty(); });
+    _arrived.wait_for(lock, place.StopToken(), std::chrono::seconds(hold),
+                      [&] { return _isReleased || !MessagesAfter(token, after).empty(); });
     return JsonResponse(MessagesAfter(token, after));
 }
 

@@ -80,7 +80,8 @@ private:
     Json::Array MessagesAfter(const std::string& token, int64_t sequence) const;
 
     mutable std::mutex _mutex;
-    std::condition_variable _arrived;
+    /// Also stops waiting once the poll is let go.
+    std::condition_variable_any _arrived;
 
     /// In the order registered.
     OrderedMap<std::string, Installation> _installations;
