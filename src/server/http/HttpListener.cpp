@@ -134,9 +134,6 @@ struct Reading
 
     /// The bytes of the request read so far.
     size_t received = 0;
-
-    /// The turn of the reading thread that took it in.
-    uint64_t turnTaken = 0;
 };
 
 /// How far a request that is still coming has got, from those let go first to those let go last.
@@ -282,7 +279,6 @@ private:
         std::vector<Reading> readings;
         std::vector<pollfd> watches;
         while (!_isEnding) {
-            ++_turn;
             const bool isAccepting = Clock::now() >= _acceptsPausedUntil;
             watches = {{.fd = _socket, .events = isAccepting ? short(POLLIN) : short(0)},
                        {.fd = _wake, .events = POLLIN},
@@ -423,8 +419,7 @@ private:
                 continue;
             }
             const Clock::time_point now = Clock::now();
-            readings.push_back(
-                {.connection = std::move(connection), .opened = now, .lastHeard = now, .turnTaken = _turn});
+            readings.push_back({.connection = std::move(connection), .opened = now, .lastHeard = now});
         }
     }
 
@@ -451,17 +446,17 @@ private:
         }
     }
 
-    /// Whether a connection may go for one still in the queue: one whose client has said nothing since it connected,
-    /// or has stopped (`Standing`), or has been looked at once and found silent. One taken in at this turn is no worse
-    /// than those behind it; were it let go for the next, each would be taken in and let go in turn, and none answered,
-    /// while the process has no descriptor to spare. `LetGo` takes these before it.
-    bool CanMakeRoom(const std::vector<Reading>& readings) const
+    /// Whether a connection may go for one still in the queue: one whose client has said nothing in the second since
+    /// it connected, or has stopped (`Standing`). One that has not yet had its second is no worse than those behind
+    /// it, whose clients are as slow to speak, as a phone's that has put them aside may be; were it let go for the
+    /// next, each would be taken in and let go in turn, and none answered, while the process has no descriptor to
+    /// spare. `LetGo` takes these before it.
+    static bool CanMakeRoom(const std::vector<Reading>& readings)
     {
         const Clock::time_point now = Clock::now();
         return std::ranges::any_of(readings, [&](const Reading& reading) {
             const Standing standing = StandingOf(reading, now);
-            const bool isFoundSilent = !reading.hasSpoken && reading.turnTaken < _turn;
-            return standing == Standing::SILENT || standing == Standing::STALLED || isFoundSilent;
+            return standing == Standing::SILENT || standing == Standing::STALLED;
         });
     }
 
@@ -655,8 +650,6 @@ private:
     /// The reading thread's alone: a poll of this listener has been let go to make room, and since then no connection
     /// of its own has closed nor has one been taken in.
     bool _isRoomComing = false;
-    /// The reading thread's alone: the turns of its loop so far.
-    uint64_t _turn = 0;
     std::thread _reader;
 };
 
