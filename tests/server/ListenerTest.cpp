@@ -734,6 +734,157 @@ TEST_F(ListenerTest, AProcessOutOfDescriptorsAnswersTheOldestHeldPollsEarlyForTh
     EXPECT_LE(early, LOGINS);
 }
 
+/// Push polls that each ask again as soon as they are answered with nothing, as the game's poller does, on a thread of
+/// their own, until one brings a message. The sockets of every poll that each may send are made at once, and those
+/// answered stay open, so that the process holds as many descriptors all along, whatever the server takes of those
+/// it is let free.
+class RepeatingPolls
+{
+public:
+    RepeatingPolls(int port, std::string request, size_t count, size_t mostOfEach)
+        : _port(port), _request(std::move(request)), _pollers(count)
+    {
+        for (Poller& poller : _pollers) {
+            poller.sockets.resize(mostOfEach);
+        }
+        _thread = std::thread([this] { Run(); });
+    }
+
+    ~RepeatingPolls()
+    {
+        _isDone = true;
+        _thread.join();
+    }
+
+    /// Sends the first poll of `count` more of the pollers.
+    void Begin(size_t count) { _begun += count; }
+
+    /// Polls answered with nothing, as a poll let go is: none is held to the end of its wait within a test.
+    size_t Empty() const { return _empty; }
+
+    /// The pollers that have had the message.
+    size_t Told() const { return _told; }
+
+    /// Whether one was answered with nothing more often than it may ask.
+    bool HasRunOut() const { return _hasRunOut; }
+
+private:
+    struct Poller
+    {
+        std::vector<RawClient> sockets;
+        size_t sent = 0;
+        std::string answer;
+        /// Once it has had the message, or asked as often as it may.
+        bool isOver = false;
+    };
+
+    void Run()
+    {
+        size_t started = 0;
+        std::vector<pollfd> watches;
+        while (!_isDone) {
+            for (; started < std::min<size_t>(_begun, _pollers.size()); ++started) {
+                Send(_pollers[started]);
+            }
+            watches.clear();
+            for (size_t index = 0; index < started; ++index) {
+                const Poller& poller = _pollers[index];
+                watches.push_back(
+                    {.fd = poller.isOver ? -1 : poller.sockets[poller.sent - 1].Socket(), .events = POLLIN});
+            }
+            poll(watches.data(), watches.size(), 10);
+            for (size_t index = 0; index < started; ++index) {
+                if (watches[index].revents != 0) {
+                    Receive(_pollers[index]);
+                }
+            }
+        }
+    }
+
+    void Send(Poller& poller)
+    {
+        if (poller.sent == poller.sockets.size()) {
+            _hasRunOut = true;
+            poller.isOver = true;
+            return;
+        }
+        const RawClient& client = poller.sockets[poller.sent++];
+        client.ConnectLater(_port);
+        client.Send(_request);
+        poller.answer.clear();
+    }
+
+    /// Once the server has closed the connection, the answer is whole.
+    void Receive(Poller& poller)
+    {
+        char bytes[4096];
+        const ssize_t count = recv(poller.sockets[poller.sent - 1].Socket(), bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count > 0) {
+            poller.answer.append(bytes, static_cast<size_t>(count));
+            return;
+        }
+        if (poller.answer.ends_with("\r\n\r\n[]")) {
+            ++_empty;
+            Send(poller);
+            return;
+        }
+        poller.isOver = true;
+        ++_told;
+    }
+
+    const int _port;
+    const std::string _request;
+    std::vector<Poller> _pollers;
+    std::atomic<size_t> _begun = 0;
+    std::atomic<size_t> _empty = 0;
+    std::atomic<size_t> _told = 0;
+    std::atomic<bool> _hasRunOut = false;
+    std::atomic<bool> _isDone = false;
+    std::thread _thread;
+};
+
+// Out of descriptors, held push polls that come again at once let no poll go for each other: a poll let go for one that
+// waits comes again and waits in turn, until a descriptor is free. Only the connections that are not the repeats of
+// polls make room, each at once: here the polls that had no descriptor before they were first held, and a login whose
+// client pauses between connecting and its first byte, which is answered.
+TEST_F(ListenerTest, AProcessOutOfDescriptorsLetsNoPollGoForTheRepeatsOfPollsAndAnswersALoginThatPauses)
+{
+    constexpr size_t HELD = 40;
+    constexpr size_t WAITING = 2;
+    constexpr size_t MOST_OF_EACH = 10;
+    ASSERT_TRUE(Testing::MayOpen(2 * (HELD + WAITING) * MOST_OF_EACH));
+    const std::string token = RegisterForPush();
+    const std::string poll = fmt::format("GET {}messages?token={}&after=0&wait={} HTTP/1.1\r\nHost: x\r\n\r\n",
+                                         PushRoutes::PREFIX, token, PushRoutes::MAX_HOLD_SECONDS);
+    // The players' file is open once a login has been made.
+    ASSERT_TRUE(LogIn());
+    const std::string login = LoginRequest();
+    const RawClient pausing;
+    RepeatingPolls polls(Port(), poll, HELD + WAITING, MOST_OF_EACH);
+    Server().tally.Start(PushRoutes::PREFIX);
+    polls.Begin(HELD);
+    const Clock::time_point deadline = Clock::now() + Testing::NEVER;
+    while (Server().tally.Count(PushRoutes::PREFIX) < static_cast<int>(HELD) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    {
+        const DescriptorCap cap(0);
+        polls.Begin(WAITING);
+        pausing.ConnectLater(Port());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        pausing.Send(login);
+        EXPECT_THAT(AnswerTo(pausing), testing::StartsWith("HTTP/1.1 200 "));
+        Server().Push().Push(token, Json::Members{{"title", "After the login"}}, nullptr);
+        while (polls.Told() < HELD + WAITING && !polls.HasRunOut() && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    EXPECT_EQ(polls.Told(), HELD + WAITING);
+    EXPECT_FALSE(polls.HasRunOut());
+    // One for each that waited, and for the login one for each repeat queued before it, and for itself.
+    EXPECT_LE(polls.Empty(), 2 * WAITING + 1);
+}
+
 TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)
 {
     const std::pair<std::string, int> cases[] = {

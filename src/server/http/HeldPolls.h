@@ -16,9 +16,10 @@ namespace GameServer {
 /// (`HttpListener::Handler`). Any thread may use it.
 ///
 /// A held poll keeps its connection's descriptor for as long as it waits. A listener of a process that has none to
-/// spare lets the poll held longest go early (`LetGoOldest`), of whichever listener holds it, since descriptors are
-/// the process's: that poll is answered as at the end of its wait, and its client asks again, as it would then. A
-/// poll waits on its hold's `StopToken`, which stops the wait once it is let go.
+/// spare for a connection that waits, and is not a poll asking again, lets the poll held longest go early
+/// (`LetGoOldest`), of whichever listener holds it, since descriptors are the process's: that poll is answered as at
+/// the end of its wait, and its client asks again, as it would then. A poll waits on its hold's `StopToken`, which
+/// stops the wait once it is let go.
 class HeldPolls
 {
 public:

@@ -5,6 +5,7 @@
 #include "base/tasks/WorkerPool.h"
 #include "server/http/HttpConnection.h"
 #include "server/http/IncomingRequest.h"
+#include "server/http/RepeatsToCome.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -166,6 +167,18 @@ bool IsOutOfDescriptors(int error)
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
+/// The connections that wait in a listening socket's queue to be taken in, which Linux gives for a listening socket in
+/// the field of its TCP information that counts a connection's unacknowledged segments.
+uint64_t QueuedConnections(int socket)
+{
+    tcp_info info = {};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) {
+        return 0;
+    }
+    return info.tcpi_unacked;
+}
+
 /// The descriptors that a process serving two listeners may hold at once: for each, its connections still being read
 /// and one for each request that its lanes serve; and the game's own files, libraries and devices beside them.
 constexpr rlim_t DESCRIPTORS_WANTED =
@@ -186,8 +199,8 @@ void MakeRoomForDescriptors()
     if (limit.rlim_cur < DESCRIPTORS_WANTED) {
         Console::Warning(
             fmt::format("The server may open {} descriptors, fewer than the {} its bounds need: past them, "
-                        "new connections wait until one closes, and the polls held longest are answered early "
-                        "to make room",
+                        "new connections wait until one closes or one silent for a second goes, and the polls held "
+                        "longest are answered early to make room for any but a poll that asks again",
                         limit.rlim_cur, DESCRIPTORS_WANTED));
     }
 }
@@ -407,11 +420,13 @@ private:
             _isShortOfDescriptors = false;
             _isRoomComing = false;
             if (socket < 0 && errno == ECONNABORTED) {
+                ++_taken;
                 continue;
             }
             if (socket < 0) {
                 return;
             }
+            ++_taken;
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             std::unique_ptr<HttpConnection> connection = Accept(socket);
@@ -423,17 +438,25 @@ private:
         }
     }
 
-    /// While no connection still coming may go for one in the queue, a held poll is answered before the end of its
-    /// wait, as it would be then, the one held longest in the process first: its client asks again at once, on a
-    /// connection that queues behind those that were waiting. The next accept comes as soon as a connection of this
-    /// listener closes; until then, no other poll of its own goes for the same room.
+    /// While no connection still coming may go for one in the queue, and one waits there that is not a poll's repeat,
+    /// a held poll is answered before the end of its wait, as it would be then, the one held longest in the process
+    /// first: its client asks again at once, on a connection that queues behind those that were waiting, and that
+    /// lets no other poll go in turn (`RepeatsToCome`). With nothing but repeats in the queue, no poll goes: each is
+    /// taken in once a connection closes, as a held poll's wait ends. The next accept comes as soon as a connection of
+    /// this listener closes; until then, no other poll of its own goes for the same room.
     void WaitForRoom()
     {
         _isShortOfDescriptors = true;
-        if (!_isRoomComing) {
+        if (!_isRoomComing && IsOtherThanRepeatsQueued()) {
             _isRoomComing = HeldPolls::LetGoOldest() == &heldPolls;
         }
         _acceptsPausedUntil = Clock::now() + ACCEPT_PAUSE;
+    }
+
+    bool IsOtherThanRepeatsQueued()
+    {
+        const uint64_t queued = QueuedConnections(_socket);
+        return queued > _repeats.Queued(_taken, queued, Clock::now());
     }
 
     /// Wakes the reading thread when new connections wait for a descriptor, which the connection has just given back.
@@ -568,8 +591,9 @@ private:
             return;
         }
         const HttpMessage& message = reading.request.Message();
-        _lanes.at(static_cast<size_t>(LaneOf(message)))->Add([this, connection, message]() mutable {
-            Answer(*connection, message);
+        const HttpLane lane = LaneOf(message);
+        _lanes.at(static_cast<size_t>(lane))->Add([this, connection, message, lane]() mutable {
+            Answer(*connection, message, lane == HttpLane::LONG_POLL);
             CloseAnswered(connection);
         });
     }
@@ -584,9 +608,13 @@ private:
         }
     }
 
-    void Answer(HttpConnection& connection, const HttpMessage& request)
+    /// A poll's client asks again as soon as it has its answer.
+    void Answer(HttpConnection& connection, const HttpMessage& request, bool isPoll)
     {
         const HttpResponse response = Handle(request);
+        if (isPoll) {
+            _repeats.Expect(_taken, QueuedConnections(_socket), Clock::now());
+        }
         connection.BeginAnswer(Clock::now() + std::chrono::seconds(REQUEST_SECONDS));
         switch (response.outcome) {
         case HttpOutcome::FINISHED:
@@ -650,6 +678,9 @@ private:
     /// The reading thread's alone: a poll of this listener has been let go to make room, and since then no connection
     /// of its own has closed nor has one been taken in.
     bool _isRoomComing = false;
+    /// The connections taken from the queue so far, which the reading thread alone counts.
+    std::atomic<uint64_t> _taken = 0;
+    RepeatsToCome _repeats;
     std::thread _reader;
 };
 
