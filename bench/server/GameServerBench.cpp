@@ -1,7 +1,9 @@
 // The game server's own costs: a signed activity, many clients at once, a start with its first login, a new player's
 // login and a signed activity as the players grow, and a member's login and a founding as the guilds grow. The server
 // plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps its players in memory, so
-// that what is timed is the server's work and not the disk's.
+// that what is timed is the server's work and not the disk's. Held polls at the descriptor limit are measured on the
+// server's own program in a process of its own (HALBERD_SERVER names another, such as an older build's):
+//   ./dev bench server --benchmark_filter=HeldPollsAtTheDescriptorLimit
 //
 // Instructions are counted with callgrind, the activity's alone, on a copy of the program without its debugging
 // information (`objcopy --strip-debug`), which valgrind cannot read:
@@ -11,6 +13,7 @@
 #include "base/math/Random.h"
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
+#include "platform/notifications/PushClient.h"
 #include "server/Deployment.h"
 #include "server/FreshTokens.h"
 #include "server/LocalServer.h"
@@ -19,18 +22,30 @@
 #include "server/http/HttpListener.h"
 #include "server/players/Player.h"
 #include "server/players/PlayerStore.h"
+#include "server/routes/PushRoutes.h"
 #include "support/server/ChatClient.h"
 
+#include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <future>
 #include <httplib.h>
 #include <memory>
+#include <netinet/in.h>
 #include <optional>
+#include <poll.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -525,6 +540,315 @@ void HonestChatWriteBesideHeldPolls(benchmark::State& state)
     // The server ends with the polls still held, and answers each as it goes.
 }
 BENCHMARK(HonestChatWriteBesideHeldPolls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The server's own program, built beside this one, or the one that HALBERD_SERVER names, such as an older build's
+/// to measure against.
+std::filesystem::path ServerProgram()
+{
+    const char* program = std::getenv("HALBERD_SERVER");
+    return program ? program : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "halberd-server";
+}
+
+/// `halberd-server` in a process of its own, on a profile in memory and any free port, that may hold at most
+/// `descriptors` open at once, as under `ulimit -n`; it is interrupted as it ends.
+class ServerProcess
+{
+public:
+    ServerProcess(const MemoryProfile& profile, rlim_t descriptors)
+    {
+        const std::string program = ServerProgram().string();
+        const std::string folder = profile.Path().string();
+        const std::string content = ContentFolder().string();
+        std::array<const char*, 8> arguments = {
+            program.c_str(), "--profile", folder.c_str(), "--content", content.c_str(), "--port", "0", nullptr};
+        rlimit limit = {};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::min(descriptors, limit.rlim_max);
+        limit.rlim_max = limit.rlim_cur;
+        std::array<int, 2> output = {};
+        if (pipe2(output.data(), O_CLOEXEC) != 0) {
+            throw std::runtime_error("No pipe for the server's output");
+        }
+        // Only what may be called between fork and exec in a process of many threads.
+        _pid = fork();
+        if (_pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            setrlimit(RLIMIT_NOFILE, &limit);
+            execv(arguments[0], const_cast<char* const*>(arguments.data()));
+            _exit(127);
+        }
+        close(output[1]);
+        _url = ReadUrl(output[0]);
+        close(output[0]);
+        if (_url.empty()) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+            throw std::runtime_error("The server did not start: " + program);
+        }
+    }
+
+    ~ServerProcess()
+    {
+        if (_pid > 0) {
+            kill(_pid, SIGINT);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    int Port() const { return std::stoi(_url.substr(_url.rfind(':') + 1)); }
+
+    /// What it has spent so far, in the kernel and out of it.
+    double ProcessorSeconds() const
+    {
+        std::ifstream stat(fmt::format("/proc/{}/stat", _pid));
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // The fields after the program's name, which may hold spaces, in parentheses: the user's and the system's
+        // times are the 12th and 13th.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped) {
+            fields >> field;
+        }
+        double user = 0;
+        double system = 0;
+        fields >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    /// The address of its line "Serving at http://127.0.0.1:4711/", or nothing once it has ended without one.
+    static std::string ReadUrl(int output)
+    {
+        constexpr std::string_view SERVING = "Serving at ";
+        std::string said;
+        char bytes[256];
+        for (ssize_t count; (count = read(output, bytes, sizeof bytes)) > 0;) {
+            said.append(bytes, static_cast<size_t>(count));
+            const size_t start = said.find(SERVING);
+            const size_t end = start == std::string::npos ? start : said.find('\n', start);
+            if (end != std::string::npos) {
+                return said.substr(start + SERVING.size(), end - start - SERVING.size());
+            }
+        }
+        return "";
+    }
+
+    pid_t _pid = -1;
+    std::string _url;
+};
+
+/// A socket connected to the port on this machine, or -1.
+int ConnectTo(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (socket >= 0 && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Push installations that each hold a poll and ask again as soon as it is answered, as the game's poller does, on a
+/// thread of their own for as long as they live, and what became of their polls.
+class Pollers
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int HOLD_SECONDS = Engine::PushClient::POLL_HOLD_SECONDS;
+
+    Pollers(int port, size_t count) : _port(port)
+    {
+        httplib::Client client("127.0.0.1", port);
+        for (size_t index = 0; index < count; ++index) {
+            const std::string body = fmt::format(R"({{"installation": "bench-poller-{}"}})", index);
+            const httplib::Result answer =
+                client.Post(std::string(PushRoutes::PREFIX) + "register", body, "application/json");
+            if (!answer || answer->status != 200) {
+                throw std::runtime_error("A poller could not register");
+            }
+            const std::string token = Json::Parse(answer->body).At("token").AsText();
+            _polls.push_back(
+                {.request = fmt::format("GET {}messages?token={}&after=0&wait={} HTTP/1.1\r\nHost: x\r\n\r\n",
+                                        PushRoutes::PREFIX, token, HOLD_SECONDS)});
+        }
+        _thread = std::thread([this] { Run(); });
+    }
+
+    ~Pollers()
+    {
+        _isDone = true;
+        _thread.join();
+    }
+
+    Pollers(const Pollers&) = delete;
+    Pollers& operator=(const Pollers&) = delete;
+
+    /// Polls answered with nothing before their hold was over, and at its end or with a message.
+    std::atomic<int> early = 0;
+    std::atomic<int> answered = 0;
+    /// Connections refused, reset or hung up on without an answer.
+    std::atomic<int> failed = 0;
+    /// The longest that a poll took to be answered, from its sending, waiting for a descriptor as it may.
+    std::atomic<Clock::duration> longest = {};
+
+private:
+    struct Poll
+    {
+        std::string request;
+        int socket = -1;
+        Clock::time_point sent;
+        std::string answer;
+    };
+
+    void Run()
+    {
+        for (Poll& poll : _polls) {
+            Send(poll);
+        }
+        std::vector<pollfd> watches(_polls.size());
+        while (!_isDone) {
+            for (size_t index = 0; index < _polls.size(); ++index) {
+                watches[index] = {.fd = _polls[index].socket, .events = POLLIN};
+            }
+            ::poll(watches.data(), watches.size(), 100);
+            for (size_t index = 0; index < _polls.size(); ++index) {
+                Poll& poll = _polls[index];
+                if (poll.socket < 0) {
+                    Send(poll);
+                } else if (watches[index].revents != 0 && Receive(poll)) {
+                    Judge(poll);
+                    Send(poll);
+                }
+            }
+        }
+        for (const Poll& poll : _polls) {
+            close(poll.socket);
+        }
+    }
+
+    void Send(Poll& poll)
+    {
+        close(poll.socket);
+        poll.socket = ConnectTo(_port);
+        poll.sent = Clock::now();
+        poll.answer.clear();
+        if (poll.socket < 0 || send(poll.socket, poll.request.data(), poll.request.size(), MSG_NOSIGNAL) < 0) {
+            ++failed;
+        }
+    }
+
+    /// Whether the answer is whole: the server has closed the connection after it.
+    static bool Receive(Poll& poll)
+    {
+        char bytes[4096];
+        const ssize_t count = recv(poll.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count > 0) {
+            poll.answer.append(bytes, static_cast<size_t>(count));
+        }
+        return count == 0 || (count < 0 && errno != EAGAIN);
+    }
+
+    void Judge(const Poll& poll)
+    {
+        const Clock::duration taken = Clock::now() - poll.sent;
+        longest = std::max(longest.load(), taken);
+        const size_t body = poll.answer.find("\r\n\r\n");
+        if (!poll.answer.starts_with("HTTP/1.1 200 ") || body == std::string::npos) {
+            ++failed;
+        } else if (poll.answer.substr(body + 4) == "[]" && taken < std::chrono::seconds(HOLD_SECONDS)) {
+            ++early;
+        } else {
+            ++answered;
+        }
+    }
+
+    const int _port;
+    std::vector<Poll> _polls;
+    std::atomic<bool> _isDone = false;
+    std::thread _thread;
+};
+
+/// A login of a new device whose client connects, pauses before its first byte, as one that a busy phone puts aside,
+/// and then sends it whole: whether it was answered.
+bool LogInAfterAPause(int port, const std::string& signingKey, int device, std::chrono::milliseconds pause)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::string body = fmt::format("guid=bench-login-{}&timestamp={}", device,
+                                         std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    const std::string request = fmt::format(
+        "POST /api/login HTTP/1.1\r\nHost: x\r\nSignature: {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+        Base64::Encode(Crypto::HmacSha256(signingKey, body)), FORM_TYPE, body.size(), body);
+    const int socket = ConnectTo(port);
+    if (socket < 0) {
+        return false;
+    }
+    std::this_thread::sleep_for(pause);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd watch = {.fd = socket, .events = POLLIN};
+    char bytes[64] = {};
+    // As long as the game waits for a request's answer.
+    const auto bound = static_cast<int>(HttpTimeouts{}.total * 1000);
+    const bool isAnswered = poll(&watch, 1, bound) == 1 && recv(socket, bytes, sizeof bytes - 1, 0) > 0 &&
+                            std::string_view(bytes).starts_with("HTTP/1.1 200 ");
+    close(socket);
+    return isAnswered;
+}
+
+/// The real server in a process of its own that may open as many descriptors as the first argument, with as many push
+/// polls as the second that ask again at once, as the game's poller does, and twenty logins that each pause 0.3 s
+/// between connecting and their first byte, ten seconds in: over 45 seconds, the polls answered early, before their
+/// hold was over, and those of them before the logins came; those answered at the end of their hold; the longest that
+/// one took; the server's processor time; and the logins answered. 256 descriptors leave 244 polls almost none to
+/// spare, and 300 too few.
+void HeldPollsAtTheDescriptorLimit(benchmark::State& state)
+{
+    constexpr int LOGINS = 20;
+    constexpr auto LOGINS_AFTER = std::chrono::seconds(10);
+    constexpr auto RUN = std::chrono::seconds(45);
+    constexpr auto PAUSE = std::chrono::milliseconds(300);
+    const MemoryProfile profile("descriptors");
+    for (auto _ : state) {
+        const ServerProcess server(profile, static_cast<rlim_t>(state.range(0)));
+        const std::string signingKey = Deployment(profile.Path()).SigningKey();
+        const double spentBefore = server.ProcessorSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<Pollers> pollers(std::in_place, server.Port(), static_cast<size_t>(state.range(1)));
+        std::this_thread::sleep_until(start + LOGINS_AFTER);
+        state.counters["earlyBeforeLogins"] = pollers->early.load();
+        std::atomic<int> logins = 0;
+        std::vector<std::thread> clients;
+        for (int device = 0; device < LOGINS; ++device) {
+            clients.emplace_back(
+                [&, device] { logins += LogInAfterAPause(server.Port(), signingKey, device, PAUSE) ? 1 : 0; });
+        }
+        for (std::thread& client : clients) {
+            client.join();
+        }
+        std::this_thread::sleep_until(start + RUN);
+        const double spent = server.ProcessorSeconds() - spentBefore;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["early"] = pollers->early.load();
+        state.counters["answered"] = pollers->answered.load();
+        state.counters["failed"] = pollers->failed.load();
+        state.counters["longestPollSeconds"] = std::chrono::duration<double>(pollers->longest.load()).count();
+        state.counters["logins"] = logins.load();
+        state.counters["serverCpuSeconds"] = spent;
+        pollers.reset();
+    }
+}
+BENCHMARK(HeldPollsAtTheDescriptorLimit)
+    ->Args({256, 244})
+    ->Args({256, 300})
+    ->Args({8192, 244})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace
 } // namespace GameServer
