@@ -6,6 +6,7 @@
 #include "content-tool/game/SoundEventChecks.h"
 #include "engine/scene/Component.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "support/TestPaths.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestContent.h"
 
@@ -308,6 +309,62 @@ TEST_F(GameDataCompilerTest, RefusesAWordThatALanguagesTextsDoNotUse)
                     "Texts/B.texts.yaml:8:3: error: The en-US text of RUNS says 'auto-win', where its texts "
                     "say 'clear'",
                     "Texts/B.texts.yaml:5:3: error: The zh-CN text of YOURS says '您', where its texts say '你'"));
+}
+
+/// The game's own list keeps out the terms that its texts once used beside the glossary's: the soldier's item named
+/// otherwise, the clear called a simulation or its first win a first clear, a harbour "unchained", a guild joined
+/// that reads as being joined.
+TEST_F(GameDataCompilerTest, TheGamesRefusedWordsKeepOutTheTermsThatItsTextsOnceUsed)
+{
+    const std::string game = Files::Read(Testing::SourcePath("content/game-data.yaml"));
+    const std::string gameData = "tables: JSON\ntexts: Texts\n" + game.substr(game.find("refusedWords:"));
+    const struct
+    {
+        const char* language;
+        const char* culture;
+        const char* text;
+        const char* word;
+    } CASES[] = {
+        {"en", "en-US", "Look for her tokens to bring her into the squad.", "token"},
+        {"en", "en-US", "FIRST CLEAR", "first clear"},
+        {"en", "en-US", "Win the objectives to unlock its simulation.", "simulation"},
+        {"fr", "fr-FR", "Cherchez ses jetons", "jeton"},
+        {"fr", "fr-FR", "Débloquez sa simulation", "simulation"},
+        {"es", "es-ES", "Busca sus fichas", "ficha"},
+        {"es", "es-ES", "Desbloquea su simulación", "simulación"},
+        {"de", "de-DE", "Der Tithe hat den Hafen abgekettet.", "abgekettet"},
+        {"de", "de-DE", "Schalte ihre Simulation frei", "Simulation"},
+        {"it", "it-IT", "Cerca i suoi gettoni", "getton"},
+        {"it", "it-IT", "Sbloccane la simulazione", "simulazione"},
+        {"pt", "pt-BR", "Procure as fichas dele", "ficha"},
+        {"pt", "pt-BR", "Libere a simulação", "simulação"},
+        {"ja", "ja-JP", "トークンを集めて", "トークン"},
+        {"ja", "ja-JP", "シミュレーションを解放", "シミュレーション"},
+        {"ko", "ko-KR", "토큰을 모아", "토큰"},
+        {"ko", "ko-KR", "시뮬레이션을 해금", "시뮬레이션"},
+        {"zh-TW", "zh-TW", "收集他的代幣", "代幣"},
+        {"zh-TW", "zh-TW", "即可解鎖模擬", "模擬"},
+        {"zh-CN", "zh-CN", "收集他的代币", "代币"},
+        {"zh-CN", "zh-CN", "即可解锁模拟", "模拟"},
+        {"ru", "ru-RU", "МАРРОУ ВСТУПАЕТ В ГИЛЬДИЮ.", "вступает в гильдию"},
+        {"ru", "ru-RU", "Марроу покидает гильдию.", "покидает гильдию"},
+        {"ru", "ru-RU", "Откройте её симуляцию", "симуляц"},
+    };
+    std::string texts;
+    for (int index = 0; index < std::ssize(CASES); ++index) {
+        const auto& [language, culture, text, word] = CASES[index];
+        const std::string english = std::string_view(language) == "en" ? text : "Planted";
+        texts += fmt::format("PLANTED_{}:\n  en: \"{}\"\n", index, english);
+        if (english != text) {
+            texts += fmt::format("  {}: \"{}\"\n", language, text);
+        }
+    }
+    const std::vector<std::string> errors = Build({{"game-data.yaml", gameData}, {"Texts/B.texts.yaml", texts}});
+    for (int index = 0; index < std::ssize(CASES); ++index) {
+        const auto& [language, culture, text, word] = CASES[index];
+        const std::string refusal = fmt::format("The {} text of PLANTED_{} says '{}'", culture, index, word);
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(refusal))) << text;
+    }
 }
 
 TEST_F(GameDataCompilerTest, RefusesAKeyInATemplateUntilItHasEnglish)

@@ -55,7 +55,7 @@ TEST_F(SpecialMessageWidgetTest, EachEventHasItsTextWithTheNameAsItIs)
     };
     const Case cases[] = {
         {"SYSTEM_JOIN", "p1", "<color=#2FD2EE>Marrow #1001 JOINED THE GUILD.</color>", true},
-        {"SYSTEM_REQUEST_COMPLETED", "p1", "<color=#2FD2EE>Marrow #1001 RECEIVED EVERY TOKEN ASKED FOR.</color>", true},
+        {"SYSTEM_REQUEST_COMPLETED", "p1", "<color=#2FD2EE>Marrow #1001 RECEIVED EVERY TAG ASKED FOR.</color>", true},
         {"SYSTEM_WAR_ENDED", "3", "<color=#FFB22E>THE WAR IS OVER: THE GUILD FINISHED IN POSITION 3.</color>", false},
         {"SYSTEM_WAR_ENDED", "0", "", false},
         {"SYSTEM_WAR_ENDED", "third", "", false},
