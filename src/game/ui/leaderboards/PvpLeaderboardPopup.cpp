@@ -84,7 +84,8 @@ bool PvpLeaderboardPopup::IsPlayersTier(int index) const
 }
 
 /// The elite's tiers first, each under the elite rank's look, then every rank that gives something, from the highest
-/// down. The player's line stands out: their tier, or else their rank.
+/// down. The player's line stands out: their tier, or else their rank. Each rank is named as the arena names it, in
+/// the player's language: the season's own name is the English one.
 void PvpLeaderboardPopup::RefreshSeasonReward()
 {
     _feedbackText->Owner().SetActive(true);
@@ -122,7 +123,8 @@ void PvpLeaderboardPopup::RefreshSeasonReward()
             Unicode::ToUpper("MINIMUM_POINTS_FOR_RANK"_key.Replace("{:Quantity}", std::to_string((*rank)->points)));
         GetRewardLine(line++).SetContent(
             isMine, AssetBundlesHelper::LoadSpriteOrNone((*rank)->GetIconPath(GameMode::PVP, true)),
-            Unicode::ToUpper((*rank)->name), description, 0, 0, sprites, quantities, itemIds);
+            LocalizationKey((*rank)->LocalizationFriendlyName()).ToUpper(), description, 0, 0, sprites, quantities,
+            itemIds);
     }
     _rewardLinePool->EndOfRefresh(line);
 }

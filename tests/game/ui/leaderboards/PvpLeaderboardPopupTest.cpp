@@ -7,7 +7,9 @@
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/events/EventModel.h"
 #include "game/data/leaderboards/LeaderboardModels.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/pvp/PvpRank.h"
@@ -96,6 +98,16 @@ TEST_F(PvpLeaderboardPopupTest, AnElitePlayerBeyondTheTiersHasTheEliteRanksLineM
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[2], "GOLD II 4 - 10");
     EXPECT_EQ(lines[3], "GOLD II*");
+}
+
+/// The ranks' lines name them in the player's language, as the elite's tiers and the other boards do.
+TEST_F(PvpLeaderboardPopupTest, TheRewardsNameTheRanksInThePlayersLanguage)
+{
+    Get<LocalizationModel>().SetCulture(CultureHelper::FR_FR);
+    Get<LocalizationModel>().AddContent(ReadSampleTexts(CultureHelper::FR_FR));
+    IPopup& popup = Open(std::nullopt);
+    EXPECT_EQ(RewardLines(popup), (std::vector<std::string>{"OR II 1", "OR II 2 - 3", "OR II 4 - 10", "OR II", "OR I",
+                                                            "ARGENT II", "ARGENT I", "BRONZE II", "BRONZE I*"}));
 }
 
 TEST_F(PvpLeaderboardPopupTest, TheEliteTabListsTheElitesPlayersWithTheViewersOwnLine)
