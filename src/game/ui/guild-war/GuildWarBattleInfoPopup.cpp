@@ -1,5 +1,4 @@
 #include "game/ui/guild-war/GuildWarBattleInfoPopup.h"
-#include "game/helpers/text/LocalizationHelper.h"
 
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
@@ -32,6 +31,9 @@ namespace Halberd {
 namespace {
 
 constexpr float FLOATING_TEXT_SECONDS = 1;
+
+/// Between the sub-title's label and the battle's points, in every language.
+constexpr char POINTS_SEPARATOR[] = " : ";
 
 std::string BattleLabel(int battleIndex)
 {
@@ -169,8 +171,7 @@ void GuildWarBattleInfoPopup::RefreshBattle()
     }
     const GuildPvpBattleConfig& battle = war->battles[_selectedTileIndex];
     _battleTitle->SetText(BattleLabel(_selectedTileIndex));
-    _battleSubTitle->SetText(
-        LocalizationHelper::WithLabel("GUILD_PVP_POINTS_TAB"_key.Get(), std::to_string(battle.pointsPerWin)));
+    _battleSubTitle->SetText("GUILD_PVP_POINTS_TAB"_key.Get() + POINTS_SEPARATOR + std::to_string(battle.pointsPerWin));
     _battleDescription->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.Get());
     const std::vector<uint32_t> orderIds = battle.OrderIds();
     const int shown = static_cast<int>(orderIds.size()) - battle.ordersHidden;

@@ -1,15 +1,20 @@
 #include "engine/scene/Scenes.h"
+#include "framework/core/GameParts.h"
+#include "framework/popups/IPopup.h"
+#include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild/war/GuildPvpLeaderboards.h"
 #include "game/data/guild/war/GuildPvpPlayerConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/states/GuildStates.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/kit/toolkit/text/CustomText.h"
+#include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
@@ -110,6 +115,37 @@ TEST_F(GuildWarChoice, TheFightIsLockedForASpectatorWithoutLivesOrWithEveryBattl
         EXPECT_EQ(Object("Root/Header/SubTitle").IsActiveSelf(), !test.isSpectator);
         States().ChangeState<GuildHUBState>();
         RunFrames(2);
+    }
+}
+
+/// A battle's points follow their label after a spaced colon, whatever the language.
+TEST_F(GuildWarChoice, TheBattlesPopupGivesABattlesPointsAfterTheirLabel)
+{
+    GuildPvpBattleConfig battle;
+    battle.pointsPerWin = 100;
+    Get<GuildModel>().ownGuild->war->battles = {battle};
+    const struct
+    {
+        const CultureInfoEx& culture;
+        std::string subTitle;
+    } CASES[] = {
+        {CultureHelper::EN_US, "Points : 100"},
+        {CultureHelper::FR_FR, "Points : 100"},
+        {CultureHelper::DE_DE, "Punkte : 100"},
+        {CultureHelper::JA_JP, "ポイント : 100"},
+    };
+    LoadPopups();
+    Enter();
+    for (const auto& [culture, subTitle] : CASES) {
+        SCOPED_TRACE(culture.name);
+        UseSampleTexts(culture);
+        Tap(Object("Root/Battles"));
+        ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+        RunSeconds(1);
+        IPopup& popup = *Game::Instance().popup.CurrentPopup();
+        EXPECT_EQ(popup.Owner().Find("Root/Battle/SubTitle")->RequireComponent<CustomText>().GetText(), subTitle);
+        popup.Close();
+        ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() == nullptr; }));
     }
 }
 
