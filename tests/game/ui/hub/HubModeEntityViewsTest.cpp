@@ -9,6 +9,8 @@
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpModel.h"
+#include "game/data/pvp/PvpRank.h"
 #include "game/data/session/UIModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/flow/states/ApplicationStateProxyService.h"
@@ -226,6 +228,23 @@ TEST_F(HubSigns, TheRowsNamesShareOneSizeAndTheWarsPhaseStandsWholeInEveryLangua
             RunFrames(2);
             EXPECT_EQ(phase.GetLayout().GetFault(), TextLayout::Fault::NONE) << phase.GetText();
         }
+    }
+}
+
+/// The arena's sign names the player's rank in capitals, in the player's language, as every other screen does.
+TEST_F(HubSigns, TheArenasSignNamesThePlayersRankInCapitals)
+{
+    Get<PvpModel>().currentRank->name = "Bronze I";
+    const struct
+    {
+        const CultureInfoEx& culture;
+        std::string seen;
+    } CASES[] = {{CultureHelper::EN_US, "BRONZE I"}, {CultureHelper::RU_RU, "БРОНЗА I"}};
+    for (const auto& [culture, seen] : CASES) {
+        SCOPED_TRACE(culture.name);
+        UseSampleTexts(culture);
+        EnterHub();
+        EXPECT_EQ(Sign("Pvp").Find("Season/Rank")->RequireComponent<CustomText>().SeenText(), seen);
     }
 }
 
