@@ -9,6 +9,7 @@
 #include "game/data/guild/war/GuildPvpSeasonConfig.h"
 #include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
 #include "game/data/guild/war/GuildPvpWarConfig.h"
+#include "game/data/hub/NetworkHubResponseModel.h"
 #include "game/data/leaderboards/LeaderboardRecords.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -192,6 +193,34 @@ TEST_F(GuildWarRoutesTest, OnlyAManagerOfAGuildOfFiveEnlistsItOnceAndTheHubThenS
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->id, OWN_GUILD);
     EXPECT_EQ(summary->warState, GuildPvpState::ENLISTMENT);
+}
+
+/// The game's hub takes the own guild from its own answer, and its guild entry counts down to the end of the war's
+/// phase: that answer gives the guild as the guild's hub does, with its war.
+TEST_F(GuildWarRoutesTest, TheGamesHubLearnsTheWarsPhaseAndItsEnd)
+{
+    FoundGuild(4);
+    Arrange([](Player& player) { player.Give(ASSIGNMENT_PASS, 10); });
+    const Ref<Halberd::GuildPvpWarConfig> war = Enlist();
+    const auto enlisting = New<Halberd::NetworkHubResponseModel>();
+    ASSERT_EQ(Pull(enlisting), NO_CODE);
+    ASSERT_NE(enlisting->guild, nullptr);
+    EXPECT_EQ(enlisting->guild->name, "Harbour Rats");
+    EXPECT_EQ(enlisting->guild->warState, GuildPvpState::ENLISTMENT);
+    EXPECT_EQ(enlisting->guild->warStateEnd, war->matchmakingDate);
+    ASSERT_NE(enlisting->guild->war, nullptr);
+    EXPECT_EQ(enlisting->guild->war->id, war->id);
+
+    // Past the matchmaking, once the guild's hub has moved the war on, the game's hub counts down to the battles.
+    ASSERT_EQ(Perform(RouteHelper::GUILD_PVP_UNLOCK, {{"assignmentReference", Assignment("PIER_SWEEP")}}), NO_CODE);
+    ASSERT_EQ(Prepare("PIER_SWEEP", FirstMission("PIER_SWEEP").index), NO_CODE);
+    PlayAssignment("PIER_SWEEP", FirstMission("PIER_SWEEP").index, true);
+    TestClock().Advance(24 * HOUR);
+    Hub();
+    const auto matched = New<Halberd::NetworkHubResponseModel>();
+    ASSERT_EQ(Pull(matched), NO_CODE);
+    EXPECT_EQ(matched->guild->warState, GuildPvpState::MATCHMAKING_OK);
+    EXPECT_EQ(matched->guild->warStateEnd, war->battleDate);
 }
 
 TEST_F(GuildWarRoutesTest, TheRecruitsThatAPlayAddsWearABadgeThatTheGameDraws)

@@ -3,6 +3,7 @@
 #include "base/types/Enum.h"
 #include "game/data/kinds/GameMode.h"
 #include "game/data/motd/MOTDType.h"
+#include "server/guilds/GuildWarAnswers.h"
 #include "server/http/UtcText.h"
 #include "server/players/Objectives.h"
 #include "server/routes/MailRoutes.h"
@@ -69,9 +70,12 @@ Json HubRoutes::DescribeHub(GuildStore& guilds)
     if (std::optional<Json> banner = StoreRoutes(_player, _form).DescribeBanner()) {
         hub.Add("hubBanner", std::move(*banner));
     }
-    // The client takes its own guild from each hub answer, and forgets it when there is none.
+    // The client takes its own guild from each hub answer, and forgets it when there is none. It is the guild as its
+    // own hub gives it, with the war's phase and the phase's end, which the hub's guild entry counts down to: a guild
+    // without them would stand at no phase until the guild's hub is opened again. The war's clock moves at the
+    // guild's requests alone.
     if (const std::optional<GuildRecord> guild = guilds.FindOfMember(_record.id)) {
-        Json own = guild->ToClientJson(false, _record.id);
+        Json own = GuildWarAnswers(_rules, guilds, _player.now).OwnGuild(*guild, false, _record.id);
         own.Set("chat", guilds.Chat().AccessOf(*guild, _record.id));
         hub.Add("guild", std::move(own));
     }
