@@ -13,6 +13,7 @@
 #include "game/kit/decoration/placement/ScreenShapeOffset.h"
 #include "game/kit/decoration/placement/ScreenShapeZoom.h"
 #include "game/kit/decoration/text/GlowingTextView.h"
+#include "game/kit/decoration/text/TextBacking.h"
 #include "game/kit/decoration/text/TextGlitchAppear.h"
 
 namespace Halberd {
@@ -24,7 +25,7 @@ void RegisterDecorationTypes(TypeRegistry& types)
     types.Add<UISparksParticlesBehaviour, AnimatorDisabler, AnimatedPanBehaviour>();
     types.Add<Autoscroll, HorizontalParallaxBehaviour, PosAleatoireScript, ScreenRatioBehaviour>();
     types.Add<ScreenShapeOffset, ScreenShapeZoom>();
-    types.Add<NotifyOnLayoutComplete, TextGlitchAppear, textGlitchAppearGroup, GlowingTextView>();
+    types.Add<NotifyOnLayoutComplete, TextGlitchAppear, textGlitchAppearGroup, GlowingTextView, TextBacking>();
 }
 
 } // namespace Halberd

@@ -5,10 +5,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "game/app/GameTypes.h"
 #include "game/kit/decoration/graphics/SimpleImage.h"
 #include "game/kit/decoration/graphics/UILineRenderer.h"
+#include "game/kit/decoration/text/TextBacking.h"
 #include "game/kit/decoration/text/TextGlitchAppear.h"
 #include "game/kit/motion/MotionUIParticles.h"
 #include "support/engine/GraphicsTest.h"
@@ -85,6 +87,38 @@ TEST_F(Decoration, TheGlowFollowsTheText)
     EXPECT_GT(ofOneLetter, 50);
     EXPECT_GT(glowingPixels(), 4 * ofOneLetter);
     EXPECT_EQ(Find<Text>("Title").Owner().Parent()->ChildCount(), 7);
+}
+
+/// The plate lies under the lines that its text shows, by its margin, fades with the text, and shows nothing when the
+/// text shows nothing.
+TEST_F(Decoration, APlateLiesUnderTheLinesOfItsTextAndShowsNothingWithoutThem)
+{
+    Text& caption = Find<Text>("Caption");
+    const Image& plate = Find<Image>("CaptionPlate");
+    EXPECT_FALSE(plate.IsEnabled()) << "an empty text";
+
+    caption.SetText("The chain went down\nat low water.");
+    RunFrames();
+    ASSERT_TRUE(plate.IsEnabled());
+    const std::optional<Rect> lines = TextBacking::AroundLines(caption.GetLayout(), {0, 0});
+    ASSERT_TRUE(lines);
+    EXPECT_LT(lines->width, 300) << "the plate is as wide as the widest line, not as the text's rectangle";
+    const Rect around = plate.GetRectTransform().BoundsIn(caption.GetTransform());
+    const Vector2 margin(10, 4);
+    EXPECT_TRUE(Near(Vector3(around.Min(), 0), Vector3(lines->Min() - margin, 0)));
+    EXPECT_TRUE(Near(Vector3(around.Max(), 0), Vector3(lines->Max() + margin, 0)));
+
+    caption.CrossFadeAlpha(0.25f, 0);
+    RunFrames();
+    EXPECT_FLOAT_EQ(plate.RendererAlpha(), 0.25f);
+
+    caption.SetText("");
+    RunFrames();
+    EXPECT_FALSE(plate.IsEnabled());
+    caption.SetText("Voss");
+    caption.Owner().SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(plate.IsEnabled()) << "a hidden text";
 }
 
 TEST_F(Decoration, AnElbowsPiecesMeetWithoutOverlapAndAreReused)
