@@ -114,11 +114,6 @@ void DoublePromptOfferItemWidget::Describe(TypeBuilder<DoublePromptOfferItemWidg
     type.Field("borderParent", &Self::_borderParent);
 }
 
-void DoublePromptOfferItemWidget::OnCreate()
-{
-    _timer->SetLocalizationKey(TIMER_CAPTION);
-}
-
 void DoublePromptOfferItemWidget::OnStart()
 {
     _buyButton->onClick.Add({this, [this](int) { DoOnBuyClicked(); }});
@@ -158,6 +153,9 @@ bool DoublePromptOfferItemWidget::Populate(Ref<Sprite> mainImage, const std::vec
     PopulateTags(tags);
     _nameText->SetText(Localization::Get(_currentOffer->nameKey));
     if (hasTimer) {
+        // The popup fills a card before the card is first active, and so before its creation, where the timer would
+        // otherwise be given its caption: the timer wrote its caption from no key at all.
+        _timer->SetLocalizationKey(TIMER_CAPTION);
         _timer->TryResetTime();
         _timer->SetTime(timeSeconds);
         _timer->TryCountdown();

@@ -60,7 +60,6 @@ public:
     SceneObject* Border() const override { return _borderParent.Get(); }
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void PopulateTags(const std::vector<std::string>& tags);
     void PopulatePrice(const Ref<Sprite>& currencyIcon);

@@ -336,6 +336,23 @@ TEST_F(GachaFlow, ADoublePromptPutsTheHigherPriorityOnTheLeftAndLeadsToTheOfferC
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
 }
 
+/// The popup fills its cards before they were ever shown, as it does in the game: a card that ends says so under its
+/// timer all the same.
+TEST_F(GachaFlow, ADoublePromptCardFilledBeforeItIsShownCaptionsItsTimer)
+{
+    SceneObject& hidden = *Find("Popup", "PopUps");
+    hidden.SetActive(false);
+    SceneObject& object = Instantiate(*GameAccessor::Assets().Load<Template>("UI/Gacha/DoublePromptCard"), &hidden);
+    auto& card = object.RequireComponent<DoublePromptOfferItemWidget>();
+    const Ref<StoreOffer> crate = store.FindOfferByReference(RECRUIT_CRATE);
+    crate->endDate = "2036-01-01T00:00:00Z";
+
+    ASSERT_TRUE(card.Populate(nullptr, {}, crate, nullptr, true, 3600, {}, {}));
+    hidden.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Popup", "PopUps/DoublePromptCard/Timer/Title"), "Ends in ");
+}
+
 /// A player short of gold is offered what supplies it, and a tile leads to its offer.
 TEST_F(GachaFlow, TheOffersForWhatThePlayerLacksShowTheNeedAndLeadToAnOffer)
 {
