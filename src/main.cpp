@@ -384,6 +384,7 @@ void ReadTheTimeZoneOnce()
 int main(int argc, char** argv)
 {
     ReadTheTimeZoneOnce();
+    QuietenSpeakers();
     try {
         LaunchOptions options;
         options.scene = SceneHelper::GAME_SCENE_NAME;

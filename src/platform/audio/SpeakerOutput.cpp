@@ -76,14 +76,18 @@ private:
 
 } // namespace
 
+void QuietenSpeakers()
+{
+    constexpr int KEEPS_ANY_SET = 0;
+    // A machine without sound is nothing to complain about, but the library and ALSA beneath it would.
+    setenv("ALSOFT_LOGLEVEL", "0", KEEPS_ANY_SET);
+    if (!std::filesystem::exists("/dev/snd")) {
+        setenv("ALSOFT_DRIVERS", "pipewire,pulse", KEEPS_ANY_SET);
+    }
+}
+
 std::unique_ptr<AudioOutput> OpenSpeakers()
 {
-    // A machine without sound is nothing to complain about, but the library and ALSA beneath it would.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    if (!std::filesystem::exists("/dev/snd")) {
-        setenv("ALSOFT_DRIVERS", "pipewire,pulse", 0);
-    }
-
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         return nullptr;
