@@ -19,7 +19,7 @@
 #include "server/guilds/GuildStore.h"
 #include "server/http/HeldPolls.h"
 #include "support/Descriptors.h"
-#include "support/Never.h"
+#include "support/Eventually.h"
 #include "support/game/ServedGameTest.h"
 #include "support/server/ChatClient.h"
 
@@ -489,19 +489,19 @@ protected:
     std::vector<std::future<Json>> HoldPolls(int count, int start)
     {
         constexpr size_t MOST_ON_THEIR_WAY = 4;
-        const auto deadline = std::chrono::steady_clock::now() + 50s;
         const int before = _server->tally.Count("/meridian/get");
         const auto held = [&] { return static_cast<size_t>(_server->tally.Count("/meridian/get") - before); };
         std::vector<std::future<Json>> polls;
-        while (held() < static_cast<size_t>(count) && std::chrono::steady_clock::now() < deadline) {
+        const auto sendOrPause = [&] {
             std::erase_if(polls,
                           [](const std::future<Json>& poll) { return poll.wait_for(0s) == std::future_status::ready; });
             if (polls.size() < static_cast<size_t>(count) && polls.size() < held() + MOST_ON_THEIR_WAY) {
                 polls.push_back(Poll(start));
             } else {
-                std::this_thread::sleep_for(10ms);
+                Testing::PauseAMoment();
             }
-        }
+        };
+        Testing::Eventually([&] { return held() >= static_cast<size_t>(count); }, sendOrPause, 50s);
         return polls;
     }
 
@@ -565,10 +565,7 @@ TEST_F(GuildChatPollTest, AHeldPollThatIsLetGoIsAnsweredAsAtTheEndOfItsWait)
     Start(2 * Testing::NEVER);
     _server->tally.Start("/meridian/get");
     std::future<Json> poll = HeldPoll(2);
-    const auto deadline = std::chrono::steady_clock::now() + Testing::NEVER;
-    while (!HeldPolls::LetGoOldest() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-    }
+    Testing::Eventually([] { return HeldPolls::LetGoOldest(); });
     ASSERT_EQ(poll.wait_for(Testing::NEVER), std::future_status::ready);
     const Json answer = poll.get();
     ASSERT_TRUE(answer.IsArray()) << answer.ToText();
@@ -679,13 +676,15 @@ TEST_F(GuildChatPollTest, HeldPollsAndBusyWritersDelayNoOtherMembersMessage)
     std::future<Json> written = Write(OKAFOR, "Honest", okafor);
     // The writers' messages answered until `done` is, or nothing once more of them than the most have been.
     const auto noiseUntil = [&](const auto& done) -> std::optional<int> {
-        const auto last = std::chrono::steady_clock::now() + Testing::NEVER;
-        while (done.wait_for(10ms) != std::future_status::ready) {
-            if (noise - before > MOST_NOISE_BEFORE || std::chrono::steady_clock::now() > last) {
-                return std::nullopt;
-            }
-        }
-        return noise - before;
+        bool isReady = false;
+        // The wait for `done` is the pause between two looks.
+        Testing::Eventually(
+            [&] {
+                isReady = done.wait_for(10ms) == std::future_status::ready;
+                return isReady || noise - before > MOST_NOISE_BEFORE;
+            },
+            [] {});
+        return isReady ? std::optional(noise - before) : std::nullopt;
     };
     const std::optional<int> untilWritten = noiseUntil(written);
     const std::optional<int> untilDelivered = noiseUntil(delivered);

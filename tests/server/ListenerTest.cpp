@@ -6,7 +6,7 @@
 #include "server/http/IncomingRequest.h"
 #include "server/routes/PushRoutes.h"
 #include "support/Descriptors.h"
-#include "support/Never.h"
+#include "support/Eventually.h"
 #include "support/game/ServedGameTest.h"
 
 #include <arpa/inet.h>
@@ -186,13 +186,11 @@ public:
     /// hung up.
     bool ShakeHands()
     {
-        const Clock::time_point deadline = Clock::now() + Testing::NEVER;
-        while (SSL_is_init_finished(_session.get()) != 1 && Clock::now() < deadline) {
-            if (!Step()) {
-                return false;
-            }
-        }
-        return SSL_is_init_finished(_session.get()) == 1;
+        bool isHungUp = false;
+        // Each step waits for the server's next flight.
+        Testing::Eventually([&] { return isHungUp || SSL_is_init_finished(_session.get()) == 1; },
+                            [&] { isHungUp = !Step(); });
+        return !isHungUp && SSL_is_init_finished(_session.get()) == 1;
     }
 
     /// Writes the first flight, or the next, without sending it yet (`Flush`).
@@ -654,10 +652,7 @@ TEST(ListenerPollsTest, EveryPollThatAListenerServesSharesItsCountAndNoOther)
             .Send(index % 2 == 0 ? "GET /chat HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /push HTTP/1.1\r\nHost: x\r\n\r\n");
     }
     // Once all are held, each kind past them is answered at once.
-    const Clock::time_point deadline = Clock::now() + Testing::NEVER;
-    while (one.Held() < HttpListener::MOST_HELD_POLLS && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    Testing::Eventually([&] { return one.Held() >= HttpListener::MOST_HELD_POLLS; });
     ASSERT_EQ(one.Held(), HttpListener::MOST_HELD_POLLS);
     for (const std::string_view kind : {"/chat", "/push"}) {
         const RawClient past(one.Port());

@@ -1,19 +1,18 @@
 #include "base/files/FileLock.h"
 #include "base/files/Files.h"
 #include "platform/device/DesktopDevice.h"
+#include "support/Eventually.h"
 #include "support/TestPaths.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <csignal>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Testing {
@@ -227,13 +226,13 @@ TEST_F(CommandLineTest, SecondGameOnAProfileStopsUntilTheFirstIsKilled)
 {
     const pid_t first = Start("halberd", "--headless --profile me", "first.log");
     // The game holds the profile before it writes anything in it.
-    constexpr auto NEVER = std::chrono::minutes(5);
-    const auto givenUp = std::chrono::steady_clock::now() + NEVER;
     int status = 0;
-    while (!exists(folder / "me/preferences.json") && std::chrono::steady_clock::now() < givenUp) {
-        ASSERT_EQ(waitpid(first, &status, WNOHANG), 0) << Files::Read(folder / "first.log");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    bool hasEnded = false;
+    ASSERT_TRUE(Eventually([&] {
+        hasEnded = waitpid(first, &status, WNOHANG) != 0;
+        return hasEnded || exists(folder / "me/preferences.json");
+    }));
+    ASSERT_FALSE(hasEnded) << Files::Read(folder / "first.log");
     EXPECT_FALSE(FileLock::TryTake(ProfileLockFile(folder / "me", ProfileUse::GAME)));
     EXPECT_FALSE(FileLock::TryTake(ProfileLockFile(folder / "me", ProfileUse::SERVER)));
 

@@ -1,28 +1,13 @@
 #include "platform/notifications/LibnotifyDisplay.h"
 
 #include "platform/notifications/PrivateBus.h"
-#include "support/Never.h"
+#include "support/Eventually.h"
 #include "support/engine/EngineTest.h"
 
-#include <chrono>
 #include <optional>
 
 namespace Testing {
 namespace {
-
-/// Waits in real time, for the bus lies in other processes and threads.
-template <class Condition>
-bool Eventually(Condition condition)
-{
-    const auto end = std::chrono::steady_clock::now() + Testing::NEVER;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 Notification Reminder(int id)
 {

@@ -1,8 +1,7 @@
 #include "platform/notifications/PrivateBus.h"
 
-#include "support/Never.h"
+#include "support/Eventually.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <dbus/dbus.h>
@@ -130,10 +129,8 @@ PrivateBus::~PrivateBus()
 RecordingNotificationServer::RecordingNotificationServer(const std::string& busAddress)
     : _thread([this, busAddress] { Serve(busAddress); })
 {
-    const auto end = std::chrono::steady_clock::now() + Testing::NEVER;
-    while (!_isServing && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(READ_MILLISECONDS));
-    }
+    // A server that never serves shows in the tests that ask it what it was shown.
+    Eventually([this] { return _isServing.load(); });
 }
 
 RecordingNotificationServer::~RecordingNotificationServer()

@@ -4,9 +4,9 @@
 #include "base/files/Files.h"
 #include "engine/render/textures/Bitmap.h"
 
+#include "support/Eventually.h"
 #include "support/TestPaths.h"
 
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -114,7 +114,7 @@ DesktopArea TestArea()
     return {.position = {0, 0}, .size = {800, 600}};
 }
 
-/// Each test runs only where there is a display, such as under xvfb-run.
+/// Each test runs only where there is a display, such as under tools/virtual-display.
 class WebKitViewTest : public ::testing::Test
 {
 protected:
@@ -136,16 +136,14 @@ protected:
         view->SetVisibility(true);
     }
 
-    /// Runs the desktop's events until `isDone`, for at most twenty seconds.
+    /// Runs the desktop's events until `isDone`.
     template <class Condition>
     bool PumpUntil(Condition isDone)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!isDone() && std::chrono::steady_clock::now() < deadline) {
+        return Testing::Eventually(isDone, [] {
             WebKitViews::Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return isDone();
+            Testing::PauseAMoment();
+        });
     }
 
     bool LoadAndWait(const std::string& url)

@@ -2,6 +2,7 @@
 #include "ai/runtime/rooms/RoomManager.h"
 #include "ai/runtime/smart-objects/SmartObject.h"
 #include "base/tasks/Scheduler.h"
+#include "support/Eventually.h"
 #include "support/ai/SensorTest.h"
 
 #include <thread>
@@ -167,10 +168,7 @@ TEST_F(SensorWorkerTest, RunsFreelyBesideAWorldThatKeepsChanging)
     }
 
     const Ref<Agent> last = SpawnBody({0, 0, 8});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Look() != Ids{last->id} && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
+    Testing::Eventually([&] { return Look() == Ids{last->id}; }, [] { std::this_thread::yield(); });
     EXPECT_EQ(ids, Ids{last->id});
 }
 
