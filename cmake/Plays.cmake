@@ -52,13 +52,12 @@ foreach(script ${scripts})
 endforeach()
 
 # The plays of tests/scripts/windowed/ play the game in its window, on the real clock, as a player at a desktop does,
-# on a virtual display of their own.
+# on a virtual display of their own, whose number no other display started at the same time can take.
 file(GLOB windowed_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/windowed/*.play)
 foreach(script ${windowed_scripts})
     get_filename_component(name ${script} NAME_WLE)
     add_test(NAME scripts:${name}
-             COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1920x1200x24" $<TARGET_FILE:halberd>
-                     --script ${script}
+             COMMAND tools/virtual-display -screen 0 1920x1200x24 -- $<TARGET_FILE:halberd> --script ${script}
              WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 600)
 endforeach()

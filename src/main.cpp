@@ -383,6 +383,10 @@ void ReadTheTimeZoneOnce()
 
 int main(int argc, char** argv)
 {
+#if !__has_feature(address_sanitizer)
+    // The sanitizers report a bad address themselves, in more detail.
+    ReportFatalSignals();
+#endif
     ReadTheTimeZoneOnce();
     QuietenSpeakers();
     try {

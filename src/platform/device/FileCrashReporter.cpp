@@ -2,6 +2,7 @@
 
 #include "base/files/Files.h"
 #include "base/log/CallStack.h"
+#include "platform/graphics/DesktopDisplay.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -38,21 +39,38 @@ void WriteAll(int file, std::string_view text)
     }
 }
 
-/// Names the frames of the stack that failed. That takes the heap, which the fault may have broken, so the line that
-/// says what happened is written first: a report stays even if the naming stops.
+void WriteCrashLine(int file, std::string_view prefix, std::string_view signalName)
+{
+    WriteAll(file, prefix);
+    WriteAll(file, "Crash: ");
+    WriteAll(file, signalName);
+    WriteAll(file, "\n");
+}
+
+/// Names the frames of the stack that failed, on the standard error, where a test or a terminal shows it even before
+/// the game's first line, and in the report while collection is on. Naming takes the heap, which the fault may have
+/// broken, so the line that says what happened is written first: a report stays even if the naming stops.
 void OnFatalSignal(int signal)
 {
-    if (crashTarget.isCollecting) {
-        const int file = open(crashTarget.path.data(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        if (file >= 0) {
-            WriteAll(file, "[");
-            WriteAll(file, crashTarget.userId.data());
-            WriteAll(file, "] Crash: ");
-            WriteAll(file, sigdescr_np(signal) ? sigdescr_np(signal) : "a fatal signal");
-            WriteAll(file, "\n");
-            WriteAll(file, DescribeCallStack(CaptureCallStack(1)));
-            close(file);
-        }
+    // A library of the system that meets the display's loss can fall over a bad address: that is the display's end,
+    // not the game's fault.
+    if (DesktopDisplay::IsGone()) {
+        DesktopDisplay::SayGoneAndStop();
+    }
+    const char* signalName = sigdescr_np(signal) ? sigdescr_np(signal) : "a fatal signal";
+    const int file =
+        crashTarget.isCollecting ? open(crashTarget.path.data(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600) : -1;
+    WriteCrashLine(STDERR_FILENO, "error: ", signalName);
+    if (file >= 0) {
+        WriteAll(file, "[");
+        WriteAll(file, crashTarget.userId.data());
+        WriteCrashLine(file, "] ", signalName);
+    }
+    const std::string stack = DescribeCallStack(CaptureCallStack(1));
+    WriteAll(STDERR_FILENO, stack);
+    if (file >= 0) {
+        WriteAll(file, stack);
+        close(file);
     }
     std::raise(signal);
 }
@@ -98,17 +116,23 @@ void FileCrashReporter::RecordException(const std::exception& exception)
 
 void FileCrashReporter::ReportCrashes()
 {
-    const std::scoped_lock lock(_mutex);
-    CrashTarget& target = crashTarget;
-    const std::string path = _file.string();
-    target.path.fill(0);
-    target.userId.fill(0);
-    path.copy(target.path.data(), target.path.size() - 1);
-    _userId.copy(target.userId.data(), target.userId.size() - 1);
-    target.isCollecting = _isCollectionEnabled;
-    std::error_code error;
-    std::filesystem::create_directories(_file.parent_path(), error);
+    {
+        const std::scoped_lock lock(_mutex);
+        CrashTarget& target = crashTarget;
+        const std::string path = _file.string();
+        target.path.fill(0);
+        target.userId.fill(0);
+        path.copy(target.path.data(), target.path.size() - 1);
+        _userId.copy(target.userId.data(), target.userId.size() - 1);
+        target.isCollecting = _isCollectionEnabled;
+        std::error_code error;
+        std::filesystem::create_directories(_file.parent_path(), error);
+    }
+    ReportFatalSignals();
+}
 
+void ReportFatalSignals()
+{
     struct sigaction action = {};
     action.sa_handler = OnFatalSignal;
     // The handler runs once: the signal that it raises again then ends the program as it would have.

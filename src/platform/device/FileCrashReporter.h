@@ -23,8 +23,8 @@ public:
     void Log(std::string_view line) override;
     void RecordException(const std::exception& exception) override;
 
-    /// Until the program ends, a fatal signal (a bad address, an abort, a bad instruction) is reported, while
-    /// collection is on, with the stack of the thread that failed, before the program ends as it would have.
+    /// Until the program ends, a fatal signal is reported in the file too, while collection is on, as
+    /// ReportFatalSignals says.
     void ReportCrashes();
 
 private:
@@ -35,5 +35,11 @@ private:
     std::string _userId;
     bool _isCollectionEnabled = false;
 };
+
+/// Until the program ends, a fatal signal (a bad address, an abort, a bad instruction) is reported on the standard
+/// error with the stack of the thread that failed, and in the file of the crash reporter that collects, before the
+/// program ends as it would have. The game asks for it first of all, so that a crash before its first line still says
+/// what happened where its output is read.
+void ReportFatalSignals();
 
 } // namespace Engine

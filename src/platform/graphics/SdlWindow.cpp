@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "engine/render/Screen.h"
 #include "platform/SharedLibrary.h"
+#include "platform/graphics/DesktopDisplay.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -66,14 +67,25 @@ void StartVideo(SdlWindow::Kind kind)
                                   isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Sdl().SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!isOffscreen) {
+        DesktopDisplay::StopWhenGone();
+    }
     if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         return;
     }
     if (isOffscreen) {
         throw InvalidOperationError(fmt::format("Cannot draw off screen: {}", Sdl().SDL_GetError()));
     }
-    throw InvalidOperationError(fmt::format(
-        "There is no display to open a window on ({}). Use --headless to run without one.", Sdl().SDL_GetError()));
+    const std::string display = DesktopDisplay::Name();
+    if (display.empty() || DesktopDisplay::IsGone()) {
+        throw InvalidOperationError(fmt::format(
+            "There is no display to open a window on ({}{}). Use --headless to run without one.",
+            display.empty() ? "" : fmt::format("no X server answers on {}; ", display), Sdl().SDL_GetError()));
+    }
+    throw InvalidOperationError(fmt::format("The X server of the display {} refused the game's window ({}): it may be "
+                                            "another's, whose key (XAUTHORITY) the game lacks. Use --headless to run "
+                                            "without one.",
+                                            display, Sdl().SDL_GetError()));
 }
 
 /// The graphics driver's shader compiler is the largest library that a window loads (every driver of the system's

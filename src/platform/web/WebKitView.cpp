@@ -9,6 +9,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/textures/Bitmap.h"
 #include "platform/SharedLibrary.h"
+#include "platform/graphics/DesktopDisplay.h"
 #include "platform/web/DesktopInput.h"
 #include "platform/web/DesktopToolkit.h"
 #include "platform/web/UrlSchemes.h"
@@ -600,6 +601,7 @@ bool WebKitViews::IsAvailable()
 {
     static const bool isAvailable = [] {
         try {
+            DesktopDisplay::StopWhenGone();
             return WebKit().gtk_init_check(nullptr, nullptr) != FALSE;
         } catch (const InvalidOperationError& error) {
             Console::Warning(error.what());

@@ -132,6 +132,31 @@ TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAlone)
     EXPECT_THAT(Log(), testing::StartsWith("error: There is no display to open a window on"));
 }
 
+// On a display of its own whose X server refuses it, as another's would, or goes while it plays, the game says so and
+// stops with a failure, never with a crash. The display goes at a moment of the game's first seconds, whichever: a
+// game that had not reached it yet says that there is none, as it must too.
+TEST_F(CommandLineTest, GameWhoseDisplayRefusesItOrGoesSaysSoAndStops)
+{
+    Files::Write(folder / "sources/Scenes/Yard.scene.yaml", "/Gate:\n");
+    ASSERT_TRUE(Compile()) << Log();
+    const std::string onItsOwnDisplay = fmt::format("'{}' --", SourcePath("tools/virtual-display").string());
+    const std::string play = "--content content --profile me --scene Yard";
+
+    EXPECT_FALSE(Run("halberd", play + " --frames 3", onItsOwnDisplay + " env XAUTHORITY=/nonexistent"));
+    EXPECT_THAT(Log(), testing::ContainsRegex("error: The X server of the display :[0-9]+ refused the game's window"));
+
+    Files::Write(folder / "gone.sh", "\"$@\" & game=$!\n"
+                                     "sleep 2\n"
+                                     "kill $VIRTUAL_DISPLAY_SERVER\n"
+                                     "wait $game\n"
+                                     "echo \"ended with $?\"\n");
+    EXPECT_TRUE(Run("halberd", play + " --frames 100000", onItsOwnDisplay + " sh gone.sh")) << Log();
+    EXPECT_THAT(Log(), testing::ContainsRegex("error: (The display :[0-9]+ has gone: its X server closed the game's "
+                                              "connection|There is no display to open a window on \\(no X server "
+                                              "answers on :[0-9]+)"));
+    EXPECT_THAT(Log(), HasSubstr("ended with 1\n"));
+}
+
 TEST_F(CommandLineTest, ContentToolNamesASourceFolderThatIsMissing)
 {
     EXPECT_FALSE(Compile());

@@ -2,12 +2,14 @@
 
 #include "base/Error.h"
 #include "base/files/Files.h"
+#include "platform/graphics/DesktopDisplay.h"
 #include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -87,6 +89,35 @@ TEST(FileCrashReporterDeathTest, ACrashIsReportedWithTheStackOfTheFailingFunctio
     const std::string report = Files::ReadText(file);
     EXPECT_THAT(report, HasSubstr("[5191cae5] Crash: Segmentation fault\n"));
     EXPECT_THAT(report, HasSubstr("FallsOverANullPointer"));
+}
+
+// As the program begins, before the profile's report is known and the game's first line, a crash still says what
+// happened on the standard error, where a test's output shows it.
+TEST(FileCrashReporterDeathTest, ACrashIsReportedOnTheStandardErrorBeforeThereIsAReport)
+{
+    EXPECT_EXIT(
+        {
+            ReportFatalSignals();
+            FallsOverANullPointer();
+        },
+        testing::KilledBySignal(SIGSEGV), "error: Crash: Segmentation fault\n.*FallsOverANullPointer");
+}
+
+// A library of the system that meets the display's loss can fall over a bad address: the game then stops as for the
+// display's loss, and says so, rather than crash.
+TEST(FileCrashReporterDeathTest, ACrashOnceTheDisplayHasGoneEndsTheGameAsTheDisplaysLoss)
+{
+    constexpr char NO_SERVER_ANSWERS[] = ":7919";
+    EXPECT_EXIT(
+        {
+            setenv("DISPLAY", NO_SERVER_ANSWERS, 1);
+            DesktopDisplay::StopWhenGone();
+            ReportFatalSignals();
+            FallsOverANullPointer();
+        },
+        testing::ExitedWithCode(EXIT_FAILURE),
+        "^error: The display :7919 has gone: its X server closed the game's "
+        "connection, so the game stops\n$");
 }
 
 } // namespace
