@@ -135,13 +135,12 @@ void MountContent(const LaunchOptions& options)
     Global<AssetLibrary>().MountFolder(BuiltInFolder(options));
 }
 
-/// The scenes that a launch can start in: those built into the content, as a scene is found by its file's name. No
-/// bundle is loaded yet at the start.
-std::vector<std::string> StartScenes(const LaunchOptions& options)
+/// The scenes of a folder of compiled content, as a scene is found by its file's name.
+std::vector<std::string> ScenesIn(const std::filesystem::path& folder)
 {
     constexpr std::string_view EXTENSION = ".scene";
     std::vector<std::string> scenes;
-    for (const std::string& file : Files::ListFiles(BuiltInFolder(options))) {
+    for (const std::string& file : Files::ListFiles(folder)) {
         const std::string name = std::filesystem::path(file).filename().string();
         if (name.ends_with(EXTENSION)) {
             scenes.push_back(name.substr(0, name.size() - EXTENSION.size()));
@@ -152,11 +151,31 @@ std::vector<std::string> StartScenes(const LaunchOptions& options)
     return scenes;
 }
 
+/// The scenes that a launch can start in: those built into the content. No bundle is loaded yet at the start.
+std::vector<std::string> StartScenes(const LaunchOptions& options)
+{
+    return ScenesIn(BuiltInFolder(options));
+}
+
 /// Before anything is made, the profile included. A folder that holds no compiled content, such as that of the
-/// sources, has no scene at all; a scene that the content lacks is named with those that it has.
+/// sources, has no scene at all; a scene that the content lacks is named with those that it has. The sandbox works on
+/// content built in whole alone, and a scene of a bundle is not there before the game has started, so both ask for
+/// --unbundled.
 void CheckStartScene(const LaunchOptions& options)
 {
+    if (!IsUnbundled(options) && options.scene == SceneHelper::SANDBOX_SCENE_NAME) {
+        throw InvalidOperationError(fmt::format("The scene '{}' works on content built in whole alone: start it with "
+                                                "--unbundled",
+                                                options.scene));
+    }
     const std::vector<std::string> scenes = StartScenes(options);
+    if (!IsUnbundled(options) && !Contains(scenes, options.scene) &&
+        Contains(ScenesIn(options.contentFolder), options.scene)) {
+        throw InvalidOperationError(fmt::format("The scene '{}' lies in a bundle, which the game loads only once it "
+                                                "has started: start in it with --unbundled, which builds all the "
+                                                "content in",
+                                                options.scene));
+    }
     if (scenes.empty()) {
         throw InvalidOperationError(fmt::format("The content in {} has no scene: --content takes a folder that "
                                                 "halberd-content compiled",

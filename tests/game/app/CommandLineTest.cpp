@@ -75,6 +75,26 @@ TEST_F(CommandLineTest, GamePlaysACompiledSceneAndNamesAMissingOne)
     EXPECT_FALSE(exists(folder / "new"));
 }
 
+// The sandbox, and a scene of a bundle, need the game's content built in whole: each is refused before the profile is
+// made, naming the option that asks for it, and starts with it.
+TEST_F(CommandLineTest, SceneThatNeedsAllTheContentBuiltInAsksForUnbundled)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Sandbox", "error: The scene 'Sandbox' works on content built in whole alone: start it with --unbundled\n"},
+        {"SoldierPortraitCapture", "error: The scene 'SoldierPortraitCapture' lies in a bundle, which the game loads "
+                                   "only once it has started: start in it with --unbundled, which builds all the "
+                                   "content in\n"},
+    };
+    for (const auto& [scene, message] : cases) {
+        EXPECT_FALSE(Run("halberd", fmt::format("--headless --profile me --frames 3 --scene {}", scene))) << scene;
+        EXPECT_EQ(Log(), message);
+        EXPECT_FALSE(exists(folder / "me")) << scene;
+        EXPECT_TRUE(Run("halberd", fmt::format("--headless --profile me --frames 3 --scene {} --unbundled", scene)))
+            << Log();
+        std::filesystem::remove_all(folder / "me");
+    }
+}
+
 // Each is refused before the program makes anything, even the profile's folder, and the message names the option and
 // what it takes. The check that ./dev run makes before it builds the game refuses the game's in the same words.
 TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
