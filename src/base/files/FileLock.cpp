@@ -27,9 +27,16 @@ enum class Waiting
 /// The descriptor that holds the lock, or -1 when another holds it and `waiting` gives up.
 int Lock(const std::filesystem::path& file, Waiting waiting)
 {
-    // A folder that cannot be made shows, with a better reason, when the file is opened.
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    // Opening the file in a folder that could not be made would only say that there is no such file.
+    std::error_code notMade;
+    // A file named without a folder lies in the working one.
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), notMade);
+    }
+    if (notMade) {
+        throw FileError(fmt::format("Cannot make the folder '{}' to lock '{}' in: {}", file.parent_path().string(),
+                                    file.filename().string(), notMade.message()));
+    }
 
     // Not inherited by the programs that the process starts, which would hold the lock past its end.
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -1,9 +1,11 @@
 #include "base/files/FileLock.h"
 
 #include "base/Error.h"
+#include "base/files/Files.h"
 #include "support/TestPaths.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Base {
 
@@ -31,6 +33,17 @@ TEST(FileLockTest, OneHolderAtATimeUntilItsLockEnds)
 TEST(FileLockTest, FileThatCannotBeMadeThrows)
 {
     EXPECT_THROW(FileLock::TryTake("/proc/halberd.lock"), FileError);
+}
+
+// A folder that cannot be made is named, with the reason, rather than the file that then cannot be opened in it.
+TEST(FileLockTest, FolderThatCannotBeMadeIsNamedWithTheReason)
+{
+    const Testing::TemporaryFolder folder;
+    Files::Write(folder / "taken", "");
+    const std::filesystem::path sub = folder / "taken/sub";
+    EXPECT_THAT([&] { FileLock::TryTake(sub / "game.lock"); },
+                testing::ThrowsMessage<FileError>(testing::StrEq(
+                    fmt::format("Cannot make the folder '{}' to lock 'game.lock' in: Not a directory", sub.string()))));
 }
 
 } // namespace Base
