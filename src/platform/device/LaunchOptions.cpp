@@ -10,6 +10,11 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -48,6 +53,29 @@ std::string CheckServerUrl(const std::string& text)
         return {};
     }
     return fmt::format("'{}' is not the address of a game server, such as http://127.0.0.1:8470/", text);
+}
+
+/// Empty for a file that the last frame can be saved in, or what is wrong with it: a folder, or a file in a folder that
+/// may not be written. The picture's missing folders are made as it is saved, in the nearest one that exists.
+std::string CheckScreenshotFile(const std::string& text)
+{
+    const std::filesystem::path file = std::filesystem::absolute(text);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return fmt::format("{} is a folder, not a file", text);
+    }
+    std::filesystem::path folder = file.parent_path();
+    while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) {
+        folder = folder.parent_path();
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        return fmt::format("{} is in {}, which is a file, not a folder", text, folder.string());
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+        return fmt::format("{} cannot be saved: the folder {} may not be written ({})", text, folder.string(),
+                           std::generic_category().message(errno));
+    }
+    return {};
 }
 
 } // namespace
@@ -100,7 +128,9 @@ void DescribeLaunchOptions(CLI::App& commandLine, LaunchOptions& options)
             },
             "The screen sizes of a play's pictures at every shape")
         ->type_name("WxH");
-    commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")->type_name("FILE");
+    commandLine.add_option("--screenshot", options.screenshotFile, "Saves the last frame as PNG")
+        ->check(CLI::Validator(CheckScreenshotFile, ""))
+        ->type_name("FILE");
     commandLine.add_option("--notification", options.launchNotification, "Opens the game from this notification")
         ->check(CLI::Range(1, MOST).description(""))
         ->type_name("ID");

@@ -131,6 +131,8 @@ TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
         {"halberd-server", "--content missing", "--content: Directory does not exist: missing"},
         {"halberd", "--profile log", "--profile: log is a file, not a folder"},
         {"halberd-server", "--profile log", "--profile: log is a file, not a folder"},
+        {"halberd", "--screenshot .", "--screenshot: . is a folder, not a file"},
+        {"halberd", "--screenshot log/last.png", "--screenshot: log/last.png is in "},
     };
     for (const Case& wrong : cases) {
         EXPECT_FALSE(Run(wrong.program, fmt::format("--profile me {}", wrong.arguments))) << wrong.arguments;
