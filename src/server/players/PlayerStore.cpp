@@ -246,9 +246,16 @@ void PlayerStore::MendText()
 
 void PlayerStore::Check(int result) const
 {
-    if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw FileError(fmt::format("The server's database of players failed: {}", sqlite3_errmsg(_database.get())));
+    if (result == SQLITE_OK || result == SQLITE_DONE) {
+        return;
     }
+    // The library's own words for a file that failed it, "disk I/O error", do not say why: a full disk, for one.
+    constexpr int PRIMARY_CODE_BITS = 0xff;
+    const int primary = result & PRIMARY_CODE_BITS;
+    const bool isOfTheFiles = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
+    const int systemError = isOfTheFiles ? sqlite3_system_errno(_database.get()) : 0;
+    const std::string why = systemError != 0 ? fmt::format(" ({})", std::generic_category().message(systemError)) : "";
+    throw FileError(fmt::format("The server's database of players failed: {}{}", sqlite3_errmsg(_database.get()), why));
 }
 
 } // namespace GameServer

@@ -179,6 +179,25 @@ TEST_F(CommandLineTest, GameWhoseDisplayRefusesItOrGoesSaysSoAndStops)
     EXPECT_THAT(Log(), HasSubstr("ended with 1\n"));
 }
 
+// On a full disk the server's database says why it failed, as the preferences do, rather than the database library's
+// "disk I/O error" alone. A full disk of the test's own is a small memory disk, which only root may mount.
+TEST_F(CommandLineTest, ProfileOnAFullDiskSaysThatTheDiskIsFull)
+{
+    const std::string ownMounts = "unshare --mount --propagation private";
+    if (geteuid() != 0 || std::system((ownMounts + " true").c_str()) != 0) {
+        GTEST_SKIP() << "a disk of the test's own needs root";
+    }
+    ASSERT_TRUE(Run("halberd", "--headless --profile me --frames 200")) << Log();
+    std::filesystem::create_directories(folder / "full");
+    Files::Write(folder / "full.sh", "mount -t tmpfs -o size=4m tmpfs full\n"
+                                     "cp -r me full/me\n"
+                                     "dd if=/dev/zero of=full/filler bs=4k 2>/dev/null\n"
+                                     "exec \"$@\"\n");
+    Run("halberd", "--headless --profile full/me --frames 300", ownMounts + " sh full.sh");
+    EXPECT_THAT(Log(), testing::ContainsRegex("The server's database of players failed: [^\n]* \\(No space left on "
+                                              "device\\)\n"));
+}
+
 TEST_F(CommandLineTest, ContentToolNamesASourceFolderThatIsMissing)
 {
     EXPECT_FALSE(Compile());
