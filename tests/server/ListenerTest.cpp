@@ -858,10 +858,7 @@ TEST_F(ListenerTest, AProcessOutOfDescriptorsLetsNoPollGoForTheRepeatsOfPollsAnd
     RepeatingPolls polls(Port(), poll, HELD + WAITING, MOST_OF_EACH);
     Server().tally.Start(PushRoutes::PREFIX);
     polls.Begin(HELD);
-    const Clock::time_point deadline = Clock::now() + Testing::NEVER;
-    while (Server().tally.Count(PushRoutes::PREFIX) < static_cast<int>(HELD) && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    Testing::Eventually([&] { return Server().tally.Count(PushRoutes::PREFIX) >= static_cast<int>(HELD); });
     {
         const DescriptorCap cap(0);
         polls.Begin(WAITING);
@@ -870,9 +867,7 @@ TEST_F(ListenerTest, AProcessOutOfDescriptorsLetsNoPollGoForTheRepeatsOfPollsAnd
         pausing.Send(login);
         EXPECT_THAT(AnswerTo(pausing), testing::StartsWith("HTTP/1.1 200 "));
         Server().Push().Push(token, Json::Members{{"title", "After the login"}}, nullptr);
-        while (polls.Told() < HELD + WAITING && !polls.HasRunOut() && Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        Testing::Eventually([&] { return polls.Told() >= HELD + WAITING || polls.HasRunOut(); });
     }
     EXPECT_EQ(polls.Told(), HELD + WAITING);
     EXPECT_FALSE(polls.HasRunOut());
