@@ -173,5 +173,40 @@ TEST_F(FightMix, EveryWeaponIsHeardAboveTheFightsMusic)
     }
 }
 
+/// A sound heard away from a fight, for as long as it takes to be heard whole, and the loudness of its loudest tenth of
+/// a second as it is made, through buses at the full level, in decibels against full scale.
+struct HeardSound
+{
+    std::string event;
+    float seconds;
+    float madeDecibels;
+};
+
+const HeardSound SOUNDS_AWAY_FROM_A_FIGHT[] = {
+    {.event = "Music/Hub", .seconds = 4, .madeDecibels = -12.1f},
+    {.event = "UI/Click", .seconds = 0.5f, .madeDecibels = -30.9f},
+    {.event = "UI/Confirm", .seconds = 0.5f, .madeDecibels = -23.9f},
+    {.event = "Video/Vantor_IntroSequence", .seconds = 4, .madeDecibels = -11.9f},
+    {.event = "Jingles/MX_TIMELINE_LEVEL_UP_MILESTONE", .seconds = 1, .madeDecibels = -18.3f},
+};
+
+/// A listener hardly hears 1.5 dB apart; the quietening that a fight's levels would bring is several times that.
+constexpr float AWAY_FROM_A_FIGHT_TOLERANCE_DB = 1.5f;
+
+using MixAwayFromAFight = FightMix;
+
+// The hub's music, the menus' taps, a cinematic and a reward's jingle play as loud as they are made: the room left for
+// a fight comes out of the fight's own sounds.
+TEST_F(MixAwayFromAFight, TheMusicTheMenusAndTheJinglesKeepTheirLoudness)
+{
+    for (const HeardSound& sound : SOUNDS_AWAY_FROM_A_FIGHT) {
+        Start(sound.event);
+        RunSeconds(sound.seconds);
+        EXPECT_NEAR(MixMeasure::Decibels(LoudestMoment()), sound.madeDecibels, AWAY_FROM_A_FIGHT_TOLERANCE_DB)
+            << sound.event;
+        StopAll();
+    }
+}
+
 } // namespace
 } // namespace Testing
