@@ -313,7 +313,7 @@ TEST_F(GameDataCompilerTest, RefusesAWordThatALanguagesTextsDoNotUse)
 
 /// The game's own list keeps out the terms that its texts once used beside the glossary's: the soldier's item named
 /// otherwise, the clear called a simulation or its first win a first clear, a harbour "unchained", a guild joined
-/// that reads as being joined.
+/// that reads as being joined, and a guild's log that gives the member a gender.
 TEST_F(GameDataCompilerTest, TheGamesRefusedWordsKeepOutTheTermsThatItsTextsOnceUsed)
 {
     const std::string game = Files::Read(Testing::SourcePath("content/game-data.yaml"));
@@ -330,14 +330,27 @@ TEST_F(GameDataCompilerTest, TheGamesRefusedWordsKeepOutTheTermsThatItsTextsOnce
         {"en", "en-US", "Win the objectives to unlock its simulation.", "simulation"},
         {"fr", "fr-FR", "Cherchez ses jetons", "jeton"},
         {"fr", "fr-FR", "Débloquez sa simulation", "simulation"},
+        {"fr", "fr-FR", "MARROW A ÉTÉ PROMU.", "a été promu"},
+        {"fr", "fr-FR", "Marrow a été rétrogradé.", "a été rétrogradé"},
+        {"fr", "fr-FR", "Marrow a été renvoyé de la guilde.", "a été renvoyé"},
         {"es", "es-ES", "Busca sus fichas", "ficha"},
         {"es", "es-ES", "Desbloquea su simulación", "simulación"},
+        {"es", "es-ES", "MARROW HA SIDO ASCENDIDO.", "ha sido ascendido"},
+        {"es", "es-ES", "Marrow ha sido degradado.", "ha sido degradado"},
+        {"es", "es-ES", "Marrow ha sido expulsado del gremio.", "ha sido expulsado"},
         {"de", "de-DE", "Der Tithe hat den Hafen abgekettet.", "abgekettet"},
         {"de", "de-DE", "Schalte ihre Simulation frei", "Simulation"},
         {"it", "it-IT", "Cerca i suoi gettoni", "getton"},
         {"it", "it-IT", "Sbloccane la simulazione", "simulazione"},
+        {"it", "it-IT", "MARROW È STATO PROMOSSO.", "è stato promosso"},
+        {"it", "it-IT", "Marrow è stato retrocesso.", "è stato retrocesso"},
+        {"it", "it-IT", "Marrow si è unito alla gilda.", "si è unito"},
+        {"it", "it-IT", "Marrow è stato espulso dalla gilda.", "è stato espulso"},
         {"pt", "pt-BR", "Procure as fichas dele", "ficha"},
         {"pt", "pt-BR", "Libere a simulação", "simulação"},
+        {"pt", "pt-BR", "MARROW FOI PROMOVIDO.", "foi promovido"},
+        {"pt", "pt-BR", "Marrow foi rebaixado.", "foi rebaixado"},
+        {"pt", "pt-BR", "Marrow foi dispensado da guilda.", "foi dispensado"},
         {"ja", "ja-JP", "トークンを集めて", "トークン"},
         {"ja", "ja-JP", "シミュレーションを解放", "シミュレーション"},
         {"ko", "ko-KR", "토큰을 모아", "토큰"},

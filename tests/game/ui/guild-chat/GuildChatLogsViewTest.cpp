@@ -92,7 +92,8 @@ protected:
 };
 
 /// German "IST DER GILDE BEIGETRETEN" once stood smaller than its neighbours, each entry shrinking on its own; here the
-/// failure whose reason holds the chat service's answer, a run that no line of the column holds, did so.
+/// failure whose reason holds the chat service's answer, a run that no line of the column holds, did so. Every kind of
+/// entry that names a member is there, each language's wording of a promotion or a dismissal among them.
 TEST_F(GuildChatLogsViewTest, InEveryLanguageTheEntriesWrapAtOneSize)
 {
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
@@ -100,15 +101,19 @@ TEST_F(GuildChatLogsViewTest, InEveryLanguageTheEntriesWrapAtOneSize)
         UseCulture(culture);
         Get<ChatModel>().ClearMessages();
         Log("SYSTEM_JOIN", "Commander #1", "000000000000000000000001");
+        Log("SYSTEM_PROMOTE", "Dessa #1003", MEMBER);
+        Log("SYSTEM_REQUEST", "Dessa #1003", MEMBER);
         Log("SYSTEM_REQUEST_COMPLETED", "Dessa #1003", MEMBER);
         Log("SYSTEM_WAR_ENDED", "", "3");
         LogReadFailure(R"({"error":"unauthorized","reason":"The access token opens nothing"})");
         LogReadFailure(R"({"error":"unknown_session","reason":"The token opens another session"})");
+        Log("SYSTEM_DEMOTE", "Dessa #1003", MEMBER);
+        Log("SYSTEM_KICK", "Quillan #1005", MEMBER);
         Log("SYSTEM_LEAVE", "Okafor #1004", MEMBER);
         RunFrames(2);
 
         const std::vector<Text*> texts = EntryTexts();
-        ASSERT_EQ(texts.size(), 6u);
+        ASSERT_EQ(texts.size(), 10u);
         const int size = texts.front()->GetLayout().FontSize();
         for (Text* text : texts) {
             EXPECT_EQ(text->GetLayout().GetFault(), TextLayout::Fault::NONE) << text->SeenText();
