@@ -188,6 +188,14 @@ void CheckStartScene(const LaunchOptions& options)
     }
 }
 
+/// Before anything is made, the profile included, which a window that cannot open would come after.
+void CheckDisplay(const LaunchOptions& options)
+{
+    if (!options.isHeadless) {
+        CheckDesktopDisplay();
+    }
+}
+
 // Content without tables, such as the engine's showcase, is no game and needs no server.
 bool HasEmbeddedServer(const LaunchOptions& options)
 {
@@ -358,6 +366,7 @@ void PlayScript(LaunchOptions options)
     if (isProfileOfThePlay) {
         options.profileFolder = outputFolder / "profile";
     }
+    CheckDisplay(options);
     CheckStartScene(options);
     const std::vector<FileLock> profileLocks = HoldProfileFolder(options);
     if (isProfileOfThePlay) {
@@ -420,6 +429,7 @@ int main(int argc, char** argv)
             options.startUtc = SystemClock().UtcNow();
         }
         if (options.scriptFile.empty()) {
+            CheckDisplay(options);
             CheckStartScene(options);
             const std::vector<FileLock> profileLocks = HoldProfileFolder(options);
             Launch(options, [&] { RunUntilQuit(options); });

@@ -58,27 +58,42 @@ std::optional<std::string_view> LocalNumber(std::string_view name)
     return number;
 }
 
+/// The socket that the X server of a display of this machine listens on, named as DISPLAY names it. None for a number
+/// too long for a socket's name, in the abstract namespace too, which no server could listen on.
+std::optional<std::string> LocalSocketPath(std::string_view name)
+{
+    const std::optional<std::string_view> number = LocalNumber(name);
+    if (!number) {
+        return std::nullopt;
+    }
+    std::string path = fmt::format("{}{}", SOCKET_FOLDER, *number);
+    if (path.size() + 1 >= sizeof(sockaddr_un::sun_path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
 /// The descriptors that a signal handler looks among for the game's connections to the display, which the window and
 /// the toolkit open early, among the first.
 constexpr int MOST_DESCRIPTORS_LOOKED_AT = 4096;
 
-/// The socket of the display, in the abstract namespace when `isAbstract`: its name begins with a zero byte, and is as
-/// long as the length given says.
-socklen_t DisplayAddress(bool isAbstract, sockaddr_un& address)
+/// The socket of a display at `socketPath`, in the abstract namespace when `isAbstract`: its name begins with a zero
+/// byte, and is as long as the length given says. The path is shorter than a socket's name may be.
+socklen_t DisplayAddress(const char* socketPath, bool isAbstract, sockaddr_un& address)
 {
-    const size_t pathLength = std::strlen(watched.socketPath.data());
+    const size_t pathLength = std::strlen(socketPath);
     address = {};
     address.sun_family = AF_UNIX;
     const size_t start = isAbstract ? 1 : 0;
-    std::memcpy(address.sun_path + start, watched.socketPath.data(), pathLength);
+    std::memcpy(address.sun_path + start, socketPath, pathLength);
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + pathLength + (isAbstract ? 0 : 1));
 }
 
-/// Whether a server takes connections on the display's socket.
-bool Answers(bool isAbstract)
+/// Whether a server takes connections on the socket of a display at `socketPath`.
+bool Answers(const char* socketPath, bool isAbstract)
 {
     sockaddr_un address;
-    const socklen_t length = DisplayAddress(isAbstract, address);
+    const socklen_t length = DisplayAddress(socketPath, isAbstract, address);
     const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (probe < 0) {
         return true;
@@ -92,7 +107,7 @@ bool IsToTheDisplay(const sockaddr_un& peer, socklen_t peerLength)
 {
     for (const bool isAbstract : {true, false}) {
         sockaddr_un address;
-        const socklen_t length = DisplayAddress(isAbstract, address);
+        const socklen_t length = DisplayAddress(watched.socketPath.data(), isAbstract, address);
         if (peerLength == length && std::memcmp(&peer, &address, length) == 0) {
             return true;
         }
@@ -145,9 +160,8 @@ void StopWhenGone()
         const std::string message = fmt::format(
             "error: The display {} has gone: its X server closed the game's connection, so the game stops\n", name);
         message.copy(watched.message.data(), watched.message.size() - 1);
-        if (const std::optional<std::string_view> number = LocalNumber(name)) {
-            const std::string path = fmt::format("{}{}", SOCKET_FOLDER, *number);
-            path.copy(watched.socketPath.data(), watched.socketPath.size() - 1);
+        if (const std::optional<std::string> path = LocalSocketPath(name)) {
+            path->copy(watched.socketPath.data(), watched.socketPath.size() - 1);
             watched.isLocal = true;
         }
         watched.isWatched = true;
@@ -160,7 +174,14 @@ bool IsGone()
     if (!watched.isWatched || !watched.isLocal) {
         return false;
     }
-    return IsAConnectionClosed() || (!Answers(true) && !Answers(false));
+    const char* socketPath = watched.socketPath.data();
+    return IsAConnectionClosed() || (!Answers(socketPath, true) && !Answers(socketPath, false));
+}
+
+bool IsSilent()
+{
+    const std::optional<std::string> path = LocalSocketPath(Name());
+    return path && !Answers(path->c_str(), true) && !Answers(path->c_str(), false);
 }
 
 void SayGoneAndStop()

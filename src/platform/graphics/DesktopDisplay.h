@@ -22,6 +22,10 @@ void StopWhenGone();
 /// A signal handler may call it.
 bool IsGone();
 
+/// Whether DISPLAY names a display of this machine on which no X server takes connections, watched or not. False for
+/// a display of another machine, which only a connection can tell. Opens no library.
+bool IsSilent();
+
 /// Writes that the display has gone and ends the process with a failure, flushing nothing. A signal handler may call
 /// it.
 [[noreturn]] void SayGoneAndStop();

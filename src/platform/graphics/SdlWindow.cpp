@@ -51,12 +51,22 @@ const SdlLibrary& Sdl()
     return LibraryTable<SdlLibrary>();
 }
 
+bool IsWaylandNamed()
+{
+    return std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
+}
+
 /// The desktop's drivers to try. Wayland's library, asked to connect where no Wayland session runs, logs an error of
 /// its own about the session's folder, which would come before the game's own word that there is no display.
 const char* DesktopDrivers()
 {
-    const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
-    return hasWayland ? "x11,wayland" : "x11";
+    return IsWaylandNamed() ? "x11,wayland" : "x11";
+}
+
+InvalidOperationError NoDisplayError(const std::string& why)
+{
+    return InvalidOperationError(
+        fmt::format("There is no display to open a window on ({}). Use --headless to run without one.", why));
 }
 
 void StartVideo(SdlWindow::Kind kind)
@@ -78,9 +88,8 @@ void StartVideo(SdlWindow::Kind kind)
     }
     const std::string display = DesktopDisplay::Name();
     if (display.empty() || DesktopDisplay::IsGone()) {
-        throw InvalidOperationError(fmt::format(
-            "There is no display to open a window on ({}{}). Use --headless to run without one.",
-            display.empty() ? "" : fmt::format("no X server answers on {}; ", display), Sdl().SDL_GetError()));
+        throw NoDisplayError(fmt::format(
+            "{}{}", display.empty() ? "" : fmt::format("no X server answers on {}; ", display), Sdl().SDL_GetError()));
     }
     throw InvalidOperationError(fmt::format("The X server of the display {} refused the game's window ({}): it may be "
                                             "another's, whose key (XAUTHORITY) the game lacks. Use --headless to run "
@@ -116,6 +125,20 @@ void LoadGlxLibrary()
 }
 
 } // namespace
+
+void CheckDesktopDisplay()
+{
+    if (IsWaylandNamed()) {
+        return;
+    }
+    const std::string display = DesktopDisplay::Name();
+    if (display.empty()) {
+        throw NoDisplayError("DISPLAY names none");
+    }
+    if (DesktopDisplay::IsSilent()) {
+        throw NoDisplayError(fmt::format("no X server answers on {}", display));
+    }
+}
 
 SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)
 {

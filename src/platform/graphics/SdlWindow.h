@@ -49,6 +49,11 @@ private:
     int _vSyncCount = -1;
 };
 
+/// Throws, in the words of a desktop window that cannot open, where plainly there is no display: DISPLAY names none
+/// and no Wayland session is named, or no X server answers on the display of this machine that DISPLAY names. It
+/// opens no library, so that a launch can ask it before it makes anything.
+void CheckDesktopDisplay();
+
 /// What SDL keeps for a thread that SDL did not make, such as the one that opens a window in the background, given
 /// back as the thread is done with SDL. Made before the thread first calls SDL, it opens SDL, and throws an
 /// InvalidOperationError when that cannot be done.

@@ -147,11 +147,30 @@ TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
         << Log();
 }
 
-// Nothing but the game's own word comes first, such as the error of a desktop's library that was not there to try.
-TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAlone)
+// Where no display is named, or no X server answers on the one that is, the game and a play in its window say so
+// before they make anything, the profile included. Nothing but the game's own word comes first, such as the error of a
+// desktop's library that was not there to try.
+TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAloneAndMakesNothing)
 {
-    EXPECT_FALSE(Run("halberd", "--profile me --frames 1", "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET"));
-    EXPECT_THAT(Log(), testing::StartsWith("error: There is no display to open a window on"));
+    // Far above the numbers that Xvfb chooses, which are the lowest free.
+    const std::string silentDisplay = ":64999";
+    ASSERT_FALSE(exists(std::filesystem::path("/tmp/.X11-unix/X64999")));
+    Files::Write(folder / "idle.play", "wait 1\n");
+    const std::string withoutWayland = "env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET";
+    const std::pair<std::string, std::string> cases[] = {
+        {withoutWayland + " -u DISPLAY", "(DISPLAY names none)"},
+        {withoutWayland + " DISPLAY=" + silentDisplay, "(no X server answers on " + silentDisplay + ")"},
+    };
+    for (const auto& [environment, why] : cases) {
+        for (const std::string_view launch : {"--frames 1", "--script idle.play"}) {
+            EXPECT_FALSE(Run("halberd", fmt::format("--profile me {}", launch), environment)) << launch;
+            EXPECT_EQ(Log(), fmt::format("error: There is no display to open a window on {}. Use --headless to run "
+                                         "without one.\n",
+                                         why))
+                << launch;
+            EXPECT_FALSE(exists(folder / "me")) << environment << " " << launch;
+        }
+    }
 }
 
 // On a display of its own whose X server refuses it, as another's would, or goes while it plays, the game says so and
