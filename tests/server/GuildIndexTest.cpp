@@ -1,14 +1,17 @@
 #include "server/guilds/GuildStore.h"
 
+#include "base/text/Strings.h"
 #include "server/players/PlayerStore.h"
 #include "support/TestPaths.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace GameServer {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr const char* SEASON = "2026-03";
 
@@ -31,6 +34,103 @@ GuildRecord WithTrophies(GuildRecord guild, int trophies)
 {
     guild.season = {.seasonId = SEASON, .trophies = trophies};
     return guild;
+}
+
+GuildRecord Named(GuildRecord guild, std::string name)
+{
+    guild.name = std::move(name);
+    return guild;
+}
+
+/// How a server that keeps nothing but the guilds' records writes them.
+enum class Writer
+{
+    /// Founds with an insert, writes a guild with an update of its record.
+    UPDATES_IN_PLACE,
+    /// Writes a guild by replacing its row, so that nothing else of the row stays.
+    REPLACES_ROWS,
+    /// Inserts or updates the record and skeletons of a definition of its own, the name as it stands, one of them in a
+    /// column that this server no longer has.
+    UPSERTS_LOWER_SKELETONS,
+};
+
+/// The file, written by a server of one of those kinds, which is not running this one's code.
+class OlderServer
+{
+public:
+    OlderServer(const std::filesystem::path& file, Writer writer) : _store(file), _writer(writer)
+    {
+        if (_writer == Writer::UPSERTS_LOWER_SKELETONS) {
+            _store.Transact([&] { _store.AddColumn("guilds", "lower_skeleton", "TEXT"); });
+        }
+    }
+
+    void Found(const GuildRecord& guild)
+    {
+        if (_writer == Writer::UPDATES_IN_PLACE) {
+            Run("INSERT INTO guilds (id, record) VALUES (?, ?)", guild);
+        } else {
+            Write(guild);
+        }
+    }
+
+    void Write(const GuildRecord& guild)
+    {
+        switch (_writer) {
+        case Writer::UPDATES_IN_PLACE:
+            _store.Transact(
+                [&] { _store.Run("UPDATE guilds SET record = ? WHERE id = ?", {guild.ToJson().ToText(), guild.id}); });
+            return;
+        case Writer::REPLACES_ROWS:
+            Run("INSERT OR REPLACE INTO guilds (id, record) VALUES (?, ?)", guild);
+            return;
+        case Writer::UPSERTS_LOWER_SKELETONS:
+            _store.Transact([&] {
+                _store.Run("INSERT INTO guilds (id, record, skeleton, lower_skeleton) VALUES (?1, ?2, ?3, ?3) "
+                           "ON CONFLICT(id) DO UPDATE SET record = ?2, skeleton = ?3, lower_skeleton = ?3",
+                           {guild.id, guild.ToJson().ToText(), guild.name});
+            });
+            return;
+        }
+    }
+
+    void Disband(std::string_view guildId)
+    {
+        _store.Transact([&] { _store.Run("DELETE FROM guilds WHERE id = ?", {guildId}); });
+    }
+
+private:
+    void Run(const char* statement, const GuildRecord& guild)
+    {
+        _store.Transact([&] { _store.Run(statement, {guild.id, guild.ToJson().ToText()}); });
+    }
+
+    PlayerStore _store;
+    Writer _writer;
+};
+
+/// Every row of what is worked out of the guilds' records, and the records, in an order of their own.
+std::vector<std::string> Derived(const PlayerStore& store)
+{
+    std::vector<std::string> rows;
+    for (const char* table :
+         {"guilds", "guild_members", "guild_applicants", "guild_samples", "guild_trophies", "guilds_changed"}) {
+        // Each column quoted, whatever the table holds.
+        const std::string columns =
+            Strings::Join(store.Rows("SELECT 'quote(' || name || ')' FROM pragma_table_info(?) ORDER BY cid", {table}),
+                          " || ',' || ");
+        const std::string select =
+            fmt::format("SELECT '{}: ' || {} AS line FROM {} ORDER BY line", table, columns, table);
+        for (std::string& row : store.Rows(select.c_str())) {
+            rows.push_back(std::move(row));
+        }
+    }
+    // The chat's shared documents, by their guilds: the sessions are named at random.
+    for (std::string& row : store.Rows("SELECT 'chat: ' || guild || ' ' || data AS line FROM chat_sessions "
+                                       "CROSS JOIN chat_documents USING (session) ORDER BY line")) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::vector<std::string> Ids(const std::vector<GuildRecord>& guilds)
@@ -144,18 +244,158 @@ TEST_F(GuildIndexTest, AGuildsSeasonPlaceCountsThoseWithMoreTrophiesAndThoseWith
     });
 }
 
-TEST_F(GuildIndexTest, AMemberWhomTheIndexNamesWrongIsNotFoundInThatGuild)
+/// The guilds that this server saved, before a server of another kind writes them.
+std::vector<GuildRecord> GuildsOfThisServer()
+{
+    return {
+        Named(Guild("iron", {"leader-1", "soldier-1", "soldier-2"}, {"drifter"}), "Iron Tide"),
+        Named(WithTrophies(Guild("gull", {"leader-2", "soldier-3"}), 5), "Gull Watch"),
+        Named(WithTrophies(Guild("lamp", {"leader-3"}), 8), "Lamplighters"),
+        Named(Guild("sample", {"sample-1", "sample-2"}), "Sample Guild"),
+    };
+}
+
+/// What a server of that kind then does, guild by guild as it saves them; the guilds as they end.
+std::vector<GuildRecord> PlayAsAnOlderServer(OlderServer& older)
+{
+    // The drifter is taken in, and the soldier leaves to found a guild whose name this one shows alike.
+    GuildRecord iron = Named(Guild("iron", {"leader-1", "soldier-2", "drifter"}), "Iron Tide");
+    older.Write(iron);
+    const GuildRecord tide = Named(Guild("tide", {"soldier-1"}), "Tide Mark");
+    older.Found(tide);
+    // A wanderer applies twice, and the Gull Watch kicks its soldier and wins a war.
+    GuildRecord gull = Named(WithTrophies(Guild("gull", {"leader-2"}, {"wanderer"}), 9), "Gull Watch");
+    older.Write(gull);
+    iron.applications.Add("wanderer-application", {.playerId = "wanderer"});
+    older.Write(iron);
+    // The kicked soldier joins the sample guild, which so is one no more; the Lamplighters' last member leaves.
+    const GuildRecord sample = Named(Guild("sample", {"sample-1", "sample-2", "soldier-3"}), "Sample Guild");
+    older.Write(sample);
+    older.Disband("lamp");
+    return {iron, gull, sample, tide};
+}
+
+/// By the kind of server, and whether this one's file tracked the guilds' changes when that one wrote it.
+class WrittenByAnOlderServerTest : public GuildIndexTest, public testing::WithParamInterface<std::tuple<Writer, bool>>
+{
+public:
+    static std::string Name(const testing::TestParamInfo<ParamType>& info)
+    {
+        constexpr std::array WRITERS{"UpdatesInPlace", "ReplacesRows", "UpsertsLowerSkeletons"};
+        const auto [writer, isTracked] = info.param;
+        return fmt::format("{}{}", WRITERS.at(static_cast<int>(writer)),
+                           isTracked ? "" : "IntoAFileThatTrackedNothing");
+    }
+};
+
+TEST_P(WrittenByAnOlderServerTest, TheIndexAndTheSkeletonsAreInStepWithTheRecordsAtTheNextStart)
+{
+    const auto [writer, isTracked] = GetParam();
+    Transact([](GuildStore& guilds) {
+        for (const GuildRecord& guild : GuildsOfThisServer()) {
+            guilds.Save(guild);
+        }
+    });
+    if (!isTracked) {
+        // As a server made the file that kept the index but had the file track nothing.
+        PlayerStore store(_folder / "players.db");
+        store.Transact([&] {
+            for (const char* change : {"insert", "update", "delete"}) {
+                store.Run(fmt::format("DROP TRIGGER guilds_changed_by_{}", change).c_str());
+            }
+            store.Run("DROP TABLE guilds_changed");
+        });
+    }
+    std::vector<GuildRecord> written;
+    {
+        OlderServer older(_folder / "players.db", writer);
+        written = PlayAsAnOlderServer(older);
+    }
+
+    Transact([&](GuildStore& guilds) {
+        for (const GuildRecord& guild : guilds.All()) {
+            for (const auto& [playerId, member] : guild.members) {
+                const std::optional<GuildRecord> own = guilds.FindOfMember(playerId);
+                EXPECT_EQ(own ? own->id : "none", guild.id) << playerId;
+            }
+            for (const auto& [applicationId, application] : guild.applications) {
+                EXPECT_THAT(Ids(guilds.AppliedToBy(application.playerId)), testing::Contains(guild.id))
+                    << application.playerId;
+            }
+        }
+        EXPECT_FALSE(guilds.FindOfMember("leader-3"));
+        // A row replaced is one made anew, last in the listings.
+        EXPECT_THAT(Ids(guilds.AppliedToBy("wanderer")), UnorderedElementsAre("iron", "gull"));
+        EXPECT_THAT(Ids(guilds.AppliedToBy("drifter")), ElementsAre());
+        EXPECT_THAT(Ids(guilds.Samples(3)), ElementsAre());
+        EXPECT_EQ(guilds.SeasonPlace(*guilds.Find("gull"), SEASON), 1);
+        EXPECT_TRUE(guilds.IsNameTaken("TIDE MARK"));
+        EXPECT_TRUE(guilds.IsNameTaken("T1de Mark"));
+    });
+
+    // All of it as this server works it out of the same records, and nothing left to index.
+    const Testing::TemporaryFolder fresh;
+    {
+        PlayerStore store(fresh / "players.db");
+        GuildStore guilds(store, "key");
+        store.Transact([&] {
+            for (const GuildRecord& guild : written) {
+                guilds.Save(guild);
+            }
+        });
+    }
+    PlayerStore store(_folder / "players.db");
+    if (writer == Writer::UPSERTS_LOWER_SKELETONS) {
+        // The older server's start gave the table back a column that this one's start takes away again.
+        EXPECT_FALSE(store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'"));
+    }
+    EXPECT_EQ(Derived(store), Derived(PlayerStore(fresh / "players.db")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrittenByAnOlderServerTest,
+                         testing::Combine(testing::Values(Writer::UPDATES_IN_PLACE, Writer::REPLACES_ROWS,
+                                                          Writer::UPSERTS_LOWER_SKELETONS),
+                                          testing::Bool()),
+                         WrittenByAnOlderServerTest::Name);
+
+TEST_F(GuildIndexTest, AStartIndexesOnlyWhatAnotherServerChanged)
+{
+    Transact([](GuildStore& guilds) {
+        guilds.Save(Guild("guild-1", {"leader"}));
+        guilds.Save(Guild("guild-2", {"other"}));
+    });
+    {
+        PlayerStore store(_folder / "players.db");
+        EXPECT_EQ(store.Run("SELECT count(*) FROM guilds_changed"), "0");
+        // A row that the index should not have, of a guild that nobody changed, stays.
+        store.Transact([&] {
+            store.Run("INSERT INTO guild_members (player, guild, pvp_points) VALUES ('stranger', 'guild-1', 0)");
+        });
+        OlderServer(_folder / "players.db", Writer::UPDATES_IN_PLACE).Write(Guild("guild-2", {"other", "newcomer"}));
+    }
+    Transact([](GuildStore& guilds) { EXPECT_EQ(guilds.FindOfMember("newcomer")->id, "guild-2"); });
+    PlayerStore store(_folder / "players.db");
+    EXPECT_EQ(store.Run("SELECT count(*) FROM guild_members WHERE player = 'stranger'"), "1");
+}
+
+TEST_F(GuildIndexTest, AGuildThatTheIndexNamesWrongIsNotFoundForIt)
 {
     Transact([](GuildStore& guilds) { guilds.Save(Guild("guild-1", {"leader"})); });
     {
         PlayerStore store(_folder / "players.db");
         store.Transact([&] {
-            store.Run("INSERT INTO guild_members (player, guild, pvp_points) VALUES ('stranger', 'guild-1', 0)");
+            store.Run("INSERT INTO guild_members (player, guild, pvp_points) VALUES ('stranger', 'guild-1', 10)");
+            store.Run("INSERT INTO guild_applicants (player, guild) VALUES ('stranger', 'guild-1')");
+            store.Run("INSERT INTO guild_samples (guild) VALUES ('guild-1')");
         });
     }
     Transact([](GuildStore& guilds) {
         EXPECT_FALSE(guilds.FindOfMember("stranger"));
         EXPECT_EQ(guilds.FindOfMember("leader")->id, "guild-1");
+        EXPECT_THAT(Ids(guilds.AppliedToBy("stranger")), ElementsAre());
+        EXPECT_THAT(Ids(guilds.Samples(3)), ElementsAre());
+        EXPECT_THAT(Ids(guilds.WithArenaPointsOrOf("nobody")), ElementsAre());
+        EXPECT_THAT(Ids(guilds.WithArenaPointsOrOf("leader")), ElementsAre("guild-1"));
     });
 }
 

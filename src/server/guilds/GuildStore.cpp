@@ -36,6 +36,26 @@ std::string SkeletonsVersion()
     return "as written and in capitals, " + Unicode::ConfusableSkeletonVersion();
 }
 
+bool HasApplied(const GuildRecord& guild, std::string_view playerId)
+{
+    for (const auto& [applicationId, application] : guild.applications) {
+        if (application.playerId == playerId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasArenaPointsOrIsOf(const GuildRecord& guild, std::string_view playerId)
+{
+    for (const auto& [memberId, member] : guild.members) {
+        if (member.pvpPoints > 0 || memberId == playerId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<GuildRecord> Records(const std::vector<std::string>& texts)
 {
     std::vector<GuildRecord> guilds;
@@ -57,8 +77,9 @@ GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
             _store.Run("CREATE TABLE IF NOT EXISTS guild_mails (id INTEGER PRIMARY KEY, recipient TEXT NOT NULL, "
                        "record TEXT NOT NULL)");
             _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
-            RefreshSkeletons();
             AddIndex();
+            RefreshSkeletons();
+            IndexChanged();
         },
         Durability::LATER);
 }
@@ -123,24 +144,33 @@ std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) c
 
 std::vector<GuildRecord> GuildStore::AppliedToBy(std::string_view playerId) const
 {
-    return Records(_store.Rows("SELECT guilds.record FROM guild_applicants CROSS JOIN guilds ON guilds.id = "
-                               "guild_applicants.guild WHERE guild_applicants.player = ? ORDER BY guilds.rowid",
-                               {playerId}));
+    std::vector<GuildRecord> guilds =
+        Records(_store.Rows("SELECT guilds.record FROM guild_applicants CROSS JOIN guilds ON guilds.id = "
+                            "guild_applicants.guild WHERE guild_applicants.player = ? ORDER BY guilds.rowid",
+                            {playerId}));
+    std::erase_if(guilds, [&](const GuildRecord& guild) { return !HasApplied(guild, playerId); });
+    return guilds;
 }
 
 std::vector<GuildRecord> GuildStore::Samples(int count) const
 {
-    return Records(_store.Rows("SELECT guilds.record FROM guild_samples CROSS JOIN guilds ON guilds.id = "
-                               "guild_samples.guild ORDER BY guilds.rowid LIMIT CAST(? AS INTEGER)",
-                               {std::to_string(count)}));
+    std::vector<GuildRecord> guilds =
+        Records(_store.Rows("SELECT guilds.record FROM guild_samples CROSS JOIN guilds ON guilds.id = "
+                            "guild_samples.guild ORDER BY guilds.rowid LIMIT CAST(? AS INTEGER)",
+                            {std::to_string(count)}));
+    std::erase_if(guilds, [](const GuildRecord& guild) { return !guild.IsSample(); });
+    return guilds;
 }
 
 std::vector<GuildRecord> GuildStore::WithArenaPointsOrOf(std::string_view playerId) const
 {
-    return Records(_store.Rows("SELECT guilds.record FROM (SELECT guild FROM guild_members WHERE pvp_points > 0 "
-                               "UNION SELECT guild FROM guild_members WHERE player = ?) AS listed "
-                               "CROSS JOIN guilds ON guilds.id = listed.guild ORDER BY guilds.rowid",
-                               {playerId}));
+    std::vector<GuildRecord> guilds =
+        Records(_store.Rows("SELECT guilds.record FROM (SELECT guild FROM guild_members WHERE pvp_points > 0 "
+                            "UNION SELECT guild FROM guild_members WHERE player = ?) AS listed "
+                            "CROSS JOIN guilds ON guilds.id = listed.guild ORDER BY guilds.rowid",
+                            {playerId}));
+    std::erase_if(guilds, [&](const GuildRecord& guild) { return !HasArenaPointsOrIsOf(guild, playerId); });
+    return guilds;
 }
 
 int GuildStore::SeasonPlace(const GuildRecord& guild, std::string_view seasonId) const
@@ -168,9 +198,8 @@ void GuildStore::Save(const GuildRecord& guild)
         return;
     }
     // An update keeps the guild's place in the listings.
-    _store.Run("INSERT INTO guilds (id, record, skeleton, upper_skeleton) VALUES (?1, ?2, ?3, ?4) "
-               "ON CONFLICT(id) DO UPDATE SET record = ?2, skeleton = ?3, upper_skeleton = ?4",
-               {guild.id, guild.ToJson().ToText(), Unicode::ConfusableSkeleton(guild.name), UpperSkeleton(guild.name)});
+    _store.Run("INSERT INTO guilds (id, record) VALUES (?1, ?2) ON CONFLICT(id) DO UPDATE SET record = ?2",
+               {guild.id, guild.ToJson().ToText()});
     Index(guild);
     _chat.Publish(guild);
 }
@@ -208,17 +237,13 @@ void GuildStore::RefreshSkeletons()
     if (_store.Run("SELECT version FROM guild_skeletons WHERE id = 1") == version) {
         return;
     }
-    for (const std::string& id : _store.Rows("SELECT id FROM guilds")) {
-        const std::string name = Find(id)->name;
-        _store.Run("UPDATE guilds SET skeleton = ?, upper_skeleton = ? WHERE id = ?",
-                   {Unicode::ConfusableSkeleton(name), UpperSkeleton(name), id});
-    }
+    // Indexing a guild works its skeletons out.
+    MarkEveryGuildChanged();
     _store.Run("INSERT OR REPLACE INTO guild_skeletons (id, version) VALUES (1, ?)", {version});
 }
 
 void GuildStore::AddIndex()
 {
-    const bool isOlder = !_store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'guild_members'");
     // A member's or an applicant's guilds, by the player; and those of the members with arena points.
     _store.Run("CREATE TABLE IF NOT EXISTS guild_members (player TEXT NOT NULL, guild TEXT NOT NULL, "
                "pvp_points INTEGER NOT NULL, PRIMARY KEY (player, guild))");
@@ -233,17 +258,62 @@ void GuildStore::AddIndex()
     _store.Run("CREATE TABLE IF NOT EXISTS guild_trophies (guild TEXT NOT NULL, season TEXT NOT NULL, "
                "trophies INTEGER NOT NULL, PRIMARY KEY (guild, season))");
     _store.Run("CREATE INDEX IF NOT EXISTS guild_trophies_by_season ON guild_trophies (season, trophies)");
-    if (!isOlder) {
-        return;
+    TrackChanges();
+}
+
+void GuildStore::TrackChanges()
+{
+    // An older server writes the guilds and knows nothing of their index, but the file's own triggers run for every
+    // server that writes it. They name each guild whose record an insert, an update or a delete changes, whoever made
+    // it; indexing the guild takes its name off. A trigger's conflict with a row would fail the writer's statement,
+    // whatever its own clause, so they add a guild only where it is not yet named.
+    _store.Run("CREATE TABLE IF NOT EXISTS guilds_changed (guild TEXT PRIMARY KEY)");
+    const bool isTracked =
+        _store.Run("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'guilds_changed_by_insert'")
+            .has_value();
+    _store.Run("CREATE TRIGGER IF NOT EXISTS guilds_changed_by_insert AFTER INSERT ON guilds BEGIN "
+               "INSERT INTO guilds_changed (guild) SELECT NEW.id WHERE NOT EXISTS "
+               "(SELECT 1 FROM guilds_changed WHERE guild = NEW.id); END");
+    _store.Run("CREATE TRIGGER IF NOT EXISTS guilds_changed_by_update AFTER UPDATE OF id, record ON guilds BEGIN "
+               "INSERT INTO guilds_changed (guild) SELECT OLD.id WHERE NOT EXISTS "
+               "(SELECT 1 FROM guilds_changed WHERE guild = OLD.id); "
+               "INSERT INTO guilds_changed (guild) SELECT NEW.id WHERE NOT EXISTS "
+               "(SELECT 1 FROM guilds_changed WHERE guild = NEW.id); END");
+    _store.Run("CREATE TRIGGER IF NOT EXISTS guilds_changed_by_delete AFTER DELETE ON guilds BEGIN "
+               "INSERT INTO guilds_changed (guild) SELECT OLD.id WHERE NOT EXISTS "
+               "(SELECT 1 FROM guilds_changed WHERE guild = OLD.id); END");
+    // Nothing says what a server wrote before the triggers were there, be it before the index too.
+    if (!isTracked) {
+        MarkEveryGuildChanged();
     }
-    for (const std::string& id : _store.Rows("SELECT id FROM guilds ORDER BY rowid")) {
-        Index(*Find(id));
+}
+
+void GuildStore::MarkEveryGuildChanged()
+{
+    _store.Run("INSERT OR IGNORE INTO guilds_changed (guild) SELECT id FROM guilds UNION SELECT guild FROM "
+               "guild_members UNION SELECT guild FROM guild_applicants UNION SELECT guild FROM guild_samples UNION "
+               "SELECT guild FROM guild_trophies");
+}
+
+void GuildStore::IndexChanged()
+{
+    // As a save of each guild would have left them, the chat's shared document with them.
+    for (const std::string& id : _store.Rows("SELECT guild FROM guilds_changed")) {
+        if (const std::optional<GuildRecord> guild = Find(id)) {
+            Index(*guild);
+            _chat.Publish(*guild);
+        } else {
+            Unindex(id);
+            _chat.Disband(id);
+        }
     }
 }
 
 void GuildStore::Index(const GuildRecord& guild)
 {
     Unindex(guild.id);
+    _store.Run("UPDATE guilds SET skeleton = ?, upper_skeleton = ? WHERE id = ?",
+               {Unicode::ConfusableSkeleton(guild.name), UpperSkeleton(guild.name), guild.id});
     for (const auto& [playerId, member] : guild.members) {
         _store.Run("INSERT INTO guild_members (player, guild, pvp_points) VALUES (?, ?, ?)",
                    {playerId, guild.id, std::to_string(member.pvpPoints)});
@@ -270,6 +340,7 @@ void GuildStore::Unindex(std::string_view guildId)
     _store.Run("DELETE FROM guild_applicants WHERE guild = ?", {guildId});
     _store.Run("DELETE FROM guild_samples WHERE guild = ?", {guildId});
     _store.Run("DELETE FROM guild_trophies WHERE guild = ?", {guildId});
+    _store.Run("DELETE FROM guilds_changed WHERE guild = ?", {guildId});
 }
 
 int GuildStore::NextNumber()

@@ -32,7 +32,8 @@ public:
     std::optional<GuildRecord> Find(std::string_view guildId) const;
 
     // These find guilds by what an index of their records holds, so that a request reads the guilds it needs and not
-    // every guild.
+    // every guild. Every start brings the index in step with the records, whoever wrote them last; and those that give
+    // guilds give only those whose records say so.
 
     /// The guild of which the player is a member.
     std::optional<GuildRecord> FindOfMember(std::string_view playerId) const;
@@ -70,14 +71,22 @@ public:
     GuildChat& Chat() { return _chat; }
 
 private:
-    /// Works out the skeletons of every guild's name again when they were worked out otherwise, or not at all, as by an
-    /// older server or an older ICU.
+    /// Has every guild indexed again, which works out the skeletons of their names, when they were worked out
+    /// otherwise, or not at all, as by an older server or an older ICU.
     void RefreshSkeletons();
 
-    /// Makes the index of the guilds' members, applicants, samples and trophies, filled from every guild when the file
-    /// comes from an older server, which kept none.
+    /// Makes the index of the guilds' members, applicants, samples and trophies, and has the file track the guilds
+    /// that change under it.
     void AddIndex();
-    /// Brings the index up to the guild as it is saved.
+    /// Has the file name in `guilds_changed` every guild whose record changes, so that what a server wrote that kept
+    /// no index, or not this one, is indexed at the next start. Every guild is named when the file had no such
+    /// triggers before.
+    void TrackChanges();
+    void MarkEveryGuildChanged();
+    /// Brings the index, and the chat's shared documents, up to the records of the guilds that changed.
+    void IndexChanged();
+
+    /// Brings everything worked out of the guild's record up to it: the index's rows and the skeletons of its name.
     void Index(const GuildRecord& guild);
     void Unindex(std::string_view guildId);
 
