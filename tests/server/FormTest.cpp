@@ -88,6 +88,8 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
         {"\U0001F3F4\U000E0067\U000E0062\U000E007F", "tags that make no flag"},
         {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067", "a flag's tags without their end"},
         {"\U0001F3FD\u200D\U0001F680", "a joiner after a skin tone that colours nothing"},
+        {"Fox \U0001F436\u200D\U0001F680", "a joiner between two pictographs that make no emoji"},
+        {"\U0001F469\u200D\U0001F680\u200D\U0001F436", "a joiner after an emoji that makes none with the next"},
     };
     for (const auto& [name, what] : refused) {
         const Form form = Form::Decode("name=" + PercentEncoding::Encode(name));
@@ -108,6 +110,11 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
         {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0645", "a non-joiner between two Persian letters that join"},
         {"\u0628\u064E\u200C\u0628", "the same past a vowel mark"},
         {"\U0001F469\u200D\U0001F680", "an emoji made of two"},
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", "a family, made of four"},
+        {"\U0001F469\U0001F3FD\u200D\u2695\uFE0F", "a profession with a skin tone and an emoji presentation"},
+        {"\U0001F469\U0001F3FD\u200D\u2695", "the same without its emoji presentation"},
+        {"\U0001F9D1\U0001F3FB\u200D\U0001F91D\u200D\U0001F9D1\U0001F3FF", "two people of two skin tones"},
+        {"\U0001F469\u200D\U0001F680\U0001F415\u200D\U0001F9BA", "two emoji of two side by side"},
         {"\u2269\uFE00", "a variation sequence that Unicode standardises"},
         {"\u845B\U000E0100", "an ideographic variation sequence"},
     };

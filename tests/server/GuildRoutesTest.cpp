@@ -424,6 +424,41 @@ TEST_F(GuildRoutesTest, ANameIsTakenForAnotherOnlyInAFormThatTheGameShows)
     Accept(RouteHelper::GUILD_CREATE, Creation("COM FIELD"));
 }
 
+// A character may be written in forms that show alike: wider, as one of a pair, or with a joiner that joins nothing.
+TEST_F(GuildRoutesTest, ANameInAnotherFormOfItsCharactersIsTakenForIt)
+{
+    Server().EditGuilds([&](GuildStore& guilds) {
+        for (const char* name :
+             {"Fox \U0001F436\U0001F680", "D\u017Eemal", "IRON", "\u30AB\u30FC\u30C9", "Fox \U0001F469\U0001F680"}) {
+            GuildRecord guild;
+            guild.id = fmt::format("guild-{}", guilds.NextNumber());
+            guild.name = name;
+            guild.members.Add("outsider-" + guild.id, {.username = "Someone", .createdAt = DateTime(2020, 1, 1)});
+            guilds.Save(guild);
+        }
+    });
+
+    const Testing::NameCase lookalikes[] = {
+        {"\u01C5emal", "the titlecase digraph for a D and a \u017E"},
+        {"\u01C4EMAL", "the capital digraph"},
+        {"\uFF29\uFF32\uFF2F\uFF2E", "fullwidth capitals"},
+        {"\uFF49\uFF52\uFF4F\uFF4E", "fullwidth small letters"},
+        {"I\uFF32ON", "a fullwidth letter among the others"},
+        {"\uFF76\uFF70\uFF84\uFF9E", "halfwidth kana, the voiced mark apart"},
+    };
+    ExpectTaken(lookalikes);
+    const std::string joined = "Fox \U0001F436\u200D\U0001F680";
+    EXPECT_FALSE(IsUnique(joined)) << "a joiner between two pictographs that make no emoji hides";
+    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Creation(joined)), FAILED);
+    console.Take("resulted in");
+
+    EXPECT_TRUE(IsUnique("Dzemal")) << "the caron shows";
+    EXPECT_TRUE(IsUnique("IRONS"));
+    const std::string astronaut = "Fox \U0001F469\u200D\U0001F680";
+    EXPECT_TRUE(IsUnique(astronaut)) << "the astronaut is no woman beside a rocket";
+    Accept(RouteHelper::GUILD_CREATE, Creation(astronaut));
+}
+
 TEST(GuildStoreTest, TheGuildsOfAnOlderServerAreFoundByTheLooksOfTheirNames)
 {
     const Testing::TemporaryFolder older;
@@ -488,6 +523,41 @@ TEST(GuildStoreTest, TheSkeletonsOfAnOlderDefinitionAreWorkedOutAgainAtStart)
     });
     GuildStore again(store, "key");
     store.Transact([&] { EXPECT_TRUE(again.IsNameTaken("corn field")); });
+}
+
+// Skeletons that the rules before these wrote: the joiner kept, the fullwidth letters as themselves, and the digraph's
+// caron left where a caron of its own becomes a breve.
+TEST(GuildStoreTest, TheSkeletonsOfAnOlderVersionOfTheRulesAreWorkedOutAgainAtStart)
+{
+    const Testing::TemporaryFolder older;
+    const std::string olderVersion = "as written and in capitals, 2 ICU 72.1";
+    {
+        PlayerStore store(older / "players.db");
+        GuildStore guilds(store, "key");
+        store.Transact([&] {
+            const auto add = [&](const char* name, const char* skeleton, const char* upperSkeleton) {
+                GuildRecord guild;
+                guild.id = fmt::format("guild-{}", guilds.NextNumber());
+                guild.name = name;
+                guild.members.Add("someone-" + guild.id, {.username = "Someone"});
+                guilds.Save(guild);
+                store.Run("UPDATE guilds SET skeleton = ?, upper_skeleton = ? WHERE id = ?",
+                          {skeleton, upperSkeleton, guild.id});
+            };
+            add("Fox \U0001F436\u200D\U0001F680", "Fox \U0001F436\u200D\U0001F680", "FOX \U0001F436\u200D\U0001F680");
+            add("\u01C5emal", "Dz\u030Cernal", "DZ\u030CEMAL");
+            add("\uFF29\uFF32\uFF2F\uFF2E", "l\uFF32ON", "l\uFF32ON");
+            store.Run("UPDATE guild_skeletons SET version = ?", {olderVersion});
+        });
+    }
+    PlayerStore store(older / "players.db");
+    GuildStore guilds(store, "key");
+    store.Transact([&] {
+        EXPECT_TRUE(guilds.IsNameTaken("Fox \U0001F436\U0001F680"));
+        EXPECT_TRUE(guilds.IsNameTaken("D\u017Eemal"));
+        EXPECT_TRUE(guilds.IsNameTaken("IRON"));
+        EXPECT_NE(store.Run("SELECT version FROM guild_skeletons"), olderVersion);
+    });
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 #include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/uscript.h>
+#include <unicode/usetiter.h>
 #include <unicode/uspoof.h>
 #include <unicode/uversion.h>
 #include <utility>
@@ -101,9 +104,10 @@ constexpr char32_t LAST_IDEOGRAPHIC_SELECTOR = 0xE01EF;
 constexpr char32_t FIRST_TAG = 0xE0020;
 constexpr char32_t CANCEL_TAG = 0xE007F;
 
-/// The version of the rules by which ConfusableSkeleton prepares a name for ICU: blanks folded, variation selectors
-/// dropped.
-constexpr int SKELETON_RULES = 2;
+/// The version of the rules by which ConfusableSkeleton prepares a name for ICU and reads its table: blanks folded,
+/// variation selectors and the joiners that join nothing dropped, width forms unwidened, the table's mapping taken to
+/// its end.
+constexpr int SKELETON_RULES = 3;
 
 bool IsVariationSelector(char32_t character)
 {
@@ -146,33 +150,148 @@ bool JoinsALetterOfItsScript(const std::u32string& characters, std::size_t index
     return U_SUCCESS(status) && u_isalpha(next) && uscript_hasScript(next, script);
 }
 
-/// Whether the emoji before the joiner at `index` ends in a pictograph, past its skin tone or its emoji presentation.
-bool FollowsAPictograph(const std::u32string& characters, std::size_t index)
+bool IsPictograph(char32_t character)
 {
-    std::size_t at = index;
-    while (at > 0 && (characters[at - 1] == EMOJI_PRESENTATION_SELECTOR ||
-                      u_hasBinaryProperty(characters[at - 1], UCHAR_EMOJI_MODIFIER))) {
-        --at;
-    }
-    return at > 0 && u_hasBinaryProperty(characters[at - 1], UCHAR_EXTENDED_PICTOGRAPHIC);
+    return u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
-bool IsJoinerInItsPlace(const std::u32string& characters, std::size_t index)
+/// Whether the character changes the emoji before it: its emoji presentation or a skin tone.
+bool ChangesTheEmoji(char32_t character)
+{
+    return character == EMOJI_PRESENTATION_SELECTOR || u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER);
+}
+
+/// Where the emoji that begins with the pictograph at `index` ends, past its skin tone or its emoji presentation.
+std::size_t EndOfEmoji(const std::u32string& characters, std::size_t index)
+{
+    std::size_t at = index + 1;
+    while (at < characters.size() && ChangesTheEmoji(characters[at])) {
+        ++at;
+    }
+    return at;
+}
+
+/// Emoji that joiners put side by side, each as the range of the name's characters that it takes.
+using JoinedEmoji = std::vector<std::pair<std::size_t, std::size_t>>;
+
+/// The emoji from the pictograph at `index` on, as long as a joiner and another pictograph follow each.
+JoinedEmoji JoinedEmojiFrom(const std::u32string& characters, std::size_t index)
+{
+    JoinedEmoji emoji;
+    for (std::size_t start = index; start < characters.size() && IsPictograph(characters[start]);) {
+        const std::size_t end = EndOfEmoji(characters, start);
+        emoji.emplace_back(start, end);
+        if (end == characters.size() || characters[end] != ZERO_WIDTH_JOINER) {
+            break;
+        }
+        start = end + 1;
+    }
+    return emoji;
+}
+
+/// A text without its emoji presentation selectors, which the emoji made of pictographs are known by here.
+std::u32string WithoutEmojiPresentation(std::u32string_view characters)
+{
+    std::u32string text;
+    std::ranges::copy_if(characters, std::back_inserter(text),
+                         [](char32_t character) { return character != EMOJI_PRESENTATION_SELECTOR; });
+    return text;
+}
+
+/// The emoji that Unicode lists as made of pictographs joined (the astronaut, the rainbow flag, a family), which show
+/// as one. They are kept without their emoji presentation selectors: a renderer joins the pictographs with or without
+/// them.
+struct EmojiZwjSequences
+{
+    std::vector<std::u32string> sorted;
+    /// The most emoji that one of them joins; 1, an emoji alone, while none is listed.
+    std::size_t mostJoined = 1;
+};
+
+EmojiZwjSequences ListEmojiZwjSequences()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeSet listed;
+    listed.applyIntPropertyValue(UCHAR_RGI_EMOJI_ZWJ_SEQUENCE, 1, status);
+    Check(status);
+    EmojiZwjSequences sequences;
+    for (icu::UnicodeSetIterator sequence(listed); sequence.next();) {
+        const icu::UnicodeString& text = sequence.getString();
+        std::u32string characters;
+        for (int32_t unit = 0; unit < text.length(); unit = text.moveIndex32(unit, 1)) {
+            characters += static_cast<char32_t>(text.char32At(unit));
+        }
+        const auto joiners = static_cast<std::size_t>(std::ranges::count(characters, ZERO_WIDTH_JOINER));
+        sequences.mostJoined = std::max(sequences.mostJoined, joiners + 1);
+        sequences.sorted.push_back(WithoutEmojiPresentation(characters));
+    }
+    std::ranges::sort(sequences.sorted);
+    return sequences;
+}
+
+const EmojiZwjSequences& ListedEmojiZwjSequences()
+{
+    static const EmojiZwjSequences SEQUENCES = ListEmojiZwjSequences();
+    return SEQUENCES;
+}
+
+/// The last of `emoji` that makes one listed emoji with those from `first`; `first` itself when none does.
+std::size_t EndOfLongestSequence(const std::u32string& characters, const JoinedEmoji& emoji, std::size_t first)
+{
+    const EmojiZwjSequences& listed = ListedEmojiZwjSequences();
+    const std::size_t start = emoji[first].first;
+    for (std::size_t last = std::min(emoji.size(), first + listed.mostJoined) - 1; last > first; --last) {
+        const std::u32string_view joined = std::u32string_view(characters).substr(start, emoji[last].second - start);
+        if (std::ranges::binary_search(listed.sorted, WithoutEmojiPresentation(joined))) {
+            return last;
+        }
+    }
+    return first;
+}
+
+/// For each character of the name, whether it is a joiner that joins pictographs into one emoji. Joined emoji are
+/// read as a renderer reads them, from the first, each time taking the longest that makes a listed emoji; a joiner
+/// left between two of those shows them side by side, as they show without it.
+std::vector<bool> FindEmojiJoiners(const std::u32string& characters)
+{
+    std::vector<bool> joins(characters.size(), false);
+    for (std::size_t index = 0; index < characters.size();) {
+        const JoinedEmoji emoji = JoinedEmojiFrom(characters, index);
+        if (emoji.empty()) {
+            ++index;
+            continue;
+        }
+        for (std::size_t first = 0; first < emoji.size();) {
+            const std::size_t last = EndOfLongestSequence(characters, emoji, first);
+            for (std::size_t joined = first; joined < last; ++joined) {
+                joins[emoji[joined].second] = true;
+            }
+            first = last + 1;
+        }
+        index = emoji.back().second;
+    }
+    return joins;
+}
+
+/// Whether the joiner at `index` does what it is there for. `emojiJoiners` is FindEmojiJoiners of the characters.
+bool IsJoinerInItsPlace(const std::u32string& characters, std::size_t index, const std::vector<bool>& emojiJoiners)
 {
     const char32_t character = characters[index];
-    if (character != ZERO_WIDTH_JOINER && character != ZERO_WIDTH_NON_JOINER) {
-        return false;
-    }
     if (index > 0 && u_getCombiningClass(characters[index - 1]) == VIRAMA_COMBINING_CLASS) {
         return JoinsALetterOfItsScript(characters, index);
     }
     if (character == ZERO_WIDTH_JOINER) {
-        // An emoji such as the astronaut is two pictographs joined, which shows as one, or as both where it is unknown.
-        return index + 1 < characters.size() && FollowsAPictograph(characters, index) &&
-               u_hasBinaryProperty(characters[index + 1], UCHAR_EXTENDED_PICTOGRAPHIC);
+        // An emoji such as the astronaut is two pictographs joined, which shows as one; two that make no emoji show
+        // as they would without the joiner.
+        return emojiJoiners[index];
     }
     return JoinsFacing(characters, index, -1, U_JT_LEFT_JOINING) &&
            JoinsFacing(characters, index, 1, U_JT_RIGHT_JOINING);
+}
+
+bool IsJoiner(char32_t character)
+{
+    return character == ZERO_WIDTH_JOINER || character == ZERO_WIDTH_NON_JOINER;
 }
 
 std::vector<VariationSequence> SortSequences()
@@ -218,30 +337,6 @@ bool IsEmojiTagSequence(const std::u32string& characters, std::size_t first, std
     return u_stringHasBinaryProperty(text.getBuffer(), text.length(), UCHAR_RGI_EMOJI_TAG_SEQUENCE);
 }
 
-/// The name as its skeleton is worked out: blanks folded into single spaces between words, variation selectors
-/// dropped.
-std::string FoldForSkeleton(std::string_view name)
-{
-    std::string folded;
-    bool isAfterBlank = false;
-    for (std::size_t offset = 0; offset < name.size();) {
-        const char32_t character = Utf8::Next(name, offset);
-        if (IsBlank(character)) {
-            isAfterBlank = true;
-            continue;
-        }
-        if (IsVariationSelector(character)) {
-            continue;
-        }
-        if (isAfterBlank && !folded.empty()) {
-            folded += ' ';
-        }
-        isAfterBlank = false;
-        Utf8::Append(folded, character);
-    }
-    return folded;
-}
-
 std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> CreateSpoofChecker()
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -255,6 +350,78 @@ const USpoofChecker& SpoofChecker()
 {
     static const auto CHECKER = CreateSpoofChecker();
     return *CHECKER;
+}
+
+/// The text with each character replaced as ICU's table of confusable characters says.
+std::string MapConfusables(const std::string& text)
+{
+    if (text.empty()) {
+        // ICU refuses a buffer of no room, which an empty skeleton would be.
+        return text;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.c_str(), static_cast<int32_t>(text.size()),
+                                                  nullptr, 0, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR) {
+        Check(status);
+    }
+    std::string skeleton(static_cast<std::size_t>(length), '\0');
+    status = U_ZERO_ERROR;
+    uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.c_str(), static_cast<int32_t>(text.size()), skeleton.data(), length,
+                           &status);
+    Check(status);
+    return skeleton;
+}
+
+/// A fullwidth or halfwidth form, such as the Latin letters of Chinese and Japanese text or the narrow kana, is its
+/// character drawn wider or narrower. ICU's table maps a few of them, and those keep its mapping; the rest would count
+/// as characters of their own, so they are written as the character that they widen or narrow.
+void AppendUnwidened(std::string& text, char32_t character)
+{
+    const auto type = static_cast<UDecompositionType>(u_getIntPropertyValue(character, UCHAR_DECOMPOSITION_TYPE));
+    if (type != U_DT_WIDE && type != U_DT_NARROW) {
+        Utf8::Append(text, character);
+        return;
+    }
+    std::string written;
+    Utf8::Append(written, character);
+    if (MapConfusables(written) != written) {
+        text += written;
+        return;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* compatibility = icu::Normalizer2::getNFKCInstance(status);
+    Check(status);
+    icu::UnicodeString plain;
+    compatibility->getRawDecomposition(character, plain);
+    plain.toUTF8String(text);
+}
+
+/// The name as its skeleton is worked out: blanks folded into single spaces between words, variation selectors and
+/// the joiners that join nothing dropped (IsJoinerInItsPlace), width forms unwidened.
+std::string FoldForSkeleton(std::string_view name)
+{
+    const std::u32string characters = Utf8::Decode(name);
+    const std::vector<bool> emojiJoiners = FindEmojiJoiners(characters);
+    std::string folded;
+    bool isAfterBlank = false;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const char32_t character = characters[index];
+        if (IsBlank(character)) {
+            isAfterBlank = true;
+            continue;
+        }
+        const bool isOutOfPlace = IsJoiner(character) && !IsJoinerInItsPlace(characters, index, emojiJoiners);
+        if (IsVariationSelector(character) || isOutOfPlace) {
+            continue;
+        }
+        if (isAfterBlank && !folded.empty()) {
+            folded += ' ';
+        }
+        isAfterBlank = false;
+        AppendUnwidened(folded, character);
+    }
+    return folded;
 }
 
 } // namespace
@@ -308,6 +475,7 @@ bool IsHiddenInName(char32_t character)
 bool ShowsEveryCharacter(std::string_view name)
 {
     const std::u32string characters = Utf8::Decode(name);
+    const std::vector<bool> emojiJoiners = FindEmojiJoiners(characters);
     for (std::size_t index = 0; index < characters.size(); ++index) {
         const char32_t character = characters[index];
         if (!IsHiddenInName(character)) {
@@ -324,7 +492,7 @@ bool ShowsEveryCharacter(std::string_view name)
         }
         const bool isInItsPlace = IsVariationSelector(character)
                                       ? index > 0 && HasVariation(characters[index - 1], character)
-                                      : IsJoinerInItsPlace(characters, index);
+                                      : IsJoiner(character) && IsJoinerInItsPlace(characters, index, emojiJoiners);
         if (!isInItsPlace) {
             return false;
         }
@@ -334,22 +502,12 @@ bool ShowsEveryCharacter(std::string_view name)
 
 std::string ConfusableSkeleton(std::string_view name)
 {
-    const std::string text = FoldForSkeleton(name);
-    if (text.empty()) {
-        // ICU refuses a buffer of no room, which an empty skeleton would be.
-        return text;
+    // ICU's table maps a few characters to some that it maps again: the titlecase "ǅ" to "D", "z" and a caron, where
+    // the caron of a "ž" becomes a breve. Mapped until it stands, a name has the skeleton of its skeleton.
+    std::string skeleton = FoldForSkeleton(name);
+    for (std::string previous; skeleton != previous;) {
+        previous = std::exchange(skeleton, MapConfusables(skeleton));
     }
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.c_str(), static_cast<int32_t>(text.size()),
-                                                  nullptr, 0, &status);
-    if (status != U_BUFFER_OVERFLOW_ERROR) {
-        Check(status);
-    }
-    std::string skeleton(static_cast<std::size_t>(length), '\0');
-    status = U_ZERO_ERROR;
-    uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.c_str(), static_cast<int32_t>(text.size()), skeleton.data(), length,
-                           &status);
-    Check(status);
     return skeleton;
 }
 

@@ -32,8 +32,9 @@ bool IsHiddenInName(char32_t character);
 /// - either joiner after a virama, where a letter of the virama's script follows: the joiner joins that letter to the
 ///   one before the virama, or keeps the two apart;
 /// - the non-joiner between two letters that join across it (Arabic's, say);
-/// - the joiner between the pictographs of an emoji that is made of them, the first perhaps with a skin tone or its
-///   emoji presentation ("👩🏽‍🚀");
+/// - the joiner between the pictographs of an emoji that Unicode lists as made of them, each perhaps with a skin tone
+///   or its emoji presentation ("👩🏽‍🚀", a family); between two pictographs that make none it changes nothing
+///   that shows;
 /// - a variation selector after a base that has that variation: a sequence that Unicode standardises, an emoji's text
 ///   or emoji presentation ("❤️", the keycap "1️⃣"), or an ideographic selector after any unified ideograph, since
 ///   the ideographic sequences are registered apart from Unicode's lists;
@@ -43,7 +44,10 @@ bool ShowsEveryCharacter(std::string_view name);
 /// What the name looks like, by Unicode's confusable characters: two names that may be taken for each other have one
 /// skeleton. A run of blanks (IsBlank) counts as one space and those at either end as none, and a variation selector,
 /// which picks a form of the character before it, as nothing: "Iron" + U+00A0 + "Tide", "Iron  Tide", "lron Tide" and
-/// "Iron Tide" + U+2800 all give that of "Iron Tide". Malformed bytes read as Utf8::REPLACEMENT.
+/// "Iron Tide" + U+2800 all give that of "Iron Tide". So does a joiner that joins nothing (ShowsEveryCharacter). A
+/// fullwidth or halfwidth form counts as the character that it widens or narrows, "ＩＲＯＮ" as "IRON", and a
+/// character that ICU's table maps to one that it maps again as the last of them, the digraph of "ǅemal" as the "Dž"
+/// of "Džemal". Malformed bytes read as Utf8::REPLACEMENT.
 std::string ConfusableSkeleton(std::string_view name);
 
 /// Changes whenever ConfusableSkeleton may give another skeleton for a name: with its own rules, and with ICU's data.

@@ -32,6 +32,10 @@ inline constexpr EnteredName ENTERED_NAMES[] = {
     {{"\U0001F469\U0001F3FD\u200D\U0001F680", "an emoji with a skin tone before its joiner"}, "", ""},
     {{"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", "the flag of England"}, "", ""},
     {{"COM FIELD", "capitals"}, "COM FIELD", "COM FIELD"},
+    // Names that the server takes for others beside a guild's: letters in other forms, and a joiner that joins nothing.
+    {{"\u01C5emal", "a titlecase digraph"}, "\u01C5emal", "\u01C5emal"},
+    {{"\uFF29\uFF32\uFF2F\uFF2E", "fullwidth capitals"}, "\uFF29\uFF32\uFF2F\uFF2E", "\uFF29\uFF32\uFF2F\uFF2E"},
+    {{"Fox \U0001F436\u200D\U0001F680", "a joiner between two pictographs that make no emoji"}, "Fox ", "Fox"},
 };
 
 } // namespace Testing
