@@ -143,13 +143,15 @@ TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
         }
         EXPECT_FALSE(exists(folder / "me")) << wrong.arguments;
     }
-    EXPECT_TRUE(Run("halberd-options", "--profile me --size 1024x768 --frames 3 --seed 7 --server http://127.0.0.1:1/"))
+    EXPECT_TRUE(Run("halberd-options",
+                    "--headless --profile me --size 1024x768 --frames 3 --seed 7 --server http://127.0.0.1:1/"))
         << Log();
 }
 
 // Where no display is named, or no X server answers on the one that is, the game and a play in its window say so
-// before they make anything, the profile included. Nothing but the game's own word comes first, such as the error of a
-// desktop's library that was not there to try.
+// before they make anything, the profile included, and the check that ./dev run makes before it builds the game says
+// so in the same words. Nothing but the game's own word comes first, such as the error of a desktop's library that was
+// not there to try.
 TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAloneAndMakesNothing)
 {
     // Far above the numbers that Xvfb chooses, which are the lowest free.
@@ -162,13 +164,15 @@ TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAloneAndMakesNothing)
         {withoutWayland + " DISPLAY=" + silentDisplay, "(no X server answers on " + silentDisplay + ")"},
     };
     for (const auto& [environment, why] : cases) {
-        for (const std::string_view launch : {"--frames 1", "--script idle.play"}) {
-            EXPECT_FALSE(Run("halberd", fmt::format("--profile me {}", launch), environment)) << launch;
-            EXPECT_EQ(Log(), fmt::format("error: There is no display to open a window on {}. Use --headless to run "
-                                         "without one.\n",
-                                         why))
-                << launch;
-            EXPECT_FALSE(exists(folder / "me")) << environment << " " << launch;
+        for (const std::string_view program : {"halberd", "halberd-options"}) {
+            for (const std::string_view launch : {"--frames 1", "--script idle.play"}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", environment, program, launch));
+                EXPECT_FALSE(Run(program, fmt::format("--profile me {}", launch), environment));
+                EXPECT_EQ(Log(), fmt::format("error: There is no display to open a window on {}. Use --headless to "
+                                             "run without one.\n",
+                                             why));
+                EXPECT_FALSE(exists(folder / "me"));
+            }
         }
     }
 }
