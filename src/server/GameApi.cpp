@@ -328,6 +328,7 @@ HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& requ
 {
     const Token token = Token::Of(request);
     const std::string requestHash = Hex::Encode(Crypto::Sha256(fmt::format("{}?{}", name, request.body)));
+    const std::string tokenHash = Hex::Encode(Crypto::Sha256(token.number));
     const int64_t sentAt = form.Get<int64_t>(TIMESTAMP);
     const std::string keptId = KeptIdOf(form);
     return AnswerPlayer(token, [&](Player& player, TokenCheck& check) {
@@ -336,10 +337,11 @@ HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& requ
         if (!keptId.empty() && kept.Contains(keptId)) {
             return Json::Parse(kept.At(keptId));
         }
-        // Without a fresh token, the same signed body again is a resend or a copy, and is never carried out twice.
+        // Without a fresh token, the same signed body again is a resend or a copy, and is never carried out twice. Only
+        // the last one carried out, under the token that it came with, is answered as done.
         LastActivity& last = player.record.lastActivity;
         if (!check.isFresh) {
-            if (requestHash == last.requestHash) {
+            if (requestHash == last.requestHash && Crypto::AreEqual(tokenHash, last.tokenHash)) {
                 return Json::Parse(last.answer);
             }
             Require(!last.recentRequests.Contains(requestHash) && sentAt > last.forgottenSentAt, RuleCode::ALREADY_DONE,
@@ -352,6 +354,7 @@ HttpResponse GameApi::RunActivity(std::string_view name, const HttpMessage& requ
         const Json response = CarryOut(FindRoute(_routes.activities, name), player, form);
         check.carriedOut = true;
         last.requestHash = requestHash;
+        last.tokenHash = tokenHash;
         last.answer = response.ToText();
         KeepRecent(last, requestHash, sentAt);
         if (!keptId.empty()) {

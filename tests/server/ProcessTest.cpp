@@ -6,61 +6,17 @@
 #include "server/guilds/GuildStore.h"
 #include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/ServerProcess.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <thread>
 
 namespace GameServer {
 namespace {
 
 using namespace ItemIdHelper;
-
-/// The server's own program, until it is killed or this goes out of scope.
-class ServerProcess
-{
-public:
-    explicit ServerProcess(const std::filesystem::path& profile)
-    {
-        const std::string command = fmt::format("echo $$; exec '{}' --port 0 --profile '{}' 2>&1",
-                                                Testing::BuildPath("bin/halberd-server").string(), profile.string());
-        _output = popen(command.c_str(), "r");
-        _id = std::stoi(ReadLine());
-        std::string greeting = ReadLine();
-        for (; !greeting.starts_with("Serving at") && !feof(_output); greeting = ReadLine()) {
-            startLines.push_back(greeting);
-        }
-        url = greeting.substr(greeting.rfind(' ') + 1);
-    }
-
-    ~ServerProcess()
-    {
-        Kill();
-        pclose(_output);
-    }
-
-    void Kill() const { kill(_id, SIGKILL); }
-
-    std::string url;
-
-    /// What it wrote before it served.
-    std::vector<std::string> startLines;
-
-private:
-    std::string ReadLine()
-    {
-        std::string line;
-        for (int byte = fgetc(_output); byte != EOF && byte != '\n'; byte = fgetc(_output)) {
-            line += static_cast<char>(byte);
-        }
-        return line;
-    }
-
-    FILE* _output;
-    pid_t _id;
-};
+using Testing::ServerProcess;
 
 /// The server's program follows the machine's clock, and takes only requests of about its own time.
 class ServerProcessTest : public Testing::ServedGameTest

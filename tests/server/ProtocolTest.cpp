@@ -6,6 +6,7 @@
 #include "base/types/JsonWriter.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Application.h"
+#include "engine/loop/Clock.h"
 #include "engine/loop/Time.h"
 #include "engine/web/Url.h"
 #include "game/data/application/DeploymentSettings.h"
@@ -32,9 +33,12 @@
 #include "support/framework/Journal.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/ServerProcess.h"
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -44,6 +48,7 @@ namespace GameServer {
 namespace {
 
 using Testing::Journal;
+using Testing::ServerProcess;
 
 /// A request sent whole over a connection of its own but for its last byte, which `Release` sends, so that several
 /// reach the server at once.
@@ -99,7 +104,7 @@ protected:
     {
         const auto request = New<WebRequest>(body.empty() ? HttpMethod::GET : HttpMethod::POST, std::string(url));
         if (url.starts_with('/')) {
-            request->message.url = Server().Url() + std::string(url.substr(1));
+            request->message.url = serverUrl + std::string(url.substr(1));
         }
         request->message.headers = std::move(headers);
         request->message.body = std::move(body);
@@ -173,6 +178,9 @@ protected:
     }
 
     PlayerProgressionModel& player = Get<PlayerProgressionModel>();
+
+    /// The server that a path reaches.
+    std::string serverUrl = Server().Url();
 };
 
 TEST_F(ServerProtocolTest, TheLoginAnActivityAndAPullEachChangeTheGamesModels)
@@ -291,6 +299,97 @@ TEST_F(ServerProtocolTest, ARequestSignedAtAnotherTimeOrSentAgainCarriesOutNothi
     ASSERT_EQ(Post("hard.energy", token, second).status, 200);
     EXPECT_EQ(gold(), 1000 - 3 * price);
     console.Take("resulted in");
+}
+
+// A refusal that gives no new token leaves the client with the token that it sent. The same purchase sent again under
+// it, in the same second, reads as the first, but is a request of its own: it is carried out or refused, and never
+// answered as done with the first one's answer. The first sent again under its own token is still its resend.
+TEST_F(ServerProtocolTest, ThePurchaseAgainAfterARefusalIsARequestOfItsOwn)
+{
+    constexpr int FORTUNE = 150;
+    const struct
+    {
+        const char* activity;
+        const char* fields;
+        int status;
+    } refusals[] = {
+        {"player.notification", "", BAD_REQUEST},
+        {"player.username", "username=Ada", BAD_REQUEST},
+        // A soft exception gives a new token, as fresh as the one that it came with.
+        {"player.portrait", "portrait=1", HttpCodes::OK},
+    };
+    const auto gold = [&] { return Saved().itemIdToQuantity.GetOr(ItemIdHelper::GOLD, 0); };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.activity);
+        TestClock().Advance(1);
+        Arrange([](Player& player) { player.record.itemIdToQuantity = {{ItemIdHelper::GOLD, FORTUNE}}; });
+        std::string token = FetchToken();
+        const std::string tokenOfFirst = token;
+        const std::string purchase = Stamped("offerReference=2002");
+        const HttpResponse first = Post("offer.purchase", token, purchase);
+        ASSERT_EQ(first.status, 200);
+        const int price = FORTUNE - gold();
+        ASSERT_GT(price, 0);
+        ASSERT_EQ(Post(refusal.activity, token, Stamped(refusal.fields)).status, refusal.status);
+
+        std::string resent = tokenOfFirst;
+        EXPECT_EQ(Post("offer.purchase", resent, purchase).body, first.body);
+        EXPECT_EQ(gold(), FORTUNE - price);
+
+        const HttpResponse again = Post("offer.purchase", token, purchase);
+        ASSERT_EQ(again.status, 200);
+        const bool isRefused = Json::Parse(again.body).Contains("softException");
+        EXPECT_EQ(gold(), FORTUNE - (isRefused ? 1 : 2) * price) << (isRefused ? "refused" : "answered as done");
+    }
+    console.Take("The server refused");
+}
+
+// On a full disk a change cannot be stored: its request fails and gives no new token. The same purchase again under the
+// token that the failure leaves, in the same second, is no resend of the purchase stored before it, and every purchase
+// answered as done is in the file once the disk has room again. A full disk of the server's own is a small memory disk,
+// which only root may mount.
+TEST_F(ServerProtocolTest, OnAFullDiskOnlyWhatIsStoredIsAnsweredAsDone)
+{
+    const std::string ownMounts = "unshare --mount --propagation private";
+    if (geteuid() != 0 || std::system((ownMounts + " true").c_str()) != 0) {
+        GTEST_SKIP() << "a disk of the server's own needs root";
+    }
+    // The server's program follows the machine's clock.
+    TestClock().startUtc = SystemClock().UtcNow().AddSeconds(-TestClock().RealTime());
+    const std::filesystem::path disk = profile / "Server";
+    const ServerProcess process(profile.Path(),
+                                fmt::format("{} sh -c 'mount -t tmpfs -o size=16m tmpfs \"$0\" && exec \"$@\"' '{}'",
+                                            ownMounts, disk.string()));
+    serverUrl = process.url;
+    std::string token = FetchToken();
+    const auto gold = [&] {
+        const HttpResponse pulled =
+            Fetch(fmt::format("/api/player/inventory/{}", ItemIdHelper::GOLD), {{"Authorization", token}});
+        token = *FindHeader(pulled.headers, "Authorization");
+        return Json::Parse(pulled.body).At("response").At("value").AsInt64();
+    };
+    const int64_t fortune = gold();
+    const std::string tokenOfFirst = token;
+    const std::string purchase = Stamped("offerReference=2002");
+    const HttpResponse first = Post("offer.purchase", token, purchase);
+    ASSERT_EQ(first.status, 200);
+    const int64_t price = fortune - gold();
+    ASSERT_GT(price, 0);
+
+    {
+        std::ofstream filler(process.Seen(disk / "filler"), std::ios::binary);
+        const std::string block(64 * 1024, '\0');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+    ASSERT_EQ(Post("player.notification", token, Stamped("mask=1")).status, INTERNAL_ERROR);
+    std::string resent = tokenOfFirst;
+    EXPECT_EQ(Post("offer.purchase", resent, purchase).body, first.body);
+    const HttpResponse again = Post("offer.purchase", token, purchase);
+    const bool isDone = again.status == 200 && !Json::Parse(again.body).Contains("softException");
+
+    std::filesystem::remove(process.Seen(disk / "filler"));
+    EXPECT_EQ(gold(), fortune - (isDone ? 2 : 1) * price) << (isDone ? "answered as done" : "refused");
 }
 
 TEST_F(ServerProtocolTest, ACopyOfAnActivityCarriesOutNothingWhateverTokenItComesWith)

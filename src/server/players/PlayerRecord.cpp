@@ -16,6 +16,7 @@ constexpr std::array KEPT_SOLDIER_MEMBERS = {"soldierId",    "soldierLevel",    
 void LastActivity::Describe(TypeBuilder<LastActivity>& type)
 {
     type.Field("requestHash", &LastActivity::requestHash);
+    type.Field("tokenHash", &LastActivity::tokenHash);
     type.Field("answer", &LastActivity::answer);
     type.Field("tokenKey", &LastActivity::tokenKey);
     type.Field("recentRequests", &LastActivity::recentRequests);

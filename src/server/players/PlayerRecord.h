@@ -18,6 +18,12 @@ struct LastActivity
     static void Describe(TypeBuilder<LastActivity>& type);
 
     std::string requestHash;
+
+    /// The hash of the number of the token that it came with. A resend comes under its own token, as it went: the same
+    /// request under another token reads the same, but is a new one, such as the client's next after a refusal that
+    /// gave no new token.
+    std::string tokenHash;
+
     std::string answer;
 
     /// Hexadecimal, made as the session begins and known to the server alone: each token carries a proof made with it,
