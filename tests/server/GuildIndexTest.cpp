@@ -113,12 +113,15 @@ private:
 std::vector<std::string> Derived(const PlayerStore& store)
 {
     std::vector<std::string> rows;
-    for (const char* table :
-         {"guilds", "guild_members", "guild_applicants", "guild_samples", "guild_trophies", "guilds_changed"}) {
-        // Each column quoted, whatever the table holds.
-        const std::string columns =
-            Strings::Join(store.Rows("SELECT 'quote(' || name || ')' FROM pragma_table_info(?) ORDER BY cid", {table}),
-                          " || ',' || ");
+    for (const char* table : {"guilds", "guild_members", "guild_applicants", "guild_samples", "guild_trophies",
+                              "guild_listings", "guilds_changed"}) {
+        // Each column quoted, whatever the table holds, but a listing's place: its guild's rowid, which each file
+        // numbers its own way.
+        const std::string columns = Strings::Join(
+            store.Rows("SELECT 'quote(' || name || ')' FROM pragma_table_info(?) WHERE name <> 'guild_rowid' "
+                       "ORDER BY cid",
+                       {table}),
+            " || ',' || ");
         const std::string select =
             fmt::format("SELECT '{}: ' || {} AS line FROM {} ORDER BY line", table, columns, table);
         for (std::string& row : store.Rows(select.c_str())) {
@@ -133,12 +136,14 @@ std::vector<std::string> Derived(const PlayerStore& store)
     return rows;
 }
 
-std::vector<std::string> Ids(const std::vector<GuildRecord>& guilds)
+/// The ids of guilds or of their standings, in their order.
+template <class Item>
+std::vector<std::string> Ids(const std::vector<Item>& items, std::string Item::* id = &Item::id)
 {
     std::vector<std::string> ids;
-    ids.reserve(guilds.size());
-    for (const GuildRecord& guild : guilds) {
-        ids.push_back(guild.id);
+    ids.reserve(items.size());
+    for (const Item& item : items) {
+        ids.push_back(item.*id);
     }
     return ids;
 }
@@ -183,6 +188,28 @@ TEST_F(GuildIndexTest, TheGuildsOfAnOlderServerAreFoundByTheirMembersApplicantsS
         EXPECT_THAT(Ids(guilds.AppliedToBy("applicant")), ElementsAre("sample-guild", "guild-1"));
         EXPECT_THAT(Ids(guilds.Samples(3)), ElementsAre("sample-guild"));
         EXPECT_EQ(guilds.SeasonPlace(*guilds.Find("guild-1"), SEASON), 2);
+        EXPECT_THAT(Ids(guilds.List({.membersBelow = 2}, 0, 3).guilds), ElementsAre("guild-2"));
+        EXPECT_THAT(Ids(guilds.SeasonStandings(SEASON, 3), &GuildStanding::guildId),
+                    ElementsAre("guild-2", "guild-1", "sample-guild"));
+    });
+}
+
+TEST_F(GuildIndexTest, TheListingsOfAFileWhoseIndexHasNoneAreMadeAtStart)
+{
+    Transact([](GuildStore& guilds) {
+        guilds.Save(WithTrophies(Guild("guild-1", {"leader"}), 5));
+        guilds.Save(WithTrophies(Guild("guild-2", {"other"}), 8));
+    });
+    {
+        PlayerStore store(_folder / "players.db");
+        store.Transact([&] { store.Run("DROP TABLE guild_listings"); });
+    }
+    Transact([](GuildStore& guilds) {
+        const GuildPage page = guilds.List({.namePart = "GUILD"}, 1, 3);
+        EXPECT_THAT(Ids(page.guilds), ElementsAre("guild-2"));
+        EXPECT_EQ(page.fitting, 2);
+        EXPECT_THAT(Ids(guilds.SeasonStandings(SEASON, 1), &GuildStanding::guildId), ElementsAre("guild-2"));
+        EXPECT_EQ(guilds.FindOfMember("leader")->id, "guild-1");
     });
 }
 
@@ -350,6 +377,8 @@ TEST_P(WrittenByAnOlderServerTest, TheIndexAndTheSkeletonsAreInStepWithTheRecord
         EXPECT_FALSE(store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'"));
     }
     EXPECT_EQ(Derived(store), Derived(PlayerStore(fresh / "players.db")));
+    EXPECT_FALSE(store.Run("SELECT 1 FROM guild_listings CROSS JOIN guilds ON guilds.id = guild_listings.guild "
+                           "WHERE guild_listings.guild_rowid <> guilds.rowid"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, WrittenByAnOlderServerTest,
@@ -357,6 +386,27 @@ INSTANTIATE_TEST_SUITE_P(, WrittenByAnOlderServerTest,
                                                           Writer::UPSERTS_LOWER_SKELETONS),
                                           testing::Bool()),
                          WrittenByAnOlderServerTest::Name);
+
+TEST_F(GuildIndexTest, AGuildThatAnotherServerFoundsInTheRowOfOneThatItDisbandedIsListedInItsPlace)
+{
+    Transact([](GuildStore& guilds) {
+        guilds.Save(Guild("iron", {"leader-1"}));
+        guilds.Save(Guild("zeta", {"leader-2"}));
+    });
+    {
+        // Alpha is founded and goes, and is founded again once Zeta has gone too: SQLite gives a new row the number
+        // after the last, which is Zeta's, and Alpha is indexed again first.
+        OlderServer older(_folder / "players.db", Writer::UPDATES_IN_PLACE);
+        older.Found(Guild("alpha", {"leader-3"}));
+        older.Disband("alpha");
+        older.Disband("zeta");
+        older.Found(Guild("alpha", {"leader-2"}));
+    }
+    Transact([](GuildStore& guilds) {
+        EXPECT_THAT(Ids(guilds.List({}, 0, 3).guilds), ElementsAre("iron", "alpha"));
+        EXPECT_THAT(Ids(guilds.SeasonStandings(SEASON, 3), &GuildStanding::guildId), ElementsAre("iron", "alpha"));
+    });
+}
 
 TEST_F(GuildIndexTest, AStartIndexesOnlyWhatAnotherServerChanged)
 {

@@ -7,6 +7,8 @@
 #include "game/data/guild/GuildChatSenders.h"
 #include "server/players/PlayerStore.h"
 
+#include <fmt/format.h>
+
 namespace GameServer {
 namespace {
 
@@ -66,7 +68,44 @@ std::vector<GuildRecord> Records(const std::vector<std::string>& texts)
     return guilds;
 }
 
+/// The criteria's conditions on a guild's listing, of their arguments bound as ?1 to ?5 (Arguments). One that is not
+/// set takes every guild, as a condition of its argument alone, which SQLite weighs once and not guild by guild.
+std::string Conditions(const GuildCriteria& criteria)
+{
+    const auto condition = [](bool isSet, int argument, std::string_view test) {
+        return isSet ? fmt::format(fmt::runtime(test), argument) : fmt::format("?{} = ''", argument);
+    };
+    return fmt::format("{} AND {} AND {} AND {} AND {}",
+                       condition(!criteria.namePart.empty(), 1, "instr(upper_name, ?{}) > 0"),
+                       condition(criteria.membersBelow.has_value(), 2, "members < CAST(?{} AS INTEGER)"),
+                       condition(criteria.state.has_value(), 3, "state = CAST(?{} AS INTEGER)"),
+                       condition(!criteria.country.empty(), 4, "country = ?{}"),
+                       condition(criteria.powerBelow.has_value(), 5, "power < CAST(?{} AS INTEGER)"));
+}
+
+/// Those of Conditions; a criterion that is not set is empty.
+std::array<std::string, 5> Arguments(const GuildCriteria& criteria)
+{
+    const auto number = [](const std::optional<int>& value) { return value ? std::to_string(*value) : ""; };
+    return {Unicode::ToUpper(criteria.namePart), number(criteria.membersBelow), number(criteria.state),
+            criteria.country, number(criteria.powerBelow)};
+}
+
+/// A line of the season's board as the index keeps it, of the guild's listing `l` with `trophies`.
+constexpr std::string_view STANDING = "json_object('guildId', l.guild, 'name', l.name, 'icon', l.icon, 'trophies', {}, "
+                                      "'collectionPower', l.power, 'members', l.members)";
+
 } // namespace
+
+void GuildStanding::Describe(TypeBuilder<GuildStanding>& type)
+{
+    type.Field("guildId", &GuildStanding::guildId);
+    type.Field("name", &GuildStanding::name);
+    type.Field("icon", &GuildStanding::icon);
+    type.Field("trophies", &GuildStanding::trophies);
+    type.Field("collectionPower", &GuildStanding::collectionPower);
+    type.Field("members", &GuildStanding::members);
+}
 
 GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
     : _store(store), _chat(store, std::move(chatTokenKey))
@@ -173,6 +212,52 @@ std::vector<GuildRecord> GuildStore::WithArenaPointsOrOf(std::string_view player
     return guilds;
 }
 
+GuildPage GuildStore::List(const GuildCriteria& criteria, int64_t first, int count) const
+{
+    const std::string conditions = Conditions(criteria);
+    const std::array<std::string, 5> arguments = Arguments(criteria);
+    const std::string page = fmt::format(
+        "SELECT guilds.record FROM (SELECT guild, guild_rowid FROM guild_listings WHERE {} ORDER BY guild_rowid "
+        "LIMIT CAST(?6 AS INTEGER) OFFSET CAST(?7 AS INTEGER)) AS page CROSS JOIN guilds ON guilds.id = page.guild "
+        "ORDER BY page.guild_rowid",
+        conditions);
+    const std::string fitting = fmt::format("SELECT count(*) FROM guild_listings WHERE {}", conditions);
+    const std::string limit = std::to_string(count);
+    const std::string offset = std::to_string(first);
+    const auto& [name, members, state, country, power] = arguments;
+    return {
+        .guilds = Records(_store.Rows(page.c_str(), {name, members, state, country, power, limit, offset})),
+        .fitting = Numbers::Parse<int64_t>(_store.Run(fitting.c_str(), {name, members, state, country, power}).value()),
+    };
+}
+
+std::vector<GuildStanding> GuildStore::SeasonStandings(std::string_view seasonId, int count) const
+{
+    // Those above none, those with none in the order of All, and those below none: each walked from its top, through
+    // the index of the season's trophies, as far as the board goes. Only the guilds' places are sorted, among those
+    // that have as many trophies, and only the lines shown are made.
+    const auto ranked = [&](std::string_view comparison) {
+        return fmt::format(
+            "SELECT {} FROM (SELECT t.guild, t.trophies, r.guild_rowid FROM guild_trophies AS t CROSS JOIN "
+            "guild_listings AS r ON r.guild = t.guild WHERE t.season = ?1 AND t.trophies {} 0 "
+            "ORDER BY t.trophies DESC, r.guild_rowid LIMIT CAST(?2 AS INTEGER)) AS top CROSS JOIN guild_listings AS l "
+            "ON l.guild_rowid = top.guild_rowid ORDER BY top.trophies DESC, top.guild_rowid",
+            fmt::format(STANDING, "top.trophies"), comparison);
+    };
+    const std::string unranked = fmt::format(
+        "SELECT {} FROM guild_listings AS l WHERE NOT EXISTS (SELECT 1 FROM guild_trophies AS t WHERE t.guild = "
+        "l.guild AND t.season = ?1 AND t.trophies <> 0) ORDER BY l.guild_rowid LIMIT CAST(?2 AS INTEGER)",
+        fmt::format(STANDING, 0));
+    std::vector<GuildStanding> standings;
+    for (const std::string& statement : {ranked(">"), unranked, ranked("<")}) {
+        const std::string left = std::to_string(count - std::ssize(standings));
+        for (const std::string& text : _store.Rows(statement.c_str(), {seasonId, left})) {
+            standings.push_back(JsonReader().Read<GuildStanding>(Json::Parse(text)));
+        }
+    }
+    return standings;
+}
+
 int GuildStore::SeasonPlace(const GuildRecord& guild, std::string_view seasonId) const
 {
     const int trophies = guild.TrophiesIn(seasonId);
@@ -258,7 +343,18 @@ void GuildStore::AddIndex()
     _store.Run("CREATE TABLE IF NOT EXISTS guild_trophies (guild TEXT NOT NULL, season TEXT NOT NULL, "
                "trophies INTEGER NOT NULL, PRIMARY KEY (guild, season))");
     _store.Run("CREATE INDEX IF NOT EXISTS guild_trophies_by_season ON guild_trophies (season, trophies)");
+    // What the lists of guilds show and choose by, a short row to a guild in the order of All, so that a list reads the
+    // guilds it shows and not every record. A file that had none has every guild indexed again.
+    const bool isListed =
+        _store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'guild_listings'").has_value();
+    _store.Run(
+        "CREATE TABLE IF NOT EXISTS guild_listings (guild_rowid INTEGER PRIMARY KEY, guild TEXT NOT NULL UNIQUE, "
+        "name TEXT NOT NULL, upper_name TEXT NOT NULL, icon TEXT NOT NULL, state INTEGER NOT NULL, "
+        "country TEXT NOT NULL, members INTEGER NOT NULL, power INTEGER NOT NULL)");
     TrackChanges();
+    if (!isListed) {
+        MarkEveryGuildChanged();
+    }
 }
 
 void GuildStore::TrackChanges()
@@ -292,7 +388,7 @@ void GuildStore::MarkEveryGuildChanged()
 {
     _store.Run("INSERT OR IGNORE INTO guilds_changed (guild) SELECT id FROM guilds UNION SELECT guild FROM "
                "guild_members UNION SELECT guild FROM guild_applicants UNION SELECT guild FROM guild_samples UNION "
-               "SELECT guild FROM guild_trophies");
+               "SELECT guild FROM guild_trophies UNION SELECT guild FROM guild_listings");
 }
 
 void GuildStore::IndexChanged()
@@ -325,6 +421,14 @@ void GuildStore::Index(const GuildRecord& guild)
     if (guild.IsSample()) {
         _store.Run("INSERT INTO guild_samples (guild) VALUES (?)", {guild.id});
     }
+    // A listing in the guild's place is that of a guild which another server disbanded, and which is not yet indexed
+    // again: SQLite gives a new row the rowid of the last, when the last has gone.
+    _store.Run(
+        "INSERT OR REPLACE INTO guild_listings (guild_rowid, guild, name, upper_name, icon, state, country, members, "
+        "power) SELECT rowid, id, ?2, ?3, ?4, CAST(?5 AS INTEGER), ?6, CAST(?7 AS INTEGER), CAST(?8 AS INTEGER) "
+        "FROM guilds WHERE id = ?1",
+        {guild.id, guild.name, Unicode::ToUpper(guild.name), guild.icon, std::to_string(guild.state), guild.country,
+         std::to_string(guild.members.Size()), std::to_string(guild.CollectionPower())});
     // The season's own record is the one that counts when both name the same season.
     for (const GuildSeasonRecord* season : {&guild.lastSeason, &guild.season}) {
         if (!season->seasonId.empty()) {
@@ -340,6 +444,7 @@ void GuildStore::Unindex(std::string_view guildId)
     _store.Run("DELETE FROM guild_applicants WHERE guild = ?", {guildId});
     _store.Run("DELETE FROM guild_samples WHERE guild = ?", {guildId});
     _store.Run("DELETE FROM guild_trophies WHERE guild = ?", {guildId});
+    _store.Run("DELETE FROM guild_listings WHERE guild = ?", {guildId});
     _store.Run("DELETE FROM guilds_changed WHERE guild = ?", {guildId});
 }
 

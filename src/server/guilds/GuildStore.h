@@ -16,6 +16,38 @@ struct SampleGuild
     std::vector<int> memberDays;
 };
 
+/// What a list of guilds chooses them by. A criterion left empty takes every guild.
+struct GuildCriteria
+{
+    /// Found in the name, whatever the case of either (Unicode::ContainsIgnoreCase).
+    std::string namePart;
+    std::optional<int> membersBelow;
+    std::optional<int> state;
+    std::string country;
+    /// Of GuildRecord::CollectionPower.
+    std::optional<int> powerBelow;
+};
+
+/// A page of the guilds that fit some criteria, and how many fit in all.
+struct GuildPage
+{
+    std::vector<GuildRecord> guilds;
+    int64_t fitting = 0;
+};
+
+/// A guild's line on a season's board, as the index keeps it.
+struct GuildStanding
+{
+    static void Describe(TypeBuilder<GuildStanding>& type);
+
+    std::string guildId;
+    std::string name;
+    std::string icon;
+    int trophies = 0;
+    int collectionPower = 0;
+    int members = 0;
+};
+
 /// The guilds, their mails and their chat, in tables of the players' file, so that a request changes players and guilds
 /// in one transaction. Every call must be made inside one of `PlayerStore::Transact`.
 class GuildStore
@@ -43,6 +75,11 @@ public:
     std::vector<GuildRecord> Samples(int count) const;
     /// The guilds, in the order of All, of which a member has arena points, and the player's own.
     std::vector<GuildRecord> WithArenaPointsOrOf(std::string_view playerId) const;
+    /// The guilds that fit, in the order of All, from the `first` of them on: at most `count`.
+    GuildPage List(const GuildCriteria& criteria, int64_t first, int count) const;
+    /// The first `count` guilds of a season's standings: the most trophies (GuildRecord::TrophiesIn) first, those that
+    /// have as many in the order of All.
+    std::vector<GuildStanding> SeasonStandings(std::string_view seasonId, int count) const;
     /// The guild's place among all guilds by their trophies in a season (GuildRecord::TrophiesIn), those that have as
     /// many in the order of All; 0 for a guild that has none in it.
     int SeasonPlace(const GuildRecord& guild, std::string_view seasonId) const;
@@ -75,8 +112,8 @@ private:
     /// otherwise, or not at all, as by an older server or an older ICU.
     void RefreshSkeletons();
 
-    /// Makes the index of the guilds' members, applicants, samples and trophies, and has the file track the guilds
-    /// that change under it.
+    /// Makes the index of the guilds' members, applicants, samples, trophies and listings, and has the file track the
+    /// guilds that change under it.
     void AddIndex();
     /// Has the file name in `guilds_changed` every guild whose record changes, so that what a server wrote that kept
     /// no index, or not this one, is indexed at the next start. Every guild is named when the file had no such

@@ -8,6 +8,7 @@
 #include "server/guilds/GuildWarClock.h"
 #include "server/guilds/GuildWarGroup.h"
 #include "server/http/UtcText.h"
+#include "server/players/Arena.h"
 
 #include <fmt/format.h>
 
@@ -261,23 +262,20 @@ int GuildWarAnswers::SeasonPlace(const GuildRecord& guild) const
     return _guilds.SeasonPlace(guild, GuildWarClock::SeasonIdAt(_now));
 }
 
-/// The board is the season's standings whole, and so the one answer that reads every guild.
+/// The board is the season's standings from their top, as many lines as the top of a leaderboard holds.
 Json GuildWarAnswers::SeasonBoard() const
 {
-    const std::string season = GuildWarClock::SeasonIdAt(_now);
-    std::vector<GuildRecord> standings = _guilds.All();
-    StableSortBy(standings, [&](const GuildRecord& guild) { return -guild.TrophiesIn(season); });
     Json::Array lines;
     int position = 0;
-    for (const GuildRecord& guild : standings) {
-        lines.push_back(Json::Members{{"_id", guild.id},
+    for (const GuildStanding& guild : _guilds.SeasonStandings(GuildWarClock::SeasonIdAt(_now), Arena::PAGE_SIZE)) {
+        lines.push_back(Json::Members{{"_id", guild.guildId},
                                       {"name", guild.name},
                                       {"portrait", guild.icon},
                                       {"icon", guild.icon},
                                       {"position", ++position},
-                                      {"rankingPoints", guild.TrophiesIn(season)},
-                                      {"collectionPower", guild.CollectionPower()},
-                                      {"numberOfMembers", guild.members.Size()}});
+                                      {"rankingPoints", guild.trophies},
+                                      {"collectionPower", guild.collectionPower},
+                                      {"numberOfMembers", guild.members}});
     }
     return Json::Members{{"lb", std::move(lines)}};
 }

@@ -43,7 +43,7 @@ public:
     /// 0 for a guild that has won no trophy this season.
     int SeasonPlace(const GuildRecord& guild) const;
 
-    /// Every guild by its season trophies, as the guild leaderboard's lines.
+    /// The guilds at the top of the season by their trophies, as the guild leaderboard's lines.
     Json SeasonBoard() const;
 
     static Json FighterLine(std::string_view playerId, const GuildMemberRecord& member, std::string_view guildName,

@@ -1,7 +1,6 @@
 #include "server/routes/GuildRoutes.h"
 
 #include "base/text/Strings.h"
-#include "base/text/Unicode.h"
 #include "game/data/guild/GuildChatSenders.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/helpers/ids/ItemIdHelper.h"
@@ -79,13 +78,9 @@ Json GuildRoutes::DescribeHub()
         answer.Set("playerWar", war.PlayerWar(*guild, _record.id));
         return answer;
     }
-    std::vector<GuildRecord> suggestions;
-    for (GuildRecord& guild : _guilds.All()) {
-        if (!guild.IsFull(_rules.IntConstant(GHUB_GUILD_MEMBERS_MAX))) {
-            suggestions.push_back(std::move(guild));
-        }
-    }
-    Json page = Page(suggestions);
+    // The guilds that are not full (GuildRecord::IsFull).
+    const GuildCriteria withRoom = {.membersBelow = _rules.IntConstant(GHUB_GUILD_MEMBERS_MAX)};
+    Json page = Page([&](int64_t first, int count) { return _guilds.List(withRoom, first, count); });
     for (auto& [key, value] : page.AsObject()) {
         answer.Set(key, std::move(value));
     }
@@ -104,20 +99,16 @@ Json GuildRoutes::Search()
     const std::optional<int> minPvpScore = limit(RouteHelper::MIN_PVP_SCORE);
     const std::string country = _form.Contains(RouteHelper::COUNTRY) ? _form.Text(RouteHelper::COUNTRY) : "";
 
+    const GuildCriteria criteria = {.namePart = std::string(Strings::Trim(text)),
+                                    .membersBelow = memberLimit,
+                                    .state = state,
+                                    .country = country,
+                                    .powerBelow = powerLimit};
     // No guild has fought a season here, so every guild has 0 points.
     constexpr int SEASON_POINTS = 0;
-    std::vector<GuildRecord> found;
-    for (GuildRecord& guild : _guilds.All()) {
-        const bool fits = Unicode::ContainsIgnoreCase(guild.name, Strings::Trim(text)) &&
-                          (!memberLimit || guild.members.Size() < *memberLimit) && (!state || guild.state == *state) &&
-                          (country.empty() || guild.country == country) &&
-                          (!powerLimit || guild.CollectionPower() < *powerLimit) &&
-                          (!minPvpScore || SEASON_POINTS >= *minPvpScore);
-        if (fits) {
-            found.push_back(std::move(guild));
-        }
-    }
-    return Page(found);
+    const bool isScoreMet = !minPvpScore || SEASON_POINTS >= *minPvpScore;
+    return Page(
+        [&](int64_t first, int count) { return isScoreMet ? _guilds.List(criteria, first, count) : GuildPage(); });
 }
 
 Json GuildRoutes::DescribeGuild()
@@ -416,17 +407,16 @@ void GuildRoutes::RequireSettled(const GuildMemberRecord& member) const
     Require(member.createdAt.AddHours(SETTLING_HOURS) <= _player.now, LOCKED, "The member joined less than a day ago");
 }
 
-Json GuildRoutes::Page(const std::vector<GuildRecord>& guilds) const
+Json GuildRoutes::Page(FunctionRef<GuildPage(int64_t first, int count)> list) const
 {
     const int page = _form.Get<int>(RouteHelper::PAGE);
     const int quantity = _form.Get<int>(RouteHelper::QUANTITY);
     Require(page >= 0 && quantity > 0 && quantity <= MAX_PAGE_SIZE, INVALID_CHOICE, "There is no such page");
     // In 64 bits, where the last page of the largest count still fits.
-    const int64_t count = std::ssize(guilds);
-    const int64_t first = int64_t{page} * quantity;
-    Json::Array listed;
-    for (int64_t index = first; index < std::min(count, first + quantity); ++index) {
-        const GuildRecord& guild = guilds[index];
+    const GuildPage listed = list(int64_t{page} * quantity, quantity);
+    const int64_t count = listed.fitting;
+    Json::Array entries;
+    for (const GuildRecord& guild : listed.guilds) {
         Json entry = guild.ToClientJson(false);
         for (const auto& [applicationId, application] : guild.applications) {
             if (application.playerId == _record.id) {
@@ -434,12 +424,12 @@ Json GuildRoutes::Page(const std::vector<GuildRecord>& guilds) const
                 entry.Set("appliedAt", ToUtc(application.appliedAt));
             }
         }
-        listed.push_back(std::move(entry));
+        entries.push_back(std::move(entry));
     }
     return Json::Members{
         {"maxPage", (count + quantity - 1) / quantity},
         {"currentPage", page},
-        {"guilds", std::move(listed)},
+        {"guilds", std::move(entries)},
         {"activeGuildsCount", _guilds.Count()},
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object/FunctionRef.h"
 #include "server/guilds/GuildStore.h"
 #include "server/routes/Routes.h"
 
@@ -51,8 +52,8 @@ private:
     GuildMemberRecord& Target(GuildRecord& guild) const;
     void RequireSettled(const GuildMemberRecord& member) const;
 
-    /// The page that the form asks for, with the player's applications marked.
-    Json Page(const std::vector<GuildRecord>& guilds) const;
+    /// The page that the form asks for of the guilds that `list` gives, with the player's applications marked.
+    Json Page(FunctionRef<GuildPage(int64_t first, int count)> list) const;
     /// The player's own guild also opens its chat to them.
     Json ClientGuild(const GuildRecord& guild) const;
     Json WithChat(const GuildRecord& guild, Json answer) const;
