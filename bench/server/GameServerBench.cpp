@@ -1,8 +1,9 @@
 // The game server's own costs: a signed activity, many clients at once, a start with its first login, a new player's
-// login and a signed activity as the players grow, and a member's login and a founding as the guilds grow. The server
-// plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps its players in memory, so
-// that what is timed is the server's work and not the disk's. Held polls at the descriptor limit are measured on the
-// server's own program in a process of its own (HALBERD_SERVER names another, such as an older build's):
+// login and a signed activity as the players grow, and a member's login, a founding and the answers that list guilds as
+// the guilds grow. The server plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps
+// its players in memory, so that what is timed is the server's work and not the disk's. Held polls at the descriptor
+// limit are measured on the server's own program in a process of its own (HALBERD_SERVER names another, such as an
+// older build's):
 //   ./dev bench server --benchmark_filter=HeldPollsAtTheDescriptorLimit
 //
 // Instructions are counted with callgrind, the activity's alone, on a copy of the program without its debugging
@@ -19,6 +20,7 @@
 #include "server/LocalServer.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
+#include "server/guilds/GuildWarClock.h"
 #include "server/http/HttpListener.h"
 #include "server/players/Player.h"
 #include "server/players/PlayerStore.h"
@@ -38,6 +40,7 @@
 #include <fstream>
 #include <future>
 #include <httplib.h>
+#include <malloc.h>
 #include <memory>
 #include <netinet/in.h>
 #include <optional>
@@ -384,6 +387,28 @@ public:
                    fmt::format("timestamp={}", NOW.ToUnixSeconds()));
     }
 
+    /// The first page of the guilds whose names hold `part`, of the size that the game asks for.
+    HttpResponse Search(Device& device, std::string_view part)
+    {
+        return Ask(*server, device, "/api/player/activity/guild.search",
+                   fmt::format("search={}&page=0&quantity={}&timestamp={}", part, PAGE, NOW.ToUnixSeconds()));
+    }
+
+    /// The guild hub, which suggests guilds to a player without one.
+    HttpResponse Hub(Device& device)
+    {
+        return Ask(*server, device, "/api/player/activity/guild.hub",
+                   fmt::format("page=0&quantity={}&timestamp={}", PAGE, NOW.ToUnixSeconds()));
+    }
+
+    /// The guild war's season board, as its popup pulls it.
+    HttpResponse SeasonBoard(const Device& device)
+    {
+        const std::string url =
+            fmt::format("/api/player/leaderboard/{}/type/guild", server->GetRules().guildWar.leaderboardCode);
+        return server->Serve({.method = HttpMethod::GET, .url = url, .headers = {{"Authorization", device.token}}});
+    }
+
     std::optional<LocalServer> server;
     std::string signingKey;
 
@@ -401,6 +426,8 @@ private:
                 guild.description = "Written by the benchmark";
                 guild.icon = "GP_02";
                 guild.createdAt = NOW;
+                // Many guilds stand as high in the season as others.
+                guild.season = {.seasonId = GuildWarClock::SeasonIdAt(NOW), .trophies = number % 50};
                 for (int member = 1; member <= MEMBERS_OF_A_GUILD; ++member) {
                     GuildMemberRecord record;
                     record.username = fmt::format("Member {}", member);
@@ -414,10 +441,71 @@ private:
         });
     }
 
+    /// Guilds to a page, as the game asks for them (GHUB_GUILD_SUGGESTION_DISPLAY_MAX).
+    static constexpr int PAGE = 3;
+
     MemoryProfile _profile;
     int _devices = 0;
     int _foundings = 0;
 };
+
+/// A field of /proc/self/status, in KiB.
+double StatusKibibytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1));
+        }
+    }
+    throw std::runtime_error(fmt::format("The process's status has no {}", field));
+}
+
+/// The most memory, in KiB, that the process held at once beyond what it held before `work`: the heap gives back what
+/// it has freed first, so that what the work takes it takes anew, and the kernel's peak starts again from now.
+template <class Work>
+double PeakKibibytesOf(Work work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusKibibytes("VmRSS");
+    work();
+    return StatusKibibytes("VmHWM") - before;
+}
+
+/// One answer of a player without a guild, timed among the sample guilds and as many more as the argument; `peakKiB`
+/// is the memory that one such answer takes at once.
+template <class Answer>
+void GuildlessAnswerAmongGuilds(benchmark::State& state, Answer answer)
+{
+    GuildCrowd& crowd = CrowdOf<GuildCrowd>(static_cast<int>(state.range(0)));
+    Device device = crowd.LogInNewDevice();
+    for (auto _ : state) {
+        const HttpResponse answered = answer(crowd, device);
+        if (answered.status != 200) {
+            state.SkipWithError(answered.body.c_str());
+            return;
+        }
+    }
+    state.counters["peakKiB"] = PeakKibibytesOf([&] { answer(crowd, device); });
+}
+
+/// A search by a part of the name that the sample guilds' names hold and no other, so that every size of the crowd
+/// shows the same page: each guild more is weighed and left out.
+void GuildSearchAmongGuilds(benchmark::State& state)
+{
+    GuildlessAnswerAmongGuilds(state, [](GuildCrowd& crowd, Device& device) { return crowd.Search(device, "t"); });
+}
+
+void GuildlessHubAmongGuilds(benchmark::State& state)
+{
+    GuildlessAnswerAmongGuilds(state, [](GuildCrowd& crowd, Device& device) { return crowd.Hub(device); });
+}
+
+void SeasonBoardAmongGuilds(benchmark::State& state)
+{
+    GuildlessAnswerAmongGuilds(state, [](GuildCrowd& crowd, Device& device) { return crowd.SeasonBoard(device); });
+}
 
 /// A member of a guild logs in again, among the sample guilds and as many more as the argument.
 void MemberLoginAmongGuilds(benchmark::State& state)
@@ -457,15 +545,27 @@ void FoundingAmongGuilds(benchmark::State& state)
     }
 }
 
-// Each crowd serves both before the next is made.
+// Each crowd serves them all before the next is made.
 BENCHMARK(MemberLoginAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoundingAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildlessHubAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeasonBoardAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemberLoginAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoundingAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildlessHubAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeasonBoardAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemberLoginAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoundingAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildlessHubAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeasonBoardAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemberLoginAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoundingAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildlessHubAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SeasonBoardAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 /// The chat's members of the benchmark below: those that hold the polls and write, and the honest one.
 constexpr const char* GUILD = "IRON_TIDE";
