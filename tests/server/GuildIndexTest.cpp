@@ -115,11 +115,11 @@ std::vector<std::string> Derived(const PlayerStore& store)
     std::vector<std::string> rows;
     for (const char* table : {"guilds", "guild_members", "guild_applicants", "guild_samples", "guild_trophies",
                               "guild_listings", "guilds_changed"}) {
-        // Each column quoted, whatever the table holds, but a listing's place: its guild's rowid, which each file
-        // numbers its own way.
+        // Each column quoted, whatever the table holds, but a listing's place, its guild's rowid, which each file
+        // numbers its own way; and the count of this server's own writes of a record.
         const std::string columns = Strings::Join(
-            store.Rows("SELECT 'quote(' || name || ')' FROM pragma_table_info(?) WHERE name <> 'guild_rowid' "
-                       "ORDER BY cid",
+            store.Rows("SELECT 'quote(' || name || ')' FROM pragma_table_info(?) WHERE name NOT IN ('guild_rowid', "
+                       "'revision') ORDER BY cid",
                        {table}),
             " || ',' || ");
         const std::string select =
