@@ -361,11 +361,11 @@ void GuildStore::AddIndex()
 void GuildStore::TrackChanges()
 {
     // An older server writes the guilds and knows nothing of their index, but the file's own triggers run for every
-    // server that writes it. They name each guild whose record an insert, an update or a delete changes, whoever made
-    // it; indexing the guild takes its name off. This server counts each of its own writes of a record in `revision`,
-    // which no other writes, so that the triggers pass over them: running a trigger's body cost a founding a fifth
-    // more. A trigger's conflict with a row would fail the writer's statement, whatever its own clause, so they add a
-    // guild only where it is not yet named.
+    // server that writes it. They name each guild whose record an insert, an update or a delete changes, and indexing
+    // the guild takes its name off. This server counts each of its own writes of a record in `revision`, which no
+    // other server writes, and the triggers pass over a write that counts: running their bodies for every write cost a
+    // founding a fifth more. A trigger's conflict with a row would fail the writer's statement, whatever its own
+    // clause, so they add a guild only where it is not yet named.
     _store.AddColumn("guilds", "revision", "INTEGER");
     _store.Run("CREATE TABLE IF NOT EXISTS guilds_changed (guild TEXT PRIMARY KEY)");
     const bool isTracked =
