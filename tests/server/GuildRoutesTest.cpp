@@ -124,6 +124,28 @@ protected:
         }
     }
 
+    /// A name that hides a character: the check calls it taken, and founding refuses it as malformed.
+    void ExpectHiding(const Testing::NameCase& name)
+    {
+        EXPECT_FALSE(IsUnique(name.name)) << name.what;
+        EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Creation(name.name)), FAILED) << name.what;
+        console.Take("resulted in");
+    }
+
+    /// Founds a guild under each name, each of one member who is not a player.
+    void FoundForOthers(std::initializer_list<const char*> names)
+    {
+        Server().EditGuilds([&](GuildStore& guilds) {
+            for (const char* name : names) {
+                GuildRecord guild;
+                guild.id = fmt::format("guild-{}", guilds.NextNumber());
+                guild.name = name;
+                guild.members.Add("outsider-" + guild.id, {.username = "Someone", .createdAt = DateTime(2020, 1, 1)});
+                guilds.Save(guild);
+            }
+        });
+    }
+
     Json::Members Creation(std::string name) const
     {
         return {
@@ -399,15 +421,7 @@ TEST_F(GuildRoutesTest, ANameThatMayBeTakenForAGuildsIsTakenAndTheNameCheckSaysS
 // A name is compared in the forms in which the game shows names: as written, and in capitals.
 TEST_F(GuildRoutesTest, ANameIsTakenForAnotherOnlyInAFormThatTheGameShows)
 {
-    Server().EditGuilds([&](GuildStore& guilds) {
-        for (const char* name : {"CORN FIELD", "\u0930\u093E\u092E\u094D"}) {
-            GuildRecord guild;
-            guild.id = fmt::format("guild-{}", guilds.NextNumber());
-            guild.name = name;
-            guild.members.Add("outsider-" + guild.id, {.username = "Someone", .createdAt = DateTime(2020, 1, 1)});
-            guilds.Save(guild);
-        }
-    });
+    FoundForOthers({"CORN FIELD", "\u0930\u093E\u092E\u094D"});
 
     const Testing::NameCase lookalikes[] = {
         {"corn field", "lower case"},
@@ -415,10 +429,7 @@ TEST_F(GuildRoutesTest, ANameIsTakenForAnotherOnlyInAFormThatTheGameShows)
         {"C0RN FIELD", "a zero for the O"},
     };
     ExpectTaken(lookalikes);
-    const std::string virama = "\u0930\u093E\u092E\u094D";
-    EXPECT_FALSE(IsUnique(virama + "\u200C")) << "a non-joiner that joins nothing hides";
-    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Creation(virama + "\u200C")), FAILED);
-    console.Take("resulted in");
+    ExpectHiding({"\u0930\u093E\u092E\u094D\u200C", "a non-joiner that joins nothing"});
 
     EXPECT_TRUE(IsUnique("COM FIELD")) << "\"M\" is no \"RN\" in capitals";
     Accept(RouteHelper::GUILD_CREATE, Creation("COM FIELD"));
@@ -427,16 +438,8 @@ TEST_F(GuildRoutesTest, ANameIsTakenForAnotherOnlyInAFormThatTheGameShows)
 // A character may be written in forms that show alike: wider, as one of a pair, or with a joiner that joins nothing.
 TEST_F(GuildRoutesTest, ANameInAnotherFormOfItsCharactersIsTakenForIt)
 {
-    Server().EditGuilds([&](GuildStore& guilds) {
-        for (const char* name :
-             {"Fox \U0001F436\U0001F680", "D\u017Eemal", "IRON", "\u30AB\u30FC\u30C9", "Fox \U0001F469\U0001F680"}) {
-            GuildRecord guild;
-            guild.id = fmt::format("guild-{}", guilds.NextNumber());
-            guild.name = name;
-            guild.members.Add("outsider-" + guild.id, {.username = "Someone", .createdAt = DateTime(2020, 1, 1)});
-            guilds.Save(guild);
-        }
-    });
+    FoundForOthers(
+        {"Fox \U0001F436\U0001F680", "D\u017Eemal", "IRON", "\u30AB\u30FC\u30C9", "Fox \U0001F469\U0001F680"});
 
     const Testing::NameCase lookalikes[] = {
         {"\u01C5emal", "the titlecase digraph for a D and a \u017E"},
@@ -447,10 +450,7 @@ TEST_F(GuildRoutesTest, ANameInAnotherFormOfItsCharactersIsTakenForIt)
         {"\uFF76\uFF70\uFF84\uFF9E", "halfwidth kana, the voiced mark apart"},
     };
     ExpectTaken(lookalikes);
-    const std::string joined = "Fox \U0001F436\u200D\U0001F680";
-    EXPECT_FALSE(IsUnique(joined)) << "a joiner between two pictographs that make no emoji hides";
-    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Creation(joined)), FAILED);
-    console.Take("resulted in");
+    ExpectHiding({"Fox \U0001F436\u200D\U0001F680", "a joiner between two pictographs that make no emoji"});
 
     EXPECT_TRUE(IsUnique("Dzemal")) << "the caron shows";
     EXPECT_TRUE(IsUnique("IRONS"));
