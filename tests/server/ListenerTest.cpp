@@ -1,3 +1,4 @@
+#include "base/tasks/WorkerPool.h"
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
 #include "game/data/application/DeploymentSettings.h"
@@ -17,7 +18,6 @@
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <optional>
@@ -61,12 +61,17 @@ private:
 };
 
 /// Leaves the process room for `room` descriptors more, for as long as it lives: the numbers below the highest open
-/// one are filled, and the limit is set just above it.
+/// one are filled, and the limit is set just above it. A descriptor that the server closes afterwards leaves room
+/// beside them, so by then the server must have closed every connection it has answered, as its client hears
+/// (`WholeAnswerTo`), and have begun to serve every request it has been sent.
 class DescriptorCap
 {
 public:
     explicit DescriptorCap(int room)
     {
+        // A pool names each thread it starts through a descriptor of its own for a moment, as a lane does for the
+        // requests just sent: the count of threads waits for the starts under way.
+        WorkerPool::CountThreadsOutsidePools();
         getrlimit(RLIMIT_NOFILE, &_limit);
         int highest = 0;
         for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -160,6 +165,31 @@ public:
 private:
     int _socket;
 };
+
+/// All that the server sends until it closes the connection, or nothing when it says nothing for too long. The server
+/// closes its socket before the client hears the end, so its descriptor is free by then.
+std::string WholeAnswerTo(const RawClient& client)
+{
+    std::string answer;
+    char bytes[256];
+    pollfd watch = {.fd = client.Socket(), .events = POLLIN};
+    while (poll(&watch, 1, std::chrono::milliseconds(Testing::NEVER).count()) == 1) {
+        const ssize_t count = recv(client.Socket(), bytes, sizeof bytes, 0);
+        if (count <= 0) {
+            break;
+        }
+        answer.append(bytes, static_cast<size_t>(count));
+    }
+    return answer;
+}
+
+/// The body of the answer, or nothing when the server hung up without one.
+std::string BodyOf(const RawClient& client)
+{
+    const std::string answer = WholeAnswerTo(client);
+    const size_t body = answer.find("\r\n\r\n");
+    return body == std::string::npos ? "" : answer.substr(body + 4);
+}
 
 /// A TLS client that sends each of its flights when it is told, so that its handshake can take its time.
 class SlowSecureClient
@@ -288,23 +318,26 @@ protected:
                            signature, body.size(), body);
     }
 
-    /// Logs in as a new device, over a connection of its own: whether the login was answered.
+    /// Logs in over a connection of its own: whether the login was answered. The server has closed the connection by
+    /// then, so a cap on the descriptors made next leaves it no more room than the cap says (`DescriptorCap`).
     bool LogIn()
     {
-        const auto [body, signature] = SignedLogin();
-        httplib::Client client("127.0.0.1", Port());
-        client.set_read_timeout(Testing::NEVER);
-        const httplib::Result answer =
-            client.Post("/api/login", {{"Signature", signature}}, body, "application/x-www-form-urlencoded");
-        return answer && answer->status == HttpCodes::OK;
+        const RawClient client(Port());
+        client.Send(LoginRequest());
+        return WholeAnswerTo(client).starts_with("HTTP/1.1 200 ");
     }
 
+    /// Registers an installation for push over a connection of its own, which the server has closed by then: its
+    /// token.
     std::string RegisterForPush()
     {
-        httplib::Client client("127.0.0.1", Port());
-        const httplib::Result answer = client.Post(std::string(PushRoutes::PREFIX) + "register",
-                                                   R"({"installation": "holder"})", "application/json");
-        return answer ? Json::Parse(answer->body).At("token").AsText() : "";
+        constexpr std::string_view INSTALLATION = R"({"installation": "holder"})";
+        const RawClient client(Port());
+        client.Send(fmt::format("POST {}register HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                                "Content-Length: {}\r\n\r\n{}",
+                                PushRoutes::PREFIX, INSTALLATION.size(), INSTALLATION));
+        const std::string body = BodyOf(client);
+        return body.empty() ? "" : Json::Parse(body).At("token").AsText();
     }
 };
 
@@ -623,23 +656,6 @@ private:
     HttpListener _listener{0};
 };
 
-/// The body of the answer, or nothing when the server hung up without one.
-std::string BodyOf(const RawClient& client)
-{
-    std::string answer;
-    char bytes[256];
-    pollfd watch = {.fd = client.Socket(), .events = POLLIN};
-    while (poll(&watch, 1, std::chrono::milliseconds(Testing::NEVER).count()) == 1) {
-        const ssize_t count = recv(client.Socket(), bytes, sizeof bytes, 0);
-        if (count <= 0) {
-            break;
-        }
-        answer.append(bytes, static_cast<size_t>(count));
-    }
-    const size_t body = answer.find("\r\n\r\n");
-    return body == std::string::npos ? "" : answer.substr(body + 4);
-}
-
 // Polls of two kinds fill one listener's places between them, while another listener holds its own.
 TEST(ListenerPollsTest, EveryPollThatAListenerServesSharesItsCountAndNoOther)
 {
@@ -700,12 +716,14 @@ TEST_F(ListenerTest, AProcessOutOfDescriptorsAnswersTheOldestHeldPollsEarlyForTh
     const std::string token = RegisterForPush();
     const std::string poll = fmt::format("GET {}messages?token={}&after=0&wait={} HTTP/1.1\r\nHost: x\r\n\r\n",
                                          PushRoutes::PREFIX, token, PushRoutes::MAX_HOLD_SECONDS);
+    Server().tally.Start(PushRoutes::PREFIX);
     std::vector<RawClient> polls;
     for (size_t index = 0; index < POLLS; ++index) {
         polls.emplace_back(Port()).Send(poll);
     }
-    // Taken in before this login, which came after them.
+    // Taken in before this login, which came after them, and each served.
     ASSERT_TRUE(LogIn());
+    Testing::Eventually([&] { return Server().tally.Count(PushRoutes::PREFIX) >= static_cast<int>(POLLS); });
     const std::string login = LoginRequest();
     const std::vector<RawClient> logins(LOGINS);
     {
