@@ -13,11 +13,13 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <optional>
@@ -891,6 +893,90 @@ TEST_F(ListenerTest, AProcessOutOfDescriptorsLetsNoPollGoForTheRepeatsOfPollsAnd
     EXPECT_FALSE(polls.HasRunOut());
     // One for each that waited, and for the login one for each repeat queued before it, and for itself.
     EXPECT_LE(polls.Empty(), 2 * WAITING + 1);
+}
+
+/// A listener whose requests for "/poll" are polls, held among its polls until Release, and answered "[]" when they
+/// are let go early, as a push poll is; it answers any other request at once with "done".
+class HoldingListener
+{
+public:
+    HoldingListener()
+    {
+        _listener.Start([this](const HttpMessage& request, HeldPolls& polls) { return Answer(request, polls); },
+                        [](const HttpMessage& request) {
+                            return request.url == "/poll" ? HttpLane::LONG_POLL : HttpLane::SERVICE;
+                        });
+    }
+
+    ~HoldingListener() { Release(); }
+
+    int Port() const { return PortOf(_listener.Url()); }
+
+    void Release()
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isReleased = true;
+        }
+        _released.notify_all();
+    }
+
+    /// The polls held so far, repeats among them.
+    size_t Held() const { return _held; }
+
+private:
+    HttpResponse Answer(const HttpMessage& request, HeldPolls& polls)
+    {
+        if (request.url != "/poll") {
+            return {.status = 200, .body = "done"};
+        }
+        const HeldPolls::Hold hold(polls);
+        if (!hold.IsHeld()) {
+            return {.status = 200, .body = "[]"};
+        }
+        ++_held;
+        std::unique_lock lock(_mutex);
+        const bool isReleased = _released.wait(lock, hold.StopToken(), [this] { return _isReleased; });
+        return {.status = 200, .body = isReleased ? "held" : "[]"};
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _released;
+    bool _isReleased = false;
+    std::atomic<size_t> _held = 0;
+    /// Last, so that it ends first, while its polls may still wait.
+    HttpListener _listener{0};
+};
+
+// Out of descriptors, the poll held longest in the process is another listener's, whose client asks again at once and
+// queues there for the descriptor that the poll's answer gives back: the descriptor goes to the listener that let the
+// poll go, for the request that waits in its queue, and the repeat waits until one is free. So one poll goes for each
+// request, and none of the repeats takes the room that the next request is let in by.
+TEST(ListenerPollsTest, AProcessOutOfDescriptorsGivesTheRoomOfAPollLetGoToTheListenerThatLetItGo)
+{
+    constexpr size_t HELD = 10;
+    constexpr size_t MOST_OF_EACH = 4;
+    constexpr size_t REQUESTS = 3;
+    ASSERT_TRUE(Testing::MayOpen(HELD * MOST_OF_EACH + REQUESTS));
+    HoldingListener game;
+    HoldingListener chat;
+    RepeatingPolls polls(game.Port(), "GET /poll HTTP/1.1\r\nHost: x\r\n\r\n", HELD, MOST_OF_EACH);
+    polls.Begin(HELD);
+    Testing::Eventually([&] { return game.Held() >= HELD; });
+    const std::vector<RawClient> requests(REQUESTS);
+    {
+        const DescriptorCap cap(0);
+        for (size_t answered = 0; answered < REQUESTS; ++answered) {
+            const RawClient& request = requests[answered];
+            request.ConnectLater(chat.Port());
+            request.Send("GET /quick HTTP/1.1\r\nHost: x\r\n\r\n");
+            EXPECT_EQ(BodyOf(request), "done");
+            // The repeat of the poll let go takes the descriptor that the request's answer gave back.
+            Testing::Eventually([&] { return game.Held() >= HELD + answered + 1 || polls.HasRunOut(); });
+        }
+    }
+    EXPECT_EQ(polls.Empty(), REQUESTS);
+    EXPECT_FALSE(polls.HasRunOut());
 }
 
 TEST_F(ListenerTest, ARequestThatBreaksTheRulesIsRefusedAndTheServerGoesOn)

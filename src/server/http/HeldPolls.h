@@ -18,7 +18,8 @@ namespace GameServer {
 /// A held poll keeps its connection's descriptor for as long as it waits. A listener of a process that has none to
 /// spare for a connection that waits, and is not a poll asking again, lets the poll held longest go early
 /// (`LetGoOldest`), of whichever listener holds it, since descriptors are the process's: that poll is answered as at
-/// the end of its wait, and its client asks again, as it would then. A poll waits on its hold's `StopToken`, which
+/// the end of its wait, and its client asks again, as it would then, while the descriptor it gives back goes to the
+/// listener that let it go (`DescriptorRoom`). A poll waits on its hold's `StopToken`, which
 /// stops the wait once it is let go.
 class HeldPolls
 {

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/log/Console.h"
 #include "base/tasks/WorkerPool.h"
+#include "server/http/DescriptorRoom.h"
 #include "server/http/HttpConnection.h"
 #include "server/http/IncomingRequest.h"
 #include "server/http/RepeatsToCome.h"
@@ -51,8 +52,8 @@ constexpr auto FIRST_WORDS = std::chrono::seconds(1);
 constexpr auto LONGEST_PAUSE = std::chrono::seconds(1);
 
 /// While the process has no descriptor to spare and no connection that may make room (`CanMakeRoom`), new ones wait in
-/// the queue until a connection of this listener closes, or so long: one that another listener closes, or a file, may
-/// free a descriptor too.
+/// the queue until a connection of this listener closes, or the room that it made comes (`DescriptorRoom`), or so
+/// long: a file that closes may free a descriptor too.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
 /// A secure handshake takes far longer to make than any request to read, most of it the key's signature: they are made
@@ -271,6 +272,7 @@ public:
         if (_reader.joinable()) {
             _reader.join();
         }
+        DescriptorRoom::OfProcess().Forget(_roomMade);
         // A handshake that ends may hand its request on to a lane.
         _handshakes.reset();
         for (std::unique_ptr<WorkerPool>& lane : _lanes) {
@@ -365,7 +367,7 @@ private:
         }
     }
 
-    /// Whether a connection has closed while new ones wait for a descriptor: they are taken at once.
+    /// Whether a descriptor has been given back for the new ones that wait: they are taken at once.
     bool TakeRoomMade(const pollfd& watch)
     {
         if ((watch.revents & POLLIN) == 0) {
@@ -374,7 +376,6 @@ private:
         uint64_t count = 0;
         (void)!read(_roomMade, &count, sizeof count);
         _acceptsPausedUntil = {};
-        _isRoomComing = false;
         return true;
     }
 
@@ -407,9 +408,20 @@ private:
 
     void AcceptAll(std::vector<Reading>& readings)
     {
+        DescriptorRoom& room = DescriptorRoom::OfProcess();
         for (size_t accepted = 0; accepted < MOST_ACCEPTS_AT_ONCE; ++accepted) {
-            const int socket = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0 && IsOutOfDescriptors(errno)) {
+            int socket = -1;
+            int error = 0;
+            const auto accept = [&] {
+                socket = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                error = errno;
+            };
+            // Another listener's room is for a connection of its own: this one waits in line for room of its own.
+            if (!room.Take(_roomMade, accept, Clock::now())) {
+                WaitForRoom();
+                return;
+            }
+            if (socket < 0 && IsOutOfDescriptors(error)) {
                 if (CanMakeRoom(readings)) {
                     LetGo(readings, 1);
                     continue;
@@ -418,8 +430,8 @@ private:
                 return;
             }
             _isShortOfDescriptors = false;
-            _isRoomComing = false;
-            if (socket < 0 && errno == ECONNABORTED) {
+            room.Forget(_roomMade);
+            if (socket < 0 && error == ECONNABORTED) {
                 ++_taken;
                 continue;
             }
@@ -442,15 +454,26 @@ private:
     /// a held poll is answered before the end of its wait, as it would be then, the one held longest in the process
     /// first: its client asks again at once, on a connection that queues behind those that were waiting, and that
     /// lets no other poll go in turn (`RepeatsToCome`). With nothing but repeats in the queue, no poll goes: each is
-    /// taken in once a connection closes, as a held poll's wait ends. The next accept comes as soon as a connection of
-    /// this listener closes; until then, no other poll of its own goes for the same room.
+    /// taken in once a connection closes, as a held poll's wait ends. The descriptor that the poll gives back is this
+    /// listener's, whichever listener held the poll (`DescriptorRoom`): the next accept comes as soon as it is given
+    /// back, and until then no other poll goes for the same room.
     void WaitForRoom()
     {
         _isShortOfDescriptors = true;
-        if (!_isRoomComing && IsOtherThanRepeatsQueued()) {
-            _isRoomComing = HeldPolls::LetGoOldest() == &heldPolls;
+        DescriptorRoom& room = DescriptorRoom::OfProcess();
+        const Clock::time_point now = Clock::now();
+        _acceptsPausedUntil = now + ACCEPT_PAUSE;
+        if (room.IsComing(_roomMade, now)) {
+            return;
         }
-        _acceptsPausedUntil = Clock::now() + ACCEPT_PAUSE;
+        // Room given back and taken by a file meanwhile, or none made yet: it keeps no other listener waiting.
+        room.Forget(_roomMade);
+        if (IsOtherThanRepeatsQueued()) {
+            room.Owe(_roomMade, now);
+            if (!HeldPolls::LetGoOldest()) {
+                room.Forget(_roomMade);
+            }
+        }
     }
 
     bool IsOtherThanRepeatsQueued()
@@ -459,14 +482,13 @@ private:
         return queued > _repeats.Queued(_taken, queued, Clock::now());
     }
 
-    /// Wakes the reading thread when new connections wait for a descriptor, which the connection has just given back.
+    /// Gives the descriptor back to the listener that made room for a connection, or else wakes this one's reading
+    /// thread when new connections wait for a descriptor. The lane's job alone holds the connection (`HandOn`), so that
+    /// its descriptor is free by the time it is given back.
     void CloseAnswered(std::shared_ptr<HttpConnection>& connection)
     {
         connection.reset();
-        if (_isShortOfDescriptors) {
-            const uint64_t one = 1;
-            (void)!write(_roomMade, &one, sizeof one);
-        }
+        DescriptorRoom::OfProcess().GiveBack(_roomMade, _isShortOfDescriptors, Clock::now());
     }
 
     /// Whether a connection may go for one still in the queue: one whose client has said nothing in the second since
@@ -583,16 +605,17 @@ private:
             const HttpResponse refusal = {.status = reading.request.RefusalStatus(),
                                           .headers = {{"Content-Type", "text/plain"}},
                                           .body = reading.request.RefusalReason()};
-            _lanes[static_cast<size_t>(HttpLane::SERVICE)]->Add([this, connection, refusal]() mutable {
-                connection->BeginAnswer(Clock::now() + std::chrono::seconds(REQUEST_SECONDS));
-                connection->Write(WriteResponse(refusal));
-                CloseAnswered(connection);
-            });
+            _lanes[static_cast<size_t>(HttpLane::SERVICE)]->Add(
+                [this, connection = std::move(connection), refusal]() mutable {
+                    connection->BeginAnswer(Clock::now() + std::chrono::seconds(REQUEST_SECONDS));
+                    connection->Write(WriteResponse(refusal));
+                    CloseAnswered(connection);
+                });
             return;
         }
         const HttpMessage& message = reading.request.Message();
         const HttpLane lane = LaneOf(message);
-        _lanes.at(static_cast<size_t>(lane))->Add([this, connection, message, lane]() mutable {
+        _lanes.at(static_cast<size_t>(lane))->Add([this, connection = std::move(connection), message, lane]() mutable {
             Answer(*connection, message, lane == HttpLane::LONG_POLL);
             CloseAnswered(connection);
         });
@@ -656,7 +679,8 @@ private:
     const int _wake;
     /// Written as a handshake's step ends.
     const int _handedBack;
-    /// Written as a connection closes while new ones wait for a descriptor (`_isShortOfDescriptors`).
+    /// Written as a connection closes while new ones wait for a descriptor (`_isShortOfDescriptors`), or as the room
+    /// that this listener made is given back (`DescriptorRoom`).
     const int _roomMade;
     Handler _handler;
     Sorter _sorter;
@@ -671,13 +695,11 @@ private:
     /// still coming.
     size_t _shaking = 0;
     std::atomic<bool> _isEnding = false;
-    /// From an accept that found no descriptor free to the next that takes a connection or finds none waiting.
+    /// From an accept that found no descriptor free, or that another listener's room put off, to the next that takes a
+    /// connection or finds none waiting.
     std::atomic<bool> _isShortOfDescriptors = false;
     /// The reading thread's alone.
     Clock::time_point _acceptsPausedUntil;
-    /// The reading thread's alone: a poll of this listener has been let go to make room, and since then no connection
-    /// of its own has closed nor has one been taken in.
-    bool _isRoomComing = false;
     /// The connections taken from the queue so far, which the reading thread alone counts.
     std::atomic<uint64_t> _taken = 0;
     RepeatsToCome _repeats;
