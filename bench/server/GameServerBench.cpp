@@ -950,5 +950,106 @@ BENCHMARK(HeldPollsAtTheDescriptorLimit)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
+/// Two guilds of fifteen members each, written into the profile's file while no server has it open, and each member's
+/// access to their guild's chat.
+std::vector<std::pair<std::string, Json>> WriteChattingGuilds(const MemoryProfile& profile)
+{
+    constexpr int GUILDS = 2;
+    constexpr int MEMBERS = 15;
+    {
+        // The first start makes the keys.
+        const LocalServer first(OptionsFor(profile));
+    }
+    PlayerStore store(profile.Path() / "Server" / "players.db");
+    GuildStore guilds(store, Deployment(profile.Path()).ChatTokenKey());
+    std::vector<std::pair<std::string, Json>> members;
+    store.Transact([&] {
+        for (int number = 1; number <= GUILDS; ++number) {
+            GuildRecord guild;
+            guild.id = fmt::format("bench-chat-{}", number);
+            guild.name = fmt::format("Bench Chat {}", number);
+            guild.icon = "GP_02";
+            guild.createdAt = NOW;
+            for (int member = 1; member <= MEMBERS; ++member) {
+                GuildMemberRecord record;
+                record.username = fmt::format("Talker {}", member);
+                record.rank = member == 1 ? GuildRank::LEADER : GuildRank::SOLDIER;
+                record.createdAt = NOW;
+                guild.members.Add(fmt::format("bench-talker-{}-{}", number, member), record);
+            }
+            guilds.Save(guild);
+            for (const auto& [playerId, member] : guild.members) {
+                members.emplace_back(playerId, guilds.Chat().AccessOf(guild, playerId));
+            }
+        }
+    });
+    return members;
+}
+
+/// The real server in a process of its own that may open as many descriptors as the first argument, with as many push
+/// polls as the second that ask again at once, and two guilds of fifteen members each following their chat by its
+/// cursor, as the game does: ten seconds in, sixteen chat writes, one at a time, each followed by a login on the game's
+/// port. Each write's time is from its sending to its answer, and each login's likewise, in seconds: the shortest, the
+/// middle and the longest of each. 256 descriptors leave the 230 push polls and the 30 chat polls too few.
+void ChatBesidePushPollsAtTheDescriptorLimit(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int WRITES = 16;
+    constexpr auto WRITES_AFTER = std::chrono::seconds(10);
+    const MemoryProfile profile("chat-descriptors");
+    const std::vector<std::pair<std::string, Json>> members = WriteChattingGuilds(profile);
+    for (auto _ : state) {
+        std::optional<ServerProcess> server(std::in_place, profile, static_cast<rlim_t>(state.range(0)));
+        const Deployment deployment(profile.Path());
+        const std::string signingKey = deployment.SigningKey();
+        const Testing::ChatClient chat(fmt::format("https://127.0.0.1:{}/", deployment.ChatPort()),
+                                       deployment.ChatCertificate().certificate);
+        const Clock::time_point start = Clock::now();
+        std::optional<Pollers> pollers(std::in_place, server->Port(), static_cast<size_t>(state.range(1)));
+        std::atomic<bool> isDone = false;
+        std::vector<std::future<bool>> followers;
+        for (const auto& [playerId, access] : members) {
+            followers.push_back(std::async(std::launch::async, [&chat, &access, &isDone] {
+                return chat.PollUntil(access, "never written", isDone);
+            }));
+        }
+        std::this_thread::sleep_until(start + WRITES_AFTER);
+        std::vector<double> writes;
+        std::vector<double> logins;
+        int failed = 0;
+        for (int write = 0; write < WRITES; ++write) {
+            const auto& [from, access] = members[static_cast<size_t>(write) % members.size()];
+            const Clock::time_point sent = Clock::now();
+            const Json written = chat.Write(access, from, fmt::format("Write {}", write)).get();
+            writes.push_back(std::chrono::duration<double>(Clock::now() - sent).count());
+            failed += written.IsObject() && !written.Contains("error") ? 0 : 1;
+            const Clock::time_point loggingIn = Clock::now();
+            failed += LogInAfterAPause(server->Port(), signingKey, write, std::chrono::milliseconds()) ? 0 : 1;
+            logins.push_back(std::chrono::duration<double>(Clock::now() - loggingIn).count());
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        std::ranges::sort(writes);
+        std::ranges::sort(logins);
+        state.counters["writeShortest"] = writes.front();
+        state.counters["writeMiddle"] = writes[writes.size() / 2];
+        state.counters["writeLongest"] = writes.back();
+        state.counters["loginShortest"] = logins.front();
+        state.counters["loginMiddle"] = logins[logins.size() / 2];
+        state.counters["loginLongest"] = logins.back();
+        state.counters["failed"] = failed;
+        state.counters["pollsEarly"] = pollers->early.load();
+        isDone = true;
+        pollers.reset();
+        // The followers' polls end with the server.
+        server.reset();
+    }
+}
+BENCHMARK(ChatBesidePushPollsAtTheDescriptorLimit)
+    ->Args({256, 230})
+    ->Args({8192, 230})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
 } // namespace
 } // namespace GameServer
