@@ -1,7 +1,10 @@
 #include "content-tool/sound/SoundCompilers.h"
 
+#include "base/containers/OrderedSet.h"
 #include "content-tool/sound/Synthesizer.h"
 #include "engine/audio/SoundBank.h"
+
+#include <fmt/format.h>
 
 namespace ContentTool {
 namespace {
@@ -15,6 +18,7 @@ struct LayerSource : SoundRecipe
         type.Field("variants", &LayerSource::variants);
         type.Field("volume", &LayerSource::volume);
         type.Field("pitchSpread", &LayerSource::pitchSpread);
+        type.Field("delaySpread", &LayerSource::delaySpread);
         type.Field("volumeBy", &LayerSource::volumeBy);
     }
 
@@ -22,6 +26,7 @@ struct LayerSource : SoundRecipe
     int variants = 1;
     float volume = 1;
     float pitchSpread = 0;
+    float delaySpread = 0;
     OrderedMap<std::string, Curve> volumeBy;
 };
 
@@ -64,9 +69,38 @@ struct BankSource
     std::string include;
 };
 
-void AddEvent(SoundBank& bank, const YamlNode& node)
+constexpr std::string_view BANK_SUFFIX = ".bank.yaml";
+
+/// The buses that the other banks beside this one declare. Each bus is declared once, by one bank of the folder, and
+/// the banks loaded after it play through it.
+OrderedSet<std::string> BusesOfOtherBanks(SourceFile& source)
+{
+    OrderedSet<std::string> buses;
+    const size_t slash = source.Path().rfind('/');
+    if (slash == std::string::npos) {
+        return buses;
+    }
+    for (const std::string& path : source.List(source.Path().substr(0, slash))) {
+        const bool isBeside = path.find('/', slash + 1) == std::string::npos;
+        if (path == source.Path() || !isBeside || !path.ends_with(BANK_SUFFIX)) {
+            continue;
+        }
+        const YamlNode bank = source.Yaml(path);
+        if (const YamlNode* declared = bank.Find("buses")) {
+            for (const YamlNode& bus : declared->Items()) {
+                buses.Add(bus.Text());
+            }
+        }
+    }
+    return buses;
+}
+
+void AddEvent(SoundBank& bank, const YamlNode& node, const OrderedSet<std::string>& buses)
 {
     const auto source = SourceFile::Read<EventSource>(node);
+    if (!source.bus.empty() && !buses.Contains(source.bus)) {
+        node.At("bus").Fail(fmt::format("No bank declares the bus '{}'", source.bus));
+    }
     SoundEvent& event = *bank.events.Add("event:/" + node.key, New<SoundEvent>());
     event.bus = "bus:/" + source.bus;
     event.fadeOut = source.fadeOut;
@@ -77,6 +111,7 @@ void AddEvent(SoundBank& bank, const YamlNode& node)
         SoundLayer& layer = event.layers.emplace_back();
         layer.volume = layerSource.volume;
         layer.pitchSpread = layerSource.pitchSpread;
+        layer.delaySpread = layerSource.delaySpread;
         layer.volumeBy = layerSource.volumeBy;
         for (int variant = 0; variant < layerSource.variants; ++variant) {
             layer.clips.push_back(static_cast<int>(bank.clips.size()));
@@ -85,10 +120,10 @@ void AddEvent(SoundBank& bank, const YamlNode& node)
     }
 }
 
-void AddEvents(SoundBank& bank, const YamlNode& events)
+void AddEvents(SoundBank& bank, const YamlNode& events, const OrderedSet<std::string>& buses)
 {
     for (const YamlNode& event : events.Members()) {
-        SourceFile::ReadWith(event, [&](const Json&) { AddEvent(bank, event); });
+        SourceFile::ReadWith(event, [&](const Json&) { AddEvent(bank, event, buses); });
     }
 }
 
@@ -104,20 +139,24 @@ void SoundBankCompiler::Compile(SourceFile& source) const
     const YamlNode yaml = source.Yaml();
     const auto bankSource = SourceFile::Read<BankSource>(yaml);
 
+    OrderedSet<std::string> buses = BusesOfOtherBanks(source);
     SoundBank bank;
     bank.parameters = bankSource.parameters;
     for (const std::string& bus : bankSource.buses) {
+        if (!buses.Add(bus)) {
+            yaml.At("buses").Fail(fmt::format("Another bank declares the bus '{}' already", bus));
+        }
         bank.buses.push_back("bus:/" + bus);
     }
     for (const auto& [bus, level] : bankSource.levels) {
         bank.levels.Add("bus:/" + bus, level);
     }
     if (const YamlNode* events = yaml.Find("events")) {
-        AddEvents(bank, *events);
+        AddEvents(bank, *events, buses);
     }
     if (!bankSource.include.empty()) {
         for (const std::string& path : source.List(bankSource.include)) {
-            AddEvents(bank, source.Yaml(path));
+            AddEvents(bank, source.Yaml(path), buses);
         }
     }
     source.Write("bytes", bank.ToBytes());

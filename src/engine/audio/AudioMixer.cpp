@@ -14,12 +14,6 @@ constexpr std::string_view MASTER_BUS = "bus:/";
 
 constexpr float KNEE = AudioMixer::LIMITER_KNEE;
 
-float Limit(float sample)
-{
-    const float excess = std::abs(sample) - KNEE;
-    return excess <= 0 ? sample : std::copysign(KNEE + (1 - KNEE) * std::tanh(excess / (1 - KNEE)), sample);
-}
-
 } // namespace
 
 float MixMeasure::Decibels(float amplitude)
@@ -28,12 +22,35 @@ float MixMeasure::Decibels(float amplitude)
     return DECIBELS_PER_DECADE * std::log10(amplitude);
 }
 
+float MixMeasure::PowerDecibels(double power)
+{
+    constexpr double DECIBELS_PER_DECADE = 10;
+    return static_cast<float>(DECIBELS_PER_DECADE * std::log10(power));
+}
+
+float MixMeasure::Loudness() const
+{
+    return PowerDecibels(soundWindows == 0 ? 0 : soundPower / soundWindows);
+}
+
+float MixMeasure::LimiterReduction() const
+{
+    return peak <= KNEE ? 0 : Decibels(peak / AudioMixer::Limit(peak));
+}
+
 std::string MixMeasure::ToString() const
 {
     constexpr float PERCENT = 100;
     return fmt::format("peak {:.2f} ({:+.1f} dB) before the limiter, which worked in {} of {} tenth-second windows "
-                       "({:.1f} %)",
-                       peak, Decibels(peak), limitedWindows, windows, PERCENT * LimitedShare());
+                       "({:.1f} %) and took up to {:.1f} dB off; loudness {:.1f} dB over {} windows with sound",
+                       peak, Decibels(peak), limitedWindows, windows, PERCENT * LimitedShare(), LimiterReduction(),
+                       Loudness(), soundWindows);
+}
+
+float AudioMixer::Limit(float sample)
+{
+    const float excess = std::abs(sample) - KNEE;
+    return excess <= 0 ? sample : std::copysign(KNEE + (1 - KNEE) * std::tanh(excess / (1 - KNEE)), sample);
 }
 
 AudioMixer::AudioMixer()
@@ -101,6 +118,23 @@ void AudioMixer::ResetMeasure()
     _measure = {};
     _windowFrames = 0;
     _isWindowLimited = false;
+    _windowPeak = 0;
+    _windowPower = 0;
+}
+
+void AudioMixer::EndWindow()
+{
+    ++_measure.windows;
+    _measure.limitedWindows += _isWindowLimited ? 1 : 0;
+    if (_windowPeak >= MixMeasure::SILENCE) {
+        ++_measure.soundWindows;
+        constexpr double CHANNELS = 2;
+        _measure.soundPower += _windowPower / (CHANNELS * MixMeasure::WINDOW_FRAMES);
+    }
+    _windowFrames = 0;
+    _isWindowLimited = false;
+    _windowPeak = 0;
+    _windowPower = 0;
 }
 
 void AudioMixer::MeasureAndLimit()
@@ -109,11 +143,10 @@ void AudioMixer::MeasureAndLimit()
         const float loudest = std::max(std::abs(frame.x), std::abs(frame.y));
         _measure.peak = std::max(_measure.peak, loudest);
         _isWindowLimited |= loudest > KNEE;
+        _windowPeak = std::max(_windowPeak, loudest);
+        _windowPower += frame.x * frame.x + frame.y * frame.y;
         if (++_windowFrames == MixMeasure::WINDOW_FRAMES) {
-            ++_measure.windows;
-            _measure.limitedWindows += _isWindowLimited ? 1 : 0;
-            _windowFrames = 0;
-            _isWindowLimited = false;
+            EndWindow();
         }
         frame = {Limit(frame.x), Limit(frame.y)};
     }

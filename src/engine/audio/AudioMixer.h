@@ -10,19 +10,32 @@ namespace Engine {
 struct MixMeasure
 {
     static constexpr int WINDOW_FRAMES = AudioOutput::SAMPLE_RATE / 10;
+    /// A window whose every sample lies below this holds no sound: it is less than the least step of a 16-bit output.
+    static constexpr float SILENCE = 1.0f / 32768;
 
     /// An amplitude against full scale, or the ratio of two, in decibels: 1 is 0 dB and 2 about +6.
     static float Decibels(float amplitude);
+    /// The same of a mean square, a power.
+    static float PowerDecibels(double power);
 
     /// The loudest sample, where 1 is full scale.
     float peak = 0;
     /// The whole windows mixed, and those of them in which the limiter bent a sample.
     int windows = 0;
     int limitedWindows = 0;
+    /// The windows that hold any sound, and the sum of their mean squares over both channels, before the limiter.
+    int soundWindows = 0;
+    double soundPower = 0;
 
     /// Of the windows, from 0 to 1.
     float LimitedShare() const { return windows == 0 ? 0 : static_cast<float>(limitedWindows) / windows; }
-    /// "peak 2.46 (+7.8 dB) before the limiter, which worked in 52 of 640 tenth-second windows (8.1 %)"
+    /// The mean power of the windows that hold any sound, in decibels against full scale: what a listener hears as
+    /// the mix's loudness, silences left out. A sine at full scale is -3 dB.
+    float Loudness() const;
+    /// How far the limiter bent the loudest sample down, in decibels; 0 where it never worked.
+    float LimiterReduction() const;
+    /// "peak 2.46 (+7.8 dB) before the limiter, which worked in 52 of 640 tenth-second windows (8.1 %) and took up to
+    /// 7.7 dB off; loudness -15.9 dB over 600 windows with sound"
     std::string ToString() const;
 };
 
@@ -33,6 +46,9 @@ public:
     /// The limiter passes samples up to this level unchanged, and bends louder ones towards 1, which sounds better than
     /// cutting them off.
     static constexpr float LIMITER_KNEE = 0.8f;
+
+    /// What the limiter makes of a sample.
+    static float Limit(float sample);
 
     AudioMixer();
 
@@ -54,6 +70,7 @@ public:
 private:
     void Mix();
     void MeasureAndLimit();
+    void EndWindow();
 
     OrderedMap<std::string, Ref<SoundBus>> _busesByPath;
     std::vector<Ref<Voice>> _voices;
@@ -66,6 +83,8 @@ private:
     /// Of the window being measured.
     int _windowFrames = 0;
     bool _isWindowLimited = false;
+    float _windowPeak = 0;
+    double _windowPower = 0;
 };
 
 } // namespace Engine

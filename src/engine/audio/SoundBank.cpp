@@ -26,6 +26,7 @@ void SoundLayer::Describe(TypeBuilder<SoundLayer>& type)
     type.Field("clips", &SoundLayer::clips);
     type.Field("volume", &SoundLayer::volume);
     type.Field("pitchSpread", &SoundLayer::pitchSpread);
+    type.Field("delaySpread", &SoundLayer::delaySpread);
     type.Field("volumeBy", &SoundLayer::volumeBy);
 }
 

@@ -29,6 +29,9 @@ struct SoundLayer
 
     /// Each start is up to this share higher or lower, so that repeats do not sound alike.
     float pitchSpread = 0;
+    /// Each start comes up to this many seconds late, so that starts of one frame, as of soldiers who fire together,
+    /// strike apart rather than as one sound of their summed loudness.
+    float delaySpread = 0;
 
     /// Factors on the volume, by the name of one of the event's parameters or of a global one.
     OrderedMap<std::string, Curve> volumeBy;

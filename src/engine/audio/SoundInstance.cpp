@@ -29,6 +29,9 @@ void SoundInstance::Start()
         voice.bus = _bus;
         voice.isLooping = _event->isLooping;
         voice.pitch = 1 + system._random.Range(-layer.pitchSpread, layer.pitchSpread);
+        if (layer.delaySpread > 0) {
+            voice.delay = system._random.Range(0.0f, layer.delaySpread);
+        }
     }
     system.OnStarted(*this);
 }

@@ -103,6 +103,12 @@ TEST_F(Mixing, TheMeasureHasThePeakBeforeTheLimiterAndTheWindowsInWhichItBent)
     EXPECT_NEAR(measure.windows, 20, 1);
     EXPECT_NEAR(measure.limitedWindows, 10, 1);
     EXPECT_NEAR(MixMeasure::Decibels(measure.peak), 0, 0.1f);
+    // Full scale bends to a little under it.
+    EXPECT_NEAR(measure.LimiterReduction(), MixMeasure::Decibels(1 / AudioMixer::Limit(1)), 0.01f);
+    EXPECT_GT(measure.LimiterReduction(), 0);
+    // The second of sound at full scale counts, and the silence after it not: a steady level of 1 is 0 dB.
+    EXPECT_NEAR(measure.soundWindows, 10, 1);
+    EXPECT_NEAR(measure.Loudness(), 0, 0.5f);
 
     sound.PlayOneShot("event:/Shot");
     RunSeconds(1.5);
@@ -110,6 +116,39 @@ TEST_F(Mixing, TheMeasureHasThePeakBeforeTheLimiterAndTheWindowsInWhichItBent)
     RunSeconds(1);
     EXPECT_EQ(Global<AudioMixer>().Measure().limitedWindows, 0);
     EXPECT_EQ(Global<AudioMixer>().Measure().LimitedShare(), 0);
+    EXPECT_EQ(Global<AudioMixer>().Measure().LimiterReduction(), 0);
+    EXPECT_EQ(Global<AudioMixer>().Measure().soundWindows, 0);
+}
+
+// Starts of one frame of an event that spreads them come up to its spread late, each at its own moment.
+TEST_F(Mixing, StartsOfOneFrameStrikeApartWithinTheirSpread)
+{
+    constexpr float SPREAD = 0.05f;
+    constexpr float SHOT_VOLUME = 0.1f;
+    SoundBank bank;
+    bank.clips = {SteadyClip()};
+    SoundEvent& shot = *bank.events.Add("event:/Spread", New<SoundEvent>());
+    shot.bus = "bus:/sfx";
+    shot.layers = {{.clips = {0}, .volume = SHOT_VOLUME, .delaySpread = SPREAD}};
+    sound.LoadBank("Spread", New<TextAsset>(bank.ToBytes()));
+
+    constexpr int SHOTS = 8;
+    for (int index = 0; index < SHOTS; ++index) {
+        sound.PlayOneShot("event:/Spread");
+    }
+    RunSeconds(0.2);
+    // Each comes in at a step of the level of its own; together they would all have been there from the first frame.
+    const float shotLevel = SHOT_VOLUME * LEVEL;
+    int steps = 0;
+    float level = 0;
+    for (const AudioOutput::Frame& frame : std::span(speakers.frames).first(SPREAD * AudioOutput::SAMPLE_RATE)) {
+        if (frame.x > level + shotLevel / 2) {
+            ++steps;
+        }
+        level = frame.x;
+    }
+    EXPECT_GE(steps, SHOTS - 1);
+    EXPECT_NEAR(level, SHOTS * shotLevel, TOLERANCE);
 }
 
 TEST_F(Mixing, StoppingABusFadesOutOnlyTheEventsBeneathIt)

@@ -34,7 +34,7 @@ protected:
 TEST_F(Synthesis, ATuneOfABankIsHeardNoteByNoteAndLoops)
 {
     content.Mount({
-        {"Main.bank.yaml", "include: Sounds"},
+        {"Main.bank.yaml", "buses: [music]\ninclude: Sounds"},
         {"Sounds/Music.events.yaml",
          "Tune: {bus: music, layers: [{loop: true, tones: [{notes: A4 - C#5 - . ., step: 0.25, release: 0}]}]}"},
     });
@@ -43,6 +43,24 @@ TEST_F(Synthesis, ATuneOfABankIsHeardNoteByNoteAndLoops)
     for (const int pitch : {440, 554, 0, 440}) {
         EXPECT_NEAR(HeardPitch(), pitch, 3);
     }
+}
+
+// One bank of a folder declares each bus, and the others play through it: an event on a bus that none declares fails
+// the build at its line, and so do both declarations of a bus that two declare.
+TEST_F(Synthesis, EachBusIsDeclaredByOneBankOfItsFolder)
+{
+    const std::string TONES = "layers: [{tones: [{decay: 0.05}]}]";
+    const auto result = content.Build({
+        {"Banks/Master.bank.yaml", "buses: [music, sfx]"},
+        {"Banks/Music.bank.yaml", "events:\n  Tune: {bus: music, " + TONES + "}"},
+        {"Banks/Menus.bank.yaml", "events:\n  Tap: {bus: ui, " + TONES + "}"},
+        {"Banks/Again.bank.yaml", "buses: [sfx]"},
+    });
+    EXPECT_THAT(result.errors,
+                testing::UnorderedElementsAre(
+                    testing::ContainsRegex("Master.bank.yaml:1.*Another bank declares the bus 'sfx' already"),
+                    testing::ContainsRegex("Again.bank.yaml:1.*Another bank declares the bus 'sfx' already"),
+                    testing::ContainsRegex("Menus.bank.yaml:2.*No bank declares the bus 'ui'")));
 }
 
 TEST_F(Synthesis, AMistakeFailsTheBuildWithItsLine)

@@ -168,7 +168,7 @@ Cries:
     - [voice, ""]
 )";
     EXPECT_THAT(Build({{"Banks/One.bank.yaml", "buses: [sfx]"},
-                       {"Banks/Two.bank.yaml", "buses: [sfx]\n" + BANK},
+                       {"Banks/Two.bank.yaml", BANK},
                        {"JSON/Sounds.tables.yaml", CRIES}}),
                 ElementsAre("JSON/Sounds.tables.yaml:6:15: error: No sound bank has the event 'event:/Voices/Sob'",
                             fmt::format("src/Somewhere.cpp:{}: error: No sound bank has the event "

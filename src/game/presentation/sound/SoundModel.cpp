@@ -63,21 +63,27 @@ void SoundModel::MarkAsUnsilenced(const std::string& key)
 void SoundModel::InitBus()
 {
     using enum AudioBusType;
+    _busEnumToBus.Clear();
+    // The master bank declares these buses, with the others that events play on, and sets their levels; a bus lies
+    // beneath the one whose path its own continues.
     AddBus(MUSIC, "bus:/music", AudioBus::NO_LIMIT);
     AddBus(SFX, "bus:/sfx", AudioBus::NO_LIMIT);
-    AddBus(WEAPON, "bus:/sfx/weapon", AudioBus::NO_LIMIT, SFX);
-    AddBus(BGM, "bus:/music/bgm", 1, MUSIC);
-    AddBus(JINGLE, "bus:/music/jingle", AudioBus::NO_LIMIT, MUSIC);
+    AddBus(WEAPON, "bus:/sfx/weapon", AudioBus::NO_LIMIT);
+    AddBus(BGM, "bus:/music/bgm", 1);
+    AddBus(JINGLE, "bus:/music/jingle", AudioBus::NO_LIMIT);
     SetState(Tessel::ModelState::READY);
 }
 
-void SoundModel::AddBus(AudioBusType type, std::string path, int limit, std::optional<AudioBusType> parent)
+void SoundModel::AddBus(AudioBusType type, std::string path, int limit)
 {
     const Ref<AudioBus> bus = New<AudioBus>(type, std::move(path), limit);
-    _busEnumToBus.Set(type, bus);
-    if (parent) {
-        _busEnumToBus.At(*parent)->child.push_back(bus);
+    const std::string_view parentPath = std::string_view(bus->busPath).substr(0, bus->busPath.rfind('/'));
+    for (const auto& [otherType, other] : _busEnumToBus) {
+        if (other->busPath == parentPath) {
+            other->child.push_back(bus);
+        }
     }
+    _busEnumToBus.Set(type, bus);
 }
 
 AudioBus* SoundModel::GetAudioBusFromType(AudioBusType busType) const

@@ -36,7 +36,8 @@ public:
 private:
     template <class Sound, class... Extra>
     AudioSound* GetOrCreateSound(const std::string& path, AudioBusType busType, Extra... extra);
-    void AddBus(AudioBusType type, std::string path, int limit, std::optional<AudioBusType> parent = {});
+    /// Beneath the bus added before whose path its own continues.
+    void AddBus(AudioBusType type, std::string path, int limit);
 
     OrderedMap<std::string, Ref<AudioSound>> _eventPathToAudioSound;
     OrderedMap<AudioBusType, Ref<AudioBus>> _busEnumToBus;

@@ -46,6 +46,11 @@ TEST_F(SoundServiceTest, TheBuiltInBanksComeBeforeTheBusesAndThoseWhoWaitForTheM
         EXPECT_TRUE(sounds.IsBankLoaded(bank)) << bank;
     }
     EXPECT_EQ(Get<SoundModel>().State(), Tessel::ModelState::READY);
+    // The master bank declares each of the model's buses.
+    for (const AudioBusType type : EnumValues<AudioBusType>()) {
+        EXPECT_TRUE(Get<SoundModel>().GetAudioBusFromType(type)->bus) << EnumName(type);
+    }
+    EXPECT_EQ(Get<SoundModel>().GetAudioBusFromType(AudioBusType::MUSIC)->child.size(), 2u);
     EXPECT_EQ(calls, (Names{"a:Main Bank", "b:Main Bank"}));
 
     Handle(ActionOnSoundLoadedCommand{.bankName = AudioConfigModel::START_BANK, .action = Note("c")});
