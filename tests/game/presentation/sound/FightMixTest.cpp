@@ -32,6 +32,18 @@ constexpr int VOLLEYS = 8;
 /// How far the quietest shot of a family must stand above the fight's music to be heard clearly through it.
 constexpr float SHOT_OVER_MUSIC_DB = 3;
 
+/// The most that the limiter may bend the worst of a fight: beyond a few decibels its bending would be heard as such.
+constexpr float MOST_LIMITER_REDUCTION_DB = 6;
+
+/// How far under the hub's music a firefight may play, by the mean power of its tenth-second windows that hold any
+/// sound. A player who has set the volume in the hub hears a fight that falls further as faint. Louder still, the
+/// firefight would reach the limiter or its music would cover the shots.
+constexpr float FIGHT_UNDER_HUB_DB = 7;
+
+/// A firefight as the squads fight it: a shot of one family or another every fifth of a second.
+constexpr float SECONDS_BETWEEN_SHOTS = 0.2f;
+constexpr int FIREFIGHT_SHOTS = 50;
+
 /// A fight's sound through the game's own banks, their buses at the levels that the banks give them and at the player's
 /// full volume, as the speakers get it.
 class FightMix : public GameTest
@@ -118,8 +130,9 @@ private:
 };
 
 // The worst of a fight: every weapon family fires at once, single shots and automatic bursts, over an arena's music and
-// the boss's entry, while a soldier falls with the loudest cry. The buses leave room for it all below full scale.
-TEST_F(FightMix, EveryWeaponAtOnceOverTheBossMusicWithADeathCryStaysUnderFullScale)
+// the boss's entry, while a soldier falls with the loudest cry. The limiter takes it, bending it by a few decibels at
+// most, which a listener takes for the weight of the volley rather than for distortion.
+TEST_F(FightMix, EveryWeaponAtOnceOverTheBossMusicWithADeathCryIsBentByAFewDecibelsAtMost)
 {
     ASSERT_EQ(Gunfire(/*isAutomatic=*/false).size(), 6u);
     ASSERT_EQ(Gunfire(/*isAutomatic=*/true).size(), 4u);
@@ -127,7 +140,8 @@ TEST_F(FightMix, EveryWeaponAtOnceOverTheBossMusicWithADeathCryStaysUnderFullSca
         StartMusic(music);
         RunSeconds(2);
         Global<AudioMixer>().ResetMeasure();
-        // Each start picks one of an event's variants, at a pitch of its own: some volleys sum louder than others.
+        // Each start picks one of an event's variants, at a pitch and a moment of its own: some volleys sum louder
+        // than others.
         for (int volley = 0; volley < VOLLEYS; ++volley) {
             std::vector<Ref<SoundInstance>> volleySounds;
             for (const bool isAutomatic : {false, true}) {
@@ -142,10 +156,10 @@ TEST_F(FightMix, EveryWeaponAtOnceOverTheBossMusicWithADeathCryStaysUnderFullSca
             }
         }
 
-        EXPECT_LT(Global<AudioMixer>().Measure().peak, 1.0f)
-            << music.event << ": " << Global<AudioMixer>().Measure().ToString();
-        // Heard, and not under full scale for want of sound.
-        EXPECT_GT(speakers.TakePeak().x, 0.5f) << music.event;
+        const MixMeasure& measure = Global<AudioMixer>().Measure();
+        EXPECT_LE(measure.LimiterReduction(), MOST_LIMITER_REDUCTION_DB) << music.event << ": " << measure.ToString();
+        // Loud enough for the limiter to be tried.
+        EXPECT_GT(measure.peak, AudioMixer::LIMITER_KNEE) << music.event << ": " << measure.ToString();
         StopAll();
     }
 }
@@ -170,6 +184,35 @@ TEST_F(FightMix, EveryWeaponIsHeardAboveTheFightsMusic)
                 StopAll();
             }
         }
+    }
+}
+
+// A fight plays nearly as loud as the hub's music that comes before it: its music through the lulls, its gunfire over
+// it, each measured as the speakers get them.
+TEST_F(FightMix, AFightPlaysNearlyAsLoudAsTheHubsMusic)
+{
+    Start("Music/Hub");
+    RunSeconds(1);
+    Global<AudioMixer>().ResetMeasure();
+    RunSeconds(8);
+    const float hub = Global<AudioMixer>().Measure().Loudness();
+    StopAll();
+
+    const std::vector<std::string> shots = Gunfire(/*isAutomatic=*/false);
+    for (const FightMusic& music : FIGHT_MUSICS) {
+        Start(music.event);
+        RunSeconds(1);
+        Global<AudioMixer>().ResetMeasure();
+        RunSeconds(2);
+        for (int shot = 0; shot < FIREFIGHT_SHOTS; ++shot) {
+            Start(shots[shot % shots.size()]);
+            RunSeconds(SECONDS_BETWEEN_SHOTS);
+        }
+        const MixMeasure& fight = Global<AudioMixer>().Measure();
+        EXPECT_GE(fight.Loudness(), hub - FIGHT_UNDER_HUB_DB)
+            << music.event << ": " << fight.ToString() << "; the hub's music " << hub << " dB";
+        EXPECT_EQ(fight.limitedWindows, 0) << music.event << ": " << fight.ToString();
+        StopAll();
     }
 }
 
