@@ -92,5 +92,32 @@ TEST_F(GuildsOfAnOlderServerTest, ThePlayerIsInTheGuildThatHoldsThemMayWithdrawT
     EXPECT_FALSE(checked->unique);
 }
 
+TEST_F(GuildsOfAnOlderServerTest, ThePlayerFoundsNoLookalikeOfAGuildWhoseSkeletonAnOlderServerWorkedOutAtItsStart)
+{
+    // Only as written does "modem keep" show like this name: in capitals the two differ.
+    Server().EditGuilds([&](GuildStore& guilds) {
+        GuildRecord keep;
+        keep.id = "guild-900";
+        keep.name = "modern keep";
+        keep.members.Add("outsider", {.username = "Outsider", .createdAt = DateTime(2020, 1, 1)});
+        guilds.Save(keep);
+    });
+    WriteAsAnOlderServer([&](PlayerStore& store) {
+        // Its start adds the column of the lower-case skeletons and works out every guild's skeletons by a definition
+        // older than this server's, which here keeps the name as it is.
+        store.AddColumn("guilds", "lower_skeleton", "TEXT");
+        store.Run("UPDATE guilds SET skeleton = json_extract(record, '$.name'), "
+                  "lower_skeleton = lower(json_extract(record, '$.name'))");
+    });
+
+    auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+    Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", "modem keep"}}, checked);
+    EXPECT_FALSE(checked->unique);
+    const Json::Members creation = {{"name", "modem keep"}, {"description", "Fresh blood"},
+                                    {"icon", "GP_03"},      {"state", 0},
+                                    {"motd", ""},           {"country", "FR"}};
+    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, creation), static_cast<int>(ALREADY_DONE));
+}
+
 } // namespace
 } // namespace GameServer

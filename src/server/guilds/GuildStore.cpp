@@ -312,10 +312,13 @@ void GuildStore::RefreshSkeletons()
     _store.AddColumn("guilds", "upper_skeleton", "TEXT");
     _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_skeleton ON guilds (skeleton)");
     _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_upper_skeleton ON guilds (upper_skeleton)");
-    // Names were once also compared in lower case, which no screen shows.
+    // Names were once also compared in lower case, which no screen shows. A server of that time adds the column back at
+    // its start and works out the skeletons of every guild by its own definition, writing no record for the triggers to
+    // see, so each guild is indexed again.
     _store.Run("DROP INDEX IF EXISTS guilds_by_lower_skeleton");
     if (_store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'")) {
         _store.Run("ALTER TABLE guilds DROP COLUMN lower_skeleton");
+        MarkEveryGuildChanged();
     }
 
     _store.Run("CREATE TABLE IF NOT EXISTS guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)");
