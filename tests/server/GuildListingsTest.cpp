@@ -209,7 +209,7 @@ protected:
                               (!criteria.state || guild.state == *criteria.state) &&
                               (!criteria.country || criteria.country->empty() || guild.country == *criteria.country) &&
                               (!criteria.powerLimit || guild.CollectionPower() < *criteria.powerLimit) &&
-                              (!criteria.minPvpScore || *criteria.minPvpScore <= 0);
+                              (!criteria.minPvpScore || guild.TrophiesIn(_season) >= *criteria.minPvpScore);
             if (fits) {
                 found.push_back(std::move(guild));
             }
@@ -266,8 +266,12 @@ TEST_F(GuildListingsTest, ASearchFindsWhatAReadingOfEveryGuildFindsPageByPage)
         {.country = ""},
         {.powerLimit = 40'000},
         {.search = "iron", .memberLimit = 20, .state = 0, .powerLimit = 100'000, .country = "FR"},
+        {.minPvpScore = -1},
         {.minPvpScore = 0},
         {.minPvpScore = 1},
+        {.minPvpScore = 6},
+        {.minPvpScore = 50},
+        {.memberLimit = 20, .state = 0, .minPvpScore = 3},
     };
     for (const Criteria& criteria : searches) {
         SCOPED_TRACE(fmt::format("'{}' members {} state {} power {} score {} country '{}'", criteria.search,

@@ -1,10 +1,12 @@
 #include "base/text/Numbers.h"
+#include "engine/loop/Time.h"
 #include "game/data/guild/GuildResponseModels.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
 #include "server/Refusals.h"
 #include "server/guilds/GuildStore.h"
+#include "server/guilds/GuildWarClock.h"
 #include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
 #include "support/server/NameCase.h"
@@ -184,8 +186,37 @@ TEST_F(GuildRoutesTest, AGuildlessPlayerFindsTheSampleGuildsByPageAndByEveryCrit
     EXPECT_THAT(Names(*Search({{"country", "US"}})), ElementsAre("Lamplighters"));
     EXPECT_THAT(Names(*Search({{"memberLimit", 4}})), ElementsAre("Lamplighters"));
     EXPECT_THAT(Names(*Search({{"powerLimit", 30000}})), ElementsAre("Lamplighters"));
-    EXPECT_TRUE(Search({{"minPvpScore", 1}})->guilds.empty());
     Refuse(INVALID_CHOICE, RouteHelper::GUILD_SEARCH, {{"page", 0}, {"quantity", 0}, {"search", ""}});
+}
+
+TEST_F(GuildRoutesTest, ASearchByGuildPvpRankFindsTheGuildsWithItsPointsInTheCurrentSeason)
+{
+    const std::vector<GuildSeasonRankRule>& ranks = ServerRules().guildWar.ranks;
+    ASSERT_GE(ranks.size(), 2U);
+    const int points = ranks[1].points;
+    const std::string season = GuildWarClock::SeasonIdAt(DateTime::FromUnixSeconds(Time::UtcNow().ToUnixSeconds()));
+    // The rank's minimum exactly, one short of it this season with more in another, and only another season's.
+    Server().EditGuilds([&](GuildStore& guilds) {
+        const auto edit = [&](const char* guildId, GuildSeasonRecord current, GuildSeasonRecord last) {
+            GuildRecord guild = guilds.Find(guildId).value();
+            guild.season = std::move(current);
+            guild.lastSeason = std::move(last);
+            guilds.Save(guild);
+        };
+        edit(IRON_TIDE, {.seasonId = season, .trophies = points}, {});
+        edit(GULL_WATCH, {.seasonId = season, .trophies = points - 1}, {.seasonId = "2000-01", .trophies = points});
+        edit("LAMPLIGHTERS", {.seasonId = "2000-01", .trophies = points * 10}, {});
+    });
+
+    EXPECT_THAT(Names(*Search({{"minPvpScore", points}})), ElementsAre("Iron Tide"));
+    EXPECT_EQ(Search({{"minPvpScore", points}})->maxPage, 1);
+    EXPECT_THAT(Names(*Search({{"minPvpScore", points - 1}})), ElementsAre("Iron Tide", "Gull Watch"));
+    EXPECT_THAT(Names(*Search({{"minPvpScore", points + 1}})), ElementsAre());
+    // The first rank starts at none, which a guild without trophies this season has.
+    EXPECT_EQ(Search({{"minPvpScore", ranks.front().points}})->maxPage, 2);
+    EXPECT_THAT(Names(*Search({{"minPvpScore", ranks.front().points}}, 1)), ElementsAre("Lamplighters"));
+    EXPECT_EQ(Search({})->maxPage, 2);
+    EXPECT_THAT(Names(*Search({{"minPvpScore", points - 1}, {"state", 1}})), ElementsAre("Gull Watch"));
 }
 
 TEST_F(GuildRoutesTest, APageAtTheLimitsOfItsNumbersIsEmptyOrRefusedForTheSearchAndAGuildlessHub)

@@ -68,27 +68,37 @@ std::vector<GuildRecord> Records(const std::vector<std::string>& texts)
     return guilds;
 }
 
-/// The criteria's conditions on a guild's listing, of their arguments bound as ?1 to ?5 (Arguments). One that is not
-/// set takes every guild, as a condition of its argument alone, which SQLite weighs once and not guild by guild.
+/// The criteria's conditions on a guild's listing, of their arguments bound as ?1 to ?7 (Arguments). One that is not
+/// set takes every guild, as a condition of its arguments alone, which SQLite weighs once and not guild by guild.
 std::string Conditions(const GuildCriteria& criteria)
 {
     const auto condition = [](bool isSet, int argument, std::string_view test) {
         return isSet ? fmt::format(fmt::runtime(test), argument) : fmt::format("?{} = ''", argument);
     };
-    return fmt::format("{} AND {} AND {} AND {} AND {}",
+    // A guild's trophies in the season, looked up by the guild and the season.
+    const std::string trophies = criteria.trophiesFrom
+                                     ? "coalesce((SELECT t.trophies FROM guild_trophies AS t WHERE t.guild = "
+                                       "guild_listings.guild AND t.season = ?7), 0) >= CAST(?6 AS INTEGER)"
+                                     : "?6 = '' AND ?7 = ''";
+    return fmt::format("{} AND {} AND {} AND {} AND {} AND {}",
                        condition(!criteria.namePart.empty(), 1, "instr(upper_name, ?{}) > 0"),
                        condition(criteria.membersBelow.has_value(), 2, "members < CAST(?{} AS INTEGER)"),
                        condition(criteria.state.has_value(), 3, "state = CAST(?{} AS INTEGER)"),
                        condition(!criteria.country.empty(), 4, "country = ?{}"),
-                       condition(criteria.powerBelow.has_value(), 5, "power < CAST(?{} AS INTEGER)"));
+                       condition(criteria.powerBelow.has_value(), 5, "power < CAST(?{} AS INTEGER)"), trophies);
 }
 
 /// Those of Conditions; a criterion that is not set is empty.
-std::array<std::string, 5> Arguments(const GuildCriteria& criteria)
+std::array<std::string, 7> Arguments(const GuildCriteria& criteria)
 {
     const auto number = [](const std::optional<int>& value) { return value ? std::to_string(*value) : ""; };
-    return {Unicode::ToUpper(criteria.namePart), number(criteria.membersBelow), number(criteria.state),
-            criteria.country, number(criteria.powerBelow)};
+    return {Unicode::ToUpper(criteria.namePart),
+            number(criteria.membersBelow),
+            number(criteria.state),
+            criteria.country,
+            number(criteria.powerBelow),
+            number(criteria.trophiesFrom),
+            criteria.trophiesFrom ? criteria.season : ""};
 }
 
 /// A line of the season's board as the index keeps it, of the guild's listing `l` with `trophies`.
@@ -215,19 +225,21 @@ std::vector<GuildRecord> GuildStore::WithArenaPointsOrOf(std::string_view player
 GuildPage GuildStore::List(const GuildCriteria& criteria, int64_t first, int count) const
 {
     const std::string conditions = Conditions(criteria);
-    const std::array<std::string, 5> arguments = Arguments(criteria);
+    const std::array<std::string, 7> arguments = Arguments(criteria);
     const std::string page = fmt::format(
         "SELECT guilds.record FROM (SELECT guild, guild_rowid FROM guild_listings WHERE {} ORDER BY guild_rowid "
-        "LIMIT CAST(?6 AS INTEGER) OFFSET CAST(?7 AS INTEGER)) AS page CROSS JOIN guilds ON guilds.id = page.guild "
+        "LIMIT CAST(?8 AS INTEGER) OFFSET CAST(?9 AS INTEGER)) AS page CROSS JOIN guilds ON guilds.id = page.guild "
         "ORDER BY page.guild_rowid",
         conditions);
     const std::string fitting = fmt::format("SELECT count(*) FROM guild_listings WHERE {}", conditions);
     const std::string limit = std::to_string(count);
     const std::string offset = std::to_string(first);
-    const auto& [name, members, state, country, power] = arguments;
+    const auto& [name, members, state, country, power, trophies, season] = arguments;
     return {
-        .guilds = Records(_store.Rows(page.c_str(), {name, members, state, country, power, limit, offset})),
-        .fitting = Numbers::Parse<int64_t>(_store.Run(fitting.c_str(), {name, members, state, country, power}).value()),
+        .guilds =
+            Records(_store.Rows(page.c_str(), {name, members, state, country, power, trophies, season, limit, offset})),
+        .fitting = Numbers::Parse<int64_t>(
+            _store.Run(fitting.c_str(), {name, members, state, country, power, trophies, season}).value()),
     };
 }
 

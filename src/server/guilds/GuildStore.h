@@ -26,6 +26,9 @@ struct GuildCriteria
     std::string country;
     /// Of GuildRecord::CollectionPower.
     std::optional<int> powerBelow;
+    /// Of GuildRecord::TrophiesIn `season`: a guild that has none in it has 0.
+    std::optional<int> trophiesFrom;
+    std::string season;
 };
 
 /// A page of the guilds that fit some criteria, and how many fit in all.

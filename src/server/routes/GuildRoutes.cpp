@@ -99,16 +99,15 @@ Json GuildRoutes::Search()
     const std::optional<int> minPvpScore = limit(RouteHelper::MIN_PVP_SCORE);
     const std::string country = _form.Contains(RouteHelper::COUNTRY) ? _form.Text(RouteHelper::COUNTRY) : "";
 
+    // A guild's PvP points are its trophies of the season, as its rank and the season's board show them.
     const GuildCriteria criteria = {.namePart = std::string(Strings::Trim(text)),
                                     .membersBelow = memberLimit,
                                     .state = state,
                                     .country = country,
-                                    .powerBelow = powerLimit};
-    // No guild has fought a season here, so every guild has 0 points.
-    constexpr int SEASON_POINTS = 0;
-    const bool isScoreMet = !minPvpScore || SEASON_POINTS >= *minPvpScore;
-    return Page(
-        [&](int64_t first, int count) { return isScoreMet ? _guilds.List(criteria, first, count) : GuildPage(); });
+                                    .powerBelow = powerLimit,
+                                    .trophiesFrom = minPvpScore,
+                                    .season = GuildWarClock::SeasonIdAt(_player.now)};
+    return Page([&](int64_t first, int count) { return _guilds.List(criteria, first, count); });
 }
 
 Json GuildRoutes::DescribeGuild()
