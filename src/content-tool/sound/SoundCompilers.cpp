@@ -52,6 +52,7 @@ struct BankSource
     {
         type.Field("buses", &BankSource::buses);
         type.Field("levels", &BankSource::levels);
+        type.Field("ducks", &BankSource::ducks);
         type.Field("parameters", &BankSource::parameters);
         type.Field("events", &BankSource::events);
         type.Field("include", &BankSource::include);
@@ -60,6 +61,8 @@ struct BankSource
     std::vector<std::string> buses;
     /// By bus, without "bus:/".
     OrderedMap<std::string, float> levels;
+    /// By bus, each under a bus also without "bus:/".
+    OrderedMap<std::string, BusDuck> ducks;
     OrderedMap<std::string, SoundParameter> parameters;
 
     /// Read one by one, to give each mistake its line.
@@ -150,6 +153,13 @@ void SoundBankCompiler::Compile(SourceFile& source) const
     }
     for (const auto& [bus, level] : bankSource.levels) {
         bank.levels.Add("bus:/" + bus, level);
+    }
+    for (auto [bus, duck] : bankSource.ducks) {
+        if (!buses.Contains(duck.under)) {
+            yaml.At("ducks").At(bus).At("under").Fail(fmt::format("No bank declares the bus '{}'", duck.under));
+        }
+        duck.under = "bus:/" + duck.under;
+        bank.ducks.Add("bus:/" + bus, duck);
     }
     if (const YamlNode* events = yaml.Find("events")) {
         AddEvents(bank, *events, buses);

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "base/containers/Lists.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 
@@ -102,14 +103,46 @@ void AudioMixer::Mix()
     AudioOutput* output = FindGlobal<AudioOutput>();
     const int frameCount = output ? output->FramesWanted(elapsedFrames) : elapsedFrames;
     _mix.assign(output ? frameCount : 0, AudioOutput::Frame());
-    for (const Ref<Voice>& voice : _voices) {
-        voice->Advance(frameCount, _mix);
-    }
+    MixVoices(frameCount, seconds);
     std::erase_if(_voices, [](const Ref<Voice>& voice) { return voice->IsFinished(); });
 
     if (!_mix.empty()) {
         MeasureAndLimit();
         output->Submit(_mix);
+    }
+}
+
+void AudioMixer::MixVoices(int frameCount, float seconds)
+{
+    std::vector<const Voice*> mixed;
+    const auto isMixed = [&](const Voice& voice) { return Contains(mixed, &voice); };
+    OrderedMap<const SoundBus*, bool> isKeySounding;
+    for (const auto& [path, bus] : _busesByPath) {
+        if (!bus->duck || !bus->duck->key || isKeySounding.Contains(&*bus->duck->key)) {
+            continue;
+        }
+        const SoundBus& key = *bus->duck->key;
+        _keyMix.assign(_mix.size(), AudioOutput::Frame());
+        for (const Ref<Voice>& voice : _voices) {
+            if (voice->bus && voice->bus->IsWithin(key) && !isMixed(*voice)) {
+                voice->Advance(frameCount, _keyMix);
+                mixed.push_back(&*voice);
+            }
+        }
+        float peak = 0;
+        for (size_t frame = 0; frame < _mix.size(); ++frame) {
+            peak = std::max({peak, std::abs(_keyMix[frame].x), std::abs(_keyMix[frame].y)});
+            _mix[frame] += _keyMix[frame];
+        }
+        isKeySounding.Add(&key, peak >= DUCK_KEY_THRESHOLD);
+    }
+    for (const auto& [path, bus] : _busesByPath) {
+        bus->FollowKey(bus->duck && isKeySounding.GetOr(&*bus->duck->key, false), seconds);
+    }
+    for (const Ref<Voice>& voice : _voices) {
+        if (!isMixed(*voice)) {
+            voice->Advance(frameCount, _mix);
+        }
     }
 }
 

@@ -46,6 +46,9 @@ public:
     /// The limiter passes samples up to this level unchanged, and bends louder ones towards 1, which sounds better than
     /// cutting them off.
     static constexpr float LIMITER_KNEE = 0.8f;
+    /// A key bus whose every sample of a mix lies below this carries no sound that a bus needs to duck under: it is 40
+    /// dB under full scale.
+    static constexpr float DUCK_KEY_THRESHOLD = 0.01f;
 
     /// What the limiter makes of a sample.
     static float Limit(float sample);
@@ -69,12 +72,17 @@ public:
 
 private:
     void Mix();
+    /// Mixes first the voices of the buses that others duck under, so that each duck follows the sound that its key
+    /// carries in this very mix, and then the rest.
+    void MixVoices(int frameCount, float seconds);
     void MeasureAndLimit();
     void EndWindow();
 
     OrderedMap<std::string, Ref<SoundBus>> _busesByPath;
     std::vector<Ref<Voice>> _voices;
     std::vector<AudioOutput::Frame> _mix;
+    /// The sound of one key bus, before it joins the mix.
+    std::vector<AudioOutput::Frame> _keyMix;
 
     /// The part of a frame that the last mix left over.
     double _pendingFrames = 0;

@@ -21,6 +21,14 @@ void SoundParameter::Describe(TypeBuilder<SoundParameter>& type)
     type.Field("seekSpeed", &SoundParameter::seekSpeed);
 }
 
+void BusDuck::Describe(TypeBuilder<BusDuck>& type)
+{
+    type.Field("under", &BusDuck::under);
+    type.Field("decibels", &BusDuck::decibels);
+    type.Field("attack", &BusDuck::attack);
+    type.Field("release", &BusDuck::release);
+}
+
 void SoundLayer::Describe(TypeBuilder<SoundLayer>& type)
 {
     type.Field("clips", &SoundLayer::clips);
@@ -43,6 +51,7 @@ void SoundBank::Describe(TypeBuilder<SoundBank>& type)
 {
     type.Field("buses", &SoundBank::buses);
     type.Field("levels", &SoundBank::levels);
+    type.Field("ducks", &SoundBank::ducks);
     type.Field("parameters", &SoundBank::parameters);
     type.Field("events", &SoundBank::events);
 }
@@ -89,6 +98,17 @@ void SoundBank::Validate() const
         }
         if (!(level >= 0 && level <= 1)) {
             throw FormatError("The level of '" + bus + "' is not from 0 to 1");
+        }
+    }
+    for (const auto& [bus, duck] : ducks) {
+        if (!Contains(buses, bus)) {
+            throw FormatError("The bank ducks '" + bus + "', which is not one of its buses");
+        }
+        if (duck.under == bus || !duck.under.starts_with("bus:/")) {
+            throw FormatError("'" + bus + "' ducks under '" + duck.under + "', which is not another bus");
+        }
+        if (!(duck.decibels >= 0 && duck.attack >= 0 && duck.release >= 0)) {
+            throw FormatError("The duck of '" + bus + "' has a depth, an attack or a release below 0");
         }
     }
     const auto isPlayable = [this](const SoundLayer& layer) {

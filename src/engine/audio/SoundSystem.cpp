@@ -22,6 +22,12 @@ void SoundSystem::LoadBank(const std::string& name, const Ref<const TextAsset>& 
         for (const auto& [bus, level] : bank->levels) {
             Global<AudioMixer>().Bus(bus).level = level;
         }
+        for (const auto& [bus, duck] : bank->ducks) {
+            Global<AudioMixer>().Bus(bus).duck = SoundDuck{.key = &Global<AudioMixer>().Bus(duck.under),
+                                                           .decibels = duck.decibels,
+                                                           .attack = duck.attack,
+                                                           .release = duck.release};
+        }
         for (const auto& [path, event] : bank->events) {
             Global<AudioMixer>().Bus(event->bus);
         }

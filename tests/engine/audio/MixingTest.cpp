@@ -17,12 +17,13 @@ Ref<AudioClip> SteadyClip()
     return New<AudioClip>(std::vector<int16_t>(8000, LEVEL * 32768), 8000);
 }
 
-Ref<TextAsset> BankFile(OrderedMap<std::string, float> levels = {})
+Ref<TextAsset> BankFile(OrderedMap<std::string, float> levels = {}, OrderedMap<std::string, BusDuck> ducks = {})
 {
     SoundBank bank;
     bank.clips = {SteadyClip()};
     bank.buses = {"bus:/music", "bus:/music/bgm", "bus:/sfx"};
     bank.levels = std::move(levels);
+    bank.ducks = std::move(ducks);
     bank.parameters.Add("Allies", {.maximum = 5, .initial = 5});
 
     SoundEvent& music = *bank.events.Add("event:/Music", New<SoundEvent>());
@@ -82,6 +83,53 @@ TEST_F(Mixing, ALevelOutsideItsRangeOrOfABusThatTheBankLacksIsRefused)
     for (const auto& [bus, level] : wrongLevels) {
         EXPECT_THROW(BankFile({{bus, level}}), FormatError) << bus << " " << level;
     }
+}
+
+TEST_F(Mixing, ADuckOfABusThatTheBankLacksUnderItselfOrBelowNothingIsRefused)
+{
+    const std::pair<const char*, BusDuck> wrongDucks[] = {
+        {"bus:/ui", {.under = "bus:/sfx", .decibels = 6}},
+        {"bus:/sfx", {.under = "bus:/sfx", .decibels = 6}},
+        {"bus:/music", {.under = "sfx", .decibels = 6}},
+        {"bus:/music", {.under = "bus:/sfx", .decibels = -6}},
+        {"bus:/music", {.under = "bus:/sfx", .decibels = 6, .release = -1}},
+    };
+    for (const auto& [bus, duck] : wrongDucks) {
+        EXPECT_THROW(BankFile({}, {{bus, duck}}), FormatError) << bus << " under " << duck.under;
+    }
+}
+
+// The music gives way under the shots: its gain comes down evenly in decibels over the attack while the shot sounds,
+// and back over the release once it has ended. The shot's own bus, and the one above the music's, keep their gain.
+TEST_F(Mixing, ABusDucksUnderItsKeyWithItsAttackAndRelease)
+{
+    constexpr float DEPTH_DB = 6;
+    constexpr float ATTACK = 0.2f;
+    constexpr float RELEASE = 0.6f;
+    constexpr float DB_TOLERANCE = 0.6f;
+    sound.LoadBank("Main",
+                   BankFile({}, {{"bus:/music/bgm",
+                                  {.under = "bus:/sfx", .decibels = DEPTH_DB, .attack = ATTACK, .release = RELEASE}}}));
+    SoundBus& music = *sound.FindBus("bus:/music/bgm");
+    const auto ducked = [&] { return -MixMeasure::Decibels(music.DuckGain()); };
+    sound.PlayOneShot("event:/Music");
+    EXPECT_NEAR(HeardAfter(0.5).x, LEVEL, TOLERANCE);
+    EXPECT_EQ(ducked(), 0);
+
+    // The shot lasts a second.
+    sound.PlayOneShot("event:/Shot");
+    RunSeconds(ATTACK / 2);
+    EXPECT_NEAR(ducked(), DEPTH_DB / 2, DB_TOLERANCE);
+    const float musicDucked = LEVEL * std::pow(10.0f, -DEPTH_DB / 20);
+    EXPECT_NEAR(HeardAfter(ATTACK).x, LEVEL + musicDucked, TOLERANCE);
+    EXPECT_EQ(ducked(), DEPTH_DB);
+    EXPECT_EQ(sound.FindBus("bus:/sfx")->DuckGain(), 1);
+    EXPECT_EQ(sound.FindBus("bus:/music")->DuckGain(), 1);
+
+    RunSeconds(1 - 1.5 * ATTACK + RELEASE / 2);
+    EXPECT_NEAR(ducked(), DEPTH_DB / 2, DB_TOLERANCE);
+    EXPECT_NEAR(HeardAfter(RELEASE).x, LEVEL, TOLERANCE);
+    EXPECT_EQ(ducked(), 0);
 }
 
 // The limiter bends only what passes its knee, towards full scale, and the measure counts the tenth-second windows in

@@ -46,21 +46,24 @@ TEST_F(Synthesis, ATuneOfABankIsHeardNoteByNoteAndLoops)
 }
 
 // One bank of a folder declares each bus, and the others play through it: an event on a bus that none declares fails
-// the build at its line, and so do both declarations of a bus that two declare.
+// the build at its line, and so do both declarations of a bus that two declare, and a duck under a bus that none
+// declares.
 TEST_F(Synthesis, EachBusIsDeclaredByOneBankOfItsFolder)
 {
     const std::string TONES = "layers: [{tones: [{decay: 0.05}]}]";
     const auto result = content.Build({
-        {"Banks/Master.bank.yaml", "buses: [music, sfx]"},
+        {"Banks/Master.bank.yaml", "buses: [music, sfx]\nducks: {music: {under: sfx, decibels: 3}}"},
         {"Banks/Music.bank.yaml", "events:\n  Tune: {bus: music, " + TONES + "}"},
         {"Banks/Menus.bank.yaml", "events:\n  Tap: {bus: ui, " + TONES + "}"},
         {"Banks/Again.bank.yaml", "buses: [sfx]"},
+        {"Banks/Voices.bank.yaml", "buses: [voice]\nducks:\n  voice: {under: guns, decibels: 3}"},
     });
     EXPECT_THAT(result.errors,
                 testing::UnorderedElementsAre(
                     testing::ContainsRegex("Master.bank.yaml:1.*Another bank declares the bus 'sfx' already"),
                     testing::ContainsRegex("Again.bank.yaml:1.*Another bank declares the bus 'sfx' already"),
-                    testing::ContainsRegex("Menus.bank.yaml:2.*No bank declares the bus 'ui'")));
+                    testing::ContainsRegex("Menus.bank.yaml:2.*No bank declares the bus 'ui'"),
+                    testing::ContainsRegex("Voices.bank.yaml:3.*No bank declares the bus 'guns'")));
 }
 
 TEST_F(Synthesis, AMistakeFailsTheBuildWithItsLine)
