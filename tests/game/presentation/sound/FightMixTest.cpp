@@ -38,7 +38,7 @@ constexpr float MOST_LIMITER_REDUCTION_DB = 6;
 /// How far under the hub's music a firefight may play, by the mean power of its tenth-second windows that hold any
 /// sound. A player who has set the volume in the hub hears a fight that falls further as faint. Louder still, the
 /// firefight would reach the limiter or its music would cover the shots.
-constexpr float FIGHT_UNDER_HUB_DB = 7;
+constexpr float FIGHT_UNDER_HUB_DB = 6;
 
 /// A firefight as the squads fight it: a shot of one family or another every fifth of a second.
 constexpr float SECONDS_BETWEEN_SHOTS = 0.2f;
@@ -100,17 +100,26 @@ protected:
     /// The root mean square of both channels of what has been heard.
     float Loudness() const { return Loudness(speakers.frames); }
 
+    static constexpr size_t MOMENT = MixMeasure::WINDOW_FRAMES;
+
     /// The loudest root mean square of a tenth of a second of what has been heard, taken every fortieth of a second.
-    float LoudestMoment() const
+    float LoudestMoment() const { return Loudness(std::span(speakers.frames).subspan(LoudestMomentStart(), MOMENT)); }
+
+    /// The first frame of that tenth of a second.
+    size_t LoudestMomentStart() const
     {
-        constexpr size_t WINDOW = MixMeasure::WINDOW_FRAMES;
-        constexpr size_t STEP = WINDOW / 4;
+        constexpr size_t STEP = MOMENT / 4;
         const std::span<const AudioOutput::Frame> frames = speakers.frames;
         float loudest = 0;
-        for (size_t start = 0; start + WINDOW <= frames.size(); start += STEP) {
-            loudest = std::max(loudest, Loudness(frames.subspan(start, WINDOW)));
+        size_t loudestStart = 0;
+        for (size_t start = 0; start + MOMENT <= frames.size(); start += STEP) {
+            const float loudness = Loudness(frames.subspan(start, MOMENT));
+            if (loudness > loudest) {
+                loudest = loudness;
+                loudestStart = start;
+            }
         }
-        return loudest;
+        return loudestStart;
     }
 
     static float Loudness(std::span<const AudioOutput::Frame> frames)
@@ -164,9 +173,11 @@ TEST_F(FightMix, EveryWeaponAtOnceOverTheBossMusicWithADeathCryIsBentByAFewDecib
     }
 }
 
-// Each family's shot, and each automatic burst, stands above the fight's music by its loudest tenth of a second.
+// Each family's shot, and each automatic burst, stands above the fight's music by its loudest tenth of a second, where
+// the music plays as it does with the shot: down, under the gunfire, by as much as the music's bus has ducked then.
 TEST_F(FightMix, EveryWeaponIsHeardAboveTheFightsMusic)
 {
+    SoundBus& musicBus = *Global<SoundSystem>().FindBus("bus:/music/bgm");
     for (const FightMusic& music : FIGHT_MUSICS) {
         StartMusic(music);
         RunSeconds(2);
@@ -175,11 +186,24 @@ TEST_F(FightMix, EveryWeaponIsHeardAboveTheFightsMusic)
         const float musicLoudness = Loudness();
         StopAll();
 
+        const float lullGain = musicBus.Gain();
         for (const bool isAutomatic : {false, true}) {
             for (const std::string& event : Gunfire(isAutomatic)) {
                 Start(event);
-                RunSeconds(1);
-                EXPECT_GE(MixMeasure::Decibels(LoudestMoment() / musicLoudness), SHOT_OVER_MUSIC_DB)
+                // The music's gain through each frame, as many times as the frame has samples.
+                std::vector<float> musicGains;
+                while (musicGains.size() < AudioOutput::SAMPLE_RATE) {
+                    RunFrames(1);
+                    musicGains.resize(speakers.frames.size(), musicBus.Gain() / lullGain);
+                }
+                const size_t start = LoudestMomentStart();
+                double musicPower = 0;
+                for (size_t frame = start; frame < start + MOMENT; ++frame) {
+                    musicPower += musicGains[frame] * musicGains[frame];
+                }
+                const float duckedMusic = musicLoudness * static_cast<float>(std::sqrt(musicPower / MOMENT));
+                EXPECT_LT(duckedMusic, musicLoudness) << event << ": the music ducks under it";
+                EXPECT_GE(MixMeasure::Decibels(LoudestMoment() / duckedMusic), SHOT_OVER_MUSIC_DB)
                     << event << " over " << music.event;
                 StopAll();
             }
