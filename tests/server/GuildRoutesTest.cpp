@@ -1,9 +1,15 @@
+#include "base/containers/Lists.h"
 #include "base/text/Numbers.h"
 #include "engine/loop/Time.h"
 #include "game/data/guild/GuildResponseModels.h"
+#include "game/data/guild/war/GuildPvpSeasonConfig.h"
+#include "game/data/guild/war/GuildPvpSeasonInfoConfig.h"
+#include "game/data/kinds/GameMode.h"
 #include "game/data/player/PlayerProgressionModel.h"
+#include "game/data/pvp/PvpRank.h"
 #include "game/helpers/ids/ItemIdHelper.h"
 #include "game/helpers/network/RouteHelper.h"
+#include "game/helpers/pvp/PvpHelper.h"
 #include "server/Refusals.h"
 #include "server/guilds/GuildStore.h"
 #include "server/guilds/GuildWarClock.h"
@@ -217,6 +223,54 @@ TEST_F(GuildRoutesTest, ASearchByGuildPvpRankFindsTheGuildsWithItsPointsInTheCur
     EXPECT_THAT(Names(*Search({{"minPvpScore", ranks.front().points}}, 1)), ElementsAre("Lamplighters"));
     EXPECT_EQ(Search({})->maxPage, 2);
     EXPECT_THAT(Names(*Search({{"minPvpScore", points - 1}, {"state", 1}})), ElementsAre("Gull Watch"));
+}
+
+TEST_F(GuildRoutesTest, EachListedGuildCarriesItsTrophiesOfTheCurrentSeasonForTheSearchToShowItsRank)
+{
+    const std::vector<GuildSeasonRankRule>& ranks = ServerRules().guildWar.ranks;
+    ASSERT_GE(ranks.size(), 2U);
+    const int points = ranks[1].points;
+    const std::string season = GuildWarClock::SeasonIdAt(DateTime::FromUnixSeconds(Time::UtcNow().ToUnixSeconds()));
+    // This season's trophies beside the last one's, another season's alone, and none.
+    Server().EditGuilds([&](GuildStore& guilds) {
+        const auto edit = [&](const char* guildId, GuildSeasonRecord current, GuildSeasonRecord last) {
+            GuildRecord guild = guilds.Find(guildId).value();
+            guild.season = std::move(current);
+            guild.lastSeason = std::move(last);
+            guilds.Save(guild);
+        };
+        edit(IRON_TIDE, {.seasonId = season, .trophies = points, .victories = 3},
+             {.seasonId = "2000-01", .trophies = 9});
+        edit(GULL_WATCH, {.seasonId = "2000-01", .trophies = points * 10, .victories = 4}, {});
+        edit("LAMPLIGHTERS", {}, {});
+    });
+
+    auto hub = New<Halberd::NetworkGuildHubResponseModel>();
+    Accept(RouteHelper::GUILD_HUB, {{"page", 0}, {"quantity", 3}}, hub);
+    const auto searched = Search({{"search", "i"}});
+    ASSERT_THAT(Names(*hub), ElementsAre("Iron Tide", "Gull Watch", "Lamplighters"));
+    ASSERT_THAT(Names(*searched), ElementsAre("Iron Tide", "Lamplighters"));
+    // -1 for a guild that comes without a season.
+    const auto trophies = [](const Halberd::NetworkAbstractSearchGuildsResponseModel& answer) {
+        std::vector<int> found;
+        for (const Ref<Halberd::GuildConfig>& guild : answer.guilds) {
+            found.push_back(guild->season ? guild->season->trophies : -1);
+        }
+        return found;
+    };
+    EXPECT_THAT(trophies(*hub), ElementsAre(points, 0, 0));
+    EXPECT_THAT(trophies(*searched), ElementsAre(points, 0));
+    EXPECT_EQ(hub->guilds[0]->season->victories, 3);
+    EXPECT_EQ(hub->guilds[1]->season->victories, 0);
+
+    // The search's tile draws the border of the rank that the trophies reach, as the hub's season ranks them.
+    std::vector<Ref<Halberd::PvpRank>> seasonRanks = hub->season->ranks;
+    StableSortBy(seasonRanks, [](const Ref<Halberd::PvpRank>& rank) { return rank->points; });
+    const auto border = [&](const Halberd::GuildConfig& guild) {
+        return Halberd::PvpHelper::GetRankBorderPathFromRankingPoints(guild.season->trophies, seasonRanks,
+                                                                      Halberd::GameMode::GUILD_PVP);
+    };
+    EXPECT_NE(border(*searched->guilds[0]), border(*searched->guilds[1]));
 }
 
 TEST_F(GuildRoutesTest, APageAtTheLimitsOfItsNumbersIsEmptyOrRefusedForTheSearchAndAGuildlessHub)

@@ -117,6 +117,14 @@ Json GuildWarAnswers::OwnGuild(const GuildRecord& guild, bool withApplications, 
     return answer;
 }
 
+Json GuildWarAnswers::ListedSeason(const GuildRecord& guild) const
+{
+    // The record of a guild that has made no request this season is still that of the one before.
+    const std::string current = GuildWarClock::SeasonIdAt(_now);
+    const int victories = guild.season.seasonId == current ? guild.season.victories : 0;
+    return Json::Members{{"trophies", guild.TrophiesIn(current)}, {"victories", victories}};
+}
+
 Json GuildWarAnswers::War(const GuildRecord& guild) const
 {
     const GuildWarRecord& war = guild.war;

@@ -27,6 +27,10 @@ public:
     /// The guild's own record with its war, its season and whether it may go to war.
     Json OwnGuild(const GuildRecord& guild, bool withApplications, std::string_view viewerId) const;
 
+    /// A guild of a page of guilds, as the guild search shows its PvP rank: its trophies and victories of the current
+    /// season, 0 for a record of another. Without its place, which would cost the page a count for each guild.
+    Json ListedSeason(const GuildRecord& guild) const;
+
     /// Always a record, in state NONE between wars.
     Json War(const GuildRecord& guild) const;
 

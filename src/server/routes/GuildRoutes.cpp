@@ -414,9 +414,11 @@ Json GuildRoutes::Page(FunctionRef<GuildPage(int64_t first, int count)> list) co
     // In 64 bits, where the last page of the largest count still fits.
     const GuildPage listed = list(int64_t{page} * quantity, quantity);
     const int64_t count = listed.fitting;
+    const GuildWarAnswers war(_rules, _guilds, _player.now);
     Json::Array entries;
     for (const GuildRecord& guild : listed.guilds) {
         Json entry = guild.ToClientJson(false);
+        entry.Set("season", war.ListedSeason(guild));
         for (const auto& [applicationId, application] : guild.applications) {
             if (application.playerId == _record.id) {
                 entry.Set("applicationId", applicationId);
