@@ -8,6 +8,7 @@
 #include "server/guilds/GuildStore.h"
 #include "server/http/Responses.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/JoinedNames.h"
 #include "support/server/NameCase.h"
 
 #include <fmt/format.h>
@@ -88,8 +89,16 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
         {"\U0001F3F4\U000E0067\U000E0062\U000E007F", "tags that make no flag"},
         {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067", "a flag's tags without their end"},
         {"\U0001F3FD\u200D\U0001F680", "a joiner after a skin tone that colours nothing"},
-        {"Fox \U0001F436\u200D\U0001F680", "a joiner between two pictographs that make no emoji"},
-        {"\U0001F469\u200D\U0001F680\u200D\U0001F436", "a joiner after an emoji that makes none with the next"},
+        {"\u200D\U0001F426", "a joiner at the start"},
+        {"\U0001F426\u200D\u200D\U0001F525", "two joiners between two emoji"},
+        {"\U0001F426\u200DA", "a joiner between an emoji and a letter"},
+        {"A\u200D\U0001F525", "a joiner between a letter and an emoji"},
+        {"\U0001F426 \u200D\U0001F525", "a joiner after a space between two emoji"},
+        {"\u09B0\u200D\u09CD", "a joiner before a virama with no letter after it"},
+        {"A\u200D\u09CD\u09AF", "a joiner before a virama after a letter of another script"},
+        {"\u09B0\u200C\u09CD\u09AF", "a non-joiner before a virama"},
+        {"\u0D28\u0D4D\u200D\u200D", "a second joiner after a chillu's"},
+        {"\u0D28\u0D4D\u200C \u0D15", "a non-joiner after a virama at the end of a word"},
     };
     for (const auto& [name, what] : refused) {
         const Form form = Form::Decode("name=" + PercentEncoding::Encode(name));
@@ -115,6 +124,12 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
         {"\U0001F469\U0001F3FD\u200D\u2695", "the same without its emoji presentation"},
         {"\U0001F9D1\U0001F3FB\u200D\U0001F91D\u200D\U0001F9D1\U0001F3FF", "two people of two skin tones"},
         {"\U0001F469\u200D\U0001F680\U0001F415\u200D\U0001F9BA", "two emoji of two side by side"},
+        {"Fox \U0001F436\u200D\U0001F680", "two emoji joined that no font joins yet, which shows them side by side"},
+        {"\U0001F469\u200D\U0001F680\u200D\U0001F436", "an emoji of two joined to a third"},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F\u200D\U0001F525",
+         "a flag made of tags joined to an emoji"},
+        {"\u0915\u094D\u200D", "a joiner after a virama at the end, for the consonant's half form"},
+        {"\u0D30\u0D3E\u0D1C\u0D28\u0D4D\u200D.", "a chillu written with a joiner before a stop"},
         {"\u2269\uFE00", "a variation sequence that Unicode standardises"},
         {"\u845B\U000E0100", "an ideographic variation sequence"},
     };
@@ -122,6 +137,9 @@ TEST(FormTest, ANameHoldsNoCharacterThatTurnsTheTextAroundOrHidesInIt)
         EXPECT_EQ(KeptName(name), name) << what;
     }
     for (const auto& [name, what] : TYPED_ON_A_PHONE) {
+        EXPECT_EQ(KeptName(name), name) << what;
+    }
+    for (const auto& [name, what] : Testing::JOINED_NAMES) {
         EXPECT_EQ(KeptName(name), name) << what;
     }
 }
@@ -306,6 +324,22 @@ TEST_F(ShownNameTest, WhatAPhoneKeyboardTypesIsTakenForAPlayersNameAndAGuilds)
     EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding(guild)), NO_CODE);
     const std::string me = Saved().id;
     Server().EditGuilds([&](GuildStore& guilds) { EXPECT_EQ(guilds.FindOfMember(me).value().name, guild); });
+}
+
+TEST_F(ShownNameTest, ANameWithTheJoinersThatItsScriptOrItsEmojiNeedsIsTakenForAPlayersNameAndAGuilds)
+{
+    const std::string me = Saved().id;
+    for (const auto& [name, what] : Testing::JOINED_NAMES) {
+        EXPECT_EQ(Perform(RouteHelper::PLAYER_USERNAME, {{"username", name}, {"provideName", false}}), NO_CODE) << what;
+        EXPECT_EQ(Saved().username, name) << what;
+
+        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+        EXPECT_EQ(Perform(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked), NO_CODE) << what;
+        EXPECT_TRUE(checked->unique) << what;
+        EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, Founding(name)), NO_CODE) << what;
+        Server().EditGuilds([&](GuildStore& guilds) { EXPECT_EQ(guilds.FindOfMember(me).value().name, name) << what; });
+        EXPECT_EQ(Perform(RouteHelper::GUILD_LEAVE), NO_CODE) << what;
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "server/guilds/GuildWarClock.h"
 #include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/JoinedNames.h"
 #include "support/server/NameCase.h"
 
 #include <fmt/format.h>
@@ -520,11 +521,12 @@ TEST_F(GuildRoutesTest, ANameIsTakenForAnotherOnlyInAFormThatTheGameShows)
     Accept(RouteHelper::GUILD_CREATE, Creation("COM FIELD"));
 }
 
-// A character may be written in forms that show alike: wider, as one of a pair, or with a joiner that joins nothing.
+// A character may be written in forms that show alike: wider, as one of a pair, or with a joiner, which shows as
+// nothing wherever a font lacks the emoji or the letter's form that it asks for.
 TEST_F(GuildRoutesTest, ANameInAnotherFormOfItsCharactersIsTakenForIt)
 {
-    FoundForOthers(
-        {"Fox \U0001F436\U0001F680", "D\u017Eemal", "IRON", "\u30AB\u30FC\u30C9", "Fox \U0001F469\U0001F680"});
+    FoundForOthers({"Fox \U0001F436\U0001F680", "D\u017Eemal", "IRON", "\u30AB\u30FC\u30C9", "Fox \U0001F469\U0001F680",
+                    "\U0001F426\U0001F525", "\u0D30\u0D3E\u0D1C\u0D7B"});
 
     const Testing::NameCase lookalikes[] = {
         {"\u01C5emal", "the titlecase digraph for a D and a \u017E"},
@@ -533,15 +535,21 @@ TEST_F(GuildRoutesTest, ANameInAnotherFormOfItsCharactersIsTakenForIt)
         {"\uFF49\uFF52\uFF4F\uFF4E", "fullwidth small letters"},
         {"I\uFF32ON", "a fullwidth letter among the others"},
         {"\uFF76\uFF70\uFF84\uFF9E", "halfwidth kana, the voiced mark apart"},
+        {"Fox \U0001F436\u200D\U0001F680", "a joiner between two emoji that no font joins"},
+        {"Fox \U0001F469\u200D\U0001F680", "the astronaut, a woman beside a rocket where a font lacks it"},
+        {Testing::PHOENIX.name, "the phoenix, a bird beside a fire where a font lacks it"},
+        {Testing::RAJAN.name, "a chillu written with a joiner, for the chillu itself"},
     };
     ExpectTaken(lookalikes);
-    ExpectHiding({"Fox \U0001F436\u200D\U0001F680", "a joiner between two pictographs that make no emoji"});
+    ExpectHiding({"Fox \U0001F436\u200D\u200D\U0001F680", "two joiners between two emoji"});
 
     EXPECT_TRUE(IsUnique("Dzemal")) << "the caron shows";
     EXPECT_TRUE(IsUnique("IRONS"));
-    const std::string astronaut = "Fox \U0001F469\u200D\U0001F680";
-    EXPECT_TRUE(IsUnique(astronaut)) << "the astronaut is no woman beside a rocket";
-    Accept(RouteHelper::GUILD_CREATE, Creation(astronaut));
+    EXPECT_TRUE(IsUnique("\u0D30\u0D3E\u0D1C\u0D28")) << "the virama shows";
+    const std::string blackBird = fmt::format("Fox {}", Testing::BLACK_BIRD.name);
+    EXPECT_TRUE(IsUnique(blackBird));
+    Accept(RouteHelper::GUILD_CREATE, Creation(blackBird));
+    EXPECT_FALSE(IsUnique("Fox \U0001F426\u2B1B")) << "a bird beside a black square";
 }
 
 TEST(GuildStoreTest, TheGuildsOfAnOlderServerAreFoundByTheLooksOfTheirNames)

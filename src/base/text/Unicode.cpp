@@ -7,15 +7,12 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <iterator>
 #include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/uniset.h>
 #include <unicode/uscript.h>
-#include <unicode/usetiter.h>
 #include <unicode/uspoof.h>
 #include <unicode/uversion.h>
 #include <utility>
@@ -92,7 +89,7 @@ std::unique_ptr<icu::BreakIterator> CreateLineBreaker()
     return breaker;
 }
 
-/// The joiners that a script needs, as the contextual rules of internationalised domain names let them through.
+/// The joiners, which a script or an emoji needs in a few places (IsJoinerInItsPlace).
 constexpr char32_t ZERO_WIDTH_NON_JOINER = 0x200C;
 constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 constexpr uint8_t VIRAMA_COMBINING_CLASS = 9;
@@ -105,9 +102,8 @@ constexpr char32_t FIRST_TAG = 0xE0020;
 constexpr char32_t CANCEL_TAG = 0xE007F;
 
 /// The version of the rules by which ConfusableSkeleton prepares a name for ICU and reads its table: blanks folded,
-/// variation selectors and the joiners that join nothing dropped, width forms unwidened, the table's mapping taken to
-/// its end.
-constexpr int SKELETON_RULES = 3;
+/// variation selectors and joiners dropped, width forms unwidened, the table's mapping taken to its end.
+constexpr int SKELETON_RULES = 4;
 
 bool IsVariationSelector(char32_t character)
 {
@@ -126,7 +122,7 @@ UJoiningType JoiningType(char32_t character)
 
 /// Whether a letter that joins on the side that faces the non-joiner at `index` lies that way, past any marks that
 /// join through (`step` is -1 to look back, 1 to look ahead).
-bool JoinsFacing(const std::u32string& characters, std::size_t index, std::ptrdiff_t step, UJoiningType sideJoining)
+bool JoinsFacing(std::u32string_view characters, std::size_t index, std::ptrdiff_t step, UJoiningType sideJoining)
 {
     for (auto at = static_cast<std::ptrdiff_t>(index) + step; at >= 0 && at < std::ssize(characters); at += step) {
         const UJoiningType type = JoiningType(characters[static_cast<std::size_t>(at)]);
@@ -137,17 +133,60 @@ bool JoinsFacing(const std::u32string& characters, std::size_t index, std::ptrdi
     return false;
 }
 
-/// A joiner after a virama acts only on a letter of the virama's script that follows it: at the end of a name, or
-/// before a space or another script, it changes nothing that shows.
-bool JoinsALetterOfItsScript(const std::u32string& characters, std::size_t index)
+bool IsVirama(char32_t character)
 {
-    if (index + 1 >= characters.size()) {
+    return u_getCombiningClass(character) == VIRAMA_COMBINING_CLASS;
+}
+
+/// Whether the character is a letter of the script.
+bool IsLetterOf(char32_t character, UScriptCode script)
+{
+    return u_isalpha(character) && uscript_hasScript(character, script);
+}
+
+UScriptCode ScriptOf(char32_t character)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(character, &status);
+    return U_SUCCESS(status) ? script : USCRIPT_INVALID_CODE;
+}
+
+/// Whether a word ends before `index`: the name does, or what follows is no letter, digit or mark, such as a blank
+/// or a comma.
+bool IsEndOfWord(std::u32string_view characters, std::size_t index)
+{
+    if (index == characters.size()) {
+        return true;
+    }
+    const char32_t next = characters[index];
+    return !u_isalnum(next) && !IsCombiningMark(next);
+}
+
+/// A joiner after a virama acts on the consonant before the virama. Before a letter of the virama's script it joins
+/// the two consonants or keeps them apart; the joiner alone, at the end of a word, gives the consonant its dead form,
+/// Malayalam's chillu. Before another script a joiner changes nothing that shows, nor does a non-joiner at the end of
+/// a word, where the virama shows anyway.
+bool JoinsAfterAVirama(std::u32string_view characters, std::size_t index)
+{
+    if (IsEndOfWord(characters, index + 1)) {
+        return characters[index] == ZERO_WIDTH_JOINER;
+    }
+    return IsLetterOf(characters[index + 1], ScriptOf(characters[index - 1]));
+}
+
+/// A joiner between a consonant and the virama after it, before another consonant of their script, picks the form
+/// that the two take together: Bengali's RA with a ya-phala, as in "Rachel", rather than the reph that RA makes
+/// without it.
+bool JoinsBeforeAVirama(std::u32string_view characters, std::size_t index)
+{
+    if (characters[index] != ZERO_WIDTH_JOINER || index + 2 >= characters.size() || !IsVirama(characters[index + 1])) {
         return false;
     }
-    const char32_t next = characters[index + 1];
-    UErrorCode status = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(characters[index - 1], &status);
-    return U_SUCCESS(status) && u_isalpha(next) && uscript_hasScript(next, script);
+    const UScriptCode script = ScriptOf(characters[index + 1]);
+    const char32_t before = characters[index - 1];
+    // The consonant may carry a nukta, a mark of its script.
+    const bool isOfTheScript = uscript_hasScript(before, script) && !IsVirama(before);
+    return isOfTheScript && IsLetterOf(characters[index + 2], script);
 }
 
 bool IsPictograph(char32_t character)
@@ -155,143 +194,38 @@ bool IsPictograph(char32_t character)
     return u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
-/// Whether the character changes the emoji before it: its emoji presentation or a skin tone.
+/// Whether the character belongs to the emoji before it: its emoji presentation, a skin tone or a tag of its flag.
 bool ChangesTheEmoji(char32_t character)
 {
-    return character == EMOJI_PRESENTATION_SELECTOR || u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER);
+    return character == EMOJI_PRESENTATION_SELECTOR || u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER) ||
+           IsTag(character);
 }
 
-/// Where the emoji that begins with the pictograph at `index` ends, past its skin tone or its emoji presentation.
-std::size_t EndOfEmoji(const std::u32string& characters, std::size_t index)
+/// Whether an emoji ends just before `index`: a pictograph, and what changes it.
+bool IsAfterAnEmoji(std::u32string_view characters, std::size_t index)
 {
-    std::size_t at = index + 1;
-    while (at < characters.size() && ChangesTheEmoji(characters[at])) {
-        ++at;
+    std::size_t at = index;
+    while (at > 0 && ChangesTheEmoji(characters[at - 1])) {
+        --at;
     }
-    return at;
+    return at > 0 && IsPictograph(characters[at - 1]);
 }
 
-/// Emoji that joiners put side by side, each as the range of the name's characters that it takes.
-using JoinedEmoji = std::vector<std::pair<std::size_t, std::size_t>>;
-
-/// The emoji from the pictograph at `index` on, as long as a joiner and another pictograph follow each.
-JoinedEmoji JoinedEmojiFrom(const std::u32string& characters, std::size_t index)
+/// A joiner between two emoji asks that they show as one: the astronaut is a woman and a rocket, the phoenix a bird
+/// and a fire. Which of them a font draws as one changes with each year's emoji and with the device, so every
+/// pictograph after an emoji may be joined to it; one that a font does not join shows beside it, as without the
+/// joiner (ConfusableSkeleton).
+bool JoinsEmoji(std::u32string_view characters, std::size_t index)
 {
-    JoinedEmoji emoji;
-    for (std::size_t start = index; start < characters.size() && IsPictograph(characters[start]);) {
-        const std::size_t end = EndOfEmoji(characters, start);
-        emoji.emplace_back(start, end);
-        if (end == characters.size() || characters[end] != ZERO_WIDTH_JOINER) {
-            break;
-        }
-        start = end + 1;
-    }
-    return emoji;
+    const bool isBeforeAPictograph = index + 1 < characters.size() && IsPictograph(characters[index + 1]);
+    return characters[index] == ZERO_WIDTH_JOINER && isBeforeAPictograph && IsAfterAnEmoji(characters, index);
 }
 
-/// A text without its emoji presentation selectors, which the emoji made of pictographs are known by here.
-std::u32string WithoutEmojiPresentation(std::u32string_view characters)
+/// Whether the non-joiner at `index` lies between two letters that join across it, past any marks that join through.
+bool KeepsJoiningLettersApart(std::u32string_view characters, std::size_t index)
 {
-    std::u32string text;
-    std::ranges::copy_if(characters, std::back_inserter(text),
-                         [](char32_t character) { return character != EMOJI_PRESENTATION_SELECTOR; });
-    return text;
-}
-
-/// The emoji that Unicode lists as made of pictographs joined (the astronaut, the rainbow flag, a family), which show
-/// as one. They are kept without their emoji presentation selectors: a renderer joins the pictographs with or without
-/// them.
-struct EmojiZwjSequences
-{
-    std::vector<std::u32string> sorted;
-    /// The most emoji that one of them joins; 1, an emoji alone, while none is listed.
-    std::size_t mostJoined = 1;
-};
-
-EmojiZwjSequences ListEmojiZwjSequences()
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeSet listed;
-    listed.applyIntPropertyValue(UCHAR_RGI_EMOJI_ZWJ_SEQUENCE, 1, status);
-    Check(status);
-    EmojiZwjSequences sequences;
-    for (icu::UnicodeSetIterator sequence(listed); sequence.next();) {
-        const icu::UnicodeString& text = sequence.getString();
-        std::u32string characters;
-        for (int32_t unit = 0; unit < text.length(); unit = text.moveIndex32(unit, 1)) {
-            characters += static_cast<char32_t>(text.char32At(unit));
-        }
-        const auto joiners = static_cast<std::size_t>(std::ranges::count(characters, ZERO_WIDTH_JOINER));
-        sequences.mostJoined = std::max(sequences.mostJoined, joiners + 1);
-        sequences.sorted.push_back(WithoutEmojiPresentation(characters));
-    }
-    std::ranges::sort(sequences.sorted);
-    return sequences;
-}
-
-const EmojiZwjSequences& ListedEmojiZwjSequences()
-{
-    static const EmojiZwjSequences SEQUENCES = ListEmojiZwjSequences();
-    return SEQUENCES;
-}
-
-/// The last of `emoji` that makes one listed emoji with those from `first`; `first` itself when none does.
-std::size_t EndOfLongestSequence(const std::u32string& characters, const JoinedEmoji& emoji, std::size_t first)
-{
-    const EmojiZwjSequences& listed = ListedEmojiZwjSequences();
-    const std::size_t start = emoji[first].first;
-    for (std::size_t last = std::min(emoji.size(), first + listed.mostJoined) - 1; last > first; --last) {
-        const std::u32string_view joined = std::u32string_view(characters).substr(start, emoji[last].second - start);
-        if (std::ranges::binary_search(listed.sorted, WithoutEmojiPresentation(joined))) {
-            return last;
-        }
-    }
-    return first;
-}
-
-/// For each character of the name, whether it is a joiner that joins pictographs into one emoji. Joined emoji are
-/// read as a renderer reads them, from the first, each time taking the longest that makes a listed emoji; a joiner
-/// left between two of those shows them side by side, as they show without it.
-std::vector<bool> FindEmojiJoiners(const std::u32string& characters)
-{
-    std::vector<bool> joins(characters.size(), false);
-    for (std::size_t index = 0; index < characters.size();) {
-        const JoinedEmoji emoji = JoinedEmojiFrom(characters, index);
-        if (emoji.empty()) {
-            ++index;
-            continue;
-        }
-        for (std::size_t first = 0; first < emoji.size();) {
-            const std::size_t last = EndOfLongestSequence(characters, emoji, first);
-            for (std::size_t joined = first; joined < last; ++joined) {
-                joins[emoji[joined].second] = true;
-            }
-            first = last + 1;
-        }
-        index = emoji.back().second;
-    }
-    return joins;
-}
-
-/// Whether the joiner at `index` does what it is there for. `emojiJoiners` is FindEmojiJoiners of the characters.
-bool IsJoinerInItsPlace(const std::u32string& characters, std::size_t index, const std::vector<bool>& emojiJoiners)
-{
-    const char32_t character = characters[index];
-    if (index > 0 && u_getCombiningClass(characters[index - 1]) == VIRAMA_COMBINING_CLASS) {
-        return JoinsALetterOfItsScript(characters, index);
-    }
-    if (character == ZERO_WIDTH_JOINER) {
-        // An emoji such as the astronaut is two pictographs joined, which shows as one; two that make no emoji show
-        // as they would without the joiner.
-        return emojiJoiners[index];
-    }
-    return JoinsFacing(characters, index, -1, U_JT_LEFT_JOINING) &&
+    return characters[index] == ZERO_WIDTH_NON_JOINER && JoinsFacing(characters, index, -1, U_JT_LEFT_JOINING) &&
            JoinsFacing(characters, index, 1, U_JT_RIGHT_JOINING);
-}
-
-bool IsJoiner(char32_t character)
-{
-    return character == ZERO_WIDTH_JOINER || character == ZERO_WIDTH_NON_JOINER;
 }
 
 std::vector<VariationSequence> SortSequences()
@@ -398,11 +332,10 @@ void AppendUnwidened(std::string& text, char32_t character)
 }
 
 /// The name as its skeleton is worked out: blanks folded into single spaces between words, variation selectors and
-/// the joiners that join nothing dropped (IsJoinerInItsPlace), width forms unwidened.
+/// joiners dropped, width forms unwidened.
 std::string FoldForSkeleton(std::string_view name)
 {
     const std::u32string characters = Utf8::Decode(name);
-    const std::vector<bool> emojiJoiners = FindEmojiJoiners(characters);
     std::string folded;
     bool isAfterBlank = false;
     for (std::size_t index = 0; index < characters.size(); ++index) {
@@ -411,8 +344,7 @@ std::string FoldForSkeleton(std::string_view name)
             isAfterBlank = true;
             continue;
         }
-        const bool isOutOfPlace = IsJoiner(character) && !IsJoinerInItsPlace(characters, index, emojiJoiners);
-        if (IsVariationSelector(character) || isOutOfPlace) {
+        if (IsVariationSelector(character) || IsJoiner(character)) {
             continue;
         }
         if (isAfterBlank && !folded.empty()) {
@@ -465,6 +397,29 @@ std::string TrimBlanks(std::string_view text)
     return start < end ? std::string(text.substr(start, end - start)) : std::string();
 }
 
+bool IsJoiner(char32_t character)
+{
+    return character == ZERO_WIDTH_JOINER || character == ZERO_WIDTH_NON_JOINER;
+}
+
+bool IsJoinerInItsPlace(std::u32string_view characters, std::size_t index)
+{
+    if (index == 0) {
+        return false;
+    }
+    if (IsVirama(characters[index - 1])) {
+        return JoinsAfterAVirama(characters, index);
+    }
+    return JoinsBeforeAVirama(characters, index) || JoinsEmoji(characters, index) ||
+           KeepsJoiningLettersApart(characters, index);
+}
+
+bool IsCombiningMark(char32_t character)
+{
+    const auto category = static_cast<UCharCategory>(u_charType(character));
+    return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK;
+}
+
 bool IsHiddenInName(char32_t character)
 {
     const auto category = static_cast<UCharCategory>(u_charType(character));
@@ -475,7 +430,6 @@ bool IsHiddenInName(char32_t character)
 bool ShowsEveryCharacter(std::string_view name)
 {
     const std::u32string characters = Utf8::Decode(name);
-    const std::vector<bool> emojiJoiners = FindEmojiJoiners(characters);
     for (std::size_t index = 0; index < characters.size(); ++index) {
         const char32_t character = characters[index];
         if (!IsHiddenInName(character)) {
@@ -492,7 +446,7 @@ bool ShowsEveryCharacter(std::string_view name)
         }
         const bool isInItsPlace = IsVariationSelector(character)
                                       ? index > 0 && HasVariation(characters[index - 1], character)
-                                      : IsJoiner(character) && IsJoinerInItsPlace(characters, index, emojiJoiners);
+                                      : IsJoiner(character) && IsJoinerInItsPlace(characters, index);
         if (!isInItsPlace) {
             return false;
         }

@@ -27,14 +27,27 @@ std::string TrimBlanks(std::string_view text);
 /// byte-order mark, the variation selectors, the tags, the Hangul fillers), or a line or paragraph separator.
 bool IsHiddenInName(char32_t character);
 
+/// The zero width joiner or non-joiner.
+bool IsJoiner(char32_t character);
+
+/// Whether the joiner at `index` is where a script or an emoji needs it:
+/// - either joiner after a virama, where a letter of the virama's script follows: the joiner joins that letter to the
+///   one before the virama, or keeps the two apart; and the joiner alone after a virama at the end of a word, which
+///   gives the consonant its dead form, Malayalam's chillu;
+/// - the joiner between a letter and the virama after it, before a letter of their script: Bengali's RA with a
+///   ya-phala ("র‍্যায়ান");
+/// - the non-joiner between two letters that join across it (Arabic's, say);
+/// - the joiner between two emoji, the one before it perhaps with a skin tone, its emoji presentation or its flag's
+///   tags ("👩🏽‍🚀", "🐦‍🔥"): any two, since which a font joins changes every year.
+/// Nowhere else, at the start of a name among them, does a joiner change what shows.
+bool IsJoinerInItsPlace(std::u32string_view characters, std::size_t index);
+
+/// A nonspacing or spacing combining mark, which writes a vowel sign, a virama or an accent on the letter before it.
+bool IsCombiningMark(char32_t character);
+
 /// Whether every character of the name shows itself (IsHiddenInName), but for those that a script or an emoji needs
 /// where it needs them:
-/// - either joiner after a virama, where a letter of the virama's script follows: the joiner joins that letter to the
-///   one before the virama, or keeps the two apart;
-/// - the non-joiner between two letters that join across it (Arabic's, say);
-/// - the joiner between the pictographs of an emoji that Unicode lists as made of them, each perhaps with a skin tone
-///   or its emoji presentation ("👩🏽‍🚀", a family); between two pictographs that make none it changes nothing
-///   that shows;
+/// - a joiner in its place (IsJoinerInItsPlace);
 /// - a variation selector after a base that has that variation: a sequence that Unicode standardises, an emoji's text
 ///   or emoji presentation ("❤️", the keycap "1️⃣"), or an ideographic selector after any unified ideograph, since
 ///   the ideographic sequences are registered apart from Unicode's lists;
@@ -44,8 +57,10 @@ bool ShowsEveryCharacter(std::string_view name);
 /// What the name looks like, by Unicode's confusable characters: two names that may be taken for each other have one
 /// skeleton. A run of blanks (IsBlank) counts as one space and those at either end as none, and a variation selector,
 /// which picks a form of the character before it, as nothing: "Iron" + U+00A0 + "Tide", "Iron  Tide", "lron Tide" and
-/// "Iron Tide" + U+2800 all give that of "Iron Tide". So does a joiner that joins nothing (ShowsEveryCharacter). A
-/// fullwidth or halfwidth form counts as the character that it widens or narrows, "ＩＲＯＮ" as "IRON", and a
+/// "Iron Tide" + U+2800 all give that of "Iron Tide". So does a joiner: where a font lacks the emoji or the form that
+/// it asks for, the name shows as it does without it, so two emoji joined give the skeleton of the two side by side,
+/// the astronaut that of a woman beside a rocket, and a Malayalam chillu written with a joiner that of the chillu
+/// itself. A fullwidth or halfwidth form counts as the character that it widens or narrows, "ＩＲＯＮ" as "IRON", and a
 /// character that ICU's table maps to one that it maps again as the last of them, the digraph of "ǅemal" as the "Dž"
 /// of "Džemal". Malformed bytes read as Utf8::REPLACEMENT.
 std::string ConfusableSkeleton(std::string_view name);
