@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/server/NameCase.h"
+#include "support/server/JoinedNames.h"
 
 namespace Testing {
 
 /// A name as a player types it into a name entry, what the entry leaves of it, and what that shows once the blanks
-/// around it go, as the server keeps it. The entry takes letters, digits and single blanks, of any script, and none of
-/// the characters that the server refuses in a name.
+/// around it go, as the server keeps it. The entry takes letters with their marks, digits and single blanks, of any
+/// script, and none of the characters that the server refuses in a name.
 struct EnteredName
 {
     NameCase typed;
@@ -24,15 +24,29 @@ inline constexpr EnteredName ENTERED_NAMES[] = {
     {{"\u3000\u3000", "ideographic spaces"}, "\u3000", ""},
     {{"\u2800\u2800\u2800", "Braille blanks"}, "", ""},
     {{"K\u3000", "a letter and a blank"}, "K\u3000", "K"},
-    // The vowel sign and the virama are marks, which the entry drops as it drops the joiner.
-    {{"\u0930\u093E\u092E\u094D\u200C", "a non-joiner after a virama at the end"}, "\u0930\u092E", "\u0930\u092E"},
+    // The vowel sign and the virama are the letters' own; the non-joiner at the end joins nothing.
+    {{"\u0930\u093E\u092E\u094D\u200C", "a non-joiner after a virama at the end"},
+     "\u0930\u093E\u092E\u094D",
+     "\u0930\u093E\u092E\u094D"},
+    {RYAN, RYAN.name, RYAN.name},
+    {RACHEL, RACHEL.name, RACHEL.name},
+    {RAJAN, RAJAN.name, RAJAN.name},
+    {MOHANLAL, MOHANLAL.name, MOHANLAL.name},
+    {ARUN_KUMAR, ARUN_KUMAR.name, ARUN_KUMAR.name},
+    {{"\u0301Ada", "an accent with no letter under it"}, "Ada", "Ada"},
+    {{"\u0930\u200D", "a joiner that has nothing to join yet"}, "\u0930", "\u0930"},
     // Symbols, emoji among them, are no letters.
     {{"\u2764\uFE0F", "a red heart"}, "", ""},
     {{"1\uFE0F\u20E3", "a keycap"}, "1", "1"},
     {{"\U0001F469\U0001F3FD\u200D\U0001F680", "an emoji with a skin tone before its joiner"}, "", ""},
     {{"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", "the flag of England"}, "", ""},
+    {PHOENIX, "", ""},
+    {LIME, "", ""},
+    {HEAD_SHAKING, "", ""},
+    {WALKING_RIGHT, "", ""},
+    {BLACK_BIRD, "", ""},
     {{"COM FIELD", "capitals"}, "COM FIELD", "COM FIELD"},
-    // Names that the server takes for others beside a guild's: letters in other forms, and a joiner that joins nothing.
+    // Names that the server takes for others beside a guild's: letters in other forms, and emoji that a joiner joins.
     {{"\u01C5emal", "a titlecase digraph"}, "\u01C5emal", "\u01C5emal"},
     {{"\uFF29\uFF32\uFF2F\uFF2E", "fullwidth capitals"}, "\uFF29\uFF32\uFF2F\uFF2E", "\uFF29\uFF32\uFF2F\uFF2E"},
     {{"Fox \U0001F436\u200D\U0001F680", "a joiner between two pictographs that make no emoji"}, "Fox ", "Fox"},

@@ -21,13 +21,31 @@ bool IsDoubleSpaceInput(char32_t current, char32_t previous)
     return Unicode::IsWhiteSpace(current) && Unicode::IsWhiteSpace(previous);
 }
 
+bool IsPartOfALetter(std::u32string_view characters, std::size_t index)
+{
+    if (index == 0 || Unicode::IsWhiteSpace(characters[index - 1])) {
+        return false;
+    }
+    const char32_t character = characters[index];
+    if (Unicode::IsJoiner(character)) {
+        return Unicode::IsJoinerInItsPlace(characters, index);
+    }
+    // The variation selectors are marks too, which pick an emoji's or a symbol's form.
+    return Unicode::IsCombiningMark(character) && !Unicode::IsHiddenInName(character);
+}
+
 std::string FilterTextFromIllegalSymbols(std::string_view text)
 {
+    // Every character before the one judged is valid, since the first that is not is the one removed; a mark is
+    // judged with the letter before it.
+    const std::u32string characters = Utf8::Decode(text);
     char32_t previous = 0;
-    for (std::size_t offset = 0; offset < text.size();) {
+    std::size_t offset = 0;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
         const std::size_t start = offset;
         const char32_t current = Utf8::Next(text, offset);
-        if (!IsCharacterValid(current) || IsDoubleSpaceInput(current, previous)) {
+        const bool isValid = IsCharacterValid(current) || IsPartOfALetter(characters, index);
+        if (!isValid || IsDoubleSpaceInput(current, previous)) {
             return std::string(text).erase(start, offset - start);
         }
         previous = current;

@@ -10,6 +10,11 @@ namespace Halberd::TextFilterHelper {
 bool IsCharacterValid(char32_t character);
 bool IsDoubleSpaceInput(char32_t current, char32_t previous);
 
+/// Whether the character at `index` writes part of the letter before it, as its script writes the letter: one of its
+/// combining marks, a vowel sign or a virama, or a joiner where the server takes it in a name
+/// (Unicode::IsJoinerInItsPlace). An enclosing mark, which makes a symbol of the character, is none.
+bool IsPartOfALetter(std::u32string_view characters, std::size_t index);
+
 /// Removes the first offending character only: input fields call it again after each change.
 std::string FilterTextFromIllegalSymbols(std::string_view text);
 
