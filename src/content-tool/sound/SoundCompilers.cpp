@@ -62,7 +62,7 @@ struct BankSource
     /// By bus, without "bus:/".
     OrderedMap<std::string, float> levels;
     /// By bus, each under a bus also without "bus:/".
-    OrderedMap<std::string, BusDuck> ducks;
+    OrderedMap<std::string, SoundDuck> ducks;
     OrderedMap<std::string, SoundParameter> parameters;
 
     /// Read one by one, to give each mistake its line.

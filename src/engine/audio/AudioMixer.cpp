@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "base/containers/Lists.h"
+#include "engine/audio/Decibels.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 
@@ -11,32 +12,18 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view MASTER_BUS = "bus:/";
-
 constexpr float KNEE = AudioMixer::LIMITER_KNEE;
 
 } // namespace
 
-float MixMeasure::Decibels(float amplitude)
-{
-    constexpr float DECIBELS_PER_DECADE = 20;
-    return DECIBELS_PER_DECADE * std::log10(amplitude);
-}
-
-float MixMeasure::PowerDecibels(double power)
-{
-    constexpr double DECIBELS_PER_DECADE = 10;
-    return static_cast<float>(DECIBELS_PER_DECADE * std::log10(power));
-}
-
 float MixMeasure::Loudness() const
 {
-    return PowerDecibels(soundWindows == 0 ? 0 : soundPower / soundWindows);
+    return Decibels::FromPower(soundWindows == 0 ? 0 : soundPower / soundWindows);
 }
 
 float MixMeasure::LimiterReduction() const
 {
-    return peak <= KNEE ? 0 : Decibels(peak / AudioMixer::Limit(peak));
+    return peak <= KNEE ? 0 : Decibels::FromGain(peak / AudioMixer::Limit(peak));
 }
 
 std::string MixMeasure::ToString() const
@@ -44,8 +31,8 @@ std::string MixMeasure::ToString() const
     constexpr float PERCENT = 100;
     return fmt::format("peak {:.2f} ({:+.1f} dB) before the limiter, which worked in {} of {} tenth-second windows "
                        "({:.1f} %) and took up to {:.1f} dB off; loudness {:.1f} dB over {} windows with sound",
-                       peak, Decibels(peak), limitedWindows, windows, PERCENT * LimitedShare(), LimiterReduction(),
-                       Loudness(), soundWindows);
+                       peak, Decibels::FromGain(peak), limitedWindows, windows, PERCENT * LimitedShare(),
+                       LimiterReduction(), Loudness(), soundWindows);
 }
 
 float AudioMixer::Limit(float sample)
@@ -56,14 +43,14 @@ float AudioMixer::Limit(float sample)
 
 AudioMixer::AudioMixer()
 {
-    _busesByPath.Add(std::string(MASTER_BUS), New<SoundBus>(nullptr));
+    _busesByPath.Add(std::string(SoundBus::MASTER_PATH), New<SoundBus>(nullptr));
     Global<FrameLoop>().Add(FramePhase::PRESENT, {this, &AudioMixer::Mix});
 }
 
 Ref<Voice> AudioMixer::Play(Ref<AudioClip> clip)
 {
     const Ref<Voice> voice = New<Voice>(&*clip);
-    voice->bus = &Bus(MASTER_BUS);
+    voice->bus = &Bus(SoundBus::MASTER_PATH);
     _voices.push_back(voice);
     return voice;
 }
@@ -79,16 +66,21 @@ SoundBus& AudioMixer::Bus(std::string_view path)
     if (SoundBus* known = FindBus(path)) {
         return *known;
     }
-    if (!path.starts_with(MASTER_BUS)) {
+    if (!path.starts_with(SoundBus::MASTER_PATH)) {
         throw ArgumentError("'" + std::string(path) + "' is not the path of a bus");
     }
-    SoundBus& parent = Bus(path.substr(0, std::max(path.rfind('/'), MASTER_BUS.size())));
+    SoundBus& parent = Bus(SoundBus::ParentPath(path));
     return *_busesByPath.Add(std::string(path), New<SoundBus>(&parent));
 }
 
 SoundBus* AudioMixer::FindBus(std::string_view path) const
 {
     return _busesByPath.GetOr(path, nullptr).Get();
+}
+
+SoundBus* AudioMixer::KeyOf(const SoundBus& bus) const
+{
+    return bus.duck ? FindBus(bus.duck->under) : nullptr;
 }
 
 void AudioMixer::Mix()
@@ -118,13 +110,13 @@ void AudioMixer::MixVoices(int frameCount, float seconds)
     const auto isMixed = [&](const Voice& voice) { return Contains(mixed, &voice); };
     OrderedMap<const SoundBus*, bool> isKeySounding;
     for (const auto& [path, bus] : _busesByPath) {
-        if (!bus->duck || !bus->duck->key || isKeySounding.Contains(&*bus->duck->key)) {
+        const SoundBus* key = KeyOf(*bus);
+        if (!key || isKeySounding.Contains(key)) {
             continue;
         }
-        const SoundBus& key = *bus->duck->key;
         _keyMix.assign(_mix.size(), AudioOutput::Frame());
         for (const Ref<Voice>& voice : _voices) {
-            if (voice->bus && voice->bus->IsWithin(key) && !isMixed(*voice)) {
+            if (voice->bus && voice->bus->IsWithin(*key) && !isMixed(*voice)) {
                 voice->Advance(frameCount, _keyMix);
                 mixed.push_back(&*voice);
             }
@@ -134,10 +126,10 @@ void AudioMixer::MixVoices(int frameCount, float seconds)
             peak = std::max({peak, std::abs(_keyMix[frame].x), std::abs(_keyMix[frame].y)});
             _mix[frame] += _keyMix[frame];
         }
-        isKeySounding.Add(&key, peak >= DUCK_KEY_THRESHOLD);
+        isKeySounding.Add(key, peak >= DUCK_KEY_THRESHOLD);
     }
     for (const auto& [path, bus] : _busesByPath) {
-        bus->FollowKey(bus->duck && isKeySounding.GetOr(&*bus->duck->key, false), seconds);
+        bus->FollowKey(isKeySounding.GetOr(KeyOf(*bus), false), seconds);
     }
     for (const Ref<Voice>& voice : _voices) {
         if (!isMixed(*voice)) {

@@ -13,11 +13,6 @@ struct MixMeasure
     /// A window whose every sample lies below this holds no sound: it is less than the least step of a 16-bit output.
     static constexpr float SILENCE = 1.0f / 32768;
 
-    /// An amplitude against full scale, or the ratio of two, in decibels: 1 is 0 dB and 2 about +6.
-    static float Decibels(float amplitude);
-    /// The same of a mean square, a power.
-    static float PowerDecibels(double power);
-
     /// The loudest sample, where 1 is full scale.
     float peak = 0;
     /// The whole windows mixed, and those of them in which the limiter bent a sample.
@@ -71,6 +66,8 @@ public:
     Event<float> mixing;
 
 private:
+    /// The bus that this one ducks under, if any.
+    SoundBus* KeyOf(const SoundBus& bus) const;
     void Mix();
     /// Mixes first the voices of the buses that others duck under, so that each duck follows the sound that its key
     /// carries in this very mix, and then the rest.

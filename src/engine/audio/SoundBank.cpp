@@ -21,14 +21,6 @@ void SoundParameter::Describe(TypeBuilder<SoundParameter>& type)
     type.Field("seekSpeed", &SoundParameter::seekSpeed);
 }
 
-void BusDuck::Describe(TypeBuilder<BusDuck>& type)
-{
-    type.Field("under", &BusDuck::under);
-    type.Field("decibels", &BusDuck::decibels);
-    type.Field("attack", &BusDuck::attack);
-    type.Field("release", &BusDuck::release);
-}
-
 void SoundLayer::Describe(TypeBuilder<SoundLayer>& type)
 {
     type.Field("clips", &SoundLayer::clips);

@@ -2,6 +2,7 @@
 
 #include "base/math/Curve.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundBus.h"
 
 namespace Engine {
 
@@ -16,20 +17,6 @@ struct SoundParameter
 
     /// Units a second at which the value follows a new target. 0 is at once.
     float seekSpeed = 0;
-};
-
-/// How a bus gives way to another's sound, as a fight's music does under its gunfire: while the other bus, the key,
-/// carries sound, the bus's gain comes down by `decibels` over `attack` seconds, and once the key is quiet it comes
-/// back over `release` seconds.
-struct BusDuck
-{
-    static void Describe(TypeBuilder<BusDuck>& type);
-
-    /// The path of the key.
-    std::string under;
-    float decibels = 0;
-    float attack = 0;
-    float release = 0;
 };
 
 /// One of the voices that an event plays together.
@@ -86,7 +73,7 @@ public:
     /// The level of each bus that the bank sets, by its path: one of `buses`.
     OrderedMap<std::string, float> levels;
     /// The buses that duck under another, by their paths: of `buses`.
-    OrderedMap<std::string, BusDuck> ducks;
+    OrderedMap<std::string, SoundDuck> ducks;
     OrderedMap<std::string, SoundParameter> parameters;
     OrderedMap<std::string, Ref<SoundEvent>> events;
     std::vector<Ref<AudioClip>> clips;

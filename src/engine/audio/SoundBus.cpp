@@ -1,14 +1,27 @@
 #include "engine/audio/SoundBus.h"
 
+#include "engine/audio/Decibels.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
+void SoundDuck::Describe(TypeBuilder<SoundDuck>& type)
+{
+    type.Field("under", &SoundDuck::under);
+    type.Field("decibels", &SoundDuck::decibels);
+    type.Field("attack", &SoundDuck::attack);
+    type.Field("release", &SoundDuck::release);
+}
+
+std::string_view SoundBus::ParentPath(std::string_view path)
+{
+    return path.substr(0, std::max(path.rfind('/'), MASTER_PATH.size()));
+}
+
 float SoundBus::DuckGain() const
 {
-    constexpr float DECIBELS_PER_DECADE = 20;
-    return std::pow(10.0f, -_duckedDecibels / DECIBELS_PER_DECADE);
+    return Decibels::ToGain(-_duckedDecibels);
 }
 
 void SoundBus::FollowKey(bool isKeySounding, float seconds)

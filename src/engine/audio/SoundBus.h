@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/object/Handle.h"
+#include "base/types/Type.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -13,13 +15,15 @@ enum class SoundStop
     FADE_OUT
 };
 
-class SoundBus;
-
-/// How a bus gives way to the sound of another, its key: its gain comes down by `decibels` over `attack` seconds while
-/// the key carries sound, and comes back over `release` seconds once the key is quiet.
+/// How a bus gives way to another's sound, as a fight's music does under its gunfire: while the other bus, the key,
+/// carries sound, the bus's gain comes down by `decibels` over `attack` seconds, and once the key is quiet it comes
+/// back over `release` seconds.
 struct SoundDuck
 {
-    Handle<SoundBus> key;
+    static void Describe(TypeBuilder<SoundDuck>& type);
+
+    /// The path of the key.
+    std::string under;
     float decibels = 0;
     float attack = 0;
     float release = 0;
@@ -29,6 +33,13 @@ struct SoundDuck
 class SoundBus final : public Object
 {
 public:
+    /// The master bus's, which is above all others.
+    static constexpr std::string_view MASTER_PATH = "bus:/";
+
+    /// The path of the bus above that of a path below "bus:/": the path before its last '/', and "bus:/" itself for a
+    /// bus right under it, such as "bus:/music".
+    static std::string_view ParentPath(std::string_view path);
+
     explicit SoundBus(Handle<SoundBus> parent) : _parent(parent) {}
 
     /// The bus's place in the mix, which its bank sets, from 0 to 1: the sounds that pass through are made at the

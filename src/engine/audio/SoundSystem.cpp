@@ -23,10 +23,9 @@ void SoundSystem::LoadBank(const std::string& name, const Ref<const TextAsset>& 
             Global<AudioMixer>().Bus(bus).level = level;
         }
         for (const auto& [bus, duck] : bank->ducks) {
-            Global<AudioMixer>().Bus(bus).duck = SoundDuck{.key = &Global<AudioMixer>().Bus(duck.under),
-                                                           .decibels = duck.decibels,
-                                                           .attack = duck.attack,
-                                                           .release = duck.release};
+            // The mixer finds the key by its path.
+            Global<AudioMixer>().Bus(duck.under);
+            Global<AudioMixer>().Bus(bus).duck = duck;
         }
         for (const auto& [path, event] : bank->events) {
             Global<AudioMixer>().Bus(event->bus);

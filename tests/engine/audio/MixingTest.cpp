@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Decibels.h"
 #include "engine/audio/SoundSystem.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/RecordedAudio.h"
@@ -17,7 +18,7 @@ Ref<AudioClip> SteadyClip()
     return New<AudioClip>(std::vector<int16_t>(8000, LEVEL * 32768), 8000);
 }
 
-Ref<TextAsset> BankFile(OrderedMap<std::string, float> levels = {}, OrderedMap<std::string, BusDuck> ducks = {})
+Ref<TextAsset> BankFile(OrderedMap<std::string, float> levels = {}, OrderedMap<std::string, SoundDuck> ducks = {})
 {
     SoundBank bank;
     bank.clips = {SteadyClip()};
@@ -87,7 +88,7 @@ TEST_F(Mixing, ALevelOutsideItsRangeOrOfABusThatTheBankLacksIsRefused)
 
 TEST_F(Mixing, ADuckOfABusThatTheBankLacksUnderItselfOrBelowNothingIsRefused)
 {
-    const std::pair<const char*, BusDuck> wrongDucks[] = {
+    const std::pair<const char*, SoundDuck> wrongDucks[] = {
         {"bus:/ui", {.under = "bus:/sfx", .decibels = 6}},
         {"bus:/sfx", {.under = "bus:/sfx", .decibels = 6}},
         {"bus:/music", {.under = "sfx", .decibels = 6}},
@@ -111,7 +112,7 @@ TEST_F(Mixing, ABusDucksUnderItsKeyWithItsAttackAndRelease)
                    BankFile({}, {{"bus:/music/bgm",
                                   {.under = "bus:/sfx", .decibels = DEPTH_DB, .attack = ATTACK, .release = RELEASE}}}));
     SoundBus& music = *sound.FindBus("bus:/music/bgm");
-    const auto ducked = [&] { return -MixMeasure::Decibels(music.DuckGain()); };
+    const auto ducked = [&] { return -Decibels::FromGain(music.DuckGain()); };
     sound.PlayOneShot("event:/Music");
     EXPECT_NEAR(HeardAfter(0.5).x, LEVEL, TOLERANCE);
     EXPECT_EQ(ducked(), 0);
@@ -120,7 +121,7 @@ TEST_F(Mixing, ABusDucksUnderItsKeyWithItsAttackAndRelease)
     sound.PlayOneShot("event:/Shot");
     RunSeconds(ATTACK / 2);
     EXPECT_NEAR(ducked(), DEPTH_DB / 2, DB_TOLERANCE);
-    const float musicDucked = LEVEL * std::pow(10.0f, -DEPTH_DB / 20);
+    const float musicDucked = LEVEL * Decibels::ToGain(-DEPTH_DB);
     EXPECT_NEAR(HeardAfter(ATTACK).x, LEVEL + musicDucked, TOLERANCE);
     EXPECT_EQ(ducked(), DEPTH_DB);
     EXPECT_EQ(sound.FindBus("bus:/sfx")->DuckGain(), 1);
@@ -150,9 +151,9 @@ TEST_F(Mixing, TheMeasureHasThePeakBeforeTheLimiterAndTheWindowsInWhichItBent)
     EXPECT_NEAR(measure.peak, 2 * LEVEL, TOLERANCE);
     EXPECT_NEAR(measure.windows, 20, 1);
     EXPECT_NEAR(measure.limitedWindows, 10, 1);
-    EXPECT_NEAR(MixMeasure::Decibels(measure.peak), 0, 0.1f);
+    EXPECT_NEAR(Decibels::FromGain(measure.peak), 0, 0.1f);
     // Full scale bends to a little under it.
-    EXPECT_NEAR(measure.LimiterReduction(), MixMeasure::Decibels(1 / AudioMixer::Limit(1)), 0.01f);
+    EXPECT_NEAR(measure.LimiterReduction(), Decibels::FromGain(1 / AudioMixer::Limit(1)), 0.01f);
     EXPECT_GT(measure.LimiterReduction(), 0);
     // The second of sound at full scale counts, and the silence after it not: a steady level of 1 is 0 dB.
     EXPECT_NEAR(measure.soundWindows, 10, 1);

@@ -1,6 +1,7 @@
 #include "game/presentation/sound/SoundModel.h"
 
 #include "base/object/Global.h"
+#include "engine/audio/SoundBus.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/device/Preferences.h"
 #include "engine/logging/LiveLogger.h"
@@ -77,7 +78,7 @@ void SoundModel::InitBus()
 void SoundModel::AddBus(AudioBusType type, std::string path, int limit)
 {
     const Ref<AudioBus> bus = New<AudioBus>(type, std::move(path), limit);
-    const std::string_view parentPath = std::string_view(bus->busPath).substr(0, bus->busPath.rfind('/'));
+    const std::string_view parentPath = SoundBus::ParentPath(bus->busPath);
     for (const auto& [otherType, other] : _busEnumToBus) {
         if (other->busPath == parentPath) {
             other->child.push_back(bus);

@@ -1,5 +1,6 @@
 #include "base/containers/Lists.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Decibels.h"
 #include "engine/audio/SoundSystem.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "game/presentation/sound/AudioConfigModel.h"
@@ -203,7 +204,7 @@ TEST_F(FightMix, EveryWeaponIsHeardAboveTheFightsMusic)
                 }
                 const float duckedMusic = musicLoudness * static_cast<float>(std::sqrt(musicPower / MOMENT));
                 EXPECT_LT(duckedMusic, musicLoudness) << event << ": the music ducks under it";
-                EXPECT_GE(MixMeasure::Decibels(LoudestMoment() / duckedMusic), SHOT_OVER_MUSIC_DB)
+                EXPECT_GE(Decibels::FromGain(LoudestMoment() / duckedMusic), SHOT_OVER_MUSIC_DB)
                     << event << " over " << music.event;
                 StopAll();
             }
@@ -269,7 +270,7 @@ TEST_F(MixAwayFromAFight, TheMusicTheMenusAndTheJinglesKeepTheirLoudness)
     for (const HeardSound& sound : SOUNDS_AWAY_FROM_A_FIGHT) {
         Start(sound.event);
         RunSeconds(sound.seconds);
-        EXPECT_NEAR(MixMeasure::Decibels(LoudestMoment()), sound.madeDecibels, AWAY_FROM_A_FIGHT_TOLERANCE_DB)
+        EXPECT_NEAR(Decibels::FromGain(LoudestMoment()), sound.madeDecibels, AWAY_FROM_A_FIGHT_TOLERANCE_DB)
             << sound.event;
         StopAll();
     }
