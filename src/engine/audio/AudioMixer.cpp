@@ -141,25 +141,19 @@ void AudioMixer::MixVoices(int frameCount, float seconds)
 void AudioMixer::ResetMeasure()
 {
     _measure = {};
-    _windowFrames = 0;
-    _isWindowLimited = false;
-    _windowPeak = 0;
-    _windowPower = 0;
+    _window = {};
 }
 
 void AudioMixer::EndWindow()
 {
     ++_measure.windows;
-    _measure.limitedWindows += _isWindowLimited ? 1 : 0;
-    if (_windowPeak >= MixMeasure::SILENCE) {
+    _measure.limitedWindows += _window.isLimited ? 1 : 0;
+    if (_window.peak >= MixMeasure::SILENCE) {
         ++_measure.soundWindows;
         constexpr double CHANNELS = 2;
-        _measure.soundPower += _windowPower / (CHANNELS * MixMeasure::WINDOW_FRAMES);
+        _measure.soundPower += _window.power / (CHANNELS * MixMeasure::WINDOW_FRAMES);
     }
-    _windowFrames = 0;
-    _isWindowLimited = false;
-    _windowPeak = 0;
-    _windowPower = 0;
+    _window = {};
 }
 
 void AudioMixer::MeasureAndLimit()
@@ -167,10 +161,10 @@ void AudioMixer::MeasureAndLimit()
     for (AudioOutput::Frame& frame : _mix) {
         const float loudest = std::max(std::abs(frame.x), std::abs(frame.y));
         _measure.peak = std::max(_measure.peak, loudest);
-        _isWindowLimited |= loudest > KNEE;
-        _windowPeak = std::max(_windowPeak, loudest);
-        _windowPower += frame.x * frame.x + frame.y * frame.y;
-        if (++_windowFrames == MixMeasure::WINDOW_FRAMES) {
+        _window.isLimited |= loudest > KNEE;
+        _window.peak = std::max(_window.peak, loudest);
+        _window.power += frame.x * frame.x + frame.y * frame.y;
+        if (++_window.frames == MixMeasure::WINDOW_FRAMES) {
             EndWindow();
         }
         frame = {Limit(frame.x), Limit(frame.y)};

@@ -84,12 +84,17 @@ private:
     /// The part of a frame that the last mix left over.
     double _pendingFrames = 0;
 
+    /// The tenth-second window being measured.
+    struct Window
+    {
+        int frames = 0;
+        bool isLimited = false;
+        float peak = 0;
+        double power = 0;
+    };
+
     MixMeasure _measure;
-    /// Of the window being measured.
-    int _windowFrames = 0;
-    bool _isWindowLimited = false;
-    float _windowPeak = 0;
-    double _windowPower = 0;
+    Window _window;
 };
 
 } // namespace Engine
