@@ -74,6 +74,12 @@ struct BankSource
 
 constexpr std::string_view BANK_SUFFIX = ".bank.yaml";
 
+/// The path of a bus that the sources name without "bus:/".
+std::string BusPath(const std::string& bus)
+{
+    return std::string(SoundBus::MASTER_PATH) + bus;
+}
+
 /// The buses that the other banks beside this one declare. Each bus is declared once, by one bank of the folder, and
 /// the banks loaded after it play through it.
 OrderedSet<std::string> BusesOfOtherBanks(SourceFile& source)
@@ -105,7 +111,7 @@ void AddEvent(SoundBank& bank, const YamlNode& node, const OrderedSet<std::strin
         node.At("bus").Fail(fmt::format("No bank declares the bus '{}'", source.bus));
     }
     SoundEvent& event = *bank.events.Add("event:/" + node.key, New<SoundEvent>());
-    event.bus = "bus:/" + source.bus;
+    event.bus = BusPath(source.bus);
     event.fadeOut = source.fadeOut;
     event.parameters = source.parameters;
 
@@ -149,17 +155,17 @@ void SoundBankCompiler::Compile(SourceFile& source) const
         if (!buses.Add(bus)) {
             yaml.At("buses").Fail(fmt::format("Another bank declares the bus '{}' already", bus));
         }
-        bank.buses.push_back("bus:/" + bus);
+        bank.buses.push_back(BusPath(bus));
     }
     for (const auto& [bus, level] : bankSource.levels) {
-        bank.levels.Add("bus:/" + bus, level);
+        bank.levels.Add(BusPath(bus), level);
     }
     for (auto [bus, duck] : bankSource.ducks) {
         if (!buses.Contains(duck.under)) {
             yaml.At("ducks").At(bus).At("under").Fail(fmt::format("No bank declares the bus '{}'", duck.under));
         }
-        duck.under = "bus:/" + duck.under;
-        bank.ducks.Add("bus:/" + bus, duck);
+        duck.under = BusPath(duck.under);
+        bank.ducks.Add(BusPath(bus), duck);
     }
     if (const YamlNode* events = yaml.Find("events")) {
         AddEvents(bank, *events, buses);

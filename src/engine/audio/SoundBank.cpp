@@ -96,7 +96,7 @@ void SoundBank::Validate() const
         if (!Contains(buses, bus)) {
             throw FormatError("The bank ducks '" + bus + "', which is not one of its buses");
         }
-        if (duck.under == bus || !duck.under.starts_with("bus:/")) {
+        if (duck.under == bus || !duck.under.starts_with(SoundBus::MASTER_PATH)) {
             throw FormatError("'" + bus + "' ducks under '" + duck.under + "', which is not another bus");
         }
         if (!(duck.decibels >= 0 && duck.attack >= 0 && duck.release >= 0)) {
