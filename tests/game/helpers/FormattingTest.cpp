@@ -85,6 +85,10 @@ TEST_F(FormattingTest, StatsAndPercentages)
         {ToRoundedPercentage(70, 100), "-30%"},
         {ToRoundedPercentage(99.9f, 100), "+0%"},
         {ToRoundedPercentage(5, 0), "+0%"},
+        {ToPositiveNegativeFormat(0), "+0"},
+        {ToPositiveNegativeFormat(-2.5f), "-2.5"},
+        {ToCultureNumber(0.15f * 100), "15"},
+        {ToCultureNumber(1.0f / 3), "0.3333333"},
         {ToThousandSeparatorFormat(1234567, " "), "1 234 567"},
         {ToThousandSeparatorFormat(100, " "), "100"},
         {GetColoredString("x", Color(1, 0, 1, 0.5f)), "<color=#FF00FF>x</color>"},
@@ -104,13 +108,14 @@ TEST_F(FormattingTest, NumbersTakeTheDecimalPointAndThousandsOfTheCulture)
         const char* percentage;
         const char* shortened;
         const char* quantity;
+        const char* signedValue;
     };
     const Case cases[] = {
-        {CultureHelper::EN_US, "1,358", "0.12", "12.50%", "1.23K", "x12.5"},
-        {CultureHelper::FR_FR, "1\u00A0358", "0,12", "12,50%", "1,23K", "x12,5"},
-        {CultureHelper::DE_DE, "1.358", "0,12", "12,50%", "1,23K", "x12,5"},
-        {CultureHelper::JA_JP, "1,358", "0.12", "12.50%", "1.23K", "x12.5"},
-        {CultureHelper::RU_RU, "1\u00A0358", "0,12", "12,50%", "1,23K", "x12,5"},
+        {CultureHelper::EN_US, "1,358", "0.12", "12.50%", "1.23K", "x12.5", "+2.5"},
+        {CultureHelper::FR_FR, "1\u00A0358", "0,12", "12,50%", "1,23K", "x12,5", "+2,5"},
+        {CultureHelper::DE_DE, "1.358", "0,12", "12,50%", "1,23K", "x12,5", "+2,5"},
+        {CultureHelper::JA_JP, "1,358", "0.12", "12.50%", "1.23K", "x12.5", "+2.5"},
+        {CultureHelper::RU_RU, "1\u00A0358", "0,12", "12,50%", "1,23K", "x12,5", "+2,5"},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.culture.name);
@@ -122,6 +127,7 @@ TEST_F(FormattingTest, NumbersTakeTheDecimalPointAndThousandsOfTheCulture)
         EXPECT_EQ(GetRewardFormat(1230), expected.shortened);
         // Below the power of ten that shortens it, a number is written whole, without parted thousands.
         EXPECT_EQ(LargeNumberFormat(12.5f, true), expected.quantity);
+        EXPECT_EQ(ToPositiveNegativeFormat(2.5f), expected.signedValue);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/data/store/StoreProduct.h"
 
-#include "base/text/Numbers.h"
 #include "game/helpers/text/StringFormatHelper.h"
 
 namespace Halberd {
@@ -8,7 +7,7 @@ namespace {
 
 std::string PriceText(float price)
 {
-    return StringFormatHelper::ToCultureNumber(Numbers::ToText(price));
+    return StringFormatHelper::ToCultureNumber(price);
 }
 
 } // namespace

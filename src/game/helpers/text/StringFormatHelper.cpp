@@ -60,14 +60,13 @@ std::string SecondToTimeTimerFormat(int seconds)
 std::string LargeNumberFormat(float value, bool isAQuantity, int maxPowerOfTen)
 {
     const std::string prefix = isAQuantity ? "x" : "";
-    const std::string plain = Numbers::ToText(value);
     if (value == 0 || MathHelper::GetPowerOfTen(value) < maxPowerOfTen) {
-        return prefix + ToCultureNumber(plain);
+        return prefix + ToCultureNumber(value);
     }
 
     // Beyond its seventh digit a float is noise, which may lie just below the number that was meant.
     const bool isLong = maxPowerOfTen == LARGE_NUMBER_FORMAT_LONG_LENGTH;
-    return prefix + Shorten(Numbers::Parse<double>(plain),
+    return prefix + Shorten(Numbers::Parse<double>(Numbers::ToText(value)),
                             isLong ? LARGE_NUMBER_FORMAT_LONG_MAX_DIGITS : LARGE_NUMBER_FORMAT_SHORT_MAX_DIGITS);
 }
 
@@ -120,6 +119,11 @@ std::string ToCultureNumber(std::string_view number)
     return written;
 }
 
+std::string ToCultureNumber(float value)
+{
+    return ToCultureNumber(Numbers::ToText(value));
+}
+
 std::string ToRoundedPercentage(float current, float old)
 {
     const float change = old == 0 ? 0 : Math::Round((current - old) / old * 100);
@@ -128,7 +132,7 @@ std::string ToRoundedPercentage(float current, float old)
 
 std::string ToPositiveNegativeFormat(float value)
 {
-    return (value >= 0 ? "+" : "") + Numbers::ToText(value);
+    return (value >= 0 ? "+" : "") + ToCultureNumber(value);
 }
 
 std::string ToThousandSeparatorFormat(std::int64_t value, std::string_view separator)

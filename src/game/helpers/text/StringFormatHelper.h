@@ -50,8 +50,14 @@ std::string ToPercentage(float value);
 /// "1 234,5" in French, "1.234,5" in German.
 std::string ToCultureNumber(std::string_view number);
 
+/// The general format, up to seven significant digits, with the current culture's decimal point: 0.15f * 100 is
+/// "15", where its shortest form is "15.000001"; 12.5 is "12,5" in French.
+std::string ToCultureNumber(float value);
+
 /// The change from `old`: "+50%". Any change from 0 is "+0%".
 std::string ToRoundedPercentage(float current, float old);
+
+/// "+" before a value of 0 or more, then the value in the general format of the current culture: "+2,5" in French.
 std::string ToPositiveNegativeFormat(float value);
 std::string ToThousandSeparatorFormat(std::int64_t value, std::string_view separator);
 std::string GetFractionFormat(std::string_view part1, std::string_view part2);
