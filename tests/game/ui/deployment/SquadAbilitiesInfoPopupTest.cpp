@@ -1,8 +1,12 @@
 #include "game/ui/deployment/squad/SquadAbilitiesInfoPopup.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/popups/PopupManager.h"
 #include "game/data/deployment/SoldierSelectionData.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
+#include "game/data/grids/GridsConfigModel.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/helpers/scenes/SceneHelper.h"
 #include "game/kit/toolkit/text/CustomText.h"
@@ -18,16 +22,34 @@ namespace {
 constexpr const char* FIELD = "TeamDeployment/Root/Tactical/Field/";
 /// The slot of the first line's middle row, which gives armour on the open grid.
 constexpr int ARMOUR_SLOT = 1;
+/// The slot of the second line's first row, which raises the skills' damage on the dug-in grid.
+constexpr int SKILL_SLOT = 3;
+constexpr const char* BONUS_VALUE = "Root/Soldier/Position/Bonus/Value";
 
 /// The squad abilities popup, opened from the tactical step of a mission of two waves on the open grid.
 class SquadAbilitiesInfoPopupTest : public Testing::TeamDeploymentTest
 {
 protected:
-    SquadAbilitiesInfoPopupTest() : TeamDeploymentTest({SceneHelper::POP_UPS_SCENE_NAME})
+    explicit SquadAbilitiesInfoPopupTest(std::string_view mission = "NORMAL_01_02")
+        : TeamDeploymentTest({SceneHelper::POP_UPS_SCENE_NAME})
     {
-        OpenTeamDeployment("NORMAL_01_02");
+        OpenTeamDeployment(mission);
         soldierId = AddFirstListedSoldier();
         GoToTactics();
+    }
+
+    /// Moves the squad's only soldier to the slot.
+    void PlaceOn(int slot)
+    {
+        const SelectedGrid& grid = context->selectedGridPositions;
+        const auto placed = std::ranges::find_if(grid, [](const auto& point) { return point.has_value(); });
+        ASSERT_NE(placed, grid.end());
+        const int from = static_cast<int>(placed - grid.begin());
+        if (from != slot) {
+            GameAccessor::Dispatch(PlaceSoldierOnGridPointCommand{
+                .soldierId = soldierId, .fromGridSlotIndex = from, .toGridSlotIndex = slot});
+            RunFrames(3);
+        }
     }
 
     void Open(const std::string& button)
@@ -73,23 +95,14 @@ protected:
 
 TEST_F(SquadAbilitiesInfoPopupTest, TheSquadShowsOneTabForItsSoldierAndTheBonusOfItsSlot)
 {
-    const SelectedGrid& grid = context->selectedGridPositions;
-    const auto placed = std::ranges::find_if(grid, [](const auto& slot) { return slot.has_value(); });
-    ASSERT_NE(placed, grid.end());
-    const int from = static_cast<int>(placed - grid.begin());
-    if (from != ARMOUR_SLOT) {
-        GameAccessor::Dispatch(PlaceSoldierOnGridPointCommand{
-            .soldierId = soldierId, .fromGridSlotIndex = from, .toGridSlotIndex = ARMOUR_SLOT});
-        RunFrames(3);
-    }
-
+    PlaceOn(ARMOUR_SLOT);
     Open("BlueTeamInfo");
     EXPECT_EQ(Text("Root/Title"), "ABILITIES");
     EXPECT_EQ(TabCount(), 1);
     EXPECT_FALSE(InPopup("Root/Waves").IsActiveSelf());
     ASSERT_TRUE(InPopup("Root/Soldier/Position").IsActiveSelf());
     EXPECT_TRUE(InPopup("Root/Soldier/Position/Bonus").IsActiveSelf());
-    EXPECT_EQ(Text("Root/Soldier/Position/Bonus/Value"), "20%");
+    EXPECT_EQ(Text(BONUS_VALUE), "20%");
     EXPECT_TRUE(InPopup("Root/Soldier/Position/BlueGrid/C4/Used").IsActiveSelf());
     EXPECT_FALSE(InPopup("Root/Soldier/Position/BlueGrid/C1/Used").IsActiveSelf());
     // A soldier of the player's own shows rank and gear grade.
@@ -140,6 +153,54 @@ TEST_F(SquadAbilitiesInfoPopupTest, TheEnemyListHoldsEveryWaveThreeToARow)
     ASSERT_GE(std::ssize(shownByRow), 2);
     EXPECT_EQ(shownByRow[0], 3);
     EXPECT_EQ(shownByRow[1], std::min(enemies - 3, 3));
+}
+
+/// The third mission of the campaign, whose dug-in grid raises the skills' damage of the soldier on its skill slot.
+class DugInSquadAbilitiesInfoPopupTest : public SquadAbilitiesInfoPopupTest
+{
+protected:
+    DugInSquadAbilitiesInfoPopupTest() : SquadAbilitiesInfoPopupTest("NORMAL_01_03") {}
+
+    static BonusConfig& SkillBonus()
+    {
+        for (auto& [id, bonus] : Get<GridsConfigModel>().idToBonus) {
+            if (bonus.stat == "BS_SKILL_DMG") {
+                return bonus;
+            }
+        }
+        throw std::runtime_error("no bonus raises the skills' damage");
+    }
+};
+
+TEST_F(DugInSquadAbilitiesInfoPopupTest, ASlotsBonusShowsUpToSevenDigitsWithTheCulturesPointAndFitsItsBox)
+{
+    ASSERT_FLOAT_EQ(SkillBonus().value, 0.15f);
+    PlaceOn(SKILL_SLOT);
+    Open("BlueTeamInfo");
+    ASSERT_TRUE(InPopup("Root/Soldier/Position/Bonus").IsActiveSelf());
+
+    struct Case
+    {
+        float value;
+        const CultureInfoEx& culture;
+        const char* shown;
+    };
+    // 0.15 times 100 is 15.000001 as a float.
+    const Case cases[] = {
+        {0.15f, CultureHelper::EN_US, "15%"},     {0.15f, CultureHelper::FR_FR, "15%"},
+        {0.125f, CultureHelper::EN_US, "12.5%"},  {0.125f, CultureHelper::FR_FR, "12,5%"},
+        {0.0725f, CultureHelper::DE_DE, "7,25%"}, {1.0f / 3, CultureHelper::RU_RU, "33,33334%"},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.shown);
+        SkillBonus().value = shown.value;
+        Get<LocalizationModel>().SetCulture(shown.culture);
+        Popup()->Refresh();
+        RunFrames(2);
+        EXPECT_EQ(Text(BONUS_VALUE), shown.shown);
+        CustomText& value = InPopup(BONUS_VALUE).RequireComponent<CustomText>();
+        EXPECT_EQ(value.GetLayout().GetFault(), TextLayout::Fault::NONE);
+    }
 }
 
 } // namespace

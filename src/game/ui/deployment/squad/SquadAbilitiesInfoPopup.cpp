@@ -405,8 +405,9 @@ void SquadAbilitiesInfoPopup::RefreshPositionBonus(const SelectedGridPointData& 
     }
     const StatType stat = ParseEnum<StatType>(Unicode::ToUpper(bonus->stat));
     const StatDescripton& description = _soldiersConfigModel->statDescriptionsById.At(static_cast<int>(stat));
-    // Up to seven significant digits, as a float prints: 0.15 is 15%.
-    const std::string value = fmt::format("{}%", bonus->value * 100.0f);
+    // Up to seven significant digits: 0.15 is 15%, where the float's shortest form is 15.000001.
+    const std::string value =
+        StringFormatHelper::ToCultureNumber(bonus->value * 100.0f) + StringFormatHelper::POURCENTAGE;
     panel.SetGridPosition(*slot, true, true, Localization::Get(description.shortNameKey, true), value,
                           Localization::Get(description.descriptionKey, true),
                           AssetBundlesHelper::LoadSpriteOrFallback(bonus->icon));
