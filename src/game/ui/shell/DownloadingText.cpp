@@ -4,6 +4,7 @@
 #include "game/bundles/download/DownloadingProgressCalculator.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/device/FileHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 
 #include <fmt/format.h>
 
@@ -11,8 +12,11 @@ namespace Halberd {
 
 namespace {
 
-/// One decimal at most, and none when it would be 0.
-constexpr char AMOUNT_PATTERN[] = "0.#";
+/// One decimal at most, and none when it would be 0, with the culture's decimal point: "2,4" in French.
+std::string Amount(float amount)
+{
+    return StringFormatHelper::ToCultureNumber(Numbers::Format(amount, "0.#"));
+}
 
 } // namespace
 
@@ -22,9 +26,8 @@ std::string DownloadingText(const DownloadingProgressCalculator& progress)
     if (progress.TargetBytes() != 0) {
         const FileHelper::FileSize target = FileHelper::SimplifyByteSize(progress.TargetBytes());
         const float downloaded = FileHelper::ConvertBytesToUnit(progress.DownloadedBytes(), target.unit);
-        text +=
-            fmt::format(" {} / {} {}", Numbers::Format(downloaded, AMOUNT_PATTERN),
-                        Numbers::Format(target.amount, AMOUNT_PATTERN), FileHelper::FileSizeUnitToString(target.unit));
+        text += fmt::format(" {} / {} {}", Amount(downloaded), Amount(target.amount),
+                            FileHelper::FileSizeUnitToString(target.unit));
     }
     text += fmt::format(" ({} / {})", progress.DownloadedFilesCount(), progress.TargetFilesCount());
     return text;

@@ -35,6 +35,7 @@
 #include "game/flow/states/StartupStates.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/scenes/SceneHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/net/client/NetworkService.h"
 #include "game/net/router/Network.h"
@@ -43,9 +44,6 @@
 #include "game/presentation/loading-times/KPITrackingService.h"
 #include "game/ui/shell/DownloadingText.h"
 #include "game/ui/system/loading/LoadingWidgets.h"
-
-#include <cmath>
-#include <fmt/format.h>
 
 namespace Halberd {
 
@@ -320,7 +318,7 @@ void LoadingAppView::OnProgressChanged(const JobSequenceProgress& progress)
     }
 
     // The nearest whole number, a half going to the even one.
-    _progressText->SetText(fmt::format("{}%", std::nearbyint(progress.progress * 100)));
+    _progressText->SetText(StringFormatHelper::ToStatFormat(progress.progress, /*isPercentage=*/true));
 }
 
 void LoadingAppView::OnLoadingSessionUpdated(const LoadingSession& session)

@@ -9,6 +9,8 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/connection/NetworkErrorModel.h"
 #include "game/data/connection/SimulateConnectionErrorModel.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/session/UIModel.h"
 #include "game/flow/commands/SceneCommands.h"
 #include "game/flow/states/BattleStates.h"
@@ -226,6 +228,23 @@ TEST_F(LoadingApp, TheDownloadTellsSizesInOneUnitWithOneDecimalAtMostAndTheFiles
         progress.SetDownloadedFilesCount(2);
         progress.SetDownloadedBytes(row.downloadedBytes);
         EXPECT_EQ(DownloadingText(progress), row.shown);
+    }
+}
+
+TEST_F(LoadingApp, TheDownloadsSizesTakeTheDecimalPointOfTheCulture)
+{
+    DownloadingProgressCalculator progress;
+    progress.SetTargetFilesCount(2);
+    progress.SetTargetBytes(FileHelper::kilobytes * 12 / 5);
+    const std::pair<const CultureInfoEx&, const char*> cases[] = {
+        {CultureHelper::EN_US, " 0 / 2.4 KB (0 / 2)"}, {CultureHelper::FR_FR, " 0 / 2,4 KB (0 / 2)"},
+        {CultureHelper::ES_ES, " 0 / 2,4 KB (0 / 2)"}, {CultureHelper::DE_DE, " 0 / 2,4 KB (0 / 2)"},
+        {CultureHelper::IT_IT, " 0 / 2,4 KB (0 / 2)"}, {CultureHelper::PT_BR, " 0 / 2,4 KB (0 / 2)"},
+        {CultureHelper::RU_RU, " 0 / 2,4 KB (0 / 2)"}, {CultureHelper::JA_JP, " 0 / 2.4 KB (0 / 2)"},
+    };
+    for (const auto& [culture, sizes] : cases) {
+        Get<LocalizationModel>().SetCulture(culture);
+        EXPECT_TRUE(DownloadingText(progress).ends_with(sizes)) << culture.name << ": " << DownloadingText(progress);
     }
 }
 
