@@ -1,10 +1,10 @@
 #include "game/ui/deployment/GatingTypeWidget.h"
 
-#include "base/text/Numbers.h"
 #include "base/text/Unicode.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/toolkit/pools/PlainPools.h"
 #include "game/kit/toolkit/text/CustomText.h"
 
@@ -30,7 +30,8 @@ void GatingTypeLineWidget::SetGatingLine(const Ref<Sprite>& gatingIcon, const st
     _gatingText->SetText(gatingName);
     _gatingValueText->Owner().SetActive(percentBonusValue.has_value());
     if (percentBonusValue) {
-        _gatingValueText->SetText(Numbers::ToText(*percentBonusValue) + "%");
+        _gatingValueText->SetText(StringFormatHelper::ToCultureNumber(*percentBonusValue) +
+                                  StringFormatHelper::POURCENTAGE);
     }
     RefreshColor(isHardGating);
 }

@@ -1,7 +1,6 @@
 #include "game/ui/deployment/SoldierTilesWidget.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Numbers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/SoldierTeamData.h"
@@ -75,8 +74,8 @@ void SoldierTilesWidget::DisplaySoftGatingOnSoldier(PickSoldierSelectedWidget& t
         if (gating.type != GatingType::SOFT) {
             continue;
         }
-        const std::string value = gating.gatingBonus ? Numbers::ToText(*gating.gatingBonus) : "";
-        tile.AddGating(lineCount, gating.paramName + " " + value + "%", gating.paramIcon);
+        const std::string value = gating.gatingBonus ? StringFormatHelper::ToCultureNumber(*gating.gatingBonus) : "";
+        tile.AddGating(lineCount, gating.paramName + " " + value + StringFormatHelper::POURCENTAGE, gating.paramIcon);
         ++lineCount;
     }
     tile.EndOfRefreshGating(lineCount);

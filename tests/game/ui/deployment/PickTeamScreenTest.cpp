@@ -8,6 +8,8 @@
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerLoadout.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
@@ -218,6 +220,13 @@ TEST_F(PickTeamScreenTest, TheGatingPanelShowsTheMissionsRulesGroupedByKind)
     EXPECT_EQ(ShownTexts(Find("Collection/Body/Gatings/Lines")), expected);
     // The rules take the bottom of the collection, which gives them the room.
     Shoot("pick-team-gatings");
+
+    Get<LocalizationModel>().SetCulture(CultureHelper::FR_FR);
+    gatings.ClearGatings();
+    gatings.AddGating("Faction", "Cinders", nullptr, false, 12.5f);
+    RunFrames(1);
+    EXPECT_EQ(ShownTexts(Find("Collection/Body/Gatings/Lines")),
+              (std::vector<std::string>{"FACTION", "Cinders", "12,5%"}));
 }
 
 TEST_F(PickTeamScreenTest, ASoldierWhoEarnsASoftRuleShowsEverySoftRuleOnItsPlace)
@@ -249,6 +258,11 @@ TEST_F(PickTeamScreenTest, ASoldierWhoEarnsASoftRuleShowsEverySoftRuleOnItsPlace
     EXPECT_FALSE(lines[1]->Owner().Find("Icon")->IsActiveSelf()) << "a rule without an icon shows none";
     EXPECT_TRUE(ShownTexts(Find("Squad/Slots/Slot2/Gatings")).empty());
     Shoot("pick-team-slot-gatings");
+
+    Get<LocalizationModel>().SetCulture(CultureHelper::FR_FR);
+    Find("Squad/Slots").RequireComponent<SoldierTilesWidget>().Refresh(*context);
+    RunFrames(1);
+    EXPECT_EQ(ShownTexts(earning), (std::vector<std::string>{"Wardens 15%", "Level 20 12,5%"}));
 
     // Taking the soldier out empties its place, lines too, and the next soldier moves up without them.
     Testing::Tap(Slot(1).Owner());

@@ -1,6 +1,5 @@
 #include "game/kit/motion/tweens/ValueTweens.h"
 
-#include "base/text/Numbers.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -41,7 +40,7 @@ void NumberCounterMotionTween::SpecificUpdate(float value)
 
 std::string NumberCounterMotionTween::Format(float number) const
 {
-    return castToInt ? std::to_string(std::llround(number)) : Numbers::ToText(number);
+    return castToInt ? std::to_string(std::llround(number)) : StringFormatHelper::ToCultureNumber(number);
 }
 
 std::string LargeNumberCounterMotionTween::Format(float number) const

@@ -4,7 +4,6 @@
 #include "ai/runtime/agents/Actor.h"
 #include "ai/runtime/agents/Agent.h"
 #include "ai/runtime/world/Environment.h"
-#include "base/text/Numbers.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/logging/LiveLogger.h"
 #include "engine/render/scene/Camera.h"
@@ -19,6 +18,7 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/battle/SoldierAgent.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/battle/CoverInfoWidget.h"
 #include "game/ui/deployment/grid/ThreatLineWidget.h"
@@ -74,7 +74,8 @@ void MovePointBehaviour::OnStart()
         return;
     }
     // 0.15 shows as "15%".
-    const std::string value = Numbers::ToText(bonusData->value * 100) + "%";
+    const std::string value =
+        StringFormatHelper::ToCultureNumber(bonusData->value * 100) + StringFormatHelper::POURCENTAGE;
     _bonusWidget->SetBonusTexts(value, bonusText);
     SetBonusIcon(bonusData->icon);
 }
