@@ -112,9 +112,11 @@ private:
 /// Every row of what is worked out of the guilds' records, and the records, in an order of their own.
 std::vector<std::string> Derived(const PlayerStore& store)
 {
+    std::vector<std::string_view> tables = GuildIndex::Tables();
+    tables.insert(tables.begin(), "guilds");
+    tables.push_back("guilds_changed");
     std::vector<std::string> rows;
-    for (const char* table : {"guilds", "guild_members", "guild_applicants", "guild_samples", "guild_trophies",
-                              "guild_listings", "guilds_changed"}) {
+    for (const std::string_view table : tables) {
         // Each column quoted, whatever the table holds, but a listing's place, its guild's rowid, which each file
         // numbers its own way; and the count of this server's own writes of a record.
         const std::string columns = Strings::Join(
@@ -134,6 +136,20 @@ std::vector<std::string> Derived(const PlayerStore& store)
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+/// Derived of a file of its own, into which this server has saved the guilds and nothing else.
+std::vector<std::string> DerivedOfSaved(const std::vector<GuildRecord>& guilds)
+{
+    const Testing::TemporaryFolder folder;
+    PlayerStore store(folder / "players.db");
+    GuildStore saved(store, "key");
+    store.Transact([&] {
+        for (const GuildRecord& guild : guilds) {
+            saved.Save(guild);
+        }
+    });
+    return Derived(store);
 }
 
 /// The ids of guilds or of their standings, in their order.
@@ -202,7 +218,11 @@ TEST_F(GuildIndexTest, TheListingsOfAFileWhoseIndexHasNoneAreMadeAtStart)
     });
     {
         PlayerStore store(_folder / "players.db");
-        store.Transact([&] { store.Run("DROP TABLE guild_listings"); });
+        // As a server wrote it whose index had no listings, and no version.
+        store.Transact([&] {
+            store.Run("DROP TABLE guild_listings");
+            store.Run("DROP TABLE guild_index");
+        });
     }
     Transact([](GuildStore& guilds) {
         const GuildPage page = guilds.List({.namePart = "GUILD"}, 1, 3);
@@ -324,9 +344,10 @@ TEST_P(WrittenByAnOlderServerTest, TheIndexAndTheSkeletonsAreInStepWithTheRecord
         }
     });
     if (!isTracked) {
-        // As a server made the file that kept the index but had the file track nothing.
+        // As a server made the file that kept the index, of no version, but had the file track nothing.
         PlayerStore store(_folder / "players.db");
         store.Transact([&] {
+            store.Run("DROP TABLE guild_index");
             for (const char* change : {"insert", "update", "delete"}) {
                 store.Run(fmt::format("DROP TRIGGER guilds_changed_by_{}", change).c_str());
             }
@@ -361,22 +382,12 @@ TEST_P(WrittenByAnOlderServerTest, TheIndexAndTheSkeletonsAreInStepWithTheRecord
     });
 
     // All of it as this server works it out of the same records, and nothing left to index.
-    const Testing::TemporaryFolder fresh;
-    {
-        PlayerStore store(fresh / "players.db");
-        GuildStore guilds(store, "key");
-        store.Transact([&] {
-            for (const GuildRecord& guild : written) {
-                guilds.Save(guild);
-            }
-        });
-    }
     PlayerStore store(_folder / "players.db");
     if (writer == Writer::UPSERTS_LOWER_SKELETONS) {
         // The older server's start gave the table back a column that this one's start takes away again.
         EXPECT_FALSE(store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'"));
     }
-    EXPECT_EQ(Derived(store), Derived(PlayerStore(fresh / "players.db")));
+    EXPECT_EQ(Derived(store), DerivedOfSaved(written));
     EXPECT_FALSE(store.Run("SELECT 1 FROM guild_listings CROSS JOIN guilds ON guilds.id = guild_listings.guild "
                            "WHERE guild_listings.guild_rowid <> guilds.rowid"));
 }
@@ -426,6 +437,37 @@ TEST_F(GuildIndexTest, AStartIndexesOnlyWhatAnotherServerChanged)
     Transact([](GuildStore& guilds) { EXPECT_EQ(guilds.FindOfMember("newcomer")->id, "guild-2"); });
     PlayerStore store(_folder / "players.db");
     EXPECT_EQ(store.Run("SELECT count(*) FROM guild_members WHERE player = 'stranger'"), "1");
+}
+
+TEST_F(GuildIndexTest, AnIndexOfAnotherVersionIsMadeAnewInThisOnesShape)
+{
+    GuildRecord fighters = Guild("guild-2", {"fighter"});
+    fighters.members.At("fighter").pvpPoints = 10;
+    const std::vector<GuildRecord> saved = {Guild("guild-1", {"leader"}), fighters};
+    Transact([&](GuildStore& guilds) {
+        for (const GuildRecord& guild : saved) {
+            guilds.Save(guild);
+        }
+    });
+    {
+        // A table of the index in an older shape, which its creation would keep, with a row of a player whom no
+        // record names.
+        PlayerStore store(_folder / "players.db");
+        store.Transact([&] {
+            store.Run("UPDATE guild_index SET version = 'older'");
+            store.Run("DROP TABLE guild_members");
+            store.Run("CREATE TABLE guild_members (player TEXT NOT NULL, guild TEXT NOT NULL)");
+            store.Run("INSERT INTO guild_members (player, guild) VALUES ('stranger', 'guild-1')");
+        });
+    }
+    Transact([](GuildStore& guilds) {
+        EXPECT_EQ(guilds.FindOfMember("leader")->id, "guild-1");
+        EXPECT_FALSE(guilds.FindOfMember("stranger"));
+        EXPECT_THAT(Ids(guilds.WithArenaPointsOrOf("nobody")), ElementsAre("guild-2"));
+    });
+    PlayerStore store(_folder / "players.db");
+    EXPECT_EQ(Derived(store), DerivedOfSaved(saved));
+    EXPECT_NE(store.Run("SELECT version FROM guild_index"), "older");
 }
 
 TEST_F(GuildIndexTest, AGuildThatTheIndexNamesWrongIsNotFoundForIt)

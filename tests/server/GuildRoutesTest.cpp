@@ -623,7 +623,7 @@ TEST(GuildStoreTest, TheSkeletonsOfAnOlderDefinitionAreWorkedOutAgainAtStart)
 TEST(GuildStoreTest, TheSkeletonsOfAnOlderVersionOfTheRulesAreWorkedOutAgainAtStart)
 {
     const Testing::TemporaryFolder older;
-    const std::string olderVersion = "as written and in capitals, 2 ICU 72.1";
+    const std::string olderVersion = "1; names as written and in capitals, 2 ICU 72.1";
     {
         PlayerStore store(older / "players.db");
         GuildStore guilds(store, "key");
@@ -640,7 +640,7 @@ TEST(GuildStoreTest, TheSkeletonsOfAnOlderVersionOfTheRulesAreWorkedOutAgainAtSt
             add("Fox \U0001F436\u200D\U0001F680", "Fox \U0001F436\u200D\U0001F680", "FOX \U0001F436\u200D\U0001F680");
             add("\u01C5emal", "Dz\u030Cernal", "DZ\u030CEMAL");
             add("\uFF29\uFF32\uFF2F\uFF2E", "l\uFF32ON", "l\uFF32ON");
-            store.Run("UPDATE guild_skeletons SET version = ?", {olderVersion});
+            store.Run("UPDATE guild_index SET version = ?", {olderVersion});
         });
     }
     PlayerStore store(older / "players.db");
@@ -649,7 +649,7 @@ TEST(GuildStoreTest, TheSkeletonsOfAnOlderVersionOfTheRulesAreWorkedOutAgainAtSt
         EXPECT_TRUE(guilds.IsNameTaken("Fox \U0001F436\U0001F680"));
         EXPECT_TRUE(guilds.IsNameTaken("D\u017Eemal"));
         EXPECT_TRUE(guilds.IsNameTaken("IRON"));
-        EXPECT_NE(store.Run("SELECT version FROM guild_skeletons"), olderVersion);
+        EXPECT_NE(store.Run("SELECT version FROM guild_index"), olderVersion);
     });
 }
 

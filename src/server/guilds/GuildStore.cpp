@@ -25,19 +25,6 @@ std::string Successor(const GuildRecord& guild)
     return successor;
 }
 
-/// The skeleton of a name in capitals, as the screens that show names so show it. Two names that differ only in case
-/// meet here.
-std::string UpperSkeleton(std::string_view name)
-{
-    return Unicode::ConfusableSkeleton(Unicode::ToUpper(name));
-}
-
-/// What the stored skeletons were worked out by: the forms of a name that are compared, and the skeleton itself.
-std::string SkeletonsVersion()
-{
-    return "as written and in capitals, " + Unicode::ConfusableSkeletonVersion();
-}
-
 bool HasApplied(const GuildRecord& guild, std::string_view playerId)
 {
     for (const auto& [applicationId, application] : guild.applications) {
@@ -118,7 +105,7 @@ void GuildStanding::Describe(TypeBuilder<GuildStanding>& type)
 }
 
 GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
-    : _store(store), _chat(store, std::move(chatTokenKey))
+    : _store(store), _index(store), _chat(store, std::move(chatTokenKey))
 {
     _store.Transact(
         [&] {
@@ -126,8 +113,9 @@ GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
             _store.Run("CREATE TABLE IF NOT EXISTS guild_mails (id INTEGER PRIMARY KEY, recipient TEXT NOT NULL, "
                        "record TEXT NOT NULL)");
             _store.Run("CREATE TABLE IF NOT EXISTS guild_counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL)");
-            AddIndex();
-            RefreshSkeletons();
+            // The index names the guilds that changed under it, every guild when it is made anew, and adds the columns
+            // that indexing a guild writes; indexing one reads its record, so the records' table comes before.
+            _index.Open();
             IndexChanged();
         },
         Durability::LATER);
@@ -169,11 +157,7 @@ std::optional<GuildRecord> GuildStore::Find(std::string_view guildId) const
 
 bool GuildStore::IsNameTaken(std::string_view name) const
 {
-    const std::string skeleton = Unicode::ConfusableSkeleton(name);
-    const std::string upperSkeleton = UpperSkeleton(name);
-    return _store
-        .Run("SELECT 1 FROM guilds WHERE skeleton = ?1 OR upper_skeleton = ?2 LIMIT 1", {skeleton, upperSkeleton})
-        .has_value();
+    return _index.IsNameTaken(name);
 }
 
 std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) const
@@ -290,7 +274,7 @@ void GuildStore::Save(const GuildRecord& guild)
 {
     if (guild.members.IsEmpty()) {
         _store.Run("DELETE FROM guilds WHERE id = ?", {guild.id});
-        Unindex(guild.id);
+        _index.Unindex(guild.id);
         _chat.Disband(guild.id);
         return;
     }
@@ -298,7 +282,7 @@ void GuildStore::Save(const GuildRecord& guild)
     _store.Run("INSERT INTO guilds (id, record, revision) VALUES (?1, ?2, 1) "
                "ON CONFLICT(id) DO UPDATE SET record = ?2, revision = coalesce(revision, 0) + 1",
                {guild.id, guild.ToJson().ToText()});
-    Index(guild);
+    _index.Index(guild);
     _chat.Publish(guild);
 }
 
@@ -318,158 +302,18 @@ void GuildStore::RemoveMember(GuildRecord& guild, std::string_view memberId, std
     }
 }
 
-void GuildStore::RefreshSkeletons()
-{
-    _store.AddColumn("guilds", "skeleton", "TEXT");
-    _store.AddColumn("guilds", "upper_skeleton", "TEXT");
-    _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_skeleton ON guilds (skeleton)");
-    _store.Run("CREATE INDEX IF NOT EXISTS guilds_by_upper_skeleton ON guilds (upper_skeleton)");
-    // Names were once also compared in lower case, which no screen shows. A server of that time adds the column back at
-    // its start and works out the skeletons of every guild by its own definition, writing no record for the triggers to
-    // see, so each guild is indexed again.
-    _store.Run("DROP INDEX IF EXISTS guilds_by_lower_skeleton");
-    if (_store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'")) {
-        _store.Run("ALTER TABLE guilds DROP COLUMN lower_skeleton");
-        MarkEveryGuildChanged();
-    }
-
-    _store.Run("CREATE TABLE IF NOT EXISTS guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)");
-    const std::string version = SkeletonsVersion();
-    if (_store.Run("SELECT version FROM guild_skeletons WHERE id = 1") == version) {
-        return;
-    }
-    // Indexing a guild works its skeletons out.
-    MarkEveryGuildChanged();
-    _store.Run("INSERT OR REPLACE INTO guild_skeletons (id, version) VALUES (1, ?)", {version});
-}
-
-void GuildStore::AddIndex()
-{
-    // A member's or an applicant's guilds, by the player; and those of the members with arena points.
-    _store.Run("CREATE TABLE IF NOT EXISTS guild_members (player TEXT NOT NULL, guild TEXT NOT NULL, "
-               "pvp_points INTEGER NOT NULL, PRIMARY KEY (player, guild))");
-    _store.Run("CREATE INDEX IF NOT EXISTS guild_members_by_guild ON guild_members (guild)");
-    _store.Run("CREATE INDEX IF NOT EXISTS guild_members_with_pvp_points ON guild_members (guild) "
-               "WHERE pvp_points > 0");
-    _store.Run("CREATE TABLE IF NOT EXISTS guild_applicants (player TEXT NOT NULL, guild TEXT NOT NULL, "
-               "PRIMARY KEY (player, guild))");
-    _store.Run("CREATE INDEX IF NOT EXISTS guild_applicants_by_guild ON guild_applicants (guild)");
-    _store.Run("CREATE TABLE IF NOT EXISTS guild_samples (guild TEXT PRIMARY KEY)");
-    // A guild's trophies in its season and in the one before.
-    _store.Run("CREATE TABLE IF NOT EXISTS guild_trophies (guild TEXT NOT NULL, season TEXT NOT NULL, "
-               "trophies INTEGER NOT NULL, PRIMARY KEY (guild, season))");
-    _store.Run("CREATE INDEX IF NOT EXISTS guild_trophies_by_season ON guild_trophies (season, trophies)");
-    // What the lists of guilds show and choose by, a short row to a guild in the order of All, so that a list reads the
-    // guilds it shows and not every record. A file that had none has every guild indexed again.
-    const bool isListed =
-        _store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'guild_listings'").has_value();
-    _store.Run(
-        "CREATE TABLE IF NOT EXISTS guild_listings (guild_rowid INTEGER PRIMARY KEY, guild TEXT NOT NULL UNIQUE, "
-        "name TEXT NOT NULL, upper_name TEXT NOT NULL, icon TEXT NOT NULL, state INTEGER NOT NULL, "
-        "country TEXT NOT NULL, members INTEGER NOT NULL, power INTEGER NOT NULL)");
-    TrackChanges();
-    if (!isListed) {
-        MarkEveryGuildChanged();
-    }
-}
-
-void GuildStore::TrackChanges()
-{
-    // An older server writes the guilds and knows nothing of their index, but the file's own triggers run for every
-    // server that writes it. They name each guild whose record an insert, an update or a delete changes, and indexing
-    // the guild takes its name off. This server counts each of its own writes of a record in `revision`, which no
-    // other server writes, and the triggers pass over a write that counts: running their bodies for every write cost a
-    // founding a fifth more. A trigger's conflict with a row would fail the writer's statement, whatever its own
-    // clause, so they add a guild only where it is not yet named.
-    _store.AddColumn("guilds", "revision", "INTEGER");
-    _store.Run("CREATE TABLE IF NOT EXISTS guilds_changed (guild TEXT PRIMARY KEY)");
-    const bool isTracked =
-        _store.Run("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'guilds_changed_by_insert'")
-            .has_value();
-    // Made anew at each start, so that the file has these and no others of an earlier definition.
-    _store.Run("DROP TRIGGER IF EXISTS guilds_changed_by_insert");
-    _store.Run("DROP TRIGGER IF EXISTS guilds_changed_by_update");
-    _store.Run("DROP TRIGGER IF EXISTS guilds_changed_by_delete");
-    _store.Run("CREATE TRIGGER guilds_changed_by_insert AFTER INSERT ON guilds WHEN NEW.revision IS NULL BEGIN "
-               "INSERT INTO guilds_changed (guild) SELECT NEW.id WHERE NOT EXISTS "
-               "(SELECT 1 FROM guilds_changed WHERE guild = NEW.id); END");
-    _store.Run("CREATE TRIGGER guilds_changed_by_update AFTER UPDATE OF id, record ON guilds "
-               "WHEN NEW.revision IS OLD.revision BEGIN "
-               "INSERT INTO guilds_changed (guild) SELECT OLD.id WHERE NOT EXISTS "
-               "(SELECT 1 FROM guilds_changed WHERE guild = OLD.id); "
-               "INSERT INTO guilds_changed (guild) SELECT NEW.id WHERE NOT EXISTS "
-               "(SELECT 1 FROM guilds_changed WHERE guild = NEW.id); END");
-    _store.Run("CREATE TRIGGER guilds_changed_by_delete AFTER DELETE ON guilds BEGIN "
-               "INSERT INTO guilds_changed (guild) SELECT OLD.id WHERE NOT EXISTS "
-               "(SELECT 1 FROM guilds_changed WHERE guild = OLD.id); END");
-    // Nothing says what a server wrote before the triggers were there, be it before the index too.
-    if (!isTracked) {
-        MarkEveryGuildChanged();
-    }
-}
-
-void GuildStore::MarkEveryGuildChanged()
-{
-    _store.Run("INSERT OR IGNORE INTO guilds_changed (guild) SELECT id FROM guilds UNION SELECT guild FROM "
-               "guild_members UNION SELECT guild FROM guild_applicants UNION SELECT guild FROM guild_samples UNION "
-               "SELECT guild FROM guild_trophies UNION SELECT guild FROM guild_listings");
-}
-
 void GuildStore::IndexChanged()
 {
     // As a save of each guild would have left them, the chat's shared document with them.
-    for (const std::string& id : _store.Rows("SELECT guild FROM guilds_changed")) {
+    for (const std::string& id : _index.Changed()) {
         if (const std::optional<GuildRecord> guild = Find(id)) {
-            Index(*guild);
+            _index.Index(*guild);
             _chat.Publish(*guild);
         } else {
-            Unindex(id);
+            _index.Unindex(id);
             _chat.Disband(id);
         }
     }
-}
-
-void GuildStore::Index(const GuildRecord& guild)
-{
-    Unindex(guild.id);
-    _store.Run("UPDATE guilds SET skeleton = ?, upper_skeleton = ? WHERE id = ?",
-               {Unicode::ConfusableSkeleton(guild.name), UpperSkeleton(guild.name), guild.id});
-    for (const auto& [playerId, member] : guild.members) {
-        _store.Run("INSERT INTO guild_members (player, guild, pvp_points) VALUES (?, ?, ?)",
-                   {playerId, guild.id, std::to_string(member.pvpPoints)});
-    }
-    for (const auto& [applicationId, application] : guild.applications) {
-        _store.Run("INSERT OR IGNORE INTO guild_applicants (player, guild) VALUES (?, ?)",
-                   {application.playerId, guild.id});
-    }
-    if (guild.IsSample()) {
-        _store.Run("INSERT INTO guild_samples (guild) VALUES (?)", {guild.id});
-    }
-    // A listing in the guild's place is that of a guild which another server disbanded, and which is not yet indexed
-    // again: SQLite gives a new row the rowid of the last, when the last has gone.
-    _store.Run(
-        "INSERT OR REPLACE INTO guild_listings (guild_rowid, guild, name, upper_name, icon, state, country, members, "
-        "power) SELECT rowid, id, ?2, ?3, ?4, CAST(?5 AS INTEGER), ?6, CAST(?7 AS INTEGER), CAST(?8 AS INTEGER) "
-        "FROM guilds WHERE id = ?1",
-        {guild.id, guild.name, Unicode::ToUpper(guild.name), guild.icon, std::to_string(guild.state), guild.country,
-         std::to_string(guild.members.Size()), std::to_string(guild.CollectionPower())});
-    // The season's own record is the one that counts when both name the same season.
-    for (const GuildSeasonRecord* season : {&guild.lastSeason, &guild.season}) {
-        if (!season->seasonId.empty()) {
-            _store.Run("INSERT OR REPLACE INTO guild_trophies (guild, season, trophies) VALUES (?, ?, ?)",
-                       {guild.id, season->seasonId, std::to_string(season->trophies)});
-        }
-    }
-}
-
-void GuildStore::Unindex(std::string_view guildId)
-{
-    _store.Run("DELETE FROM guild_members WHERE guild = ?", {guildId});
-    _store.Run("DELETE FROM guild_applicants WHERE guild = ?", {guildId});
-    _store.Run("DELETE FROM guild_samples WHERE guild = ?", {guildId});
-    _store.Run("DELETE FROM guild_trophies WHERE guild = ?", {guildId});
-    _store.Run("DELETE FROM guild_listings WHERE guild = ?", {guildId});
-    _store.Run("DELETE FROM guilds_changed WHERE guild = ?", {guildId});
 }
 
 int GuildStore::NextNumber()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/guilds/GuildChat.h"
+#include "server/guilds/GuildIndex.h"
 #include "server/guilds/GuildRecord.h"
 
 namespace GameServer {
@@ -111,26 +112,11 @@ public:
     GuildChat& Chat() { return _chat; }
 
 private:
-    /// Has every guild indexed again, which works out the skeletons of their names, when they were worked out
-    /// otherwise, or not at all, as by an older server or an older ICU.
-    void RefreshSkeletons();
-
-    /// Makes the index of the guilds' members, applicants, samples, trophies and listings, and has the file track the
-    /// guilds that change under it.
-    void AddIndex();
-    /// Has the file name in `guilds_changed` every guild whose record changes, so that what a server wrote that kept
-    /// no index, or not this one, is indexed at the next start. Every guild is named when the file had no such
-    /// triggers before.
-    void TrackChanges();
-    void MarkEveryGuildChanged();
     /// Brings the index, and the chat's shared documents, up to the records of the guilds that changed.
     void IndexChanged();
 
-    /// Brings everything worked out of the guild's record up to it: the index's rows and the skeletons of its name.
-    void Index(const GuildRecord& guild);
-    void Unindex(std::string_view guildId);
-
     PlayerStore& _store;
+    GuildIndex _index;
     GuildChat _chat;
 };
 
