@@ -394,6 +394,15 @@ public:
                    fmt::format("search={}&page=0&quantity={}&timestamp={}", part, PAGE, NOW.ToUnixSeconds()));
     }
 
+    /// The first page of the guilds with at least `points` PvP points this season, as the advanced search asks for a
+    /// rank and nothing else.
+    HttpResponse SearchByPvpPoints(Device& device, int points)
+    {
+        return Ask(
+            *server, device, "/api/player/activity/guild.search",
+            fmt::format("search=&page=0&quantity={}&minPvpScore={}&timestamp={}", PAGE, points, NOW.ToUnixSeconds()));
+    }
+
     /// The guild hub, which suggests guilds to a player without one.
     HttpResponse Hub(Device& device)
     {
@@ -497,6 +506,36 @@ void GuildSearchAmongGuilds(benchmark::State& state)
     GuildlessAnswerAmongGuilds(state, [](GuildCrowd& crowd, Device& device) { return crowd.Search(device, "t"); });
 }
 
+/// A search by the least PvP points of a rank of the guild season, `Pick`ed of the season's ranks, as the advanced
+/// search asks for a rank and nothing else. One sample guild has the highest rank's this season.
+template <class Pick>
+void GuildSearchByRankAmongGuilds(benchmark::State& state, Pick pick)
+{
+    GuildCrowd& crowd = CrowdOf<GuildCrowd>(static_cast<int>(state.range(0)));
+    const std::vector<GuildSeasonRankRule>& ranks = crowd.server->GetRules().guildWar.ranks;
+    crowd.server->EditGuilds([&](GuildStore& guilds) {
+        GuildRecord guild = guilds.Find("IRON_TIDE").value();
+        guild.season = {.seasonId = GuildWarClock::SeasonIdAt(NOW), .trophies = ranks.back().points};
+        guilds.Save(guild);
+    });
+    const int points = pick(ranks).points;
+    GuildlessAnswerAmongGuilds(
+        state, [points](GuildCrowd& crowd, Device& device) { return crowd.SearchByPvpPoints(device, points); });
+}
+
+/// No guild but the sample guild has as many points, so that every size of the crowd shows the same page: each guild
+/// more is left out.
+void GuildSearchByHighestRankAmongGuilds(benchmark::State& state)
+{
+    GuildSearchByRankAmongGuilds(state, [](const auto& ranks) { return ranks.back(); });
+}
+
+/// Every guild has as many points, none, but for those below it, as a search without the criterion finds them.
+void GuildSearchByLowestRankAmongGuilds(benchmark::State& state)
+{
+    GuildSearchByRankAmongGuilds(state, [](const auto& ranks) { return ranks.front(); });
+}
+
 void GuildlessHubAmongGuilds(benchmark::State& state)
 {
     GuildlessAnswerAmongGuilds(state, [](GuildCrowd& crowd, Device& device) { return crowd.Hub(device); });
@@ -551,21 +590,33 @@ BENCHMARK(FoundingAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildSearchAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildlessHubAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SeasonBoardAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByHighestRankAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByLowestRankAmongGuilds)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByHighestRankAmongGuilds)->Arg(150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByLowestRankAmongGuilds)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemberLoginAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoundingAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildSearchAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildlessHubAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SeasonBoardAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByHighestRankAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByLowestRankAmongGuilds)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemberLoginAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoundingAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildSearchAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildlessHubAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SeasonBoardAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByHighestRankAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByLowestRankAmongGuilds)->Arg(1'500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByHighestRankAmongGuilds)->Arg(5'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByLowestRankAmongGuilds)->Arg(5'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemberLoginAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoundingAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildSearchAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GuildlessHubAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SeasonBoardAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByHighestRankAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GuildSearchByLowestRankAmongGuilds)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 /// The chat's members of the benchmark below: those that hold the polls and write, and the honest one.
 constexpr const char* GUILD = "IRON_TIDE";

@@ -55,27 +55,46 @@ std::vector<GuildRecord> Records(const std::vector<std::string>& texts)
     return guilds;
 }
 
-/// The criteria's conditions on a guild's listing, of their arguments bound as ?1 to ?7 (Arguments). One that is not
-/// set takes every guild, as a condition of its arguments alone, which SQLite weighs once and not guild by guild.
-std::string Conditions(const GuildCriteria& criteria)
+/// The listings that a list of guilds weighs, and the criteria's conditions on each, of their arguments bound as ?1 to
+/// ?7 (Arguments).
+struct Selection
 {
+    std::string listings;
+    std::string conditions;
+};
+
+Selection Select(const GuildCriteria& criteria)
+{
+    // A criterion that is not set takes every guild, as a condition of its arguments alone, which SQLite weighs once
+    // and not guild by guild.
     const auto condition = [](bool isSet, int argument, std::string_view test) {
         return isSet ? fmt::format(fmt::runtime(test), argument) : fmt::format("?{} = ''", argument);
     };
-    // A guild's trophies in the season, looked up by the guild and the season.
-    const std::string trophies = criteria.trophiesFrom
-                                     ? "coalesce((SELECT t.trophies FROM guild_trophies AS t WHERE t.guild = "
-                                       "guild_listings.guild AND t.season = ?7), 0) >= CAST(?6 AS INTEGER)"
-                                     : "?6 = '' AND ?7 = ''";
-    return fmt::format("{} AND {} AND {} AND {} AND {} AND {}",
-                       condition(!criteria.namePart.empty(), 1, "instr(upper_name, ?{}) > 0"),
-                       condition(criteria.membersBelow.has_value(), 2, "members < CAST(?{} AS INTEGER)"),
-                       condition(criteria.state.has_value(), 3, "state = CAST(?{} AS INTEGER)"),
-                       condition(!criteria.country.empty(), 4, "country = ?{}"),
-                       condition(criteria.powerBelow.has_value(), 5, "power < CAST(?{} AS INTEGER)"), trophies);
+    // A guild without trophies in the season has none. Above none, only the guilds with as many fit, and they are
+    // walked through the index of the season's trophies, so that the guilds with fewer are never weighed; at none or
+    // below, every guild fits but those with fewer, who are looked up once.
+    std::string listings = "guild_listings";
+    std::string trophies = "?6 = '' AND ?7 = ''";
+    if (criteria.trophiesFrom && *criteria.trophiesFrom > 0) {
+        listings = "guild_trophies AS t CROSS JOIN guild_listings ON guild_listings.guild = t.guild";
+        trophies = "t.season = ?7 AND t.trophies >= CAST(?6 AS INTEGER)";
+    } else if (criteria.trophiesFrom) {
+        trophies = "guild_listings.guild NOT IN (SELECT guild FROM guild_trophies WHERE season = ?7 AND "
+                   "trophies < CAST(?6 AS INTEGER))";
+    }
+    return {
+        .listings = std::move(listings),
+        .conditions =
+            fmt::format("{} AND {} AND {} AND {} AND {} AND {}",
+                        condition(!criteria.namePart.empty(), 1, "instr(upper_name, ?{}) > 0"),
+                        condition(criteria.membersBelow.has_value(), 2, "members < CAST(?{} AS INTEGER)"),
+                        condition(criteria.state.has_value(), 3, "state = CAST(?{} AS INTEGER)"),
+                        condition(!criteria.country.empty(), 4, "country = ?{}"),
+                        condition(criteria.powerBelow.has_value(), 5, "power < CAST(?{} AS INTEGER)"), trophies),
+    };
 }
 
-/// Those of Conditions; a criterion that is not set is empty.
+/// Those of Select; a criterion that is not set is empty.
 std::array<std::string, 7> Arguments(const GuildCriteria& criteria)
 {
     const auto number = [](const std::optional<int>& value) { return value ? std::to_string(*value) : ""; };
@@ -208,14 +227,14 @@ std::vector<GuildRecord> GuildStore::WithArenaPointsOrOf(std::string_view player
 
 GuildPage GuildStore::List(const GuildCriteria& criteria, int64_t first, int count) const
 {
-    const std::string conditions = Conditions(criteria);
+    const auto [listings, conditions] = Select(criteria);
     const std::array<std::string, 7> arguments = Arguments(criteria);
     const std::string page = fmt::format(
-        "SELECT guilds.record FROM (SELECT guild, guild_rowid FROM guild_listings WHERE {} ORDER BY guild_rowid "
-        "LIMIT CAST(?8 AS INTEGER) OFFSET CAST(?9 AS INTEGER)) AS page CROSS JOIN guilds ON guilds.id = page.guild "
-        "ORDER BY page.guild_rowid",
-        conditions);
-    const std::string fitting = fmt::format("SELECT count(*) FROM guild_listings WHERE {}", conditions);
+        "SELECT guilds.record FROM (SELECT guild_listings.guild, guild_listings.guild_rowid FROM {} WHERE {} "
+        "ORDER BY guild_listings.guild_rowid LIMIT CAST(?8 AS INTEGER) OFFSET CAST(?9 AS INTEGER)) AS page "
+        "CROSS JOIN guilds ON guilds.id = page.guild ORDER BY page.guild_rowid",
+        listings, conditions);
+    const std::string fitting = fmt::format("SELECT count(*) FROM {} WHERE {}", listings, conditions);
     const std::string limit = std::to_string(count);
     const std::string offset = std::to_string(first);
     const auto& [name, members, state, country, power, trophies, season] = arguments;
