@@ -1,40 +1,44 @@
 #include "server/FreshTokens.h"
 
+#include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
+#include "server/players/PlayerStore.h"
 
 namespace GameServer {
+namespace {
 
-bool FreshTokens::Take(const std::string& playerId, const std::string& number)
+std::string Hash(const std::string& number)
 {
-    const std::scoped_lock lock(_mutex);
-    const auto found = _bySession.find(playerId);
-    if (found == _bySession.end() || !Crypto::AreEqual(found->second->number, number)) {
-        return false;
-    }
-    Forget(playerId);
-    return true;
+    return Hex::Encode(Crypto::Sha256(number));
 }
 
-void FreshTokens::Keep(const std::string& playerId, std::string number)
+} // namespace
+
+FreshTokens::FreshTokens(PlayerStore& store) : _store(store)
 {
-    const std::scoped_lock lock(_mutex);
-    Forget(playerId);
-    while (_byAge.size() >= static_cast<size_t>(MOST_SESSIONS)) {
-        Forget(_byAge.front().playerId);
-    }
-    _byAge.push_back({.playerId = playerId, .number = std::move(number)});
-    _bySession.emplace(playerId, std::prev(_byAge.end()));
+    // A file of an older server, which kept them in memory, has none: after its start no token is fresh, until an
+    // activity is carried out.
+    _store.Transact(
+        [&] { _store.Run("CREATE TABLE IF NOT EXISTS fresh_tokens (player TEXT PRIMARY KEY, token TEXT NOT NULL)"); },
+        Durability::LATER);
 }
 
-void FreshTokens::Forget(const std::string& playerId)
+bool FreshTokens::IsFresh(const std::string& playerId, const std::string& number) const
 {
-    const auto found = _bySession.find(playerId);
-    if (found == _bySession.end()) {
-        return;
+    const std::optional<std::string> fresh = _store.Run("SELECT token FROM fresh_tokens WHERE player = ?", {playerId});
+    return fresh && Crypto::AreEqual(*fresh, Hash(number));
+}
+
+void FreshTokens::Keep(const std::string& playerId, const std::string& number)
+{
+    _store.Run("INSERT OR REPLACE INTO fresh_tokens (player, token) VALUES (?, ?)", {playerId, Hash(number)});
+}
+
+void FreshTokens::Pass(const std::string& playerId, const std::string& taken, const std::string& next)
+{
+    if (IsFresh(playerId, taken)) {
+        Keep(playerId, next);
     }
-    const std::list<Fresh>::iterator fresh = found->second;
-    _bySession.erase(found);
-    _byAge.erase(fresh);
 }
 
 } // namespace GameServer

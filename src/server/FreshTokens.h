@@ -2,46 +2,35 @@
 
 #include "server/Namespace.h"
 
-#include <list>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace GameServer {
 
+class PlayerStore;
+
 /// The game server's fresh tokens: one to a session, given by an answer and seen by nobody but its reader until a
 /// request comes with it. Only a fresh token may carry out again an activity that was carried out already, since the
-/// client may well send the same one twice in one second; any other may have been read on the way. Kept in memory,
-/// so that a pull does not wait for the disk: after a start no token is fresh, until an activity is carried out. Any
-/// thread may call it.
+/// client may well send the same one twice in one second; any other may have been read on the way. A token is fresh
+/// until the answer to a request under it gives the next: a request that fails, or is refused without an answer, gives
+/// none, and leaves the token that it came with fresh, as nothing under it was carried out. Kept in the players' file,
+/// as hashes, so that a start knows them. Everything but the constructor runs inside one of the store's transactions.
 class FreshTokens
 {
 public:
-    /// The sessions whose fresh token is kept; the oldest go first, and their tokens are fresh no longer.
-    static constexpr int MOST_SESSIONS = 10'000;
+    explicit FreshTokens(PlayerStore& store);
 
-    /// Whether `number` is that of the session's fresh token, which is then fresh no longer; another number leaves it
-    /// fresh, as its answer does not show it. The session is known by its player's id, as a player has one at a time.
-    bool Take(const std::string& playerId, const std::string& number);
+    /// Whether `number` is that of the session's fresh token. The session is known by its player's id, as a player
+    /// has one at a time.
+    bool IsFresh(const std::string& playerId, const std::string& number) const;
 
-    void Keep(const std::string& playerId, std::string number);
+    /// Makes `number` the session's fresh token, in place of any other.
+    void Keep(const std::string& playerId, const std::string& number);
+
+    /// Makes `next` the session's fresh token in place of `taken`, if `taken` is the fresh one still.
+    void Pass(const std::string& playerId, const std::string& taken, const std::string& next);
 
 private:
-    /// A session's fresh token.
-    struct Fresh
-    {
-        std::string playerId;
-        std::string number;
-    };
-
-    /// Drops the session's token. Under the mutex.
-    void Forget(const std::string& playerId);
-
-    std::mutex _mutex;
-    /// Oldest first, and each found through the index, so that a token is kept, taken and dropped in constant time
-    /// however many sessions there are.
-    std::list<Fresh> _byAge;
-    std::unordered_map<std::string, std::list<Fresh>::iterator> _bySession;
+    PlayerStore& _store;
 };
 
 } // namespace GameServer

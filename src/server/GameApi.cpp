@@ -171,7 +171,8 @@ GameApi::GameApi(ServerOptions options, const Deployment& deployment)
       _store(_options.profileFolder / "Server" / "players.db"),
       _guilds(_store, deployment.ChatTokenKey()),
       _platform(_store),
-      _inAppOrders(_store, deployment.StorePublicKey(), deployment.AppId())
+      _inAppOrders(_store, deployment.StorePublicKey(), deployment.AppId()),
+      _freshTokens(_store)
 {
     _store.Transact([&] { _guilds.Seed(rules.sampleGuilds, _options.utcNow()); }, Durability::LATER);
     AccountRoutes::Register(_routes, _store, _platform);
@@ -319,7 +320,8 @@ HttpResponse GameApi::Login(const Form& form)
         AddGuildSummary(login, player);
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
-        GiveToken(record->id, token, {.carriedOut = true});
+        // Only the session's beginner reads of its first token.
+        _freshTokens.Keep(record->id, token.number);
     });
     return answer;
 }
@@ -403,6 +405,7 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
     Json response;
     // The next token is drawn, and proven, outside the transaction, for which every other request waits.
     Token next = {.secret = token.secret, .number = NewNumber()};
+    std::string playerId;
     std::string tokenKey;
     TokenCheck check;
     try {
@@ -411,36 +414,34 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
             if (!record) {
                 throw RequestError(HttpCodes::ACCESS_DENIED, "The token is not that of a session");
             }
+            playerId = record->id;
             tokenKey = record->lastActivity.tokenKey;
             check.isIssued = !tokenKey.empty() && Crypto::AreEqual(token.proof, ProofOf(tokenKey, token.number));
-            check.isFresh = check.isIssued && _freshTokens.Take(record->id, token.number);
+            check.isFresh = check.isIssued && _freshTokens.IsFresh(playerId, token.number);
             Player player(*record, rules, _options.utcNow());
-            try {
-                response = answer(player, check);
-            } catch (const RuleError&) {
-                // Given before the refusal's changes are undone, while the transaction still holds every other
-                // request back.
-                GiveToken(record->id, next, check);
-                throw;
-            }
+            response = answer(player, check);
             _store.Save(*record);
-            GiveToken(record->id, next, check);
+            if (check.carriedOut) {
+                _freshTokens.Keep(playerId, next.number);
+            }
         });
     } catch (const RuleError& refusal) {
+        PassFreshness(playerId, token, next, check);
         // The client takes the token of any answer that carries one.
         next.proof = ProofOf(tokenKey, next.number);
         HttpResponse refused = SoftException(static_cast<int>(refusal.code), refusal.what());
         refused.headers.push_back({AUTHORIZATION, next.ToText()});
         return refused;
     }
+    PassFreshness(playerId, token, next, check);
     next.proof = ProofOf(tokenKey, next.number);
     return Accepted(std::move(response), next.ToText());
 }
 
-void GameApi::GiveToken(const std::string& playerId, const Token& next, const TokenCheck& check)
+void GameApi::PassFreshness(const std::string& playerId, const Token& token, const Token& next, const TokenCheck& check)
 {
-    if (check.GivesFresh()) {
-        _freshTokens.Keep(playerId, next.number);
+    if (check.isFresh && !check.carriedOut) {
+        _store.Transact([&] { _freshTokens.Pass(playerId, token.number, next.number); }, Durability::LATER);
     }
 }
 

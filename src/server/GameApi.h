@@ -73,12 +73,8 @@ private:
         /// It is the session's fresh token (FreshTokens): its sender has read the last answer, and nobody else has.
         bool isFresh = false;
 
-        /// The request carried out an activity, or began the session.
+        /// The request carried out an activity.
         bool carriedOut = false;
-
-        /// The rule of freshness: the answer's token is fresh when the request's was, or when the request carried out
-        /// what only its sender will read of.
-        bool GivesFresh() const { return isFresh || carriedOut; }
     };
 
     void CheckSignature(const HttpMessage& request) const;
@@ -94,14 +90,17 @@ private:
     Json CarryOut(const RouteTable::Route& route, Player& player, const Form& form) const;
 
     /// Runs `answer` on the token's player, and saves what it changed unless it throws. Each answer, a soft exception
-    /// too, gives a new token. The token's freshness is taken, the request carried out and the next token given in
-    /// one transaction, so that of two copies of a request that come at once the second finds the first carried out
-    /// and its token fresh no longer, whichever token each comes with.
+    /// too, gives a new token, which is fresh when the request's token was, or when the request carried out what only
+    /// its sender will read of. A request that is carried out makes it fresh in its own transaction, with its token's
+    /// freshness taken, so that of two copies of a request that come at once the second finds the first carried out
+    /// and its token fresh no longer, whichever token each comes with. A request that fails, or is refused without an
+    /// answer, gives no token and leaves its own as it was.
     HttpResponse AnswerPlayer(const Token& token, FunctionRef<Json(Player&, TokenCheck&)> answer);
 
-    /// Keeps the answer's token as the fresh one of the player's session, if `check` says that it is. Called inside
-    /// the request's transaction.
-    void GiveToken(const std::string& playerId, const Token& next, const TokenCheck& check);
+    /// Any other answer under the fresh token passes its freshness on to the answer's token after the request's
+    /// transaction, which a refusal undoes: in a transaction of its own that waits for no disk, as a pull that changes
+    /// nothing should not, and only if a request that came meanwhile has not taken it.
+    void PassFreshness(const std::string& playerId, const Token& token, const Token& next, const TokenCheck& check);
 
     const ServerOptions _options;
     std::atomic<bool> _offersLoginRewards;

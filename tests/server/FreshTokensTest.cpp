@@ -1,46 +1,77 @@
 #include "server/FreshTokens.h"
 
-#include <fmt/format.h>
+#include "server/players/PlayerStore.h"
+#include "support/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 namespace GameServer {
 namespace {
 
-TEST(FreshTokensTest, ATokenIsFreshOnceAndOnlyForItsSession)
+class FreshTokensTest : public testing::Test
 {
-    FreshTokens tokens;
-    tokens.Keep("dessa", "7");
-    tokens.Keep("marrow", "7");
-    EXPECT_FALSE(tokens.Take("dessa", "8"));
-    EXPECT_FALSE(tokens.Take("okafor", "7"));
-    EXPECT_TRUE(tokens.Take("dessa", "7"));
-    EXPECT_FALSE(tokens.Take("dessa", "7"));
-    EXPECT_TRUE(tokens.Take("marrow", "7"));
+protected:
+    bool IsFresh(const FreshTokens& tokens, const std::string& playerId, const std::string& number)
+    {
+        bool isFresh = false;
+        store->Transact([&] { isFresh = tokens.IsFresh(playerId, number); });
+        return isFresh;
+    }
 
-    // A later token takes the place of the one before.
-    tokens.Keep("dessa", "1");
-    tokens.Keep("dessa", "2");
-    EXPECT_FALSE(tokens.Take("dessa", "1"));
-    EXPECT_TRUE(tokens.Take("dessa", "2"));
+    Testing::TemporaryFolder folder;
+    std::optional<PlayerStore> store{std::in_place, folder / "players.db"};
+};
+
+TEST_F(FreshTokensTest, ATokenIsFreshForItsSessionAloneUntilAnotherTakesItsPlace)
+{
+    FreshTokens tokens(*store);
+    store->Transact([&] {
+        tokens.Keep("dessa", "7");
+        tokens.Keep("marrow", "7");
+    });
+    EXPECT_FALSE(IsFresh(tokens, "dessa", "8"));
+    EXPECT_FALSE(IsFresh(tokens, "okafor", "7"));
+    EXPECT_TRUE(IsFresh(tokens, "dessa", "7"));
+    EXPECT_TRUE(IsFresh(tokens, "dessa", "7")) << "a look takes nothing";
+
+    // Only the fresh token passes its freshness on.
+    store->Transact([&] { tokens.Pass("dessa", "8", "9"); });
+    EXPECT_TRUE(IsFresh(tokens, "dessa", "7"));
+    EXPECT_FALSE(IsFresh(tokens, "dessa", "9"));
+    store->Transact([&] { tokens.Pass("dessa", "7", "9"); });
+    EXPECT_FALSE(IsFresh(tokens, "dessa", "7"));
+    EXPECT_TRUE(IsFresh(tokens, "dessa", "9"));
+    EXPECT_TRUE(IsFresh(tokens, "marrow", "7"));
+
+    store->Transact([&] { tokens.Keep("marrow", "1"); });
+    EXPECT_FALSE(IsFresh(tokens, "marrow", "7"));
+    EXPECT_TRUE(IsFresh(tokens, "marrow", "1"));
 }
 
-// Past the most sessions, the session whose token was kept longest ago goes first; one given a new token since is
-// younger than it was.
-TEST(FreshTokensTest, PastTheMostSessionsTheOldestTokenGoesFirst)
+// A request that fails leaves the token that it came with fresh, and a start finds every token as the last request
+// that was stored left it. A file of an older server, which kept none, loads with none fresh.
+TEST_F(FreshTokensTest, AFailureLeavesTheTokenFreshAndAStartKnowsIt)
 {
-    FreshTokens tokens;
-    for (int session = 0; session < FreshTokens::MOST_SESSIONS; ++session) {
-        tokens.Keep(fmt::format("player-{}", session), "1");
+    {
+        FreshTokens tokens(*store);
+        store->Transact([&] { tokens.Keep("dessa", "7"); });
+        EXPECT_THROW(store->Transact([&] {
+            tokens.Pass("dessa", "7", "8");
+            throw FileError("The disk is full");
+        }),
+                     FileError);
+        EXPECT_TRUE(IsFresh(tokens, "dessa", "7"));
+        EXPECT_FALSE(IsFresh(tokens, "dessa", "8"));
     }
-    tokens.Keep("player-0", "2");
-    tokens.Keep("newcomer", "1");
-    tokens.Keep("another", "1");
-    EXPECT_FALSE(tokens.Take("player-1", "1"));
-    EXPECT_FALSE(tokens.Take("player-2", "1"));
-    EXPECT_TRUE(tokens.Take("player-3", "1"));
-    EXPECT_TRUE(tokens.Take("player-0", "2"));
-    EXPECT_TRUE(tokens.Take("newcomer", "1"));
-    EXPECT_TRUE(tokens.Take("another", "1"));
+    store.emplace(folder / "players.db");
+    const FreshTokens restarted(*store);
+    EXPECT_TRUE(IsFresh(restarted, "dessa", "7"));
+
+    // The file as an older server left it.
+    store->Transact([&] { store->Run("DROP TABLE fresh_tokens"); });
+    store.emplace(folder / "players.db");
+    const FreshTokens ofAnOlderFile(*store);
+    EXPECT_FALSE(IsFresh(ofAnOlderFile, "dessa", "7"));
 }
 
 } // namespace

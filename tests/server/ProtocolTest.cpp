@@ -29,6 +29,7 @@
 #include "game/net/router/Network.h"
 #include "server/Deployment.h"
 #include "server/http/Responses.h"
+#include "server/players/PlayerStore.h"
 #include "support/Never.h"
 #include "support/framework/Journal.h"
 #include "support/game/SampleConfig.h"
@@ -40,6 +41,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -301,10 +303,11 @@ TEST_F(ServerProtocolTest, ARequestSignedAtAnotherTimeOrSentAgainCarriesOutNothi
     console.Take("resulted in");
 }
 
-// A refusal that gives no new token leaves the client with the token that it sent. The same purchase sent again under
-// it, in the same second, reads as the first, but is a request of its own: it is carried out or refused, and never
-// answered as done with the first one's answer. The first sent again under its own token is still its resend.
-TEST_F(ServerProtocolTest, ThePurchaseAgainAfterARefusalIsARequestOfItsOwn)
+// A refusal that gives no new token leaves the client with the token that it sent, under which nothing was carried out.
+// The same purchase sent again under it, in the same second, reads as the first, but is a request of its own, and is
+// carried out; the refused request sent again is refused again. The first sent again under its own token is its resend
+// while it is the last, and so is the second.
+TEST_F(ServerProtocolTest, ThePurchaseAgainAfterARefusalIsCarriedOut)
 {
     constexpr int FORTUNE = 150;
     const struct
@@ -330,66 +333,154 @@ TEST_F(ServerProtocolTest, ThePurchaseAgainAfterARefusalIsARequestOfItsOwn)
         ASSERT_EQ(first.status, 200);
         const int price = FORTUNE - gold();
         ASSERT_GT(price, 0);
-        ASSERT_EQ(Post(refusal.activity, token, Stamped(refusal.fields)).status, refusal.status);
+        const std::string refused = Stamped(refusal.fields);
+        const std::string tokenOfRefused = token;
+        ASSERT_EQ(Post(refusal.activity, token, refused).status, refusal.status);
 
         std::string resent = tokenOfFirst;
         EXPECT_EQ(Post("offer.purchase", resent, purchase).body, first.body);
         EXPECT_EQ(gold(), FORTUNE - price);
 
+        const std::string tokenOfAgain = token;
         const HttpResponse again = Post("offer.purchase", token, purchase);
         ASSERT_EQ(again.status, 200);
-        const bool isRefused = Json::Parse(again.body).Contains("softException");
-        EXPECT_EQ(gold(), FORTUNE - (isRefused ? 1 : 2) * price) << (isRefused ? "refused" : "answered as done");
+        EXPECT_FALSE(Json::Parse(again.body).Contains("softException")) << again.body;
+        EXPECT_EQ(gold(), FORTUNE - 2 * price);
+        resent = tokenOfAgain;
+        EXPECT_EQ(Post("offer.purchase", resent, purchase).body, again.body);
+        resent = tokenOfFirst;
+        EXPECT_EQ(Json::Parse(Post("offer.purchase", resent, purchase).body).At("code"), 205);
+        EXPECT_EQ(gold(), FORTUNE - 2 * price);
+        if (refusal.status != HttpCodes::OK) {
+            resent = tokenOfRefused;
+            EXPECT_EQ(Post(refusal.activity, resent, refused).status, refusal.status);
+        }
     }
     console.Take("The server refused");
 }
 
-// On a full disk a change cannot be stored: its request fails and gives no new token. The same purchase again under the
-// token that the failure leaves, in the same second, is no resend of the purchase stored before it, and every purchase
-// answered as done is in the file once the disk has room again. A full disk of the server's own is a small memory disk,
-// which only root may mount.
-TEST_F(ServerProtocolTest, OnAFullDiskOnlyWhatIsStoredIsAnsweredAsDone)
+/// The server's program, on the machine's clock, which the test's requests reach from now on.
+class ServerProgramTest : public ServerProtocolTest
+{
+protected:
+    ServerProgramTest()
+    {
+        TestClock().startUtc = SystemClock().UtcNow().AddSeconds(-TestClock().RealTime());
+        purchase = Stamped("offerReference=2002");
+    }
+
+    /// Starts the program, `launcher` as ServerProcess takes it, on the test's profile.
+    void Start(std::string_view launcher = {})
+    {
+        process.emplace(profile.Path(), launcher);
+        serverUrl = process->url;
+    }
+
+    /// The gold that the player has, as a pull finds it.
+    int64_t Gold()
+    {
+        const HttpResponse pulled =
+            Fetch(fmt::format("/api/player/inventory/{}", ItemIdHelper::GOLD), {{"Authorization", token}});
+        token = *FindHeader(pulled.headers, "Authorization");
+        return Json::Parse(pulled.body).At("response").At("value").AsInt64();
+    }
+
+    /// Makes the purchase: `price` is what it cost of the `fortune` that the player had.
+    void BuyOnce()
+    {
+        fortune = Gold();
+        ASSERT_EQ(Post("offer.purchase", token, purchase).status, 200);
+        price = fortune - Gold();
+        ASSERT_GT(price, 0);
+    }
+
+    /// Sends the very same purchase again, as the client's resend does, under the token that it came with: it is
+    /// carried out, and sent once more gets the same answer. The player has paid twice.
+    void ExpectCarriedOutWhenSentAgain()
+    {
+        std::string resent = token;
+        const HttpResponse again = Post("offer.purchase", resent, purchase);
+        ASSERT_EQ(again.status, 200);
+        EXPECT_FALSE(Json::Parse(again.body).Contains("softException")) << again.body;
+        std::string resentOnceMore = token;
+        EXPECT_EQ(Post("offer.purchase", resentOnceMore, purchase).body, again.body);
+        token = resent;
+        EXPECT_EQ(Gold(), fortune - 2 * price);
+    }
+
+    std::optional<ServerProcess> process;
+    std::string token;
+    /// Signed on the program's clock.
+    std::string purchase;
+    int64_t fortune = 0;
+    int64_t price = 0;
+};
+
+// A purchase that reads as the one before it, caught in flight by a kill: the server stopped, the request sent to it
+// whole, the server killed and started again on the same file, whose transaction it never began.
+TEST_F(ServerProgramTest, APurchaseLostWithAKilledServerIsCarriedOutWhenItComesAgain)
+{
+    Start();
+    token = FetchToken();
+    ASSERT_NO_FATAL_FAILURE(BuyOnce());
+
+    process->Stop();
+    {
+        const HeldRequest lost(serverUrl, WrittenPost("offer.purchase", token, purchase));
+        lost.Release();
+        process->Kill();
+    }
+    Start();
+    ExpectCarriedOutWhenSentAgain();
+}
+
+// A file of an older server keeps no fresh token: its sessions go on under the tokens that they hold, and the first
+// activity carried out gives a fresh one again.
+TEST_F(ServerProgramTest, TheSessionsOfAnOlderServersFileGoOn)
+{
+    Start();
+    token = FetchToken();
+    process.reset();
+    {
+        PlayerStore older(profile / "Server" / "players.db");
+        older.Transact([&] { older.Run("DROP TABLE fresh_tokens"); });
+    }
+    Start();
+    ASSERT_NO_FATAL_FAILURE(BuyOnce());
+    const HttpResponse again = Post("offer.purchase", token, purchase);
+    EXPECT_FALSE(Json::Parse(again.body).Contains("softException")) << again.body;
+    EXPECT_EQ(Gold(), fortune - 2 * price);
+}
+
+// On a full disk a change cannot be stored: its request fails, and gives no new token. A purchase that reads as the
+// one before it, failed so, is refused as done neither while the disk is full nor after, and is carried out when the
+// very same request comes again once the disk has room. A full disk of the server's own is a small memory disk, which
+// only root may mount.
+TEST_F(ServerProgramTest, APurchaseThatFailedOnAFullDiskIsCarriedOutWhenItComesAgain)
 {
     const std::string ownMounts = "unshare --mount --propagation private";
     if (geteuid() != 0 || std::system((ownMounts + " true").c_str()) != 0) {
         GTEST_SKIP() << "a disk of the server's own needs root";
     }
-    // The server's program follows the machine's clock.
-    TestClock().startUtc = SystemClock().UtcNow().AddSeconds(-TestClock().RealTime());
     const std::filesystem::path disk = profile / "Server";
-    const ServerProcess process(profile.Path(),
-                                fmt::format("{} sh -c 'mount -t tmpfs -o size=16m tmpfs \"$0\" && exec \"$@\"' '{}'",
-                                            ownMounts, disk.string()));
-    serverUrl = process.url;
-    std::string token = FetchToken();
-    const auto gold = [&] {
-        const HttpResponse pulled =
-            Fetch(fmt::format("/api/player/inventory/{}", ItemIdHelper::GOLD), {{"Authorization", token}});
-        token = *FindHeader(pulled.headers, "Authorization");
-        return Json::Parse(pulled.body).At("response").At("value").AsInt64();
-    };
-    const int64_t fortune = gold();
-    const std::string tokenOfFirst = token;
-    const std::string purchase = Stamped("offerReference=2002");
-    const HttpResponse first = Post("offer.purchase", token, purchase);
-    ASSERT_EQ(first.status, 200);
-    const int64_t price = fortune - gold();
-    ASSERT_GT(price, 0);
+    Start(fmt::format("{} sh -c 'mount -t tmpfs -o size=16m tmpfs \"$0\" && exec \"$@\"' '{}'", ownMounts,
+                      disk.string()));
+    token = FetchToken();
+    ASSERT_NO_FATAL_FAILURE(BuyOnce());
 
     {
-        std::ofstream filler(process.Seen(disk / "filler"), std::ios::binary);
+        std::ofstream filler(process->Seen(disk / "filler"), std::ios::binary);
         const std::string block(64 * 1024, '\0');
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
         }
     }
-    ASSERT_EQ(Post("player.notification", token, Stamped("mask=1")).status, INTERNAL_ERROR);
-    std::string resent = tokenOfFirst;
-    EXPECT_EQ(Post("offer.purchase", resent, purchase).body, first.body);
-    const HttpResponse again = Post("offer.purchase", token, purchase);
-    const bool isDone = again.status == 200 && !Json::Parse(again.body).Contains("softException");
-
-    std::filesystem::remove(process.Seen(disk / "filler"));
-    EXPECT_EQ(gold(), fortune - (isDone ? 2 : 1) * price) << (isDone ? "answered as done" : "refused");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::string failed = token;
+        ASSERT_EQ(Post("offer.purchase", failed, purchase).status, INTERNAL_ERROR);
+        ASSERT_EQ(failed, token) << "a failure gives no token";
+    }
+    std::filesystem::remove(process->Seen(disk / "filler"));
+    ExpectCarriedOutWhenSentAgain();
 }
 
 TEST_F(ServerProtocolTest, ACopyOfAnActivityCarriesOutNothingWhateverTokenItComesWith)
@@ -447,26 +538,40 @@ TEST_F(ServerProtocolTest, ACopyOfAnActivityCarriesOutNothingWhateverTokenItCome
 
 // Two copies of one purchase that reach the server together, on two connections, buy once, whichever the server
 // takes up first: one under an earlier token of the session and one under the fresh token, or both under the fresh
-// token.
+// token, be it one that a refusal left after the same purchase in the same second.
 TEST_F(ServerProtocolTest, TwoCopiesOfAPurchaseThatComeTogetherBuyOnce)
 {
     constexpr int ROUNDS = 200;
     constexpr const char* RAID_CRATE = "offerReference=2002";
+    const struct
+    {
+        const char* name;
+        bool oneUnderAnEarlierToken;
+        bool afterTheSamePurchaseAndARefusal;
+    } ways[] = {
+        {"under an earlier token and the fresh one", true, false},
+        {"both under the fresh token", false, false},
+        {"both under the token that a refusal left after the same purchase", false, true},
+    };
     Arrange([](Player& player) { player.record.itemIdToQuantity = {{ItemIdHelper::GOLD, 1'000'000}}; });
     std::string token = FetchToken();
-    for (const bool oneUnderAnEarlierToken : {true, false}) {
-        SCOPED_TRACE(oneUnderAnEarlierToken ? "under an earlier token and the fresh one"
-                                            : "both under the fresh token");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
         int paidTwice = 0;
         for (int round = 0; round < ROUNDS; ++round) {
             // A second later, so that each round's purchase is one that the server has not seen.
             TestClock().Advance(1);
             const std::string earlier = token;
-            ASSERT_EQ(Post("player.notification", token, Stamped(fmt::format("mask={}", round))).status, 200);
             const std::string purchase = Stamped(RAID_CRATE);
+            if (way.afterTheSamePurchaseAndARefusal) {
+                ASSERT_EQ(Post("offer.purchase", token, purchase).status, 200);
+                ASSERT_EQ(Post("player.notification", token, Stamped("")).status, BAD_REQUEST);
+            } else {
+                ASSERT_EQ(Post("player.notification", token, Stamped(fmt::format("mask={}", round))).status, 200);
+            }
             const int openings = Saved().gachaOpenings;
-            const HeldRequest first(Server().Url(),
-                                    WrittenPost("offer.purchase", oneUnderAnEarlierToken ? earlier : token, purchase));
+            const HeldRequest first(
+                Server().Url(), WrittenPost("offer.purchase", way.oneUnderAnEarlierToken ? earlier : token, purchase));
             const HeldRequest second(Server().Url(), WrittenPost("offer.purchase", token, purchase));
             first.Release();
             second.Release();
@@ -482,6 +587,7 @@ TEST_F(ServerProtocolTest, TwoCopiesOfAPurchaseThatComeTogetherBuyOnce)
         EXPECT_EQ(paidTwice, 0) << "of " << ROUNDS << " rounds";
     }
     console.Take("resulted in");
+    console.Take("The server refused");
 }
 
 TEST_F(ServerProtocolTest, EachFailureGivesItsSignalLeavesTheStockAloneAndBlocksNothing)

@@ -33,6 +33,11 @@ void ServerProcess::Kill() const
     kill(_id, SIGKILL);
 }
 
+void ServerProcess::Stop() const
+{
+    kill(_id, SIGSTOP);
+}
+
 std::filesystem::path ServerProcess::Seen(const std::filesystem::path& path) const
 {
     return std::filesystem::path(fmt::format("/proc/{}/root", _id)) / std::filesystem::absolute(path).relative_path();

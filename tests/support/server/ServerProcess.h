@@ -22,6 +22,9 @@ public:
 
     void Kill() const;
 
+    /// Stops it where it is, without a chance to finish anything: what it is sent meanwhile waits for it unread.
+    void Stop() const;
+
     /// `path` as the program sees it, through its own mounts: a disk of its own is not the test's.
     std::filesystem::path Seen(const std::filesystem::path& path) const;
 
