@@ -1,9 +1,9 @@
-// The game server's own costs: a signed activity, many clients at once, a start with its first login, a new player's
-// login and a signed activity as the players grow, and a member's login, a founding and the answers that list guilds as
-// the guilds grow. The server plays by the everyday build's compiled content (HALBERD_CONTENT names another), and keeps
-// its players in memory, so that what is timed is the server's work and not the disk's. Held polls at the descriptor
-// limit are measured on the server's own program in a process of its own (HALBERD_SERVER names another, such as an
-// older build's):
+// The game server's own costs: a signed activity, a pull, many clients at once, a start with its first login, a new
+// player's login and a signed activity as the players grow, and a member's login, a founding and the answers that list
+// guilds as the guilds grow. The server plays by the everyday build's compiled content (HALBERD_CONTENT names another),
+// and keeps its players in memory, so that what is timed is the server's work and not the disk's. Held polls at the
+// descriptor limit are measured on the server's own program in a process of its own (HALBERD_SERVER names another, such
+// as an older build's):
 //   ./dev bench server --benchmark_filter=HeldPollsAtTheDescriptorLimit
 //
 // Instructions are counted with callgrind, the activity's alone, on a copy of the program without its debugging
@@ -14,9 +14,9 @@
 #include "base/math/Random.h"
 #include "base/text/Encodings.h"
 #include "engine/crypto/Crypto.h"
+#include "game/helpers/ids/ItemIdHelper.h"
 #include "platform/notifications/PushClient.h"
 #include "server/Deployment.h"
-#include "server/FreshTokens.h"
 #include "server/LocalServer.h"
 #include "server/Rules.h"
 #include "server/guilds/GuildStore.h"
@@ -159,6 +159,30 @@ void SignedActivity(benchmark::State& state)
 }
 BENCHMARK(SignedActivity)->Unit(benchmark::kMicrosecond);
 
+/// One client's pulls of its gold, one after the other, on the caller's thread: each under the fresh token that the
+/// answer before gave, which it passes on to its own answer's.
+void FreshPull(benchmark::State& state)
+{
+    const MemoryProfile profile("pull");
+    LocalServer server(OptionsFor(profile));
+    Device device(Deployment(profile.Path()).SigningKey(), "bench-device");
+    Ask(server, device, "/api/login", device.LoginForm());
+    const std::string path = fmt::format("/api/player/inventory/{}", ItemIdHelper::GOLD);
+    for (auto _ : state) {
+        HttpMessage request = {.method = HttpMethod::GET, .url = path};
+        request.headers.push_back({"Authorization", device.token});
+        const HttpResponse answer = server.Serve(request);
+        const std::string* token = FindHeader(answer.headers, "Authorization");
+        if (answer.status != 200 || !token) {
+            state.SkipWithError(answer.body.c_str());
+            break;
+        }
+        device.token = *token;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(FreshPull)->Unit(benchmark::kMicrosecond);
+
 /// The server that every client of the benchmark below shares, over the loopback.
 struct SharedServer
 {
@@ -257,8 +281,8 @@ Kind& CrowdOf(int count)
     return *crowd;
 }
 
-/// Players past those whose fresh tokens the server keeps, so that each new session drops the oldest.
-constexpr int SESSIONS = FreshTokens::MOST_SESSIONS + 1'000;
+/// The players logged in as devices of their own, whose sessions the activities below are drawn among.
+constexpr int SESSIONS = 11'000;
 
 /// A server whose players' file holds `players` players: the last of them, up to SESSIONS, logged in as devices of
 /// their own, which it keeps with their tokens, and those before written straight into the file, as their logins would
@@ -319,8 +343,8 @@ void NewPlayerLogin(benchmark::State& state)
     }
 }
 
-/// Signed activities, among as many players as the argument, each from a device drawn among the sessions: the token
-/// of one is seldom the newest, so that the fresh tokens are sought and dropped wherever they lie.
+/// Signed activities, among as many players as the argument, each from a device drawn among the sessions, so that each
+/// finds and replaces its session's fresh token among those of every session.
 void SignedActivityAmongPlayers(benchmark::State& state)
 {
     Crowd& crowd = CrowdOf<Crowd>(static_cast<int>(state.range(0)));
