@@ -254,14 +254,16 @@ DesktopArea GameWindowArea()
             .pixelsPerUnit = static_cast<float>(window.PixelSize().x) / static_cast<float>(std::max(size.x, 1))};
 }
 
-/// A window shows pages as they are meant to be seen. A run without one has the recording view.
+/// A window shows pages as they are meant to be seen, and keeps what their sites store in the profile. A run without
+/// one has the recording view.
 void SetUpWebViews(const LaunchOptions& options)
 {
     if (options.isHeadless || !WebKitViews::IsAvailable()) {
         SetGlobal<WebViews>(std::make_unique<RecordingWebViews>());
         return;
     }
-    SetGlobal<WebViews>(std::make_unique<WebKitViews>(&GameWindowArea));
+    SetGlobal<WebViews>(
+        std::make_unique<WebKitViews>(&GameWindowArea, Global<Application>().profileFolder / "WebView"));
 }
 
 /// The desktop's own back ends of the platform's outside services. They need the addresses of the installation, so

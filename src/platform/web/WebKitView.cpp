@@ -48,7 +48,9 @@ struct WebKitLibraries
     LIBRARY_FUNCTION(library, gtk_widget_get_visible);
     LIBRARY_FUNCTION(library, gtk_widget_get_window);
     LIBRARY_FUNCTION(library, gdk_window_get_origin);
-    LIBRARY_FUNCTION(library, webkit_web_view_new);
+    LIBRARY_FUNCTION(library, webkit_website_data_manager_new);
+    LIBRARY_FUNCTION(library, webkit_web_context_new_with_website_data_manager);
+    LIBRARY_FUNCTION(library, webkit_web_view_new_with_context);
     LIBRARY_FUNCTION(library, webkit_web_view_load_uri);
     LIBRARY_FUNCTION(library, webkit_web_view_load_html);
     LIBRARY_FUNCTION(library, webkit_web_view_evaluate_javascript);
@@ -78,6 +80,7 @@ struct WebKitLibraries
     LIBRARY_FUNCTION(library, g_error_matches);
     LIBRARY_FUNCTION(library, g_error_free);
     LIBRARY_FUNCTION(library, g_free);
+    LIBRARY_FUNCTION(library, g_object_ref);
     LIBRARY_FUNCTION(library, g_object_unref);
     LIBRARY_FUNCTION(library, g_signal_connect_data);
     LIBRARY_FUNCTION(library, g_signal_handlers_disconnect_matched);
@@ -298,13 +301,15 @@ struct WebKitView::Signals
     }
 };
 
-WebKitView::WebKitView(Delegate<DesktopArea()> gameArea) : _gameArea(std::move(gameArea))
+WebKitView::WebKitView(WebKitViews& views) : _gameArea(views._gameArea), _context(views.Context())
 {
+    // The object system defines a macro of the function's name.
+    (WebKit().g_object_ref)(_context);
     _window = WebKit().gtk_window_new(GTK_WINDOW_TOPLEVEL);
     WebKit().gtk_window_set_decorated(AsWindow(_window), FALSE);
     WebKit().gtk_window_set_skip_taskbar_hint(AsWindow(_window), TRUE);
     WebKit().gtk_window_set_keep_above(AsWindow(_window), TRUE);
-    _page = reinterpret_cast<WebKitWebView*>(WebKit().webkit_web_view_new());
+    _page = reinterpret_cast<WebKitWebView*>(WebKit().webkit_web_view_new_with_context(_context));
     WebKit().gtk_container_add(AsContainer(_window), AsWidget(_page));
     WebKit().gtk_widget_show(AsWidget(_page));
     _cancellable = WebKit().g_cancellable_new();
@@ -325,6 +330,7 @@ WebKitView::~WebKitView()
     WebKit().webkit_web_view_stop_loading(_page);
     WebKit().gtk_widget_destroy(_window);
     WebKit().g_object_unref(_cancellable);
+    WebKit().g_object_unref(_context);
 }
 
 void WebKitView::Init(Callbacks callbacks)
@@ -611,12 +617,32 @@ bool WebKitViews::IsAvailable()
     return isAvailable;
 }
 
-WebKitViews::WebKitViews(Delegate<DesktopArea()> gameArea) : _gameArea(std::move(gameArea))
+WebKitViews::WebKitViews(Delegate<DesktopArea()> gameArea, std::filesystem::path folder)
+    : _gameArea(std::move(gameArea)), _folder(std::move(folder))
 {
     if (!IsAvailable()) {
         throw InvalidOperationError("The web view needs a display");
     }
     Global<FrameLoop>().Add(FramePhase::INPUT, &WebKitViews::Pump);
+}
+
+WebKitViews::~WebKitViews()
+{
+    if (_context) {
+        WebKit().g_object_unref(_context);
+    }
+}
+
+WebKitWebContext* WebKitViews::Context()
+{
+    if (!_context) {
+        WebKitWebsiteDataManager* data =
+            WebKit().webkit_website_data_manager_new("base-data-directory", (_folder / "Data").c_str(),
+                                                     "base-cache-directory", (_folder / "Cache").c_str(), nullptr);
+        _context = WebKit().webkit_web_context_new_with_website_data_manager(data);
+        WebKit().g_object_unref(data);
+    }
+    return _context;
 }
 
 void WebKitViews::DrawOver(Bitmap& screen) const

@@ -5,14 +5,18 @@
 #include "engine/web/WebView.h"
 #include "platform/web/ScriptedWebView.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 struct _GCancellable;
 struct _GtkWidget;
+struct _WebKitWebContext;
 struct _WebKitWebView;
 
 namespace Engine {
+
+class WebKitViews;
 
 /// Where the game's window lies on the desktop, in the desktop's units, and how many screen pixels make one of them.
 struct DesktopArea
@@ -33,7 +37,8 @@ public:
     static constexpr char UNREACHABLE_CODE[] = "-2";
     static constexpr char LOAD_ERROR_CODE[] = "-8";
 
-    explicit WebKitView(Delegate<DesktopArea()> gameArea);
+    /// A view of `views`, over their game's window, whose page keeps its data in their folder.
+    explicit WebKitView(WebKitViews& views);
     WebKitView(const WebKitView&) = delete;
     WebKitView& operator=(const WebKitView&) = delete;
     ~WebKitView() override;
@@ -94,27 +99,41 @@ private:
     Vector2Int _placedSize{0};
     bool _hasLoadFailed = false;
     _GtkWidget* _window = nullptr;
+    _WebKitWebContext* _context = nullptr;
     _WebKitWebView* _page = nullptr;
     _GCancellable* _cancellable = nullptr;
 };
 
-/// Makes WebKitViews, and runs the desktop toolkit's events in every frame.
+/// Makes WebKitViews, and runs the desktop toolkit's events in every frame. Their pages share one store of what
+/// sites keep (cookies, storage, the sites' security rules) and one cache, both in `folder`, which the browser engine
+/// would otherwise keep in the user's own data and cache folders, outside the profile.
 class WebKitViews final : public WebViews
 {
 public:
     /// Whether the desktop toolkit could reach a display. Only then can views be made.
     static bool IsAvailable();
 
-    explicit WebKitViews(Delegate<DesktopArea()> gameArea);
+    WebKitViews(Delegate<DesktopArea()> gameArea, std::filesystem::path folder);
+    WebKitViews(const WebKitViews&) = delete;
+    WebKitViews& operator=(const WebKitViews&) = delete;
+    ~WebKitViews() override;
 
-    std::unique_ptr<WebView> Create() override { return std::make_unique<WebKitView>(_gameArea); }
+    std::unique_ptr<WebView> Create() override { return std::make_unique<WebKitView>(*this); }
     void DrawOver(Bitmap& screen) const override;
 
     /// Handles what the toolkit has waiting, without blocking, then hands the views' events to their callbacks.
     static void Pump();
 
 private:
+    friend class WebKitView;
+
+    /// Made with the first view: making it took some 30 ms, which a launch that shows no page would spend for nothing.
+    _WebKitWebContext* Context();
+
     Delegate<DesktopArea()> _gameArea;
+    std::filesystem::path _folder;
+    /// Each view holds it too, so that it lives as long as the last of them.
+    _WebKitWebContext* _context = nullptr;
 };
 
 } // namespace Engine

@@ -123,7 +123,8 @@ protected:
         if (!WebKitViews::IsAvailable()) {
             GTEST_SKIP() << "There is no display for the web view";
         }
-        view = std::make_unique<WebKitView>(&TestArea);
+        views = std::make_unique<WebKitViews>(&TestArea, folder.Path());
+        view = std::make_unique<WebKitView>(*views);
         view->Init({
             .message = Delegate<void(const std::string&)>::Unowned(
                 [this](const std::string& text) { messages.push_back(text); }),
@@ -174,6 +175,9 @@ protected:
     }
 
     SupportServer server;
+    /// Where the pages keep their data, as a profile's folder would.
+    Testing::TemporaryFolder folder;
+    std::unique_ptr<WebKitViews> views;
     std::unique_ptr<WebKitView> view;
     std::vector<std::string> messages;
     std::vector<std::string> errors;
@@ -198,6 +202,16 @@ TEST_F(WebKitViewTest, ThePageScriptSendsTheFormAndItsMessageComesToTheGame)
     // The registered scheme was not loaded: the page that sent it still shows.
     EXPECT_EQ(Evaluate("document.title"), "Ticket created");
     SavePicture("ticket-created");
+}
+
+// What a site stores and what the views cache lie in the views' folder, as in a profile's, and not in the user's own.
+TEST_F(WebKitViewTest, APageKeepsItsDataAndCacheInTheViewsFolder)
+{
+    ASSERT_TRUE(LoadAndWait(server.address));
+    EXPECT_EQ(Evaluate("localStorage.setItem('draft', 'A soldier went missing'); localStorage.getItem('draft')"),
+              "A soldier went missing");
+
+    EXPECT_TRUE(PumpUntil([&] { return exists(folder / "Data/storage") && exists(folder / "Cache/WebKitCache"); }));
 }
 
 TEST_F(WebKitViewTest, ALinkToARegisteredSchemeIsAMessage)
@@ -290,7 +304,7 @@ TEST_F(WebKitViewTest, AScreenshotShowsThePageWhereItLiesOverTheGame)
     view->LoadHtml("<html><body style='margin: 0; background: #FF0000'></body></html>", "http://page.test/");
     ASSERT_TRUE(PumpUntil([&] { return !loaded.empty(); }));
     Bitmap screen({800, 600}, Color::BLUE);
-    WebKitViews(&TestArea).DrawOver(screen);
+    views->DrawOver(screen);
     // Rows count from the bottom: 50 pixels from the top is row 549.
     EXPECT_EQ(screen.At(99, 300).ToColor(), Color::BLUE) << "left of the page";
     EXPECT_EQ(screen.At(100, 549).ToColor(), Color::RED);
