@@ -1,6 +1,7 @@
 #include "platform/graphics/SdlWindow.h"
 
 #include "base/Error.h"
+#include "base/text/Strings.h"
 #include "engine/render/Screen.h"
 #include "platform/SharedLibrary.h"
 #include "platform/graphics/DesktopDisplay.h"
@@ -10,6 +11,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -69,6 +71,23 @@ InvalidOperationError NoDisplayError(const std::string& why)
         fmt::format("There is no display to open a window on ({}). Use --headless to run without one.", why));
 }
 
+/// The file of display keys that Xlib reads.
+std::string KeysFile()
+{
+    const char* keys = std::getenv("XAUTHORITY");
+    return keys ? fmt::format("XAUTHORITY names {}", keys) : "XAUTHORITY names no file, so ~/.Xauthority";
+}
+
+/// An X server answered at the display but would not let the game connect, as one does that is another's, or one
+/// whose key the game was not given.
+InvalidOperationError RefusedError(const std::string& display)
+{
+    return InvalidOperationError(fmt::format("The X server of the display {} answered, but refused the game for want "
+                                             "of the display's key ({}, which holds none that the server takes). Use "
+                                             "--headless to run without one.",
+                                             display, KeysFile()));
+}
+
 void StartVideo(SdlWindow::Kind kind)
 {
     // Left to choose, SDL falls back to a driver that shows nothing, and the game would seem to hang.
@@ -87,7 +106,7 @@ void StartVideo(SdlWindow::Kind kind)
         throw InvalidOperationError(fmt::format("Cannot draw off screen: {}", Sdl().SDL_GetError()));
     }
     const std::string display = DesktopDisplay::Name();
-    if (display.empty() || DesktopDisplay::IsGone()) {
+    if (display.empty() || DesktopDisplay::IsGone() || DesktopDisplay::IsSilent()) {
         throw NoDisplayError(fmt::format(
             "{}{}", display.empty() ? "" : fmt::format("no X server answers on {}; ", display), Sdl().SDL_GetError()));
     }
@@ -126,18 +145,26 @@ void LoadGlxLibrary()
 
 } // namespace
 
+/// In the order of the window's drivers: the X display first, then a Wayland compositor.
 void CheckDesktopDisplay()
 {
-    if (IsWaylandNamed()) {
+    const std::string display = DesktopDisplay::Name();
+    const DesktopDisplay::Welcome welcome = DesktopDisplay::Meet();
+    if (welcome == DesktopDisplay::Welcome::TAKES_THE_GAME) {
         return;
     }
-    const std::string display = DesktopDisplay::Name();
-    if (display.empty()) {
-        throw NoDisplayError("DISPLAY names none");
+    if (IsWaylandNamed() && DesktopDisplay::IsWaylandAnswering()) {
+        return;
     }
-    if (DesktopDisplay::IsSilent()) {
-        throw NoDisplayError(fmt::format("no X server answers on {}", display));
+    if (welcome == DesktopDisplay::Welcome::REFUSES_THE_GAME) {
+        throw RefusedError(display);
     }
+    std::vector<std::string> reasons;
+    if (IsWaylandNamed()) {
+        reasons.push_back(fmt::format("no Wayland compositor answers at {}", DesktopDisplay::WaylandPlace()));
+    }
+    reasons.push_back(display.empty() ? "DISPLAY names none" : fmt::format("no X server answers on {}", display));
+    throw NoDisplayError(Strings::Join(reasons, "; "));
 }
 
 SdlWindow::SdlWindow(Kind kind, const std::string& title, Vector2Int size)

@@ -49,9 +49,10 @@ private:
     int _vSyncCount = -1;
 };
 
-/// Throws, in the words of a desktop window that cannot open, where plainly there is no display: DISPLAY names none
-/// and no Wayland session is named, or no X server answers on the display of this machine that DISPLAY names. It
-/// opens no library, so that a launch can ask it before it makes anything.
+/// Throws, in the words of a desktop window that cannot open, where the window would find no display: no X server
+/// answers at the display that DISPLAY names, or DISPLAY names none, and no Wayland compositor answers at the one that
+/// WAYLAND_DISPLAY names, if any; or an X server answers but refuses the game, as one whose key the game lacks. It
+/// makes nothing, so that a launch can ask it before it makes anything, the profile included.
 void CheckDesktopDisplay();
 
 /// What SDL keeps for a thread that SDL did not make, such as the one that opens a window in the background, given

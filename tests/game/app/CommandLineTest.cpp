@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,20 +149,49 @@ TEST_F(CommandLineTest, ValueThatAnOptionCannotTakeIsRefusedByName)
         << Log();
 }
 
-// Where no display is named, or no X server answers on the one that is, the game and a play in its window say so
-// before they make anything, the profile included, and the check that ./dev run makes before it builds the game says
-// so in the same words. Nothing but the game's own word comes first, such as the error of a desktop's library that was
-// not there to try.
+/// The number of a display of this machine's loopback address, whose port nothing listens on.
+int SilentDisplayOfAHost()
+{
+    constexpr int FIRST_DISPLAY_PORT = 6000;
+    for (;;) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {.sin_family = AF_INET, .sin_port = 0};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(probe, reinterpret_cast<const sockaddr*>(&address), size), 0);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        close(probe);
+        if (const int port = ntohs(address.sin_port); port >= FIRST_DISPLAY_PORT) {
+            return port - FIRST_DISPLAY_PORT;
+        }
+    }
+}
+
+// Where no display is named, no X server answers on the one that is, whether of this machine's socket or of a host,
+// as a remote shell's whose server has gone, or no Wayland compositor answers where no X display is named, the game
+// and a play in its window say so before they make anything, the profile included, and the check that ./dev run makes
+// before it builds the game says so in the same words. Nothing but the game's own word comes first, such as the error
+// of a desktop's library that was not there to try.
 TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAloneAndMakesNothing)
 {
     // Far above the numbers that Xvfb chooses, which are the lowest free.
     const std::string silentDisplay = ":64999";
     ASSERT_FALSE(exists(std::filesystem::path("/tmp/.X11-unix/X64999")));
+    const int hostDisplay = SilentDisplayOfAHost();
     Files::Write(folder / "idle.play", "wait 1\n");
     const std::string withoutWayland = "env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET";
+    const std::string waylandOnly = fmt::format("env -u DISPLAY -u WAYLAND_SOCKET XDG_RUNTIME_DIR='{}' "
+                                                "WAYLAND_DISPLAY=wayland-57",
+                                                folder.Path().string());
     const std::pair<std::string, std::string> cases[] = {
         {withoutWayland + " -u DISPLAY", "(DISPLAY names none)"},
         {withoutWayland + " DISPLAY=" + silentDisplay, "(no X server answers on " + silentDisplay + ")"},
+        {fmt::format("{} DISPLAY=127.0.0.1:{}", withoutWayland, hostDisplay),
+         fmt::format("(no X server answers on 127.0.0.1:{})", hostDisplay)},
+        {fmt::format("{} DISPLAY=localhost:{}.0", withoutWayland, hostDisplay),
+         fmt::format("(no X server answers on localhost:{}.0)", hostDisplay)},
+        {waylandOnly,
+         fmt::format("(no Wayland compositor answers at {}; DISPLAY names none)", (folder / "wayland-57").string())},
     };
     for (const auto& [environment, why] : cases) {
         for (const std::string_view program : {"halberd", "halberd-options"}) {
@@ -175,11 +205,20 @@ TEST_F(CommandLineTest, GameWithoutADisplaySaysSoAloneAndMakesNothing)
             }
         }
     }
+
+    // Once a compositor answers there, the Wayland display is one to open a window on.
+    const int compositor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {.sun_family = AF_UNIX};
+    (folder / "wayland-57").string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(compositor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(compositor, 1), 0);
+    EXPECT_TRUE(Run("halberd-options", "--profile me --frames 1", waylandOnly)) << Log();
+    close(compositor);
 }
 
-// On a display of its own whose X server refuses it, as another's would, or goes while it plays, the game says so and
-// stops with a failure, never with a crash. The display goes at a moment of the game's first seconds, whichever: a
-// game that had not reached it yet says that there is none, as it must too.
+// On a display of its own whose X server refuses it, as another's would, the game says so before it makes anything; on
+// one that goes while it plays, it says so and stops with a failure, never with a crash. The display goes at a moment
+// of the game's first seconds, whichever: a game that had not reached it yet says that there is none, as it must too.
 TEST_F(CommandLineTest, GameWhoseDisplayRefusesItOrGoesSaysSoAndStops)
 {
     Files::Write(folder / "sources/Scenes/Yard.scene.yaml", "/Gate:\n");
@@ -187,8 +226,10 @@ TEST_F(CommandLineTest, GameWhoseDisplayRefusesItOrGoesSaysSoAndStops)
     const std::string onItsOwnDisplay = fmt::format("'{}' --", SourcePath("tools/virtual-display").string());
     const std::string play = "--content content --profile me --scene Yard";
 
-    EXPECT_FALSE(Run("halberd", play + " --frames 3", onItsOwnDisplay + " env XAUTHORITY=/nonexistent"));
-    EXPECT_THAT(Log(), testing::ContainsRegex("error: The X server of the display :[0-9]+ refused the game's window"));
+    EXPECT_FALSE(Run("halberd", play + " --frames 3", onItsOwnDisplay + " env XAUTHORITY=/dev/null"));
+    EXPECT_THAT(Log(), testing::ContainsRegex("error: The X server of the display :[0-9]+ answered, but refused the "
+                                              "game for want of the display's key \\(XAUTHORITY names /dev/null,"));
+    EXPECT_FALSE(exists(folder / "me"));
 
     Files::Write(folder / "gone.sh", "\"$@\" & game=$!\n"
                                      "sleep 2\n"
