@@ -95,6 +95,7 @@ constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 constexpr uint8_t VIRAMA_COMBINING_CLASS = 9;
 
 constexpr char32_t BRAILLE_PATTERN_BLANK = 0x2800;
+constexpr char32_t FIRST_COMBINING_MARK = 0x0300;
 constexpr char32_t EMOJI_PRESENTATION_SELECTOR = 0xFE0F;
 constexpr char32_t FIRST_IDEOGRAPHIC_SELECTOR = 0xE0100;
 constexpr char32_t LAST_IDEOGRAPHIC_SELECTOR = 0xE01EF;
@@ -420,11 +421,26 @@ bool IsCombiningMark(char32_t character)
     return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK;
 }
 
+bool ExtendsTheCharacterBefore(char32_t character)
+{
+    // Texts are laid out often, and most of their characters come before the first combining mark.
+    if (character < FIRST_COMBINING_MARK) {
+        return false;
+    }
+    const auto breaking =
+        static_cast<UGraphemeClusterBreak>(u_getIntPropertyValue(character, UCHAR_GRAPHEME_CLUSTER_BREAK));
+    return breaking == U_GCB_EXTEND || breaking == U_GCB_SPACING_MARK || breaking == U_GCB_ZWJ;
+}
+
+bool IsDefaultIgnorable(char32_t character)
+{
+    return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 bool IsHiddenInName(char32_t character)
 {
     const auto category = static_cast<UCharCategory>(u_charType(character));
-    return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || category == U_LINE_SEPARATOR ||
-           category == U_PARAGRAPH_SEPARATOR;
+    return IsDefaultIgnorable(character) || category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR;
 }
 
 bool ShowsEveryCharacter(std::string_view name)

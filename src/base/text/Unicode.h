@@ -45,6 +45,14 @@ bool IsJoinerInItsPlace(std::u32string_view characters, std::size_t index);
 /// A nonspacing or spacing combining mark, which writes a vowel sign, a virama or an accent on the letter before it.
 bool IsCombiningMark(char32_t character);
 
+/// Whether a text shows the character as part of the one before it, in one cluster, by Unicode's grapheme clusters: a
+/// combining mark, an enclosing one among them, a joiner, a variation selector, an emoji's skin tone or a tag.
+bool ExtendsTheCharacterBefore(char32_t character);
+
+/// Whether the character is a default-ignorable code point, which shows as nothing where a font lacks it: a joiner, a
+/// variation selector or a tag among them.
+bool IsDefaultIgnorable(char32_t character);
+
 /// Whether every character of the name shows itself (IsHiddenInName), but for those that a script or an emoji needs
 /// where it needs them:
 /// - a joiner in its place (IsJoinerInItsPlace);

@@ -165,6 +165,27 @@ TEST_F(TextLayoutTest, ALigatureDrawsOneGlyphAndKeepsACaretPlaceForEachLetter)
     }
 }
 
+/// Names as Bengali, Malayalam and Hindi keyboards write them: a joiner before or after a virama, vowel signs that go
+/// before, around or under their consonant, and conjuncts. The game's faces have none of these letters.
+constexpr std::string_view JOINED_NAMES[] = {
+    "র‍্যায়ান",       "র‍্যাচেল",           "রাম",  "অমিত", "രാജന്‍",
+    "മോഹന്‍ലാല്‍", "അരുണ്‍ കുമാർ", "कृष्णा",
+};
+
+TEST_F(TextLayoutTest, AMarkOrAJoinerIsShapedWithItsLetterAndNeverOnADottedCircle)
+{
+    for (std::string_view name : JOINED_NAMES) {
+        const TextLayout layout(name, settings, {0, 0, 500, 100});
+        for (const TextLayout::Character& character : layout.Characters()) {
+            const Glyph& glyph = character.glyph;
+            if (glyph.face && !IsBlank(character.source.code)) {
+                EXPECT_NE(glyph.index, glyph.face->FindGlyph(U'\u25CC')) << name;
+                EXPECT_NE(glyph.index, FontFace::MISSING_GLYPH) << name;
+            }
+        }
+    }
+}
+
 /// Draws every character as itself, but "fi" as one glyph, and notes each run that it shapes.
 class RecordingFace final : public FontFace
 {

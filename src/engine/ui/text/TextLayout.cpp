@@ -1,6 +1,7 @@
 #include "engine/ui/text/TextLayout.h"
 
 #include "base/containers/Lists.h"
+#include "base/text/Unicode.h"
 #include "engine/ui/text/LineBreaks.h"
 
 namespace Engine {
@@ -127,6 +128,13 @@ void TextLayout::Shape(const TextSettings& settings)
     for (Character& character : _characters) {
         character.glyph = FindGlyph(font, character.source.code, settings.fontStyle | character.source.style);
     }
+    for (int first = 0; first < Count(_characters);) {
+        const int end = EndOfCluster(first);
+        if (end - first > 1) {
+            ShowInOneFace(first, end);
+        }
+        first = end;
+    }
     std::u32string run;
     for (int first = 0; first < Count(_characters);) {
         const int end = EndOfRun(first);
@@ -137,17 +145,61 @@ void TextLayout::Shape(const TextSettings& settings)
     }
 }
 
-/// A run ends where another face or size takes over, and after the blanks behind a word. Words are shaped apart, so
-/// that each word is shaped once however often it comes back; faces join no letters and seldom kern across a space.
+/// A cluster is a character and the marks, joiners and selectors that follow it, which the text shows with it.
+int TextLayout::EndOfCluster(int first) const
+{
+    int end = first + 1;
+    while (end < Count(_characters) && Unicode::ExtendsTheCharacterBefore(_characters[end].source.code)) {
+        ++end;
+    }
+    return end;
+}
+
+/// A face that shapes a mark apart from its letter shows it on a dotted circle, and a virama or a joiner apart from
+/// its letters joins nothing. So the whole cluster takes the face of its letter, or where that face lacks one of its
+/// marks, the face of a mark that has the letter too. Where no face has the whole cluster, each character keeps its
+/// own.
+void TextLayout::ShowInOneFace(int first, int end)
+{
+    for (int candidate = first; candidate < end; ++candidate) {
+        FontFace* face = _characters[candidate].glyph.face;
+        if (face && HasCluster(*face, first, end)) {
+            for (int index = first; index < end; ++index) {
+                const std::uint32_t glyph = face->FindGlyph(_characters[index].source.code);
+                _characters[index].glyph = {.face = face, .index = glyph, .advance = face->Advance(glyph)};
+            }
+            return;
+        }
+    }
+}
+
+/// Joiners and selectors show as nothing in a face that lacks them.
+bool TextLayout::HasCluster(const FontFace& face, int first, int end) const
+{
+    for (int index = first; index < end; ++index) {
+        const char32_t code = _characters[index].source.code;
+        if (!Unicode::IsDefaultIgnorable(code) && face.FindGlyph(code) == FontFace::MISSING_GLYPH) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A run ends where another face or size takes over, and after the blanks behind a word, but never inside a cluster
+/// that one face shows. Words are shaped apart, so that each word is shaped once however often it comes back; faces
+/// join no letters and seldom kern across a space.
 int TextLayout::EndOfRun(int first) const
 {
     const Character& start = _characters[first];
     int end = first + 1;
     while (end < Count(_characters)) {
         const Character& character = _characters[end];
-        const bool isSameRun = character.glyph.face == start.glyph.face && character.source.size == start.source.size;
-        const bool startsWord = IsBlank(_characters[end - 1].source.code) && !IsBlank(character.source.code);
-        if (!isSameRun || character.source.code < U' ' || startsWord) {
+        const char32_t code = character.source.code;
+        const bool isNewSize = character.source.size != start.source.size;
+        const bool startsWord = IsBlank(_characters[end - 1].source.code) && !IsBlank(code);
+        const bool ends = isNewSize || startsWord;
+        if (character.glyph.face != start.glyph.face || code < U' ' ||
+            (ends && !Unicode::ExtendsTheCharacterBefore(code))) {
             break;
         }
         ++end;

@@ -69,6 +69,9 @@ public:
 
 private:
     void Shape(const TextSettings& settings);
+    int EndOfCluster(int first) const;
+    void ShowInOneFace(int first, int end);
+    bool HasCluster(const FontFace& face, int first, int end) const;
     int EndOfRun(int first) const;
     /// `codes` is room for the run's characters, kept from run to run.
     void ShapeRun(int first, int end, std::u32string& codes);
