@@ -88,7 +88,8 @@ protected:
         hb_buffer_guess_segment_properties(_buffer.get());
         // Lines run left to right, so a run of a right-to-left script keeps its characters' order.
         hb_buffer_set_direction(_buffer.get(), HB_DIRECTION_LTR);
-        hb_buffer_set_cluster_level(_buffer.get(), HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+        // A letter's marks join its cluster, so that they stay where the face puts them whatever the letter spacing.
+        hb_buffer_set_cluster_level(_buffer.get(), HB_BUFFER_CLUSTER_LEVEL_MONOTONE_GRAPHEMES);
         hb_shape(_shaper.get(), _buffer.get(), nullptr, 0);
 
         unsigned int glyphCount = 0;
@@ -97,10 +98,14 @@ protected:
         std::vector<ShapedGlyph> glyphs;
         glyphs.reserve(glyphCount);
         for (unsigned int index = 0; index < glyphCount; ++index) {
+            const hb_glyph_position_t& position = positions[index];
+            // A mark that takes no room takes none in bold either.
+            const bool widens = _imitatesBold && position.x_advance != 0;
             glyphs.push_back({
                 .index = infos[index].codepoint,
                 .character = static_cast<int>(infos[index].cluster),
-                .advance = ToFontSizes(positions[index].x_advance) + (_imitatesBold ? IMITATED_WEIGHT : 0),
+                .advance = ToFontSizes(position.x_advance) + (widens ? IMITATED_WEIGHT : 0),
+                .offset = {ToFontSizes(position.x_offset), ToFontSizes(position.y_offset)},
             });
         }
         return glyphs;

@@ -168,22 +168,70 @@ TEST_F(TextLayoutTest, ALigatureDrawsOneGlyphAndKeepsACaretPlaceForEachLetter)
 /// Names as Bengali, Malayalam and Hindi keyboards write them: a joiner before or after a virama, vowel signs that go
 /// before, around or under their consonant, and conjuncts. The game's faces have none of these letters.
 constexpr std::string_view JOINED_NAMES[] = {
-    "র‍্যায়ান",       "র‍্যাচেল",           "রাম",  "অমিত", "രാജന്‍",
-    "മോഹന്‍ലാല്‍", "അരുണ്‍ കുമാർ", "कृष्णा",
+    "র\u200D্যায়ান", "র\u200D্যাচেল", "রাম", "অমিত", "രാജന്\u200D", "മോഹന്\u200Dലാല്\u200D", "അരുണ്\u200D കുമാർ", "कृष्णा",
 };
 
 TEST_F(TextLayoutTest, AMarkOrAJoinerIsShapedWithItsLetterAndNeverOnADottedCircle)
 {
     for (std::string_view name : JOINED_NAMES) {
         const TextLayout layout(name, settings, {0, 0, 500, 100});
-        for (const TextLayout::Character& character : layout.Characters()) {
-            const Glyph& glyph = character.glyph;
-            if (glyph.face && !IsBlank(character.source.code)) {
-                EXPECT_NE(glyph.index, glyph.face->FindGlyph(U'\u25CC')) << name;
-                EXPECT_NE(glyph.index, FontFace::MISSING_GLYPH) << name;
+        for (const TextLayout::ClusterGlyph& shown : layout.Glyphs()) {
+            const TextLayout::Character& cluster = layout.Characters()[shown.character];
+            if (!IsBlank(cluster.source.code)) {
+                EXPECT_NE(shown.index, cluster.glyph.face->FindGlyph(U'\u25CC')) << name;
+                EXPECT_NE(shown.index, FontFace::MISSING_GLYPH) << name;
             }
         }
     }
+}
+
+/// A pre-base vowel sign goes before its consonant, a ya-phala after its RA, a vowel sign under its consonant.
+TEST_F(TextLayoutTest, AClusterShowsEveryGlyphOfItsFaceWhereTheFacePutsIt)
+{
+    for (std::u32string_view word : {U"অমিত", U"র\u200D্যাচেল", U"कृष्णा", U"മോഹന്\u200Dലാല്\u200D"}) {
+        const TextLayout layout(Utf8::Encode(word), settings, {0, 0, 500, 100});
+        ASSERT_FALSE(layout.Glyphs().empty());
+        FontFace& face = *layout.Characters()[layout.Glyphs().front().character].glyph.face;
+        const std::vector<ShapedGlyph> shaped = face.Shape(std::u32string(word));
+
+        ASSERT_EQ(layout.Glyphs().size(), shaped.size()) << Utf8::Encode(word);
+        EXPECT_GT(shaped.size(), std::ranges::count_if(layout.Characters(),
+                                                       [](const auto& character) { return character.glyph.face; }));
+        const float left = layout.Lines().front().box.x;
+        float shapedPen = 0;
+        for (std::size_t index = 0; index < shaped.size(); ++index) {
+            const TextLayout::ClusterGlyph& shown = layout.Glyphs()[index];
+            const float pen = (layout.Characters()[shown.character].position.x - left) / settings.fontSize;
+            EXPECT_EQ(shown.index, shaped[index].index) << index;
+            EXPECT_NEAR(pen + shown.offset.x, shapedPen + shaped[index].offset.x, 0.001f) << index;
+            EXPECT_EQ(shown.offset.y, shaped[index].offset.y) << index;
+            shapedPen += shaped[index].advance;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, AWordSplitOverLinesKeepsEachClusterWhole)
+{
+    // র with its ya-phala and the sign া make one cluster of two letters, and ে goes before চ.
+    const std::string word = "র\u200D্যাচেল";
+    for (float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        const TextLayout layout(word, settings, {0, 0, SizeOf(word).x * share, 1000});
+        ASSERT_EQ(layout.GetFault(), TextLayout::Fault::BROKEN_WORD) << share;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            EXPECT_NE(layout.Characters()[line.first].glyph.face, nullptr) << share;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, ACaretStandsBeforeOrAfterAClusterOfMarksAndBetweenItsLetters)
+{
+    // অ, then ম with the sign ি that goes before it, then ত.
+    const TextLayout layout("অমিত", settings, {0, 0, 500, 100});
+
+    for (const auto [offset, stop] : {std::pair{0, 0}, {3, 3}, {6, 9}, {9, 9}, {12, 12}}) {
+        EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), stop) << offset;
+    }
+    EXPECT_LT(layout.CaretAt(3).x, layout.CaretAt(6).x);
 }
 
 /// Draws every character as itself, but "fi" as one glyph, and notes each run that it shapes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "base/math/Vector.h"
 #include "engine/ui/text/FontStyle.h"
 
 #include <cstdint>
@@ -31,10 +32,14 @@ struct GlyphBitmap
 struct ShapedGlyph
 {
     std::uint32_t index = 0;
-    /// The run's first character that the glyph shows. A ligature shows the characters up to the next glyph's.
+    /// The first character of the glyph's cluster, counted from the run's start. A cluster may have several glyphs, as
+    /// a consonant and the vowel sign that goes before it, and a glyph may show several characters, as a ligature
+    /// does: a cluster shows the characters up to the next cluster's.
     int character = 0;
     /// As a fraction of the font size, with the face's kerning.
     float advance = 0;
+    /// From the pen, as a fraction of the font size, y up: where a mark sits on its letter.
+    Vector2 offset;
 };
 
 /// One family in one style. Its measures are unhinted fractions of the font size, so that a text breaks into the same

@@ -18,18 +18,20 @@ constexpr float LARGEST_GLYPH = 256;
 /// In pixels. Larger glyphs look evenly spaced on whole pixels.
 constexpr float LARGEST_SUBPIXEL_GLYPH = 36;
 
-void AddGlyph(const TextLayout::Character& character, Color color, float pixelsPerUnit, VertexBuilder& mesh)
+void AddGlyph(const TextLayout::ClusterGlyph& shown, const TextLayout::Character& character, Color color,
+              float pixelsPerUnit, VertexBuilder& mesh)
 {
     const float pixelSize = Math::Clamp(character.fontSize * pixelsPerUnit, SMALLEST_GLYPH, LARGEST_GLYPH);
     const float density = pixelSize / character.fontSize;
-    const Vector2 exactPen = character.position * density;
+    const Vector2 exactPen = (character.position + shown.offset * character.fontSize) * density;
 
     const float steps = pixelSize <= LARGEST_SUBPIXEL_GLYPH ? GlyphAtlas::SUBPIXEL_STEPS : 1;
     const float steppedX = std::round(exactPen.x * steps) / steps;
     const Vector2 pen(std::floor(steppedX), std::round(exactPen.y));
     const int step = Math::Clamp(Math::RoundToInt((steppedX - pen.x) * steps), 0, GlyphAtlas::SUBPIXEL_STEPS - 1);
 
-    const GlyphAtlas::Entry entry = Global<GlyphAtlas>().Find(character.glyph, pixelSize, step);
+    const Glyph glyph = {.face = character.glyph.face, .index = shown.index};
+    const GlyphAtlas::Entry entry = Global<GlyphAtlas>().Find(glyph, pixelSize, step);
     if (entry.quad.width > 0) {
         const Rect quad = Rect::FromMinMax((pen + entry.quad.Min()) / density, (pen + entry.quad.Max()) / density);
         mesh.AddRect(quad, entry.uv, color);
@@ -189,10 +191,11 @@ void Text::ForgetLayout()
 void Text::AddQuads(const TextLayout& layout, VertexBuilder& mesh) const
 {
     const Color own = GetColor();
-    for (const TextLayout::Character& character : layout.Characters()) {
-        if (character.glyph.face && !IsBlank(character.source.code)) {
+    for (const TextLayout::ClusterGlyph& shown : layout.Glyphs()) {
+        const TextLayout::Character& character = layout.Characters()[shown.character];
+        if (!IsBlank(character.source.code)) {
             const std::optional<Color>& tagged = character.source.color;
-            AddGlyph(character, tagged ? tagged->WithAlpha(tagged->a * own.a) : own, _pixelsPerUnit, mesh);
+            AddGlyph(shown, character, tagged ? tagged->WithAlpha(tagged->a * own.a) : own, _pixelsPerUnit, mesh);
         }
     }
 }

@@ -24,12 +24,19 @@ Glyph FindGlyph(Font& font, char32_t code, FontStyle style)
     return {.advance = code == U'\t' ? font.FindGlyph(U' ', style).advance * SPACES_PER_TAB : 0};
 }
 
+/// A character that its cluster shows with the one before, with no glyph of its own.
+bool IsInsideCluster(const TextLayout::Character& character)
+{
+    return !character.glyph.face && character.source.code >= U' ';
+}
+
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextSettings& settings, const Rect& area) : _endOffset(Count(text))
 {
     const std::vector<StyledCharacter> parsed = settings.richText ? RichText::Parse(text) : RichText::ParsePlain(text);
     _characters.reserve(parsed.size());
+    _glyphs.reserve(parsed.size());
     std::u32string codes;
     codes.reserve(parsed.size());
     for (const StyledCharacter& character : parsed) {
@@ -113,7 +120,8 @@ int TextLayout::OffsetAt(Vector2 point) const
     const Line& line = found ? *found : Last(_lines);
     for (int index = line.first; index < line.end; ++index) {
         const Character& character = _characters[index];
-        if (point.x < character.position.x + character.advance / 2) {
+        const bool isCaretStop = !Unicode::ExtendsTheCharacterBefore(character.source.code);
+        if (isCaretStop && point.x < character.position.x + character.advance / 2) {
             return character.source.offset;
         }
     }
@@ -207,7 +215,7 @@ int TextLayout::EndOfRun(int first) const
     return end;
 }
 
-/// Each character takes the first glyph of its cluster, and the advances of the others.
+/// A cluster keeps every glyph that the face shapes it into, placed from the pen of its first character.
 void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
 {
     codes.clear();
@@ -217,30 +225,43 @@ void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
     FontFace& face = *_characters[first].glyph.face;
     // In a run shaped left to right, clusters start at the first character and never go back.
     int head = -1;
+    float pen = 0;
     for (const ShapedGlyph& shaped : face.Shape(codes)) {
         if (shaped.character > head) {
             if (head >= 0) {
                 ShareAdvance(first + head, first + shaped.character);
             }
             head = shaped.character;
-            _characters[first + head].glyph = {.face = &face, .index = shaped.index, .advance = shaped.advance};
-        } else {
-            _characters[first + head].glyph.advance += shaped.advance;
+            pen = 0;
+            _characters[first + head].glyph = {.face = &face, .index = shaped.index};
         }
+        _glyphs.push_back({
+            .character = first + head,
+            .index = shaped.index,
+            .offset = {pen + shaped.offset.x, shaped.offset.y},
+        });
+        pen += shaped.advance;
+        _characters[first + head].glyph.advance = pen;
     }
     if (head >= 0) {
         ShareAdvance(first + head, end);
     }
 }
 
-/// A character that a ligature shows with the ones before it gets no glyph of its own, and a share of the ligature's
-/// advance, so that a caret can still stand between them.
+/// The characters that a cluster shows with its first get no glyph of their own. The letters among them get a share
+/// of the cluster's advance, so that a caret can still stand between the letters of a ligature; a mark, a joiner or a
+/// selector gets none, so that a caret stands before its letter or after it.
 void TextLayout::ShareAdvance(int head, int next)
 {
-    const float share = _characters[head].glyph.advance / static_cast<float>(next - head);
+    int letters = 1;
+    for (int index = head + 1; index < next; ++index) {
+        letters += Unicode::ExtendsTheCharacterBefore(_characters[index].source.code) ? 0 : 1;
+    }
+    const float share = _characters[head].glyph.advance / static_cast<float>(letters);
     _characters[head].glyph.advance = share;
     for (int index = head + 1; index < next; ++index) {
-        _characters[index].glyph = {.advance = share};
+        const bool isLetter = !Unicode::ExtendsTheCharacterBefore(_characters[index].source.code);
+        _characters[index].glyph = {.advance = isLetter ? share : 0};
     }
 }
 
@@ -253,8 +274,7 @@ void TextLayout::SetFontSize(const TextSettings& settings, int fontSize)
         const StyledCharacter& source = character.source;
         character.fontSize = source.size ? *source.size * shrink : fontSize;
         character.advance = character.glyph.advance * character.fontSize;
-        const bool isShownByLigature = !character.glyph.face && character.source.code >= U' ';
-        if (isShownByLigature) {
+        if (IsInsideCluster(character)) {
             continue;
         }
         if (previous && previous->glyph.face && character.glyph.face) {
@@ -286,6 +306,7 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
             index = lastBreak;
         } else {
             keepsWords = false;
+            index = ClusterBoundary(first, index);
         }
         if (overflows) {
             AddLine(settings, first, index);
@@ -299,6 +320,24 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
     }
     AddLastLine(settings, first, Count(_characters), width, lineStarts);
     return keepsWords;
+}
+
+/// Where a word that is split at `index` may break without parting the glyphs of a cluster: before its cluster, or
+/// after it when the cluster starts the line.
+int TextLayout::ClusterBoundary(int first, int index) const
+{
+    int head = index;
+    while (head > first && IsInsideCluster(_characters[head])) {
+        --head;
+    }
+    if (head > first) {
+        return head;
+    }
+    int end = index;
+    while (end < Count(_characters) && IsInsideCluster(_characters[end])) {
+        ++end;
+    }
+    return end;
 }
 
 /// A paragraph of Chinese or Japanese whose last line would hold one character and its closing marks ends with the two
@@ -373,6 +412,7 @@ bool TextLayout::Truncate(float height)
     while (_lines.size() > 1 && -_lines.back().box.y > height + TOLERANCE) {
         _endOffset = OffsetOf(_lines.back().first);
         _characters.resize(_lines.back().first);
+        std::erase_if(_glyphs, [&](const ClusterGlyph& glyph) { return glyph.character >= Count(_characters); });
         _lines.pop_back();
         hasDropped = true;
     }

@@ -16,11 +16,23 @@ public:
     struct Character
     {
         StyledCharacter source;
+        /// The first glyph of its cluster, with its share of the cluster's advance. A character that its cluster shows
+        /// with the one before has no face.
         Glyph glyph;
         float fontSize = 0;
         float advance = 0;
         /// The pen on the baseline.
         Vector2 position;
+    };
+
+    /// One of the glyphs that the face shaped a cluster into, in their order.
+    struct ClusterGlyph
+    {
+        /// The cluster's first character, whose face the glyph is of.
+        int character = 0;
+        std::uint32_t index = FontFace::MISSING_GLYPH;
+        /// From that character's pen, as a fraction of its font size, y up.
+        Vector2 offset;
     };
 
     struct Line
@@ -54,6 +66,8 @@ public:
 
     /// Truncated characters and lines are left out. Even an empty text has one line.
     const std::vector<Character>& Characters() const { return _characters; }
+    /// What the characters show, in the order of the characters.
+    const std::vector<ClusterGlyph>& Glyphs() const { return _glyphs; }
     const std::vector<Line>& Lines() const { return _lines; }
     /// The font size that best fit chose.
     int FontSize() const { return _fontSize; }
@@ -79,6 +93,7 @@ private:
     void SetFontSize(const TextSettings& settings, int fontSize);
     /// False when a word had to be split.
     bool BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts);
+    int ClusterBoundary(int first, int index) const;
     void AddLine(const TextSettings& settings, int first, int end);
     void AddLastLine(const TextSettings& settings, int first, int end, float width,
                      const std::vector<bool>& lineStarts);
@@ -91,6 +106,7 @@ private:
     int OffsetOf(int character) const;
 
     std::vector<Character> _characters;
+    std::vector<ClusterGlyph> _glyphs;
     std::vector<Line> _lines;
     int _fontSize = 0;
     int _endOffset = 0;
