@@ -54,6 +54,8 @@ public:
         }
     }
 
+    void Wait() const { _opened.wait(); }
+
     void WaitFor(std::chrono::seconds limit) const { _opened.wait_for(limit); }
 
 private:
@@ -205,24 +207,30 @@ public:
     }
 
     /// Takes in what the server has sent within `limit`, goes as far as it can with the handshake, and sends what that
-    /// gives. False once the server has hung up.
-    bool Step(std::chrono::milliseconds limit = std::chrono::milliseconds(200))
+    /// gives, with `request` if that ends the handshake, so that the server reads them together. False once the server
+    /// has hung up.
+    bool Step(std::chrono::milliseconds limit = std::chrono::milliseconds(200), std::string_view request = {})
     {
         const bool isOpen = Receive(limit);
         SSL_do_handshake(_session.get());
+        if (IsShaken()) {
+            Write(request);
+        }
         Flush();
         return isOpen;
     }
 
-    /// Steps until the handshake is done, however long the server takes over each flight. False once the server has
-    /// hung up.
-    bool ShakeHands()
+    /// Steps until the handshake is done, however long the server takes over each flight, and sends `request` with
+    /// its last flight. False once the server has hung up.
+    bool ShakeHands(std::string_view request = {})
     {
+        Begin();
+        Flush();
         bool isHungUp = false;
         // Each step waits for the server's next flight.
-        Testing::Eventually([&] { return isHungUp || SSL_is_init_finished(_session.get()) == 1; },
-                            [&] { isHungUp = !Step(); });
-        return !isHungUp && SSL_is_init_finished(_session.get()) == 1;
+        Testing::Eventually([&] { return isHungUp || IsShaken(); },
+                            [&] { isHungUp = !Step(std::chrono::milliseconds(200), request); });
+        return !isHungUp && IsShaken();
     }
 
     /// Writes the first flight, or the next, without sending it yet (`Flush`).
@@ -247,7 +255,7 @@ public:
     /// Sends part of a request, or all of it.
     void Send(std::string_view text)
     {
-        SSL_write(_session.get(), text.data(), static_cast<int>(text.size()));
+        Write(text);
         Flush();
     }
 
@@ -267,6 +275,16 @@ public:
     }
 
 private:
+    bool IsShaken() const { return SSL_is_init_finished(_session.get()) == 1; }
+
+    /// Writes part of a request without sending it yet (`Flush`).
+    void Write(std::string_view text)
+    {
+        if (!text.empty()) {
+            SSL_write(_session.get(), text.data(), static_cast<int>(text.size()));
+        }
+    }
+
     /// One for every client, as making one takes far longer than a first flight: a storm of clients is made quickly
     /// enough that the connections made before it are not yet quiet.
     static SSL_CTX* Context()
@@ -411,42 +429,6 @@ TEST_F(ListenerTest, AHandshakeThatTakesItsTimeIsNotTakenForSilence)
     console.Take("The server refused GET /nothing");
 }
 
-// Each handshake's first step costs the server a signature. Many of them at once, as held polls make when a write
-// answers them all and they come again, hold up no request that has come whole: it is read, and answered, while most of
-// those handshakes are still to be made, however long each of them takes.
-TEST_F(ListenerTest, AStormOfHandshakesHoldsUpNoRequestThatHasComeWhole)
-{
-    constexpr size_t STORM = 200;
-    ASSERT_TRUE(Testing::MayOpen(2 * STORM));
-    const int port = PortOf(Server().ChatUrl());
-    constexpr std::string_view REQUEST = "GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n";
-    SlowSecureClient honest(port);
-    ASSERT_TRUE(honest.ShakeHands());
-    // The honest request's head comes a byte at a time while the storm is made, so that the connection is never quiet
-    // however long the making takes on a loaded machine; its blank line comes last.
-    size_t sent = 0;
-    std::vector<SlowSecureClient> storm;
-    storm.reserve(STORM);
-    for (size_t client = 0; client < STORM; ++client) {
-        storm.emplace_back(port);
-        storm.back().Begin();
-        if (client % 8 == 0 && sent + 4 < REQUEST.size()) {
-            honest.Send(REQUEST.substr(sent++, 1));
-        }
-    }
-    // Taken in by the server, and well within the quiet time of the honest connection.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // Every first flight, then the end of the honest request, all sent before the server can have made more than a
-    // few signatures.
-    for (SlowSecureClient& client : storm) {
-        client.Flush();
-    }
-    EXPECT_THAT(honest.Ask(REQUEST.substr(sent)), testing::StartsWith("HTTP/1.1 404"));
-    const auto answered = std::ranges::count_if(storm, &SlowSecureClient::IsAnswered);
-    EXPECT_LT(answered, STORM / 2) << "handshakes answered before the request that came after them";
-    console.Take("The server refused GET /nothing");
-}
-
 TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
 {
     HttpListener listener(0, {.certificate = "not a certificate", .privateKey = "nor a key"});
@@ -460,21 +442,18 @@ TEST_F(ListenerTest, AnUnfitCertificateRefusesEverySecureConnection)
     }
 }
 
-/// A listener that answers every request with 200, and whose reading thread can be kept from its sockets, as a loaded
-/// machine may keep it: from HoldUp, whose request for "/slow" its sorter takes its time over, until Free.
+/// A listener that answers every request with 200, and whose threads can be kept from their work, as a loaded machine
+/// may keep them: a request for "/slow", which its sorter takes its time over, holds the thread that sorts it until
+/// Free. A plain one's is the reading thread (`HoldUp`); a secure one sorts a request that came with the end of its
+/// handshake on the thread that made the handshake.
 class HeldUpListener
 {
 public:
-    HeldUpListener()
-    {
-        _listener.Start([](const HttpMessage&, HeldPolls&) { return HttpResponse{.status = 200, .body = "done"}; },
-                        [this](const HttpMessage& request) {
-                            if (request.url == "/slow") {
-                                _free.WaitFor(std::chrono::seconds(10));
-                            }
-                            return HttpLane::SERVICE;
-                        });
-    }
+    static constexpr std::string_view SLOW = "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n";
+
+    HeldUpListener() : HeldUpListener(HttpListener(0)) {}
+
+    explicit HeldUpListener(const Crypto::Certificate& certificate) : HeldUpListener(HttpListener(0, certificate)) {}
 
     ~HeldUpListener() { Free(); }
 
@@ -482,17 +461,34 @@ public:
 
     void HoldUp()
     {
-        _busy.emplace(Port()).Send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\n");
+        _busy.emplace(Port()).Send(SLOW);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 
     void Free() { _free.Open(); }
 
+    /// The threads held now.
+    size_t Held() const { return _held; }
+
 private:
+    explicit HeldUpListener(HttpListener listener) : _listener(std::move(listener))
+    {
+        _listener.Start([](const HttpMessage&, HeldPolls&) { return HttpResponse{.status = 200, .body = "done"}; },
+                        [this](const HttpMessage& request) {
+                            if (request.url == "/slow") {
+                                ++_held;
+                                _free.Wait();
+                                --_held;
+                            }
+                            return HttpLane::SERVICE;
+                        });
+    }
+
     Gate _free;
     std::optional<RawClient> _busy;
+    std::atomic<size_t> _held = 0;
     /// Last, so that it ends first, while its sorter may still wait.
-    HttpListener _listener{0};
+    HttpListener _listener;
 };
 
 /// The beginning of the answer, or nothing when the server hung up without one.
@@ -505,6 +501,56 @@ std::string AnswerTo(const RawClient& client)
         return "";
     }
     return bytes;
+}
+
+// Each handshake's first step costs the server a key exchange and a signature. Many of them at once, as held polls make
+// when a write answers them all and they come again, hold up no request that has come whole: it is read, and answered,
+// while every one of those handshakes is still to be made, however long each of them takes. Here they take as long as
+// the test wants, whatever the client's key exchange costs: each thread that makes them is held by a request that came
+// with the end of a handshake, whose sorting waits.
+TEST_F(ListenerTest, AStormOfHandshakesHoldsUpNoRequestThatHasComeWhole)
+{
+    constexpr size_t STORM = 200;
+    ASSERT_TRUE(Testing::MayOpen(2 * STORM));
+    HeldUpListener listener(Crypto::GenerateSelfSignedCertificate("127.0.0.1"));
+    constexpr std::string_view REQUEST = "GET /quick HTTP/1.1\r\nHost: x\r\n\r\n";
+    SlowSecureClient honest(listener.Port());
+    ASSERT_TRUE(honest.ShakeHands());
+    // The honest request's head comes a byte at a time while the threads are held and the storm is made, so that the
+    // connection is never quiet however long that takes on a loaded machine; its blank line comes last.
+    size_t sent = 0;
+    const auto sendAByte = [&] {
+        if (sent + 4 < REQUEST.size()) {
+            honest.Send(REQUEST.substr(sent++, 1));
+        }
+    };
+    std::vector<SlowSecureClient> holders;
+    for (size_t thread = 0; thread < HttpListener::HANDSHAKE_THREADS; ++thread) {
+        ASSERT_TRUE(holders.emplace_back(listener.Port()).ShakeHands(HeldUpListener::SLOW))
+            << "a handshake held up by the request that came with another's end";
+        sendAByte();
+    }
+    ASSERT_TRUE(Testing::Eventually([&] { return listener.Held() == HttpListener::HANDSHAKE_THREADS; }));
+    std::vector<SlowSecureClient> storm;
+    storm.reserve(STORM);
+    for (size_t client = 0; client < STORM; ++client) {
+        storm.emplace_back(listener.Port()).Begin();
+        if (client % 8 == 0) {
+            sendAByte();
+        }
+    }
+    // Taken in by the server, and well within the quiet time of the honest connection.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Every first flight, then the end of the honest request.
+    for (SlowSecureClient& client : storm) {
+        client.Flush();
+    }
+    EXPECT_THAT(honest.Ask(REQUEST.substr(sent)), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(std::ranges::count_if(storm, &SlowSecureClient::IsAnswered), 0)
+        << "handshakes made before the request that came after them";
+    // They waited for a thread, and each is made once one is free.
+    listener.Free();
+    EXPECT_TRUE(Testing::Eventually([&] { return std::ranges::all_of(storm, &SlowSecureClient::IsAnswered); }));
 }
 
 // Held all at once, requests that never end leave no connection that has sent nothing but a login's own, which

@@ -56,10 +56,6 @@ constexpr auto LONGEST_PAUSE = std::chrono::seconds(1);
 /// long: a file that closes may free a descriptor too.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
-/// A secure handshake takes far longer to make than any request to read, most of it the key's signature: they are made
-/// on threads of their own, a step at a time as the client's flights come, so that a flood of them holds up neither
-/// the reading thread nor each other for long.
-constexpr size_t HANDSHAKE_THREADS = 4;
 constexpr std::string_view HANDSHAKE_NAME = "handshakes";
 
 /// The game's own requests are short: a few threads serve them as fast as the players' file lets them.

@@ -43,6 +43,11 @@ public:
     /// The most that a request may take to arrive whole, and an answer to be taken, in seconds.
     static constexpr int REQUEST_SECONDS = 10;
 
+    /// A secure handshake takes far longer to make than any request to read, most of it its key exchange and its
+    /// signature: they are made on threads of their own, a step at a time as the client's flights come, so that a
+    /// flood of them holds up neither the reading thread, nor a request that has come whole, nor each other for long.
+    static constexpr size_t HANDSHAKE_THREADS = 4;
+
     /// A held poll takes its thread for as long as it is held, so the long polls' lane has many, and the listener
     /// holds fewer polls at once, of every kind together (`HeldPolls`): a poll past them is answered, never left
     /// waiting in line.
