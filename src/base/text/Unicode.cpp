@@ -190,11 +190,6 @@ bool JoinsBeforeAVirama(std::u32string_view characters, std::size_t index)
     return isOfTheScript && IsLetterOf(characters[index + 2], script);
 }
 
-bool IsPictograph(char32_t character)
-{
-    return u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC);
-}
-
 /// Whether the character belongs to the emoji before it: its emoji presentation, a skin tone or a tag of its flag.
 bool ChangesTheEmoji(char32_t character)
 {
@@ -396,6 +391,21 @@ std::string TrimBlanks(std::string_view text)
         }
     }
     return start < end ? std::string(text.substr(start, end - start)) : std::string();
+}
+
+bool IsPictograph(char32_t character)
+{
+    return u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+bool HasEmojiPresentation(char32_t character)
+{
+    return u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION);
+}
+
+bool IsEmojiPresentationSelector(char32_t character)
+{
+    return character == EMOJI_PRESENTATION_SELECTOR;
 }
 
 bool IsJoiner(char32_t character)

@@ -27,6 +27,15 @@ std::string TrimBlanks(std::string_view text);
 /// byte-order mark, the variation selectors, the tags, the Hangul fillers), or a line or paragraph separator.
 bool IsHiddenInName(char32_t character);
 
+/// A pictograph by Unicode's Extended_Pictographic: an emoji, or a symbol that may show as one, as "©" or "↔".
+bool IsPictograph(char32_t character);
+
+/// Whether the character shows as an emoji unless a selector asks otherwise, as "🔥" does and "↔" does not.
+bool HasEmojiPresentation(char32_t character);
+
+/// U+FE0F, which asks that the character before it show as an emoji ("↔️").
+bool IsEmojiPresentationSelector(char32_t character);
+
 /// The zero width joiner or non-joiner.
 bool IsJoiner(char32_t character);
 

@@ -1,17 +1,21 @@
 #include "platform/fonts/FreeTypeFonts.h"
 
+#include "base/text/Unicode.h"
+
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb.h>
 
 namespace Engine {
@@ -23,6 +27,8 @@ constexpr FT_Fixed MATRIX_ONE = 0x10000;
 constexpr FT_Matrix IMITATED_SLANT = {MATRIX_ONE, MATRIX_ONE / 5, 0, MATRIX_ONE};
 /// How much an imitated bold widens a glyph, as a fraction of the font size.
 constexpr float IMITATED_WEIGHT = 0.035f;
+/// Fontconfig's name for the faces that it prefers for emoji.
+constexpr const char* EMOJI_FAMILY = "emoji";
 
 using Library = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
 using Face = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
@@ -36,15 +42,24 @@ class FreeTypeFace final : public FontFace
 public:
     FreeTypeFace(Face face, FontStyle style, const std::string& path, int index)
         : _face(std::move(face)),
-          _imitatesBold(IsBold(style) && (_face->style_flags & FT_STYLE_FLAG_BOLD) == 0),
-          _imitatesItalic(IsItalic(style) && (_face->style_flags & FT_STYLE_FLAG_ITALIC) == 0),
-          _shaper(NewShaper(path, index, _face->units_per_EM)),
+          _drawsInColor(!FT_IS_SCALABLE(_face.get()) && FT_HAS_COLOR(_face.get())),
+          _unitsPerEm(_drawsInColor ? UnitsPerEmOfFile(*_face) : _face->units_per_EM),
+          // Pictures are neither emboldened nor slanted.
+          _imitatesBold(!_drawsInColor && IsBold(style) && (_face->style_flags & FT_STYLE_FLAG_BOLD) == 0),
+          _imitatesItalic(!_drawsInColor && IsItalic(style) && (_face->style_flags & FT_STYLE_FLAG_ITALIC) == 0),
+          _shaper(NewShaper(path, index, _unitsPerEm)),
           _buffer(hb_buffer_create(), hb_buffer_destroy)
     {
     }
 
     FontMetrics Metrics() const override
     {
+        if (_drawsInColor) {
+            const auto* header = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(_face.get(), FT_SFNT_HHEA));
+            return header ? FontMetrics{.ascent = ToFontSizes(header->Ascender),
+                                        .descent = ToFontSizes(-header->Descender)}
+                          : FontMetrics{};
+        }
         return {.ascent = ToFontSizes(_face->ascender), .descent = ToFontSizes(-_face->descender)};
     }
 
@@ -52,13 +67,21 @@ public:
 
     float Advance(std::uint32_t glyph) const override
     {
+        if (_drawsInColor) {
+            return ToFontSizes(hb_font_get_glyph_h_advance(_shaper.get(), glyph));
+        }
         FT_Fixed advance = 0;
         FT_Get_Advance(_face.get(), glyph, FT_LOAD_NO_SCALE, &advance);
         return ToFontSizes(advance) + (_imitatesBold ? IMITATED_WEIGHT : 0);
     }
 
+    bool DrawsInColor() const { return _drawsInColor; }
+
     GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, float shift) override
     {
+        if (_drawsInColor) {
+            return RasterizeInColor(glyph, pixelSize);
+        }
         // Light hinting snaps only heights to the pixel grid, which leaves the unhinted advances true.
         if (FT_Set_Char_Size(_face.get(), 0, std::lround(pixelSize * SUBPIXELS), 0, 0) != 0 ||
             FT_Load_Glyph(_face.get(), glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
@@ -125,6 +148,82 @@ private:
         return shaper;
     }
 
+    /// A colour face holds its pictures at a few fixed sizes: the smallest strike no smaller than the text, or else the
+    /// largest, is scaled to the text's pixel size. Its pixels are blue, green, red and alpha, alpha multiplied in.
+    GlyphBitmap RasterizeInColor(std::uint32_t glyph, float pixelSize)
+    {
+        const int strike = ChooseStrike(pixelSize);
+        if (FT_Select_Size(_face.get(), strike) != 0 || FT_Load_Glyph(_face.get(), glyph, FT_LOAD_COLOR) != 0) {
+            return {};
+        }
+        const FT_Bitmap& source = _face->glyph->bitmap;
+        if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0) {
+            return {};
+        }
+        const float scale = pixelSize * SUBPIXELS / static_cast<float>(_face->available_sizes[strike].y_ppem);
+        GlyphBitmap bitmap = {
+            .width = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.width) * scale))),
+            .height = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.rows) * scale))),
+            .left = static_cast<int>(std::lround(static_cast<float>(_face->glyph->bitmap_left) * scale)),
+            .top = static_cast<int>(std::lround(static_cast<float>(_face->glyph->bitmap_top) * scale)),
+        };
+        bitmap.coverage.reserve(bitmap.width * bitmap.height);
+        bitmap.colors.reserve(3 * bitmap.width * bitmap.height);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                AddAveragePixel(source, x, y, bitmap);
+            }
+        }
+        return bitmap;
+    }
+
+    int ChooseStrike(float pixelSize) const
+    {
+        int chosen = 0;
+        for (int strike = 0; strike < _face->num_fixed_sizes; ++strike) {
+            const float size = static_cast<float>(_face->available_sizes[strike].y_ppem) / SUBPIXELS;
+            const float chosenSize = static_cast<float>(_face->available_sizes[chosen].y_ppem) / SUBPIXELS;
+            const bool isCloserFit =
+                size >= pixelSize ? chosenSize < pixelSize || size < chosenSize : size > chosenSize;
+            if (isCloserFit) {
+                chosen = strike;
+            }
+        }
+        return chosen;
+    }
+
+    /// Averages the source pixels under the scaled pixel at column x and row y, each by how much of it they cover, and
+    /// gives the colour back without its alpha multiplied in.
+    static void AddAveragePixel(const FT_Bitmap& source, int x, int y, GlyphBitmap& bitmap)
+    {
+        const float stepX = static_cast<float>(source.width) / static_cast<float>(bitmap.width);
+        const float stepY = static_cast<float>(source.rows) / static_cast<float>(bitmap.height);
+        const float left = static_cast<float>(x) * stepX;
+        const float top = static_cast<float>(y) * stepY;
+        float sums[4] = {};
+        float area = 0;
+        for (int row = static_cast<int>(top); row < static_cast<int>(source.rows) && row < top + stepY; ++row) {
+            const float height = std::min(top + stepY, row + 1.0f) - std::max(top, static_cast<float>(row));
+            const unsigned char* pixels = source.buffer + row * source.pitch;
+            for (int column = static_cast<int>(left); column < static_cast<int>(source.width) && column < left + stepX;
+                 ++column) {
+                const float width = std::min(left + stepX, column + 1.0f) - std::max(left, static_cast<float>(column));
+                const float weight = width * height;
+                for (int channel = 0; channel < 4; ++channel) {
+                    sums[channel] += weight * pixels[4 * column + channel];
+                }
+                area += weight;
+            }
+        }
+        const float alpha = area > 0 ? sums[3] / area : 0;
+        bitmap.coverage.push_back(static_cast<std::uint8_t>(std::lround(alpha)));
+        // Blue, green and red, turned to red, green and blue.
+        for (int channel = 2; channel >= 0; --channel) {
+            const float straight = sums[3] > 0 ? sums[channel] / sums[3] * 255 : 0;
+            bitmap.colors.push_back(static_cast<std::uint8_t>(std::lround(std::min(straight, 255.0f))));
+        }
+    }
+
     static GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot)
     {
         GlyphBitmap bitmap = {
@@ -140,9 +239,18 @@ private:
         return bitmap;
     }
 
-    float ToFontSizes(long designUnits) const { return static_cast<float>(designUnits) / _face->units_per_EM; }
+    /// FreeType gives a face of fixed sizes no design units; its file still measures in them.
+    static int UnitsPerEmOfFile(FT_FaceRec_& face)
+    {
+        const auto* header = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(&face, FT_SFNT_HEAD));
+        return header && header->Units_Per_EM > 0 ? header->Units_Per_EM : 1;
+    }
+
+    float ToFontSizes(long designUnits) const { return static_cast<float>(designUnits) / _unitsPerEm; }
 
     Face _face;
+    bool _drawsInColor;
+    int _unitsPerEm;
     bool _imitatesBold;
     bool _imitatesItalic;
     Shaper _shaper;
@@ -213,20 +321,39 @@ public:
         return entry->second;
     }
 
+    /// Among the faces that have a pictograph, Fontconfig's emoji family puts those that draw it in colour before the
+    /// plain symbol faces.
     FontFace* FindFaceWith(char32_t character, FontStyle style) override
+    {
+        return FindFamilyWith(Unicode::IsPictograph(character) ? EMOJI_FAMILY : "sans-serif", character, style);
+    }
+
+    /// Texts ask again at each layout for a symbol whose selector asks for an emoji.
+    FontFace* FindEmojiFaceWith(char32_t character) override
+    {
+        const auto [entry, isNew] = _emojiFaces.try_emplace(character, nullptr);
+        if (isNew) {
+            FreeTypeFace* face = FindFamilyWith(EMOJI_FAMILY, character, FontStyle::NORMAL);
+            entry->second = face != nullptr && face->DrawsInColor() ? face : nullptr;
+        }
+        return entry->second;
+    }
+
+private:
+    FreeTypeFace* FindFamilyWith(const char* family, char32_t character, FontStyle style)
     {
         _configuration.wait();
         const CharacterSet wanted(FcCharSetCreate(), FcCharSetDestroy);
         FcCharSetAddChar(wanted.get(), character);
-        const Pattern request = NewRequest("sans-serif", style);
+        const Pattern request = NewRequest(family, style);
         FcPatternAddCharSet(request.get(), FC_CHARSET, wanted.get());
         const Pattern match = BestMatch(*request);
-        FontFace* face = match ? Open(*match, style) : nullptr;
+        FreeTypeFace* face = match ? Open(*match, style) : nullptr;
         return face != nullptr && face->FindGlyph(character) != FontFace::MISSING_GLYPH ? face : nullptr;
     }
 
-private:
-    FontFace* Open(const FcPattern& font, FontStyle style)
+    /// Outline faces, and the colour faces that hold pictures at fixed sizes.
+    FreeTypeFace* Open(const FcPattern& font, FontStyle style)
     {
         FcChar8* file = nullptr;
         if (FcPatternGetString(&font, FC_FILE, 0, &file) != FcResultMatch) {
@@ -240,7 +367,7 @@ private:
         FT_Face opened = nullptr;
         if (isNew && FT_New_Face(_library.get(), path.c_str(), index, &opened) == 0) {
             Face face(opened, FT_Done_Face);
-            if (FT_IS_SCALABLE(opened)) {
+            if (FT_IS_SCALABLE(opened) || (FT_HAS_COLOR(opened) && FT_HAS_FIXED_SIZES(opened))) {
                 entry->second = std::make_unique<FreeTypeFace>(std::move(face), style, path, index);
             }
         }
@@ -251,6 +378,7 @@ private:
     Library _library{nullptr, FT_Done_FreeType};
     std::map<std::tuple<std::string, int, FontStyle>, std::unique_ptr<FreeTypeFace>> _faces;
     std::map<std::pair<std::string, FontStyle>, FontFace*> _families;
+    std::map<char32_t, FontFace*> _emojiFaces;
 };
 
 } // namespace

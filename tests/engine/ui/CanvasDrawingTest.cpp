@@ -15,6 +15,8 @@
 #include "support/engine/GraphicsTest.h"
 #include "support/engine/TestContent.h"
 
+#include <numeric>
+
 namespace Testing {
 namespace {
 
@@ -311,6 +313,23 @@ TEST_F(CanvasDrawingTest, TextTakesItsTagsAndOutline)
     const Bitmap outlined = DrawFrame();
     EXPECT_GT(CountPixels(outlined, Color::RED), 1000);
     EXPECT_EQ(CountPixels(outlined, Color::GREEN), CountPixels(plain, Color::GREEN));
+}
+
+TEST_F(CanvasDrawingTest, AnEmojiKeepsItsColoursUnderTheTextsColourButFadesWithIt)
+{
+    Text& text = NewText("🔥", {100, 100, 400, 200}, 100);
+    const Bitmap white = DrawFrame();
+    const auto redness = [](const Bitmap& picture) {
+        return std::accumulate(picture.Pixels().begin(), picture.Pixels().end(), 0,
+                               [](int sum, Pixel pixel) { return sum + pixel.r; });
+    };
+    ASSERT_GT(redness(white), 1000 * 255);
+
+    text.SetColor(Color::BLUE);
+    EXPECT_TRUE(std::ranges::equal(DrawFrame().Pixels(), white.Pixels()));
+
+    text.SetColor(Color::BLUE.WithAlpha(0.5f));
+    EXPECT_NEAR(redness(DrawFrame()), redness(white) / 2, redness(white) / 20);
 }
 
 TEST_F(CanvasDrawingTest, ScaledTextIsAsCrispAsLargeText)

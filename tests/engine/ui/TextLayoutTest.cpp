@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Utf8.h"
 #include "engine/ui/CanvasBuilding.h"
+#include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextCase.h"
@@ -92,6 +93,48 @@ TEST_F(TextLayoutTest, EveryScriptHasGlyphs)
         EXPECT_NE(glyph.index, FontFace::MISSING_GLYPH) << static_cast<int>(character);
         EXPECT_GT(glyph.advance, 0.3f);
     }
+}
+
+/// A fire, a black bird that the emoji face draws as one glyph, a fire and a dog that no face joins, so they show side
+/// by side, and the arrow that its selector asks to show as an emoji.
+TEST_F(TextLayoutTest, AnEmojiIsDrawnInColourAndAJoinedPairAsOneGlyphWhereTheFaceHasIt)
+{
+    const TextLayout layout("A🔥🐦\u200D⬛🔥\u200D🐶↔\uFE0F", settings, {0, 0, 1000, 100});
+    const std::vector<TextLayout::Character>& characters = layout.Characters();
+    ASSERT_EQ(characters.size(), 10);
+    FontFace* emoji = Font::FindEmojiFaceWith(U'🔥');
+    ASSERT_NE(emoji, nullptr);
+    // A joiner that joins nothing shows as the face's blank.
+    const auto glyphsOf = [&](int character) {
+        std::vector<std::uint32_t> glyphs;
+        for (const TextLayout::ClusterGlyph& glyph : layout.Glyphs()) {
+            if (glyph.character == character && glyph.index != emoji->FindGlyph(U' ')) {
+                glyphs.push_back(glyph.index);
+            }
+        }
+        return glyphs;
+    };
+    for (int shown : {1, 2, 5, 8}) {
+        EXPECT_EQ(characters[shown].glyph.face, emoji) << shown;
+        EXPECT_NE(characters[shown].glyph.index, FontFace::MISSING_GLYPH) << shown;
+    }
+    const std::vector<std::uint32_t> bird = glyphsOf(2);
+    ASSERT_EQ(bird.size(), 1);
+    EXPECT_NE(bird[0], emoji->FindGlyph(U'🐦'));
+    EXPECT_EQ(glyphsOf(5), (std::vector{emoji->FindGlyph(U'🔥'), emoji->FindGlyph(U'🐶')}));
+    EXPECT_EQ(glyphsOf(8), std::vector{emoji->FindGlyph(U'↔')});
+
+    GlyphAtlas& atlas = Global<GlyphAtlas>();
+    const GlyphAtlas::Entry fire = atlas.Find(characters[1].glyph, 40, 0);
+    const GlyphAtlas::Entry letter = atlas.Find(characters[0].glyph, 40, 0);
+    EXPECT_TRUE(fire.isColored);
+    EXPECT_FALSE(letter.isColored);
+    const Bitmap& pixels = atlas.GetTexture().Pixels();
+    const Vector2 size(pixels.Size());
+    const PixelRect area{Math::RoundToInt(fire.uv.x * size.x), Math::RoundToInt(fire.uv.y * size.y),
+                         Math::RoundToInt(fire.uv.width * size.x), Math::RoundToInt(fire.uv.height * size.y)};
+    const auto isFlame = [](Pixel pixel) { return pixel.a > 200 && pixel.r > pixel.b + 100; };
+    EXPECT_TRUE(std::ranges::any_of(pixels.Crop(area).Pixels(), isFlame));
 }
 
 TEST_F(TextLayoutTest, AMissingFamilyIsReportedOnceAndReplaced)
@@ -269,6 +312,7 @@ class RecordingFonts final : public FontBackend
 public:
     FontFace* FindFace(std::string_view family, FontStyle) override { return family == "Recording" ? &face : nullptr; }
     FontFace* FindFaceWith(char32_t, FontStyle) override { return &face; }
+    FontFace* FindEmojiFaceWith(char32_t) override { return nullptr; }
 
     RecordingFace face;
 };

@@ -2,6 +2,7 @@
 
 #include "base/log/Console.h"
 #include "base/object/Global.h"
+#include "base/text/Unicode.h"
 #include "base/types/Type.h"
 
 #include <fmt/format.h>
@@ -78,8 +79,19 @@ float Font::Advance(char32_t character, float fontSize, FontStyle textStyle)
     return FindGlyph(character, textStyle).advance * fontSize;
 }
 
+FontFace* Font::FindEmojiFaceWith(char32_t character)
+{
+    return Global<FontBackend>().FindEmojiFaceWith(character);
+}
+
+/// A character that shows as an emoji is drawn in colour, even where the family has a plain form of it.
 FontFace* Font::FindFaceWith(char32_t character, FontStyle faceStyle) const
 {
+    if (Unicode::HasEmojiPresentation(character)) {
+        if (FontFace* face = FindEmojiFaceWith(character)) {
+            return face;
+        }
+    }
     if (FontFace* face = FindFamilyWith(character, family, faceStyle)) {
         return face;
     }

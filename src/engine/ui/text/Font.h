@@ -37,6 +37,8 @@ public:
     const Glyph& FindGlyph(char32_t character, FontStyle textStyle);
     /// How far the character moves the pen, in the units of `fontSize`.
     float Advance(char32_t character, float fontSize, FontStyle textStyle = FontStyle::NORMAL);
+    /// The installed face that draws the character as an emoji in colour, or none.
+    static FontFace* FindEmojiFaceWith(char32_t character);
 
     std::string family;
     FontStyle style = FontStyle::NORMAL;

@@ -26,6 +26,9 @@ struct GlyphBitmap
     int left = 0;
     int top = 0;
     std::vector<std::uint8_t> coverage;
+    /// Only for a glyph that has colours of its own, such as an emoji: red, green and blue for each pixel, not
+    /// multiplied by the coverage, which stays its alpha.
+    std::vector<std::uint8_t> colors;
 };
 
 /// A glyph of a shaped run of characters.
@@ -79,8 +82,10 @@ public:
 
     /// None when the family is not installed. A style that the family lacks is imitated.
     virtual FontFace* FindFace(std::string_view family, FontStyle style) = 0;
-    /// Any face that can show the character.
+    /// Any face that can show the character; for a pictograph, a face that draws emoji in colour where one has it.
     virtual FontFace* FindFaceWith(char32_t character, FontStyle style) = 0;
+    /// A face that draws the character as an emoji in colour, or none.
+    virtual FontFace* FindEmojiFaceWith(char32_t character) = 0;
 };
 
 } // namespace Engine

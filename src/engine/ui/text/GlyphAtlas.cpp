@@ -23,6 +23,14 @@ Bitmap ToBitmap(const GlyphBitmap& glyph)
         for (int column = 0; column < glyph.width; ++column) {
             to[column].a = from[column];
         }
+        if (!glyph.colors.empty()) {
+            const auto colors = glyph.colors.begin() + 3 * row * glyph.width;
+            for (int column = 0; column < glyph.width; ++column) {
+                to[column].r = colors[3 * column];
+                to[column].g = colors[3 * column + 1];
+                to[column].b = colors[3 * column + 2];
+            }
+        }
     }
     return bitmap;
 }
@@ -63,7 +71,11 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph)
 
     const Vector2 corner(glyph.left - RIM, glyph.top - glyph.height - RIM);
     const PixelRect area{origin->x, origin->y, bitmap.Width(), bitmap.Height()};
-    return {Rect::FromMinMax(corner, corner + Vector2(area.Size())), area.AsFractionOf(_texture->Size())};
+    return {
+        .quad = Rect::FromMinMax(corner, corner + Vector2(area.Size())),
+        .uv = area.AsFractionOf(_texture->Size()),
+        .isColored = !glyph.colors.empty(),
+    };
 }
 
 void GlyphAtlas::StartAfresh()

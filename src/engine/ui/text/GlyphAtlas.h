@@ -8,8 +8,9 @@
 
 namespace Engine {
 
-/// The one texture that holds the glyphs of all fonts, each drawn for the pixel size at which it is shown.
-/// When it is full it starts afresh, and the texts on screen fill it again.
+/// The one texture that holds the glyphs of all fonts, each drawn for the pixel size at which it is shown: a plain
+/// glyph as white with its coverage in alpha, for the text's colour to tint, and an emoji in its own colours. When it
+/// is full it starts afresh, and the texts on screen fill it again.
 class GlyphAtlas
 {
 public:
@@ -21,6 +22,8 @@ public:
         /// Around the pen, in pixels. Empty for a glyph that draws nothing.
         Rect quad;
         Rect uv;
+        /// Its own colours, which the text's colour must not tint.
+        bool isColored = false;
     };
 
     GlyphAtlas();

@@ -34,7 +34,8 @@ void AddGlyph(const TextLayout::ClusterGlyph& shown, const TextLayout::Character
     const GlyphAtlas::Entry entry = Global<GlyphAtlas>().Find(glyph, pixelSize, step);
     if (entry.quad.width > 0) {
         const Rect quad = Rect::FromMinMax((pen + entry.quad.Min()) / density, (pen + entry.quad.Max()) / density);
-        mesh.AddRect(quad, entry.uv, color);
+        // An emoji keeps its own colours; only the text's alpha, as in a fade, reaches it.
+        mesh.AddRect(quad, entry.uv, entry.isColored ? Color(1, 1, 1, color.a) : color);
     }
 }
 

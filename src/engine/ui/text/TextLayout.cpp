@@ -166,18 +166,43 @@ int TextLayout::EndOfCluster(int first) const
 /// A face that shapes a mark apart from its letter shows it on a dotted circle, and a virama or a joiner apart from
 /// its letters joins nothing. So the whole cluster takes the face of its letter, or where that face lacks one of its
 /// marks, the face of a mark that has the letter too. Where no face has the whole cluster, each character keeps its
-/// own.
+/// own. A cluster whose selector asks for an emoji ("↔️") takes before all a face that draws it in colour.
 void TextLayout::ShowInOneFace(int first, int end)
 {
+    if (AsksForAnEmoji(first, end)) {
+        FontFace* face = Font::FindEmojiFaceWith(_characters[first].source.code);
+        if (face && HasCluster(*face, first, end)) {
+            ShowInFace(*face, first, end);
+            return;
+        }
+    }
     for (int candidate = first; candidate < end; ++candidate) {
         FontFace* face = _characters[candidate].glyph.face;
         if (face && HasCluster(*face, first, end)) {
-            for (int index = first; index < end; ++index) {
-                const std::uint32_t glyph = face->FindGlyph(_characters[index].source.code);
-                _characters[index].glyph = {.face = face, .index = glyph, .advance = face->Advance(glyph)};
-            }
+            ShowInFace(*face, first, end);
             return;
         }
+    }
+}
+
+bool TextLayout::AsksForAnEmoji(int first, int end) const
+{
+    if (!Unicode::IsPictograph(_characters[first].source.code)) {
+        return false;
+    }
+    for (int index = first + 1; index < end; ++index) {
+        if (Unicode::IsEmojiPresentationSelector(_characters[index].source.code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TextLayout::ShowInFace(FontFace& face, int first, int end)
+{
+    for (int index = first; index < end; ++index) {
+        const std::uint32_t glyph = face.FindGlyph(_characters[index].source.code);
+        _characters[index].glyph = {.face = &face, .index = glyph, .advance = face.Advance(glyph)};
     }
 }
 

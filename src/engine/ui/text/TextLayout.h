@@ -85,6 +85,8 @@ private:
     void Shape(const TextSettings& settings);
     int EndOfCluster(int first) const;
     void ShowInOneFace(int first, int end);
+    bool AsksForAnEmoji(int first, int end) const;
+    void ShowInFace(FontFace& face, int first, int end);
     bool HasCluster(const FontFace& face, int first, int end) const;
     int EndOfRun(int first) const;
     /// `codes` is room for the run's characters, kept from run to run.
