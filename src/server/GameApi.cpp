@@ -321,7 +321,7 @@ HttpResponse GameApi::Login(const Form& form)
         answer = Accepted(std::move(login), token.ToText());
         _store.BeginSession(*record, guid, token.secret);
         // Only the session's beginner reads of its first token.
-        _freshTokens.Keep(record->id, token.number);
+        _freshTokens.Keep(record->id, token.number, FreshTokens::LastCarriedOut(record->lastActivity));
     });
     return answer;
 }
@@ -417,12 +417,13 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
             playerId = record->id;
             tokenKey = record->lastActivity.tokenKey;
             check.isIssued = !tokenKey.empty() && Crypto::AreEqual(token.proof, ProofOf(tokenKey, token.number));
-            check.isFresh = check.isIssued && _freshTokens.IsFresh(playerId, token.number);
+            check.lastCarriedOut = FreshTokens::LastCarriedOut(record->lastActivity);
+            check.isFresh = check.isIssued && _freshTokens.IsFresh(playerId, token.number, check.lastCarriedOut);
             Player player(*record, rules, _options.utcNow());
             response = answer(player, check);
             _store.Save(*record);
             if (check.carriedOut) {
-                _freshTokens.Keep(playerId, next.number);
+                _freshTokens.Keep(playerId, next.number, FreshTokens::LastCarriedOut(record->lastActivity));
             }
         });
     } catch (const RuleError& refusal) {
@@ -441,7 +442,8 @@ HttpResponse GameApi::AnswerPlayer(const Token& token, FunctionRef<Json(Player&,
 void GameApi::PassFreshness(const std::string& playerId, const Token& token, const Token& next, const TokenCheck& check)
 {
     if (check.isFresh && !check.carriedOut) {
-        _store.Transact([&] { _freshTokens.Pass(playerId, token.number, next.number); }, Durability::LATER);
+        _store.Transact([&] { _freshTokens.Pass(playerId, token.number, next.number, check.lastCarriedOut); },
+                        Durability::LATER);
     }
 }
 

@@ -75,6 +75,9 @@ private:
 
         /// The request carried out an activity.
         bool carriedOut = false;
+
+        /// The player's last activity carried out as the request came (FreshTokens::LastCarriedOut).
+        std::string lastCarriedOut;
     };
 
     void CheckSignature(const HttpMessage& request) const;

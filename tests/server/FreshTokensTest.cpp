@@ -11,12 +11,16 @@ namespace {
 class FreshTokensTest : public testing::Test
 {
 protected:
-    bool IsFresh(const FreshTokens& tokens, const std::string& playerId, const std::string& number)
+    bool IsFresh(const FreshTokens& tokens, const std::string& playerId, const std::string& number,
+                 const std::string& lastCarriedOut = LAST)
     {
         bool isFresh = false;
-        store->Transact([&] { isFresh = tokens.IsFresh(playerId, number); });
+        store->Transact([&] { isFresh = tokens.IsFresh(playerId, number, lastCarriedOut); });
         return isFresh;
     }
+
+    /// The players' last activity carried out, beside which the tokens are made fresh.
+    static inline const std::string LAST = "purchase|7";
 
     Testing::TemporaryFolder folder;
     std::optional<PlayerStore> store{std::in_place, folder / "players.db"};
@@ -26,8 +30,8 @@ TEST_F(FreshTokensTest, ATokenIsFreshForItsSessionAloneUntilAnotherTakesItsPlace
 {
     FreshTokens tokens(*store);
     store->Transact([&] {
-        tokens.Keep("dessa", "7");
-        tokens.Keep("marrow", "7");
+        tokens.Keep("dessa", "7", LAST);
+        tokens.Keep("marrow", "7", LAST);
     });
     EXPECT_FALSE(IsFresh(tokens, "dessa", "8"));
     EXPECT_FALSE(IsFresh(tokens, "okafor", "7"));
@@ -35,17 +39,23 @@ TEST_F(FreshTokensTest, ATokenIsFreshForItsSessionAloneUntilAnotherTakesItsPlace
     EXPECT_TRUE(IsFresh(tokens, "dessa", "7")) << "a look takes nothing";
 
     // Only the fresh token passes its freshness on.
-    store->Transact([&] { tokens.Pass("dessa", "8", "9"); });
+    store->Transact([&] { tokens.Pass("dessa", "8", "9", LAST); });
     EXPECT_TRUE(IsFresh(tokens, "dessa", "7"));
     EXPECT_FALSE(IsFresh(tokens, "dessa", "9"));
-    store->Transact([&] { tokens.Pass("dessa", "7", "9"); });
+    store->Transact([&] { tokens.Pass("dessa", "7", "9", LAST); });
     EXPECT_FALSE(IsFresh(tokens, "dessa", "7"));
     EXPECT_TRUE(IsFresh(tokens, "dessa", "9"));
     EXPECT_TRUE(IsFresh(tokens, "marrow", "7"));
 
-    store->Transact([&] { tokens.Keep("marrow", "1"); });
+    store->Transact([&] { tokens.Keep("marrow", "1", LAST); });
     EXPECT_FALSE(IsFresh(tokens, "marrow", "7"));
     EXPECT_TRUE(IsFresh(tokens, "marrow", "1"));
+
+    // Once another activity has been carried out, by whichever server, the token that the file names is fresh no
+    // longer, and passes nothing on.
+    EXPECT_FALSE(IsFresh(tokens, "marrow", "1", "hard.energy|1"));
+    store->Transact([&] { tokens.Pass("marrow", "1", "2", "hard.energy|1"); });
+    EXPECT_FALSE(IsFresh(tokens, "marrow", "2", "hard.energy|1"));
 }
 
 // A request that fails leaves the token that it came with fresh, and a start finds every token as the last request
@@ -54,9 +64,9 @@ TEST_F(FreshTokensTest, AFailureLeavesTheTokenFreshAndAStartKnowsIt)
 {
     {
         FreshTokens tokens(*store);
-        store->Transact([&] { tokens.Keep("dessa", "7"); });
+        store->Transact([&] { tokens.Keep("dessa", "7", LAST); });
         EXPECT_THROW(store->Transact([&] {
-            tokens.Pass("dessa", "7", "8");
+            tokens.Pass("dessa", "7", "8", LAST);
             throw FileError("The disk is full");
         }),
                      FileError);

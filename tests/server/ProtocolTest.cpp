@@ -452,6 +452,47 @@ TEST_F(ServerProgramTest, TheSessionsOfAnOlderServersFileGoOn)
     EXPECT_EQ(Gold(), fortune - 2 * price);
 }
 
+// An older server keeps its fresh tokens in memory alone: an activity that it carries out under the token that the
+// file names as fresh leaves the file as it was. A copy of that activity under that token, sent once this server has
+// started on the file again, is answered as before and carried out no second time.
+TEST_F(ServerProgramTest, ATokenUnderWhichAnOlderServerCarriedOutAnActivityIsFreshNoLonger)
+{
+    Start();
+    token = FetchToken();
+    ASSERT_NO_FATAL_FAILURE(BuyOnce());
+    const std::filesystem::path file = profile / "Server" / "players.db";
+    const auto freshTokens = [&] {
+        PlayerStore store(file);
+        std::string fresh;
+        store.Transact([&] { fresh = store.Run("SELECT token FROM fresh_tokens").value_or(""); });
+        return fresh;
+    };
+    process.reset();
+    const std::string namedFresh = freshTokens();
+    ASSERT_FALSE(namedFresh.empty());
+
+    Start();
+    const std::string tokenOfCaptured = token;
+    const std::string captured = Stamped("offerReference=2002", 1);
+    const HttpResponse answer = Post("offer.purchase", token, captured);
+    ASSERT_EQ(answer.status, 200);
+    ASSERT_EQ(Gold(), fortune - 2 * price);
+    process.reset();
+    {
+        PlayerStore asTheOlderServerLeftIt(file);
+        asTheOlderServerLeftIt.Transact(
+            [&] { asTheOlderServerLeftIt.Run("UPDATE fresh_tokens SET token = ?", {namedFresh}); });
+    }
+    ASSERT_EQ(freshTokens(), namedFresh);
+
+    Start();
+    std::string copyToken = tokenOfCaptured;
+    const HttpResponse copy = Post("offer.purchase", copyToken, captured);
+    ASSERT_EQ(copy.status, 200);
+    EXPECT_EQ(copy.body, answer.body);
+    EXPECT_EQ(Gold(), fortune - 2 * price);
+}
+
 // On a full disk a change cannot be stored: its request fails, and gives no new token. A purchase that reads as the
 // one before it, failed so, is refused as done neither while the disk is full nor after, and is carried out when the
 // very same request comes again once the disk has room. A full disk of the server's own is a small memory disk, which
