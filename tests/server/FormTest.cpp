@@ -36,6 +36,8 @@ constexpr Testing::NameCase TYPED_ON_A_PHONE[] = {
     {"🏴󠁧󠁢󠁥󠁮󠁧󠁿", "the flag of England, made of tags"},
     {"❤︎", "a heart in its text presentation"},
     {"🏳️‍🌈", "a flag in its emoji presentation before a joiner"},
+    {"\U0001FAE9", "an emoji of a later Unicode than the server's, face with bags under the eyes"},
+    {"\U0001F9D1\u200D\U0001FABE", "a joiner before an emoji of a later Unicode, which that year's fonts may join"},
 };
 
 /// The name that a form keeps of the field "name".

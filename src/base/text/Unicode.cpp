@@ -425,6 +425,28 @@ bool IsJoinerInItsPlace(std::u32string_view characters, std::size_t index)
            KeepsJoiningLettersApart(characters, index);
 }
 
+bool IsJoinerAwaitingItsPlace(std::u32string_view characters, std::size_t index)
+{
+    if (index == 0) {
+        return false;
+    }
+    const char32_t before = characters[index - 1];
+    if (index + 2 == characters.size() && IsVirama(characters[index + 1])) {
+        // Typed so far of a joiner before a virama: the letter after the virama comes next.
+        const bool isOfTheScript = uscript_hasScript(before, ScriptOf(characters[index + 1])) && !IsVirama(before);
+        return characters[index] == ZERO_WIDTH_JOINER && isOfTheScript;
+    }
+    if (index + 1 != characters.size()) {
+        return false;
+    }
+    if (characters[index] == ZERO_WIDTH_NON_JOINER) {
+        return IsVirama(before) || JoinsFacing(characters, index, -1, U_JT_LEFT_JOINING);
+    }
+    // The letter may carry a nukta, a mark of its script.
+    const bool isLetter = u_isalpha(before) || IsCombiningMark(before);
+    return characters[index] == ZERO_WIDTH_JOINER && isLetter;
+}
+
 bool IsCombiningMark(char32_t character)
 {
     const auto category = static_cast<UCharCategory>(u_charType(character));

@@ -51,6 +51,12 @@ bool IsJoiner(char32_t character);
 /// Nowhere else, at the start of a name among them, does a joiner change what shows.
 bool IsJoinerInItsPlace(std::u32string_view characters, std::size_t index);
 
+/// Whether the joiner at `index`, at the end of a text being typed, may yet come into its place with the characters
+/// typed after it, as a keyboard types a joiner before the letter that it joins: a non-joiner after a virama or after
+/// a letter that joins what follows it ("علی" before "رضا"), a joiner after a virama or after a letter that a virama
+/// may follow, and such a joiner with the virama after it (Bengali's RA before a ya-phala).
+bool IsJoinerAwaitingItsPlace(std::u32string_view characters, std::size_t index);
+
 /// A nonspacing or spacing combining mark, which writes a vowel sign, a virama or an accent on the letter before it.
 bool IsCombiningMark(char32_t character);
 

@@ -13,6 +13,7 @@
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/text/TextFilterHelper.h"
 #include "game/helpers/text/TextFitting.h"
+#include "support/game/EnteredNames.h"
 #include "support/game/LocalizedTest.h"
 #include "support/game/SampleConfig.h"
 
@@ -205,6 +206,39 @@ TEST_F(FormattingTest, TextRules)
     EXPECT_TRUE(StringExtension::IsValid(" "));
     EXPECT_FALSE(StringExtension::IsValid(""));
     EXPECT_FALSE(StringExtension::IsValid(std::nullopt));
+}
+
+/// The text that an entry holds after each key, the filter run on it after each change until it leaves it as it is.
+std::string TypedKeyByKey(std::string_view name)
+{
+    std::string text;
+    for (const char32_t character : Utf8::Decode(name)) {
+        Utf8::Append(text, character);
+        for (std::string filtered; (filtered = TextFilterHelper::FilterTextFromIllegalSymbols(text)) != text;) {
+            text = filtered;
+        }
+    }
+    return text;
+}
+
+TEST_F(FormattingTest, ANameWithTheJoinersOfItsScriptCanBeTypedKeyByKeyAndIsSentAsTheServerTakesIt)
+{
+    // A keyboard types the joiner before the letter that it joins.
+    const Testing::NameCase names[] = {
+        Testing::RYAN,       Testing::RACHEL,
+        Testing::RAJAN,      Testing::MOHANLAL,
+        Testing::ARUN_KUMAR, Testing::ALIREZA,
+        Testing::SRI_LANKA,  {"\u0915\u094D\u200C\u0937", "a non-joiner after a virama"},
+    };
+    for (const auto& [name, what] : names) {
+        EXPECT_EQ(TypedKeyByKey(name), name) << what;
+        EXPECT_EQ(TextFilterHelper::FinishedName(name), name) << what;
+    }
+    EXPECT_EQ(TypedKeyByKey("Ada\u200DEve"), "AdaEve");
+    EXPECT_EQ(TypedKeyByKey("\u0627\u200C\u0628"), "\u0627\u0628") << "an alef joins nothing after it";
+    for (const auto& [typed, left, shown] : Testing::ENTERED_NAMES) {
+        EXPECT_EQ(Unicode::TrimBlanks(TextFilterHelper::FinishedName(left)), shown) << typed.what;
+    }
 }
 
 /// How battles and loadouts are numbered by their names.

@@ -28,10 +28,23 @@ bool IsPartOfALetter(std::u32string_view characters, std::size_t index)
     }
     const char32_t character = characters[index];
     if (Unicode::IsJoiner(character)) {
-        return Unicode::IsJoinerInItsPlace(characters, index);
+        return Unicode::IsJoinerInItsPlace(characters, index) || Unicode::IsJoinerAwaitingItsPlace(characters, index);
     }
     // The variation selectors are marks too, which pick an emoji's or a symbol's form.
     return Unicode::IsCombiningMark(character) && !Unicode::IsHiddenInName(character);
+}
+
+std::string FinishedName(std::string_view text)
+{
+    // The entry holds no other joiner out of its place.
+    const std::u32string characters = Utf8::Decode(text);
+    std::u32string finished;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        if (!Unicode::IsJoiner(characters[index]) || Unicode::IsJoinerInItsPlace(characters, index)) {
+            finished += characters[index];
+        }
+    }
+    return Utf8::Encode(finished);
 }
 
 std::string FilterTextFromIllegalSymbols(std::string_view text)

@@ -12,8 +12,12 @@ bool IsDoubleSpaceInput(char32_t current, char32_t previous);
 
 /// Whether the character at `index` writes part of the letter before it, as its script writes the letter: one of its
 /// combining marks, a vowel sign or a virama, or a joiner where the server takes it in a name
-/// (Unicode::IsJoinerInItsPlace). An enclosing mark, which makes a symbol of the character, is none.
+/// (Unicode::IsJoinerInItsPlace) or, at the end of the text, where the letter typed next may put it
+/// (Unicode::IsJoinerAwaitingItsPlace). An enclosing mark, which makes a symbol of the character, is none.
 bool IsPartOfALetter(std::u32string_view characters, std::size_t index);
+
+/// The name that an entry holds, as it is sent: without a joiner at its end that no letter came to join.
+std::string FinishedName(std::string_view text);
 
 /// Removes the first offending character only: input fields call it again after each change.
 std::string FilterTextFromIllegalSymbols(std::string_view text);

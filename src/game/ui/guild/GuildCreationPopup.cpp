@@ -171,8 +171,8 @@ void GuildCreationPopup::InitializeLocationDropdown()
 bool GuildCreationPopup::AreMandatoryFieldsOK() const
 {
     // A name of blanks alone shows nothing, and the server takes it for none.
-    return !Unicode::TrimBlanks(_guildName->GetText()).empty() && !_guildDescription->GetText().empty() &&
-           _locationDropdown->Value() != 0;
+    return !Unicode::TrimBlanks(TextFilterHelper::FinishedName(_guildName->GetText())).empty() &&
+           !_guildDescription->GetText().empty() && _locationDropdown->Value() != 0;
 }
 
 bool GuildCreationPopup::HasAnythingToApply() const
@@ -341,7 +341,8 @@ void GuildCreationPopup::CreateGuild()
         DispatchTessel(this, New<EditGuildNetworkEvent>(EditGuildNetworkEvent::EDIT_GUILD, _guildDescription->GetText(),
                                                         icon, state, _messageOfTheDay->GetText(), countryCode, button));
     } else {
-        DispatchTessel(this, New<CreateGuildNetworkEvent>(CreateGuildNetworkEvent::CREATE_GUILD, _guildName->GetText(),
+        DispatchTessel(this, New<CreateGuildNetworkEvent>(CreateGuildNetworkEvent::CREATE_GUILD,
+                                                          TextFilterHelper::FinishedName(_guildName->GetText()),
                                                           _guildDescription->GetText(), icon, state,
                                                           _messageOfTheDay->GetText(), countryCode, button));
     }

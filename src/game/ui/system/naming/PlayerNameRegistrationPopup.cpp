@@ -86,7 +86,8 @@ void PlayerNameRegistrationPopup::OnValueChanged(const std::string& text)
     }
     // Setting the text calls this again, so the field may hold less than `filtered` by now; the last call to judge it
     // is this one. The name is counted as the server keeps it, without the blanks around it.
-    const bool isLongEnough = Utf8::Length(Unicode::TrimBlanks(_inputField->GetText())) >= MIN_NAME_LENGTH;
+    const std::string name = Unicode::TrimBlanks(TextFilterHelper::FinishedName(_inputField->GetText()));
+    const bool isLongEnough = Utf8::Length(name) >= MIN_NAME_LENGTH;
     _validateButton->ChangeState(isLongEnough ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
 }
 
@@ -96,7 +97,7 @@ void PlayerNameRegistrationPopup::OnValidate(int)
     SetEditable(false);
     Dispatch(RequestProfanityCheckCommand{
         .sender = this,
-        .text = _inputField->GetText(),
+        .text = TextFilterHelper::FinishedName(_inputField->GetText()),
         .isRedactedTextRequired = true,
         .allowSoftError = false,
     });
