@@ -109,13 +109,21 @@ private:
     Writer _writer;
 };
 
-/// Every row of what is worked out of the guilds' records, and the records, in an order of their own.
+/// Every row of what is worked out of the guilds' records, and the records, in an order of their own; and how the
+/// index's tables and their lookups are defined.
 std::vector<std::string> Derived(const PlayerStore& store)
 {
     std::vector<std::string_view> tables = GuildIndex::Tables();
-    tables.insert(tables.begin(), "guilds");
     tables.push_back("guilds_changed");
     std::vector<std::string> rows;
+    for (const std::string_view table : tables) {
+        for (std::string& definition : store.Rows("SELECT 'schema: ' || sql AS line FROM sqlite_master "
+                                                  "WHERE tbl_name = ? AND sql IS NOT NULL ORDER BY line",
+                                                  {table})) {
+            rows.push_back(std::move(definition));
+        }
+    }
+    tables.insert(tables.begin(), "guilds");
     for (const std::string_view table : tables) {
         // Each column quoted, whatever the table holds, but a listing's place, its guild's rowid, which each file
         // numbers its own way; and the count of this server's own writes of a record.
@@ -469,6 +477,115 @@ TEST_F(GuildIndexTest, AnIndexOfAnotherVersionIsMadeAnewInThisOnesShape)
     EXPECT_EQ(Derived(store), DerivedOfSaved(saved));
     EXPECT_NE(store.Run("SELECT version FROM guild_index"), "older");
 }
+
+/// What leaves an index that its version no longer describes, as the statements that leave it in a file that this
+/// server wrote.
+struct UntrustedIndex
+{
+    std::string_view name;
+    std::vector<const char*> statements;
+};
+
+/// The starts of older servers, each as the dump of a file that this server wrote shows it after one: every guild's
+/// skeletons worked out again by that server's own definition, which keeps the joiner of "Ann 👩‍🚀" (woman,
+/// joiner, rocket) where the other names have the skeletons that this server gives them, and the version of that
+/// definition in a table that it makes again. The build of c6c044dc also writes every guild's rows of the index again,
+/// as this one would, and its triggers as they were.
+const UntrustedIndex OLDER_STARTS[] = {
+    {"AfterTheStartOfC6c044dc",
+     {"CREATE TABLE guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)",
+      "INSERT INTO guild_skeletons VALUES(1,'as written and in capitals, 3 ICU 72.1')",
+      "UPDATE guilds SET skeleton = 'Ann 👩‍🚀', upper_skeleton = 'ANN 👩‍🚀' WHERE id = 'ann'"}},
+    {"AfterTheStartOf74a0c3f4",
+     {"CREATE TABLE guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)",
+      "INSERT INTO guild_skeletons VALUES(1,'as written and in capitals, 2 ICU 72.1')",
+      "UPDATE guilds SET skeleton = 'Ann 👩‍🚀', upper_skeleton = 'ANN 👩‍🚀' WHERE id = 'ann'"}},
+};
+
+/// A file mended by hand or by another tool, which leaves the index's version as it was.
+const UntrustedIndex MENDED_FILES[] = {
+    {"WithoutTheMembers", {"DROP TABLE guild_members"}},
+    {"WithoutTheApplicants", {"DROP TABLE guild_applicants"}},
+    {"WithoutTheSamples", {"DROP TABLE guild_samples"}},
+    {"WithoutTheTrophies", {"DROP TABLE guild_trophies"}},
+    {"WithoutTheListings", {"DROP TABLE guild_listings"}},
+    // Nothing then names the guild that a server disbands.
+    {"WithoutTheChangedGuildsAndTheirTriggers",
+     {"DROP TRIGGER guilds_changed_by_insert", "DROP TRIGGER guilds_changed_by_update",
+      "DROP TRIGGER guilds_changed_by_delete", "DROP TABLE guilds_changed", "DELETE FROM guilds WHERE id = 'gone'"}},
+    {"WithoutTheSkeletonsInCapitals",
+     {"DROP INDEX guilds_by_upper_skeleton", "ALTER TABLE guilds DROP COLUMN upper_skeleton"}},
+    {"WithMembersWithoutTheirArenaPoints",
+     {"DROP TABLE guild_members",
+      "CREATE TABLE guild_members (player TEXT NOT NULL, guild TEXT NOT NULL, PRIMARY KEY (player, guild))",
+      "INSERT INTO guild_members (player, guild) SELECT key, guilds.id FROM guilds, json_each(record, '$.members')"}},
+    {"WithoutTheLookupOfTheSeasonsTrophies", {"DROP INDEX guild_trophies_by_season"}},
+};
+
+void PrintTo(const UntrustedIndex& index, std::ostream* out)
+{
+    *out << index.name;
+}
+
+class UntrustedIndexTest : public GuildIndexTest, public testing::WithParamInterface<UntrustedIndex>
+{
+public:
+    static std::vector<UntrustedIndex> Cases()
+    {
+        std::vector<UntrustedIndex> cases(std::begin(OLDER_STARTS), std::end(OLDER_STARTS));
+        cases.insert(cases.end(), std::begin(MENDED_FILES), std::end(MENDED_FILES));
+        return cases;
+    }
+
+    static std::string Name(const testing::TestParamInfo<UntrustedIndex>& info) { return std::string(info.param.name); }
+};
+
+TEST_P(UntrustedIndexTest, IsMadeAnewAtTheNextStart)
+{
+    std::vector<GuildRecord> saved = GuildsOfThisServer();
+    saved.push_back(Named(Guild("ann", {"leader-4"}), "Ann 👩‍🚀"));
+    saved.push_back(Named(Guild("gone", {"leader-5"}), "Gone Away"));
+    saved[1].members.At("soldier-3").pvpPoints = 40;
+    Transact([&](GuildStore& guilds) {
+        for (const GuildRecord& guild : saved) {
+            guilds.Save(guild);
+        }
+    });
+    {
+        PlayerStore store(_folder / "players.db");
+        store.Transact([&] {
+            for (const char* statement : GetParam().statements) {
+                store.Run(statement);
+            }
+        });
+    }
+
+    Transact([](GuildStore& guilds) {
+        // The twin by its joiner, and the lookalikes that the skeletons have always found.
+        for (const char* twin :
+             {"Ann 👩🚀", "Ann 👩‍🚀", "ANN 👩‍🚀", "Ａｎｎ 👩‍🚀", "Аnn 👩‍🚀"}) {
+            EXPECT_TRUE(guilds.IsNameTaken(twin)) << twin;
+        }
+        EXPECT_FALSE(guilds.IsNameTaken("Ann 🚀"));
+        EXPECT_EQ(guilds.FindOfMember("soldier-1")->id, "iron");
+        EXPECT_THAT(Ids(guilds.AppliedToBy("drifter")), ElementsAre("iron"));
+        EXPECT_THAT(Ids(guilds.Samples(3)), ElementsAre("sample"));
+        EXPECT_THAT(Ids(guilds.WithArenaPointsOrOf("leader-4")), ElementsAre("gull", "ann"));
+        EXPECT_EQ(guilds.List({}, 0, 10).fitting, guilds.Count());
+        EXPECT_THAT(Ids(guilds.SeasonStandings(SEASON, 2), &GuildStanding::guildId), ElementsAre("lamp", "gull"));
+        EXPECT_EQ(guilds.SeasonPlace(*guilds.Find("gull"), SEASON), 2);
+    });
+    // All of it as this server works it out of the same records, and no trace left of an older start.
+    PlayerStore store(_folder / "players.db");
+    GuildStore guilds(store, "key");
+    std::vector<GuildRecord> records;
+    store.Transact([&] { records = guilds.All(); });
+    EXPECT_EQ(Derived(store), DerivedOfSaved(records));
+    EXPECT_FALSE(store.Run("SELECT 1 FROM sqlite_master WHERE name = 'guild_skeletons'"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UntrustedIndexTest, testing::ValuesIn(UntrustedIndexTest::Cases()),
+                         UntrustedIndexTest::Name);
 
 TEST_F(GuildIndexTest, AGuildThatTheIndexNamesWrongIsNotFoundForIt)
 {

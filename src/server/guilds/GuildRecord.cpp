@@ -131,6 +131,16 @@ GuildRecord GuildRecord::FromJson(const Json& json)
     return JsonReader().Read<GuildRecord>(json);
 }
 
+std::vector<GuildRecord> GuildRecord::FromTexts(const std::vector<std::string>& texts)
+{
+    std::vector<GuildRecord> guilds;
+    guilds.reserve(texts.size());
+    for (const std::string& text : texts) {
+        guilds.push_back(FromJson(Json::Parse(text)));
+    }
+    return guilds;
+}
+
 Json GuildRecord::ToJson() const
 {
     return JsonWriter().Write(*this);

@@ -84,6 +84,8 @@ struct GuildRecord
     static void Describe(TypeBuilder<GuildRecord>& type);
 
     static GuildRecord FromJson(const Json& json);
+    /// Each of the records as the players' file keeps them, in JSON text.
+    static std::vector<GuildRecord> FromTexts(const std::vector<std::string>& texts);
     Json ToJson() const;
 
     /// `GuildConfig` as the client reads it; the applications only for a player who may answer them. The members'

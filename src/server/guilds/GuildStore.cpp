@@ -1,13 +1,10 @@
 #include "server/guilds/GuildStore.h"
 
 #include "base/text/Numbers.h"
-#include "base/text/Unicode.h"
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "game/data/guild/GuildChatSenders.h"
 #include "server/players/PlayerStore.h"
-
-#include <fmt/format.h>
 
 namespace GameServer {
 namespace {
@@ -45,83 +42,7 @@ bool HasArenaPointsOrIsOf(const GuildRecord& guild, std::string_view playerId)
     return false;
 }
 
-std::vector<GuildRecord> Records(const std::vector<std::string>& texts)
-{
-    std::vector<GuildRecord> guilds;
-    guilds.reserve(texts.size());
-    for (const std::string& text : texts) {
-        guilds.push_back(GuildRecord::FromJson(Json::Parse(text)));
-    }
-    return guilds;
-}
-
-/// The listings that a list of guilds weighs, and the criteria's conditions on each, of their arguments bound as ?1 to
-/// ?7 (Arguments).
-struct Selection
-{
-    std::string listings;
-    std::string conditions;
-};
-
-Selection Select(const GuildCriteria& criteria)
-{
-    // A criterion that is not set takes every guild, as a condition of its arguments alone, which SQLite weighs once
-    // and not guild by guild.
-    const auto condition = [](bool isSet, int argument, std::string_view test) {
-        return isSet ? fmt::format(fmt::runtime(test), argument) : fmt::format("?{} = ''", argument);
-    };
-    // A guild without trophies in the season has none. Above none, only the guilds with as many fit, and they are
-    // walked through the index of the season's trophies, so that the guilds with fewer are never weighed; at none or
-    // below, every guild fits but those with fewer, who are looked up once.
-    std::string listings = "guild_listings";
-    std::string trophies = "?6 = '' AND ?7 = ''";
-    if (criteria.trophiesFrom && *criteria.trophiesFrom > 0) {
-        listings = "guild_trophies AS t CROSS JOIN guild_listings ON guild_listings.guild = t.guild";
-        trophies = "t.season = ?7 AND t.trophies >= CAST(?6 AS INTEGER)";
-    } else if (criteria.trophiesFrom) {
-        trophies = "guild_listings.guild NOT IN (SELECT guild FROM guild_trophies WHERE season = ?7 AND "
-                   "trophies < CAST(?6 AS INTEGER))";
-    }
-    return {
-        .listings = std::move(listings),
-        .conditions =
-            fmt::format("{} AND {} AND {} AND {} AND {} AND {}",
-                        condition(!criteria.namePart.empty(), 1, "instr(upper_name, ?{}) > 0"),
-                        condition(criteria.membersBelow.has_value(), 2, "members < CAST(?{} AS INTEGER)"),
-                        condition(criteria.state.has_value(), 3, "state = CAST(?{} AS INTEGER)"),
-                        condition(!criteria.country.empty(), 4, "country = ?{}"),
-                        condition(criteria.powerBelow.has_value(), 5, "power < CAST(?{} AS INTEGER)"), trophies),
-    };
-}
-
-/// Those of Select; a criterion that is not set is empty.
-std::array<std::string, 7> Arguments(const GuildCriteria& criteria)
-{
-    const auto number = [](const std::optional<int>& value) { return value ? std::to_string(*value) : ""; };
-    return {Unicode::ToUpper(criteria.namePart),
-            number(criteria.membersBelow),
-            number(criteria.state),
-            criteria.country,
-            number(criteria.powerBelow),
-            number(criteria.trophiesFrom),
-            criteria.trophiesFrom ? criteria.season : ""};
-}
-
-/// A line of the season's board as the index keeps it, of the guild's listing `l` with `trophies`.
-constexpr std::string_view STANDING = "json_object('guildId', l.guild, 'name', l.name, 'icon', l.icon, 'trophies', {}, "
-                                      "'collectionPower', l.power, 'members', l.members)";
-
 } // namespace
-
-void GuildStanding::Describe(TypeBuilder<GuildStanding>& type)
-{
-    type.Field("guildId", &GuildStanding::guildId);
-    type.Field("name", &GuildStanding::name);
-    type.Field("icon", &GuildStanding::icon);
-    type.Field("trophies", &GuildStanding::trophies);
-    type.Field("collectionPower", &GuildStanding::collectionPower);
-    type.Field("members", &GuildStanding::members);
-}
 
 GuildStore::GuildStore(PlayerStore& store, std::string chatTokenKey)
     : _store(store), _index(store), _chat(store, std::move(chatTokenKey))
@@ -160,7 +81,7 @@ void GuildStore::Seed(const std::vector<SampleGuild>& samples, DateTime now)
 
 std::vector<GuildRecord> GuildStore::All() const
 {
-    return Records(_store.Rows("SELECT record FROM guilds ORDER BY rowid"));
+    return GuildRecord::FromTexts(_store.Rows("SELECT record FROM guilds ORDER BY rowid"));
 }
 
 int64_t GuildStore::Count() const
@@ -181,12 +102,8 @@ bool GuildStore::IsNameTaken(std::string_view name) const
 
 std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) const
 {
-    const std::vector<std::string> texts =
-        _store.Rows("SELECT guilds.record FROM guild_members CROSS JOIN guilds ON guilds.id = guild_members.guild "
-                    "WHERE guild_members.player = ? ORDER BY guilds.rowid",
-                    {playerId});
     // The record has the last word, should the index ever say otherwise.
-    for (GuildRecord& guild : Records(texts)) {
+    for (GuildRecord& guild : _index.OfMember(playerId)) {
         if (guild.members.Contains(playerId)) {
             return std::move(guild);
         }
@@ -196,81 +113,33 @@ std::optional<GuildRecord> GuildStore::FindOfMember(std::string_view playerId) c
 
 std::vector<GuildRecord> GuildStore::AppliedToBy(std::string_view playerId) const
 {
-    std::vector<GuildRecord> guilds =
-        Records(_store.Rows("SELECT guilds.record FROM guild_applicants CROSS JOIN guilds ON guilds.id = "
-                            "guild_applicants.guild WHERE guild_applicants.player = ? ORDER BY guilds.rowid",
-                            {playerId}));
+    std::vector<GuildRecord> guilds = _index.AppliedToBy(playerId);
     std::erase_if(guilds, [&](const GuildRecord& guild) { return !HasApplied(guild, playerId); });
     return guilds;
 }
 
 std::vector<GuildRecord> GuildStore::Samples(int count) const
 {
-    std::vector<GuildRecord> guilds =
-        Records(_store.Rows("SELECT guilds.record FROM guild_samples CROSS JOIN guilds ON guilds.id = "
-                            "guild_samples.guild ORDER BY guilds.rowid LIMIT CAST(? AS INTEGER)",
-                            {std::to_string(count)}));
+    std::vector<GuildRecord> guilds = _index.Samples(count);
     std::erase_if(guilds, [](const GuildRecord& guild) { return !guild.IsSample(); });
     return guilds;
 }
 
 std::vector<GuildRecord> GuildStore::WithArenaPointsOrOf(std::string_view playerId) const
 {
-    std::vector<GuildRecord> guilds =
-        Records(_store.Rows("SELECT guilds.record FROM (SELECT guild FROM guild_members WHERE pvp_points > 0 "
-                            "UNION SELECT guild FROM guild_members WHERE player = ?) AS listed "
-                            "CROSS JOIN guilds ON guilds.id = listed.guild ORDER BY guilds.rowid",
-                            {playerId}));
+    std::vector<GuildRecord> guilds = _index.WithArenaPointsOrOf(playerId);
     std::erase_if(guilds, [&](const GuildRecord& guild) { return !HasArenaPointsOrIsOf(guild, playerId); });
     return guilds;
 }
 
 GuildPage GuildStore::List(const GuildCriteria& criteria, int64_t first, int count) const
 {
-    const auto [listings, conditions] = Select(criteria);
-    const std::array<std::string, 7> arguments = Arguments(criteria);
-    const std::string page = fmt::format(
-        "SELECT guilds.record FROM (SELECT guild_listings.guild, guild_listings.guild_rowid FROM {} WHERE {} "
-        "ORDER BY guild_listings.guild_rowid LIMIT CAST(?8 AS INTEGER) OFFSET CAST(?9 AS INTEGER)) AS page "
-        "CROSS JOIN guilds ON guilds.id = page.guild ORDER BY page.guild_rowid",
-        listings, conditions);
-    const std::string fitting = fmt::format("SELECT count(*) FROM {} WHERE {}", listings, conditions);
-    const std::string limit = std::to_string(count);
-    const std::string offset = std::to_string(first);
-    const auto& [name, members, state, country, power, trophies, season] = arguments;
-    return {
-        .guilds =
-            Records(_store.Rows(page.c_str(), {name, members, state, country, power, trophies, season, limit, offset})),
-        .fitting = Numbers::Parse<int64_t>(
-            _store.Run(fitting.c_str(), {name, members, state, country, power, trophies, season}).value()),
-    };
+    return _index.List(criteria, first, count);
 }
 
 std::vector<GuildStanding> GuildStore::SeasonStandings(std::string_view seasonId, int count) const
 {
-    // Those above none, those with none in the order of All, and those below none: each walked from its top, through
-    // the index of the season's trophies, as far as the board goes. Only the guilds' places are sorted, among those
-    // that have as many trophies, and only the lines shown are made.
-    const auto ranked = [&](std::string_view comparison) {
-        return fmt::format(
-            "SELECT {} FROM (SELECT t.guild, t.trophies, r.guild_rowid FROM guild_trophies AS t CROSS JOIN "
-            "guild_listings AS r ON r.guild = t.guild WHERE t.season = ?1 AND t.trophies {} 0 "
-            "ORDER BY t.trophies DESC, r.guild_rowid LIMIT CAST(?2 AS INTEGER)) AS top CROSS JOIN guild_listings AS l "
-            "ON l.guild_rowid = top.guild_rowid ORDER BY top.trophies DESC, top.guild_rowid",
-            fmt::format(STANDING, "top.trophies"), comparison);
-    };
-    const std::string unranked = fmt::format(
-        "SELECT {} FROM guild_listings AS l WHERE NOT EXISTS (SELECT 1 FROM guild_trophies AS t WHERE t.guild = "
-        "l.guild AND t.season = ?1 AND t.trophies <> 0) ORDER BY l.guild_rowid LIMIT CAST(?2 AS INTEGER)",
-        fmt::format(STANDING, 0));
-    std::vector<GuildStanding> standings;
-    for (const std::string& statement : {ranked(">"), unranked, ranked("<")}) {
-        const std::string left = std::to_string(count - std::ssize(standings));
-        for (const std::string& text : _store.Rows(statement.c_str(), {seasonId, left})) {
-            standings.push_back(JsonReader().Read<GuildStanding>(Json::Parse(text)));
-        }
-    }
-    return standings;
+    return _index.SeasonStandings(seasonId, count);
 }
 
 int GuildStore::SeasonPlace(const GuildRecord& guild, std::string_view seasonId) const
@@ -280,13 +149,7 @@ int GuildStore::SeasonPlace(const GuildRecord& guild, std::string_view seasonId)
         return 0;
     }
     // The guilds ahead: those with more trophies, and those with as many that came first.
-    const std::optional<std::string> ahead =
-        _store.Run("SELECT count(*) FROM guild_trophies CROSS JOIN guilds ON guilds.id = guild_trophies.guild "
-                   "WHERE guild_trophies.season = ?1 AND guild_trophies.trophies >= CAST(?3 AS INTEGER) AND "
-                   "guild_trophies.guild <> ?2 AND (guild_trophies.trophies > CAST(?3 AS INTEGER) OR "
-                   "guilds.rowid < (SELECT rowid FROM guilds WHERE id = ?2))",
-                   {seasonId, guild.id, std::to_string(trophies)});
-    return Numbers::Parse<int>(ahead.value()) + 1;
+    return static_cast<int>(_index.CountAhead(guild.id, seasonId, trophies)) + 1;
 }
 
 void GuildStore::Save(const GuildRecord& guild)

@@ -17,41 +17,6 @@ struct SampleGuild
     std::vector<int> memberDays;
 };
 
-/// What a list of guilds chooses them by. A criterion left empty takes every guild.
-struct GuildCriteria
-{
-    /// Found in the name, whatever the case of either (Unicode::ContainsIgnoreCase).
-    std::string namePart;
-    std::optional<int> membersBelow;
-    std::optional<int> state;
-    std::string country;
-    /// Of GuildRecord::CollectionPower.
-    std::optional<int> powerBelow;
-    /// Of GuildRecord::TrophiesIn `season`: a guild that has none in it has 0.
-    std::optional<int> trophiesFrom;
-    std::string season;
-};
-
-/// A page of the guilds that fit some criteria, and how many fit in all.
-struct GuildPage
-{
-    std::vector<GuildRecord> guilds;
-    int64_t fitting = 0;
-};
-
-/// A guild's line on a season's board, as the index keeps it.
-struct GuildStanding
-{
-    static void Describe(TypeBuilder<GuildStanding>& type);
-
-    std::string guildId;
-    std::string name;
-    std::string icon;
-    int trophies = 0;
-    int collectionPower = 0;
-    int members = 0;
-};
-
 /// The guilds, their mails and their chat, in tables of the players' file, so that a request changes players and guilds
 /// in one transaction. Every call must be made inside one of `PlayerStore::Transact`.
 class GuildStore
