@@ -3,6 +3,7 @@
 #include "base/text/Strings.h"
 #include "server/players/PlayerStore.h"
 #include "support/TestPaths.h"
+#include "support/server/OlderServerStarts.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -479,27 +480,11 @@ TEST_F(GuildIndexTest, AnIndexOfAnotherVersionIsMadeAnewInThisOnesShape)
 }
 
 /// What leaves an index that its version no longer describes, as the statements that leave it in a file that this
-/// server wrote.
+/// server wrote: an older server's start (Testing::OLDER_SERVER_STARTS) or a mend.
 struct UntrustedIndex
 {
     std::string_view name;
     std::vector<const char*> statements;
-};
-
-/// The starts of older servers, each as the dump of a file that this server wrote shows it after one: every guild's
-/// skeletons worked out again by that server's own definition, which keeps the joiner of "Ann 👩‍🚀" (woman,
-/// joiner, rocket) where the other names have the skeletons that this server gives them, and the version of that
-/// definition in a table that it makes again. The build of c6c044dc also writes every guild's rows of the index again,
-/// as this one would, and its triggers as they were.
-const UntrustedIndex OLDER_STARTS[] = {
-    {"AfterTheStartOfC6c044dc",
-     {"CREATE TABLE guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)",
-      "INSERT INTO guild_skeletons VALUES(1,'as written and in capitals, 3 ICU 72.1')",
-      "UPDATE guilds SET skeleton = 'Ann 👩‍🚀', upper_skeleton = 'ANN 👩‍🚀' WHERE id = 'ann'"}},
-    {"AfterTheStartOf74a0c3f4",
-     {"CREATE TABLE guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)",
-      "INSERT INTO guild_skeletons VALUES(1,'as written and in capitals, 2 ICU 72.1')",
-      "UPDATE guilds SET skeleton = 'Ann 👩‍🚀', upper_skeleton = 'ANN 👩‍🚀' WHERE id = 'ann'"}},
 };
 
 /// A file mended by hand or by another tool, which leaves the index's version as it was.
@@ -532,7 +517,10 @@ class UntrustedIndexTest : public GuildIndexTest, public testing::WithParamInter
 public:
     static std::vector<UntrustedIndex> Cases()
     {
-        std::vector<UntrustedIndex> cases(std::begin(OLDER_STARTS), std::end(OLDER_STARTS));
+        std::vector<UntrustedIndex> cases;
+        for (const Testing::OlderServerStart& start : Testing::OLDER_SERVER_STARTS) {
+            cases.push_back({start.name, {start.statements.begin(), start.statements.end()}});
+        }
         cases.insert(cases.end(), std::begin(MENDED_FILES), std::end(MENDED_FILES));
         return cases;
     }
@@ -543,7 +531,7 @@ public:
 TEST_P(UntrustedIndexTest, IsMadeAnewAtTheNextStart)
 {
     std::vector<GuildRecord> saved = GuildsOfThisServer();
-    saved.push_back(Named(Guild("ann", {"leader-4"}), "Ann 👩‍🚀"));
+    saved.push_back(Named(Guild("ann", {"leader-4"}), Testing::ANN_ASTRONAUT));
     saved.push_back(Named(Guild("gone", {"leader-5"}), "Gone Away"));
     saved[1].members.At("soldier-3").pvpPoints = 40;
     Transact([&](GuildStore& guilds) {
@@ -562,11 +550,10 @@ TEST_P(UntrustedIndexTest, IsMadeAnewAtTheNextStart)
 
     Transact([](GuildStore& guilds) {
         // The twin by its joiner, and the lookalikes that the skeletons have always found.
-        for (const char* twin :
-             {"Ann 👩🚀", "Ann 👩‍🚀", "ANN 👩‍🚀", "Ａｎｎ 👩‍🚀", "Аnn 👩‍🚀"}) {
+        for (const char* twin : Testing::ANN_ASTRONAUT_TWINS) {
             EXPECT_TRUE(guilds.IsNameTaken(twin)) << twin;
         }
-        EXPECT_FALSE(guilds.IsNameTaken("Ann 🚀"));
+        EXPECT_FALSE(guilds.IsNameTaken("Ann \U0001F680"));
         EXPECT_EQ(guilds.FindOfMember("soldier-1")->id, "iron");
         EXPECT_THAT(Ids(guilds.AppliedToBy("drifter")), ElementsAre("iron"));
         EXPECT_THAT(Ids(guilds.Samples(3)), ElementsAre("sample"));

@@ -8,6 +8,7 @@
 #include "server/guilds/GuildRecord.h"
 #include "server/players/PlayerStore.h"
 #include "support/game/ServedGameTest.h"
+#include "support/server/OlderServerStarts.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +59,35 @@ protected:
     {
         EXPECT_EQ(Perform(activity, std::move(parameters), std::move(model)), NO_CODE) << activity;
     }
+
+    bool IsUnique(std::string_view name)
+    {
+        auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
+        Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", name}}, checked);
+        return checked->unique;
+    }
+
+    int Found(std::string_view name)
+    {
+        return Perform(RouteHelper::GUILD_CREATE, {{"name", name},
+                                                   {"description", "Fresh blood"},
+                                                   {"icon", "GP_03"},
+                                                   {"state", 0},
+                                                   {"motd", ""},
+                                                   {"country", "FR"}});
+    }
+
+    /// An outsider's guild of that name, saved as founding saves it.
+    void SaveOutsidersGuild(std::string name)
+    {
+        Server().EditGuilds([&](GuildStore& guilds) {
+            GuildRecord guild;
+            guild.id = "guild-900";
+            guild.name = std::move(name);
+            guild.members.Add("outsider", {.username = "Outsider", .createdAt = DateTime(2020, 1, 1)});
+            guilds.Save(guild);
+        });
+    }
 };
 
 TEST_F(GuildsOfAnOlderServerTest, ThePlayerIsInTheGuildThatHoldsThemMayWithdrawTheirApplicationAndFoundsNoLookalike)
@@ -87,21 +117,13 @@ TEST_F(GuildsOfAnOlderServerTest, ThePlayerIsInTheGuildThatHoldsThemMayWithdrawT
     EXPECT_EQ(Perform(RouteHelper::GUILD_APPLICATION_CANCEL, {{"applicationId", APPLICATION_ID}}),
               static_cast<int>(UNKNOWN_REFERENCE));
 
-    auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
-    Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", "TIDE MARK"}}, checked);
-    EXPECT_FALSE(checked->unique);
+    EXPECT_FALSE(IsUnique("TIDE MARK"));
 }
 
 TEST_F(GuildsOfAnOlderServerTest, ThePlayerFoundsNoLookalikeOfAGuildWhoseSkeletonAnOlderServerWorkedOutAtItsStart)
 {
     // Only as written does "modem keep" show like this name: in capitals the two differ.
-    Server().EditGuilds([&](GuildStore& guilds) {
-        GuildRecord keep;
-        keep.id = "guild-900";
-        keep.name = "modern keep";
-        keep.members.Add("outsider", {.username = "Outsider", .createdAt = DateTime(2020, 1, 1)});
-        guilds.Save(keep);
-    });
+    SaveOutsidersGuild("modern keep");
     WriteAsAnOlderServer([&](PlayerStore& store) {
         // Its start adds the column of the lower-case skeletons and works out every guild's skeletons by a definition
         // older than this server's, which here keeps the name as it is.
@@ -110,14 +132,64 @@ TEST_F(GuildsOfAnOlderServerTest, ThePlayerFoundsNoLookalikeOfAGuildWhoseSkeleto
                   "lower_skeleton = lower(json_extract(record, '$.name'))");
     });
 
-    auto checked = New<Halberd::NetworkCheckGuildNameResponseModel>();
-    Accept(RouteHelper::GUILD_CHECK_NAME, {{"name", "modem keep"}}, checked);
-    EXPECT_FALSE(checked->unique);
-    const Json::Members creation = {{"name", "modem keep"}, {"description", "Fresh blood"},
-                                    {"icon", "GP_03"},      {"state", 0},
-                                    {"motd", ""},           {"country", "FR"}};
-    EXPECT_EQ(Perform(RouteHelper::GUILD_CREATE, creation), static_cast<int>(ALREADY_DONE));
+    EXPECT_FALSE(IsUnique("modem keep"));
+    EXPECT_EQ(Found("modem keep"), static_cast<int>(ALREADY_DONE));
 }
+
+/// By the older build that started on the file.
+class AfterAnOlderServersStartTest : public GuildsOfAnOlderServerTest,
+                                     public testing::WithParamInterface<Testing::OlderServerStart>
+{
+public:
+    static std::string Name(const testing::TestParamInfo<ParamType>& info) { return info.param.name; }
+};
+
+TEST_P(AfterAnOlderServersStartTest, ThePlayerFoundsNoTwinOfAGuildWhoseNameHasAJoiner)
+{
+    SaveOutsidersGuild(Testing::ANN_ASTRONAUT);
+    WriteAsAnOlderServer([&](PlayerStore& store) {
+        for (const char* statement : GetParam().statements) {
+            store.Run(statement);
+        }
+    });
+
+    for (const char* twin : Testing::ANN_ASTRONAUT_TWINS) {
+        EXPECT_FALSE(IsUnique(twin)) << twin;
+        EXPECT_EQ(Found(twin), static_cast<int>(ALREADY_DONE)) << twin;
+    }
+    EXPECT_TRUE(IsUnique("Ann \U0001F680"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterAnOlderServersStartTest, testing::ValuesIn(Testing::OLDER_SERVER_STARTS),
+                         AfterAnOlderServersStartTest::Name);
+
+/// By the table of the index that a file mended by hand or by another tool has lost, its version left as it was.
+class WithoutATableOfTheIndexTest : public GuildsOfAnOlderServerTest,
+                                    public testing::WithParamInterface<std::string_view>
+{
+};
+
+TEST_P(WithoutATableOfTheIndexTest, ThePlayerLogsInSearchesSeesTheGuildsWithRoomAndFounds)
+{
+    WriteAsAnOlderServer([&](PlayerStore& store) { store.Run(fmt::format("DROP TABLE {}", GetParam()).c_str()); });
+
+    auto found = New<Halberd::NetworkSearchGuildsResponseModel>();
+    Accept(RouteHelper::GUILD_SEARCH, {{"page", 0}, {"quantity", 3}, {"search", "gull"}}, found);
+    ASSERT_EQ(found->guilds.size(), 1U);
+    EXPECT_EQ(found->guilds.front()->id, GULL_WATCH);
+    auto hub = New<Halberd::NetworkGuildHubResponseModel>();
+    Accept(RouteHelper::GUILD_HUB, {{"page", 0}, {"quantity", 3}}, hub);
+    EXPECT_FALSE(hub->guild);
+    EXPECT_FALSE(hub->guilds.empty());
+
+    EXPECT_EQ(Found("Fresh Keep"), NO_CODE);
+    auto ownHub = New<Halberd::NetworkGuildHubResponseModel>();
+    Accept(RouteHelper::GUILD_HUB, {{"page", 0}, {"quantity", 3}}, ownHub);
+    EXPECT_EQ(ownHub->guild ? ownHub->guild->name : "none", "Fresh Keep");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithoutATableOfTheIndexTest, testing::ValuesIn(GuildIndex::Tables()),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace GameServer
