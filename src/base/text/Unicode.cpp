@@ -89,13 +89,60 @@ std::unique_ptr<icu::BreakIterator> CreateLineBreaker()
     return breaker;
 }
 
+std::unique_ptr<icu::BreakIterator> CreateClusterBreaker()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaker(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    Check(status);
+    return breaker;
+}
+
+/// Marks which of the characters of `text` from `first` up to `end`, past the first, the breaker finds a boundary
+/// before. A breaker holds the text it walks, so each thread keeps its own, and the text with it in `source`.
+void FindBoundaries(icu::BreakIterator& breaker, icu::UnicodeString& source, std::u32string_view text,
+                    std::size_t first, std::size_t end, std::vector<bool>& starts)
+{
+    source = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data() + first),
+                                           static_cast<int32_t>(end - first));
+    breaker.setText(source);
+
+    for (std::size_t character = first + 1; character < end; ++character) {
+        starts[character] = false;
+    }
+    std::size_t character = first;
+    int unit = 0;
+    for (int boundary = breaker.next(); boundary != icu::BreakIterator::DONE; boundary = breaker.next()) {
+        while (unit < boundary && character < end) {
+            unit += U16_LENGTH(text[character]);
+            ++character;
+        }
+        if (character < end) {
+            starts[character] = true;
+        }
+    }
+}
+
+/// Whether the character is a cluster of its own wherever it stands, whatever stands beside it: every rule of Unicode's
+/// grapheme clusters that keeps two characters together needs one of another class (a carriage return, a mark, a
+/// joiner, a prepended character, a regional indicator or a jamo). Blanks, letters and pictographs alone are Other,
+/// and so is most of what comes before the first combining mark.
+bool StandsAlone(char32_t character)
+{
+    constexpr char32_t FIRST_COMBINING_MARK = 0x0300;
+    if (character < FIRST_COMBINING_MARK) {
+        return character != U'\r';
+    }
+    const auto breaking = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    return breaking == U_GCB_OTHER || breaking == U_GCB_CONTROL || breaking == U_GCB_LF;
+}
+
 /// The joiners, which a script or an emoji needs in a few places (IsJoinerInItsPlace).
 constexpr char32_t ZERO_WIDTH_NON_JOINER = 0x200C;
 constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 constexpr uint8_t VIRAMA_COMBINING_CLASS = 9;
 
 constexpr char32_t BRAILLE_PATTERN_BLANK = 0x2800;
-constexpr char32_t FIRST_COMBINING_MARK = 0x0300;
 constexpr char32_t EMOJI_PRESENTATION_SELECTOR = 0xFE0F;
 constexpr char32_t FIRST_IDEOGRAPHIC_SELECTOR = 0xE0100;
 constexpr char32_t LAST_IDEOGRAPHIC_SELECTOR = 0xE01EF;
@@ -453,17 +500,6 @@ bool IsCombiningMark(char32_t character)
     return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK;
 }
 
-bool ExtendsTheCharacterBefore(char32_t character)
-{
-    // Texts are laid out often, and most of their characters come before the first combining mark.
-    if (character < FIRST_COMBINING_MARK) {
-        return false;
-    }
-    const auto breaking =
-        static_cast<UGraphemeClusterBreak>(u_getIntPropertyValue(character, UCHAR_GRAPHEME_CLUSTER_BREAK));
-    return breaking == U_GCB_EXTEND || breaking == U_GCB_SPACING_MARK || breaking == U_GCB_ZWJ;
-}
-
 bool IsDefaultIgnorable(char32_t character)
 {
     return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
@@ -579,24 +615,38 @@ int Compare(std::string_view a, std::string_view b)
 
 std::vector<bool> FindLineStarts(std::u32string_view text)
 {
-    // A breaker holds the text it walks, so each thread keeps its own, and the text with it.
     thread_local const std::unique_ptr<icu::BreakIterator> BREAKER = CreateLineBreaker();
     thread_local icu::UnicodeString source;
-    source =
-        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
-    BREAKER->setText(source);
-
     std::vector<bool> starts(text.size(), false);
-    std::size_t character = 0;
-    int unit = 0;
-    for (int boundary = BREAKER->next(); boundary != icu::BreakIterator::DONE; boundary = BREAKER->next()) {
-        while (unit < boundary && character < text.size()) {
-            unit += U16_LENGTH(text[character]);
-            ++character;
+    FindBoundaries(*BREAKER, source, text, 0, text.size(), starts);
+    return starts;
+}
+
+std::vector<bool> FindClusterStarts(std::u32string_view text)
+{
+    thread_local const std::unique_ptr<icu::BreakIterator> BREAKER = CreateClusterBreaker();
+    thread_local icu::UnicodeString source;
+    // The breaker costs as much as the rest of a text's layout, so it walks only the stretches where a character may
+    // join another: from the one before a character that does not stand alone up to a run of them that do. Between two
+    // of those a cluster ends for certain; a shorter run is walked too, since setting the breaker on a text costs as
+    // much as walking that many characters.
+    constexpr std::size_t LONG_RUN = 8;
+    std::vector<bool> starts(text.size(), true);
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (StandsAlone(text[index])) {
+            continue;
         }
-        if (character < text.size()) {
-            starts[character] = true;
+        const std::size_t first = index == 0 ? 0 : index - 1;
+        std::size_t end = index + 1;
+        std::size_t alone = 0;
+        while (end < text.size() && alone < LONG_RUN) {
+            alone = StandsAlone(text[end]) ? alone + 1 : 0;
+            ++end;
         }
+        // The last of the run may have a mark after it.
+        end -= alone == LONG_RUN ? 1 : 0;
+        FindBoundaries(*BREAKER, source, text, first, end, starts);
+        index = end - 1;
     }
     return starts;
 }

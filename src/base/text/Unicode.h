@@ -60,10 +60,6 @@ bool IsJoinerAwaitingItsPlace(std::u32string_view characters, std::size_t index)
 /// A nonspacing or spacing combining mark, which writes a vowel sign, a virama or an accent on the letter before it.
 bool IsCombiningMark(char32_t character);
 
-/// Whether a text shows the character as part of the one before it, in one cluster, by Unicode's grapheme clusters: a
-/// combining mark, an enclosing one among them, a joiner, a variation selector, an emoji's skin tone or a tag.
-bool ExtendsTheCharacterBefore(char32_t character);
-
 /// Whether the character is a default-ignorable code point, which shows as nothing where a font lacks it: a joiner, a
 /// variation selector or a tag among them.
 bool IsDefaultIgnorable(char32_t character);
@@ -108,6 +104,14 @@ int Compare(std::string_view a, std::string_view b);
 /// For each character, whether a line may start with it, by Unicode's line breaking rules: after spaces and hyphens,
 /// and between Chinese and Japanese characters unless that would part a closing mark from the word before it.
 std::vector<bool> FindLineStarts(std::u32string_view text);
+
+/// For each character, whether a cluster starts with it: what a reader takes for one character, by Unicode's extended
+/// grapheme clusters. A letter with its marks is one cluster, and so are letters that a virama joins,
+/// as "ന്‍ലാ" and "র‍্যা" are,
+/// a syllable of Hangul's jamo, an emoji with its skin tone, selector or tags, emoji joined into one,
+/// as "🐦‍🔥" is, and a flag's two letters, as "🇫🇷" is.
+/// The caret, the selection and a text's limit go by whole clusters, and a text shows each in one face.
+std::vector<bool> FindClusterStarts(std::u32string_view text);
 
 /// Whether a line may never start with the character, whatever comes before it: a closing bracket or quote, a stop, a
 /// comma, an exclamation or question mark, and the small kana, iteration and length marks that Japanese keeps with the

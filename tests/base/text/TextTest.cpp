@@ -82,6 +82,32 @@ TEST(UnicodeTest, CaseAccentsAndOrder)
     EXPECT_EQ(names, (Texts{"adam", "émile", "Eva", "Zed"}));
 }
 
+/// Clusters of marks, joiners, flags and jamo at the start and the end of a text, and before and after runs of letters
+/// of every length, with a carriage return before its line feed.
+TEST(UnicodeTest, FindsEachClusterWhereverItStands)
+{
+    const std::vector<std::vector<std::u32string_view>> texts = {
+        {U"e\u0301", U"a", U"🇫🇷", U"🇯🇵", U"🇫"},
+        {U"a", U"b", U"c", U"d", U"e", U"f", U"g", U"h", U"i", U"n\u0303"},
+        {U"মো", U"a", U"b", U"c", U"d", U"e", U"f", U"g", U"h", U"ক্ষ",        U"\r\n",
+         U"1",  U"2", U"3", U"4", U"5", U"6", U"7", U"8", U"9", U"🐦\u200D🔥"},
+        {U"\u0301", U"x", U"\u1112\u1161\u11AB", U" ", U"ന്\u200Dലാ", U"ല്\u200D"},
+        {U"p", U"l", U"a", U"i", U"n", U"\n"},
+        {},
+    };
+    for (const std::vector<std::u32string_view>& clusters : texts) {
+        std::u32string text;
+        std::vector<bool> expected;
+        for (std::u32string_view cluster : clusters) {
+            for (std::size_t index = 0; index < cluster.size(); ++index) {
+                expected.push_back(index == 0);
+            }
+            text += cluster;
+        }
+        EXPECT_EQ(Unicode::FindClusterStarts(text), expected) << Utf8::Encode(text);
+    }
+}
+
 TEST(FormatTextTest, FillsIndexedPlaceholdersOnly)
 {
     EXPECT_EQ(FormatText("{1}/{0:D02} {{{2}}} {:Name} {3}", 7, std::string("{0}"), 0.1f, true),

@@ -107,7 +107,7 @@ TEST_F(TextLayoutTest, AnEmojiIsDrawnInColourAndAJoinedPairAsOneGlyphWhereTheFac
     // A joiner that joins nothing shows as the face's blank.
     const auto glyphsOf = [&](int character) {
         std::vector<std::uint32_t> glyphs;
-        for (const TextLayout::ClusterGlyph& glyph : layout.Glyphs()) {
+        for (const TextLayout::GroupGlyph& glyph : layout.Glyphs()) {
             if (glyph.character == character && glyph.index != emoji->FindGlyph(U' ')) {
                 glyphs.push_back(glyph.index);
             }
@@ -218,7 +218,7 @@ TEST_F(TextLayoutTest, AMarkOrAJoinerIsShapedWithItsLetterAndNeverOnADottedCircl
 {
     for (std::string_view name : JOINED_NAMES) {
         const TextLayout layout(name, settings, {0, 0, 500, 100});
-        for (const TextLayout::ClusterGlyph& shown : layout.Glyphs()) {
+        for (const TextLayout::GroupGlyph& shown : layout.Glyphs()) {
             const TextLayout::Character& cluster = layout.Characters()[shown.character];
             if (!IsBlank(cluster.source.code)) {
                 EXPECT_NE(shown.index, cluster.glyph.face->FindGlyph(U'\u25CC')) << name;
@@ -243,7 +243,7 @@ TEST_F(TextLayoutTest, AClusterShowsEveryGlyphOfItsFaceWhereTheFacePutsIt)
         const float left = layout.Lines().front().box.x;
         float shapedPen = 0;
         for (std::size_t index = 0; index < shaped.size(); ++index) {
-            const TextLayout::ClusterGlyph& shown = layout.Glyphs()[index];
+            const TextLayout::GroupGlyph& shown = layout.Glyphs()[index];
             const float pen = (layout.Characters()[shown.character].position.x - left) / settings.fontSize;
             EXPECT_EQ(shown.index, shaped[index].index) << index;
             EXPECT_NEAR(pen + shown.offset.x, shapedPen + shaped[index].offset.x, 0.001f) << index;
@@ -275,6 +275,61 @@ TEST_F(TextLayoutTest, ACaretStandsBeforeOrAfterAClusterOfMarksAndBetweenItsLett
         EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), stop) << offset;
     }
     EXPECT_LT(layout.CaretAt(3).x, layout.CaretAt(6).x);
+}
+
+/// Texts as the clusters that a reader sees: emoji joined into one, flags, a tag sequence, a keycap, an emoji with its
+/// skin tone, and names whose letters carry viramas, joiners and vowel signs.
+const std::vector<std::vector<std::string_view>> CLUSTERED_TEXTS = {
+    {"A", "🐦\u200D🔥", "B", "🇫🇷", "🇯🇵", "C"},
+    {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", "1\uFE0F\u20E3", "👍🏽", "x"},
+    {"👨\u200D👩\u200D👧", "👩🏿\u200D🚀", " ", "M"},
+    {"র\u200D্যা", "য়া", "ন"},
+    {"മോ", "ഹ", "ന്\u200Dലാ", "ല്\u200D", " ", "അ", "രു", "ണ്\u200D"},
+};
+
+std::string Joined(const std::vector<std::string_view>& clusters)
+{
+    std::string text;
+    for (std::string_view cluster : clusters) {
+        text += cluster;
+    }
+    return text;
+}
+
+/// The offsets before each cluster and at the end.
+std::vector<int> ClusterStops(const std::vector<std::string_view>& clusters)
+{
+    std::vector<int> stops = {0};
+    for (std::string_view cluster : clusters) {
+        stops.push_back(stops.back() + Count(cluster));
+    }
+    return stops;
+}
+
+TEST_F(TextLayoutTest, ACaretStopsBeforeAndAfterEachClusterAndNeverInsideOne)
+{
+    for (const std::vector<std::string_view>& clusters : CLUSTERED_TEXTS) {
+        const std::string text = Joined(clusters);
+        const TextLayout layout(text, settings, {0, 0, 1000, 100});
+        const Rect& line = layout.Lines().front().box;
+
+        std::vector<int> found;
+        for (float x = line.x - 1; x <= line.XMax() + 1; x += 0.25f) {
+            const int offset = layout.OffsetAt({x, line.Center().y});
+            if (found.empty() || found.back() != offset) {
+                found.push_back(offset);
+            }
+        }
+        const std::vector<int> stops = ClusterStops(clusters);
+        EXPECT_EQ(found, stops) << text;
+        for (std::size_t index = 1; index < stops.size(); ++index) {
+            EXPECT_LT(layout.CaretAt(stops[index - 1]).x, layout.CaretAt(stops[index]).x) << text << " " << index;
+        }
+        // A caret asked for inside a cluster stands behind it.
+        for (std::size_t index = 0; index + 1 < stops.size(); ++index) {
+            EXPECT_EQ(layout.CaretAt(stops[index] + 1).x, layout.CaretAt(stops[index + 1]).x) << text << " " << index;
+        }
+    }
 }
 
 /// Draws every character as itself, but "fi" as one glyph, and notes each run that it shapes.
@@ -337,6 +392,33 @@ TEST_F(TextLayoutTest, ShapesEachWordOnceAtWhateverSizeAndWidthItIsLaidOut)
     EXPECT_EQ(i.glyph.face, nullptr);
     EXPECT_NEAR(f.advance, 0.45f * layout.FontSize(), 0.001f);
     EXPECT_NEAR(i.advance, 0.45f * layout.FontSize(), 0.001f);
+}
+
+/// A face that draws each character apart, so that only the clusters keep a word's characters together: a letter
+/// with its accent, a flag, joined emoji, letters joined by a virama, and a Hangul syllable written in jamo.
+TEST_F(TextLayoutTest, AWordSplitOverLinesBreaksBetweenClustersOnly)
+{
+    SetGlobal<FontBackend>(std::make_unique<RecordingFonts>());
+    settings.font = Font::FromFamily("Recording");
+    const std::vector<std::vector<std::string_view>> words = {
+        {"e\u0301", "e\u0301", "e\u0301", "e\u0301"},
+        {"🇫🇷", "🇯🇵", "🇫🇷", "🇯🇵"},
+        {"🐦\u200D🔥", "🐦\u200D🔥", "🐦\u200D🔥"},
+        {"মো", "ক্ষ", "র\u200D্যা", "ণ্\u200D"},
+        {"\u1112\u1161\u11AB", "\u1112\u1161\u11AB", "\u1112\u1161\u11AB"},
+    };
+    for (const std::vector<std::string_view>& clusters : words) {
+        const std::string word = Joined(clusters);
+        const std::vector<int> stops = ClusterStops(clusters);
+        // Room for one character a line, so that each cluster overflows its line.
+        const TextLayout layout(word, settings, {0, 0, 0.8f * settings.fontSize, 1000});
+        ASSERT_GT(layout.Lines().size(), 1) << word;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            ASSERT_LT(line.first, line.end) << word;
+            const int offset = layout.Characters()[line.first].source.offset;
+            EXPECT_TRUE(std::ranges::find(stops, offset) != stops.end()) << word << " " << offset;
+        }
+    }
 }
 
 TEST_F(TextLayoutTest, AFaceForgetsTheWordsItKeptOnceItHasShapedTooMany)

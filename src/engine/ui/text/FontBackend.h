@@ -35,9 +35,9 @@ struct GlyphBitmap
 struct ShapedGlyph
 {
     std::uint32_t index = 0;
-    /// The first character of the glyph's cluster, counted from the run's start. A cluster may have several glyphs, as
-    /// a consonant and the vowel sign that goes before it, and a glyph may show several characters, as a ligature
-    /// does: a cluster shows the characters up to the next cluster's.
+    /// The first character of the glyph's group, counted from the run's start: the characters that the face shapes
+    /// as one. A group may have several glyphs, as a consonant and the vowel sign that goes before it, and a glyph may
+    /// show several characters, as a ligature does: a group shows the characters up to the next group's.
     int character = 0;
     /// As a fraction of the font size, with the face's kerning.
     float advance = 0;

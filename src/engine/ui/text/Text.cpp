@@ -18,7 +18,7 @@ constexpr float LARGEST_GLYPH = 256;
 /// In pixels. Larger glyphs look evenly spaced on whole pixels.
 constexpr float LARGEST_SUBPIXEL_GLYPH = 36;
 
-void AddGlyph(const TextLayout::ClusterGlyph& shown, const TextLayout::Character& character, Color color,
+void AddGlyph(const TextLayout::GroupGlyph& shown, const TextLayout::Character& character, Color color,
               float pixelsPerUnit, VertexBuilder& mesh)
 {
     const float pixelSize = Math::Clamp(character.fontSize * pixelsPerUnit, SMALLEST_GLYPH, LARGEST_GLYPH);
@@ -192,7 +192,7 @@ void Text::ForgetLayout()
 void Text::AddQuads(const TextLayout& layout, VertexBuilder& mesh) const
 {
     const Color own = GetColor();
-    for (const TextLayout::ClusterGlyph& shown : layout.Glyphs()) {
+    for (const TextLayout::GroupGlyph& shown : layout.Glyphs()) {
         const TextLayout::Character& character = layout.Characters()[shown.character];
         if (!IsBlank(character.source.code)) {
             const std::optional<Color>& tagged = character.source.color;

@@ -24,8 +24,8 @@ Glyph FindGlyph(Font& font, char32_t code, FontStyle style)
     return {.advance = code == U'\t' ? font.FindGlyph(U' ', style).advance * SPACES_PER_TAB : 0};
 }
 
-/// A character that its cluster shows with the one before, with no glyph of its own.
-bool IsInsideCluster(const TextLayout::Character& character)
+/// A character that its glyph group shows with the one before, with no glyph of its own.
+bool IsInsideGlyphGroup(const TextLayout::Character& character)
 {
     return !character.glyph.face && character.source.code >= U' ';
 }
@@ -43,7 +43,12 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings, cons
         _characters.push_back({.source = character});
         codes.push_back(character.code);
     }
-    const std::vector<bool> lineStarts = FindLineStarts(codes);
+    const std::vector<bool> clusterStarts = Unicode::FindClusterStarts(codes);
+    std::vector<bool> lineStarts = FindLineStarts(codes);
+    for (int index = 0; index < Count(_characters); ++index) {
+        _characters[index].startsCluster = clusterStarts[index];
+        lineStarts[index] = lineStarts[index] && clusterStarts[index];
+    }
     Shape(settings);
 
     const int smallest = settings.bestFit ? std::max(settings.minFontSize, 1) : settings.fontSize;
@@ -104,7 +109,7 @@ Rect TextLayout::CaretAt(int offset) const
         x = line.box.x;
         for (int index = line.first; index < line.end; ++index) {
             const Character& character = _characters[index];
-            if (character.source.offset >= offset) {
+            if (character.startsCluster && character.source.offset >= offset) {
                 return {character.position.x, line.box.y, 0, line.box.height};
             }
             x = character.position.x + character.advance;
@@ -120,8 +125,7 @@ int TextLayout::OffsetAt(Vector2 point) const
     const Line& line = found ? *found : Last(_lines);
     for (int index = line.first; index < line.end; ++index) {
         const Character& character = _characters[index];
-        const bool isCaretStop = !Unicode::ExtendsTheCharacterBefore(character.source.code);
-        if (isCaretStop && point.x < character.position.x + character.advance / 2) {
+        if (character.startsCluster && point.x < character.position.x + character.advance / 2) {
             return character.source.offset;
         }
     }
@@ -153,11 +157,10 @@ void TextLayout::Shape(const TextSettings& settings)
     }
 }
 
-/// A cluster is a character and the marks, joiners and selectors that follow it, which the text shows with it.
 int TextLayout::EndOfCluster(int first) const
 {
     int end = first + 1;
-    while (end < Count(_characters) && Unicode::ExtendsTheCharacterBefore(_characters[end].source.code)) {
+    while (end < Count(_characters) && !_characters[end].startsCluster) {
         ++end;
     }
     return end;
@@ -231,8 +234,7 @@ int TextLayout::EndOfRun(int first) const
         const bool isNewSize = character.source.size != start.source.size;
         const bool startsWord = IsBlank(_characters[end - 1].source.code) && !IsBlank(code);
         const bool ends = isNewSize || startsWord;
-        if (character.glyph.face != start.glyph.face || code < U' ' ||
-            (ends && !Unicode::ExtendsTheCharacterBefore(code))) {
+        if (character.glyph.face != start.glyph.face || code < U' ' || (ends && character.startsCluster)) {
             break;
         }
         ++end;
@@ -240,7 +242,7 @@ int TextLayout::EndOfRun(int first) const
     return end;
 }
 
-/// A cluster keeps every glyph that the face shapes it into, placed from the pen of its first character.
+/// A glyph group keeps every glyph that the face shapes it into, placed from the pen of its first character.
 void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
 {
     codes.clear();
@@ -248,7 +250,7 @@ void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
         codes.push_back(_characters[index].source.code);
     }
     FontFace& face = *_characters[first].glyph.face;
-    // In a run shaped left to right, clusters start at the first character and never go back.
+    // In a run shaped left to right, glyph groups start at the first character and never go back.
     int head = -1;
     float pen = 0;
     for (const ShapedGlyph& shaped : face.Shape(codes)) {
@@ -273,20 +275,19 @@ void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
     }
 }
 
-/// The characters that a cluster shows with its first get no glyph of their own. The letters among them get a share
-/// of the cluster's advance, so that a caret can still stand between the letters of a ligature; a mark, a joiner or a
-/// selector gets none, so that a caret stands before its letter or after it.
+/// The characters that a glyph group shows with its first get no glyph of their own. Each cluster among them gets a
+/// share of the group's advance on its first character, so that a caret can still stand between the letters of a
+/// ligature; the rest of a cluster gets none, so that a caret stands before the cluster or after it.
 void TextLayout::ShareAdvance(int head, int next)
 {
-    int letters = 1;
+    int clusters = 1;
     for (int index = head + 1; index < next; ++index) {
-        letters += Unicode::ExtendsTheCharacterBefore(_characters[index].source.code) ? 0 : 1;
+        clusters += _characters[index].startsCluster ? 1 : 0;
     }
-    const float share = _characters[head].glyph.advance / static_cast<float>(letters);
+    const float share = _characters[head].glyph.advance / static_cast<float>(clusters);
     _characters[head].glyph.advance = share;
     for (int index = head + 1; index < next; ++index) {
-        const bool isLetter = !Unicode::ExtendsTheCharacterBefore(_characters[index].source.code);
-        _characters[index].glyph = {.advance = isLetter ? share : 0};
+        _characters[index].glyph = {.advance = _characters[index].startsCluster ? share : 0};
     }
 }
 
@@ -299,7 +300,7 @@ void TextLayout::SetFontSize(const TextSettings& settings, int fontSize)
         const StyledCharacter& source = character.source;
         character.fontSize = source.size ? *source.size * shrink : fontSize;
         character.advance = character.glyph.advance * character.fontSize;
-        if (IsInsideCluster(character)) {
+        if (IsInsideGlyphGroup(character)) {
             continue;
         }
         if (previous && previous->glyph.face && character.glyph.face) {
@@ -333,12 +334,14 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
             keepsWords = false;
             index = ClusterBoundary(first, index);
         }
-        if (overflows) {
+        // A cluster that overflows the line that it starts ends it, but the text's last is on the last line.
+        const bool breaks = overflows && index < Count(_characters);
+        if (breaks) {
             AddLine(settings, first, index);
         } else if (code == U'\n') {
             AddLastLine(settings, first, index, width, lineStarts);
         }
-        if (overflows || code == U'\n') {
+        if (breaks || code == U'\n') {
             first = index;
             x = 0;
         }
@@ -347,19 +350,22 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
     return keepsWords;
 }
 
-/// Where a word that is split at `index` may break without parting the glyphs of a cluster: before its cluster, or
-/// after it when the cluster starts the line.
+/// Where a word that is split at `index` may break without parting a cluster or the glyphs of a group: before the
+/// character's cluster, or after it when the cluster starts the line.
 int TextLayout::ClusterBoundary(int first, int index) const
 {
+    const auto isInside = [&](int character) {
+        return !_characters[character].startsCluster || IsInsideGlyphGroup(_characters[character]);
+    };
     int head = index;
-    while (head > first && IsInsideCluster(_characters[head])) {
+    while (head > first && isInside(head)) {
         --head;
     }
     if (head > first) {
         return head;
     }
     int end = index;
-    while (end < Count(_characters) && IsInsideCluster(_characters[end])) {
+    while (end < Count(_characters) && isInside(end)) {
         ++end;
     }
     return end;
@@ -437,7 +443,7 @@ bool TextLayout::Truncate(float height)
     while (_lines.size() > 1 && -_lines.back().box.y > height + TOLERANCE) {
         _endOffset = OffsetOf(_lines.back().first);
         _characters.resize(_lines.back().first);
-        std::erase_if(_glyphs, [&](const ClusterGlyph& glyph) { return glyph.character >= Count(_characters); });
+        std::erase_if(_glyphs, [&](const GroupGlyph& glyph) { return glyph.character >= Count(_characters); });
         _lines.pop_back();
         hasDropped = true;
     }

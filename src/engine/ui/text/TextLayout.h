@@ -16,7 +16,10 @@ public:
     struct Character
     {
         StyledCharacter source;
-        /// The first glyph of its cluster, with its share of the cluster's advance. A character that its cluster shows
+        /// Whether a cluster starts with it (Unicode::FindClusterStarts): a caret stands before such a character only,
+        /// and a line breaks before one only.
+        bool startsCluster = true;
+        /// The first glyph of its glyph group, with its share of the group's advance. A character that its group shows
         /// with the one before has no face.
         Glyph glyph;
         float fontSize = 0;
@@ -25,10 +28,11 @@ public:
         Vector2 position;
     };
 
-    /// One of the glyphs that the face shaped a cluster into, in their order.
-    struct ClusterGlyph
+    /// One of the glyphs that the face shaped a glyph group into, in their order. A glyph group is what a face shapes
+    /// as one: a cluster, a ligature of several, or a conjunct that a face draws across clusters.
+    struct GroupGlyph
     {
-        /// The cluster's first character, whose face the glyph is of.
+        /// The group's first character, whose face the glyph is of.
         int character = 0;
         std::uint32_t index = FontFace::MISSING_GLYPH;
         /// From that character's pen, as a fraction of its font size, y up.
@@ -67,7 +71,7 @@ public:
     /// Truncated characters and lines are left out. Even an empty text has one line.
     const std::vector<Character>& Characters() const { return _characters; }
     /// What the characters show, in the order of the characters.
-    const std::vector<ClusterGlyph>& Glyphs() const { return _glyphs; }
+    const std::vector<GroupGlyph>& Glyphs() const { return _glyphs; }
     const std::vector<Line>& Lines() const { return _lines; }
     /// The font size that best fit chose.
     int FontSize() const { return _fontSize; }
@@ -108,7 +112,7 @@ private:
     int OffsetOf(int character) const;
 
     std::vector<Character> _characters;
-    std::vector<ClusterGlyph> _glyphs;
+    std::vector<GroupGlyph> _glyphs;
     std::vector<Line> _lines;
     int _fontSize = 0;
     int _endOffset = 0;
