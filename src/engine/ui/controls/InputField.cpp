@@ -47,9 +47,12 @@ void InputField::SetText(std::string text)
 
 void InputField::SetCharacterLimit(int limit)
 {
+    const std::string previous = GetText();
     _editor.characterLimit = limit;
-    if (limit > 0) {
-        SetText(Utf8::Substring(GetText(), 0, limit));
+    _editor.SetText(previous);
+    if (GetText() != previous) {
+        ShowText();
+        valueChanged.Raise(std::string(GetText()));
     }
 }
 

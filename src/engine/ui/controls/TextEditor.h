@@ -4,10 +4,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
-/// A text with a caret and a selection. Places are byte offsets, and always lie between whole characters.
+/// A text with a caret and a selection. Places are byte offsets. The caret moves and selects by clusters, what a reader
+/// takes for one character (Unicode::FindClusterStarts), so that a letter is never typed into another's cluster; only
+/// right after what was typed may it stand inside one, as a virama typed before a consonant joins the two.
 class TextEditor
 {
 public:
@@ -18,7 +21,7 @@ public:
     };
 
     const std::string& GetText() const { return _text; }
-    /// The caret stays where it is, as far as the new text allows.
+    /// Keeps as many whole clusters as the limit allows. The caret stays where it is, as far as the new text allows.
     void SetText(std::string_view text);
 
     int Caret() const { return _caret; }
@@ -27,26 +30,36 @@ public:
     bool HasSelection() const { return _caret != _anchor; }
     std::string SelectedText() const { return _text.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
+    /// Stands before the cluster at `offset`.
     void MoveTo(int offset, Selection selection = Selection::DROP);
-    /// `direction` is -1 or 1. Dropping a selection stops at its edge.
+    /// `direction` is -1 or 1: one cluster. Dropping a selection stops at its edge.
     void Step(int direction, Selection selection);
     void SelectAll();
 
-    /// Replaces the selection, with as much as the limit allows.
+    /// Replaces the selection with as many whole clusters of the text as the limit allows. A cluster of the text that
+    /// joins one around the selection counts with it, so that a virama typed after the last letter that fits takes
+    /// that letter out rather than leave it without its virama. Once a cluster has not fit, whatever is typed after it
+    /// would follow it, and is refused too until the caret moves or the text changes otherwise.
     void Insert(std::string_view text);
-    /// Removes the selection, or else the character on one side of the caret.
+    /// Removes the selection; or else before the caret the last character, as keyboards that type a cluster in several
+    /// keys take it back, and after the caret the whole cluster.
     void Erase(int direction);
 
-    /// In characters; 0 for none.
+    /// In characters, as the server counts them; 0 for none.
     int characterLimit = 0;
 
 private:
+    void Edit(std::string text, int caret);
     int ToBoundary(int offset, int direction) const;
 
     std::string _text;
+    /// Where the text's clusters start, and its end.
+    std::vector<int> _boundaries = {0};
     int _caret = 0;
     /// The end of the selection that stays.
     int _anchor = 0;
+    /// Whether the last insertion left out a cluster that did not fit.
+    bool _isFull = false;
 };
 
 } // namespace Engine

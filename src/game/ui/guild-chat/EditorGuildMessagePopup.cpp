@@ -1,24 +1,17 @@
 #include "game/ui/guild-chat/EditorGuildMessagePopup.h"
 
+#include "base/text/Utf8.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/localization/Localization.h"
 #include "game/helpers/text/TextFilterHelper.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 
-#include <algorithm>
-
 namespace Halberd {
 namespace {
 
-/// A shorter text is not worth sending.
+/// A shorter text, in characters, is not worth sending.
 constexpr int MIN_MESSAGE_LENGTH = 2;
-
-/// In characters, not bytes: a continuation byte of UTF-8 starts with the bits 10.
-int CharacterCount(std::string_view text)
-{
-    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
 
 } // namespace
 
@@ -64,7 +57,7 @@ void EditorGuildMessagePopup::UpdateInputs(ButtonStateEnum state, bool locked)
 void EditorGuildMessagePopup::OnUpdateMessage(const std::string& value)
 {
     _inputField->SetText(TextFilterHelper::FilterTextFromIllegalSymbols(value));
-    const bool tooShort = CharacterCount(_inputField->GetText()) < MIN_MESSAGE_LENGTH;
+    const bool tooShort = Utf8::Length(_inputField->GetText()) < MIN_MESSAGE_LENGTH;
     _sendButton->ChangeState(tooShort ? ButtonStateEnum::LOCK : ButtonStateEnum::CALL_TO_ACTION);
 }
 

@@ -1,0 +1,156 @@
+#include "engine/ui/controls/TextEditor.h"
+
+#include "base/containers/Lists.h"
+#include "base/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace std::literals;
+using Selection = TextEditor::Selection;
+using Clusters = std::vector<std::string_view>;
+
+/// As a keyboard types a text: one character a key.
+void TypeKeyByKey(TextEditor& editor, std::string_view text)
+{
+    for (const char32_t character : Utf8::Decode(text)) {
+        editor.Insert(Utf8::Encode(std::u32string(1, character)));
+    }
+}
+
+std::string Joined(const Clusters& clusters, std::size_t first = 0, std::size_t end = std::string::npos)
+{
+    std::string text;
+    for (std::size_t index = first; index < std::min(end, clusters.size()); ++index) {
+        text += clusters[index];
+    }
+    return text;
+}
+
+/// Names as their keyboards type them, as the clusters that show: Bengali's RA with a ya-phala and a YYA with its
+/// nukta, Malayalam's chillus written with a virama and a joiner, a letter that a virama joins to the next.
+const std::vector<Clusters> NAMES = {
+    {"র\u200D্যা", "য়া", "ন"},
+    {"মো", "হ", "ন্\u200Dলা", "ল্\u200D"},
+    {"অ", "রু", "ণ্\u200D", " ", "কু", "মা", "র"},
+    {"অ", "মি", "ত"},
+};
+
+TEST(TextEditorTest, EachStepOfTheCaretPassesOneWholeClusterAndALetterTypedThereStandsBetweenTwo)
+{
+    for (const Clusters& name : NAMES) {
+        for (std::size_t stop = 0; stop <= name.size(); ++stop) {
+            TextEditor editor;
+            TypeKeyByKey(editor, Joined(name));
+            for (std::size_t step = name.size(); step > stop; --step) {
+                editor.Step(-1, Selection::DROP);
+                EXPECT_EQ(editor.Caret(), Count(Joined(name, 0, step - 1))) << Joined(name) << " " << step;
+            }
+            editor.Insert("X");
+            EXPECT_EQ(editor.GetText(), Joined(name, 0, stop) + "X" + Joined(name, stop)) << stop;
+        }
+        TextEditor editor;
+        editor.SetText(Joined(name));
+        editor.MoveTo(0);
+        for (std::size_t step = 1; step <= name.size(); ++step) {
+            editor.Step(1, Selection::EXTEND);
+            EXPECT_EQ(editor.SelectedText(), Joined(name, 0, step)) << Joined(name) << " " << step;
+        }
+        editor.MoveTo(Count(name[0]) - 1);
+        EXPECT_EQ(editor.Caret(), 0) << "a caret put inside a cluster stands before it";
+    }
+}
+
+TEST(TextEditorTest, BackspaceTakesBackOneCharacterAndDeleteAWholeCluster)
+{
+    TextEditor editor;
+    TypeKeyByKey(editor, "অরুণ্\u200D");
+    for (const std::string_view left : {"অরুণ্", "অরুণ", "অরু", "অর", "অ", ""}) {
+        editor.Erase(-1);
+        EXPECT_EQ(editor.GetText(), left);
+    }
+
+    editor.SetText("অরুণ্\u200D");
+    editor.MoveTo(0);
+    for (const std::string_view left : {"রুণ্\u200D", "ণ্\u200D", ""}) {
+        editor.Erase(1);
+        EXPECT_EQ(editor.GetText(), left);
+        EXPECT_EQ(editor.Caret(), 0);
+    }
+
+    // A virama typed before a letter joins the two, and the caret stays behind it, to take it back or type on.
+    editor.SetText("কষ");
+    editor.MoveTo(Count("ক"sv));
+    editor.Insert("্");
+    EXPECT_EQ(editor.Caret(), Count("ক্"sv));
+    editor.Erase(-1);
+    EXPECT_EQ(editor.GetText(), "কষ");
+    EXPECT_EQ(editor.Caret(), Count("ক"sv));
+}
+
+struct LimitCase
+{
+    std::string_view typed;
+    int limit;
+    std::string_view kept;
+};
+
+/// What the entry keeps at its limit, whether typed key by key, pasted or set: whole clusters, as many as fit.
+constexpr LimitCase LIMIT_CASES[] = {
+    {"മോഹന്\u200Dലാല്\u200D അരുണ്\u200D കുമാർ", 16, "മോഹന്\u200Dലാല്\u200D അരു"},
+    {"র\u200D্যাচেল র\u200D্যায়ান", 16, "র\u200D্যাচেল র\u200D্যা"},
+    {"Maximilian Brookes", 16, "Maximilian Brook"},
+    {"🇫🇷🇯🇵", 3, "🇫🇷"},
+    {"A🐦\u200D🔥", 3, "A"},
+    {"1\uFE0F\u20E3", 2, ""},
+};
+
+TEST(TextEditorTest, TheLimitKeepsWholeClustersTypedPastedOrSet)
+{
+    for (const auto& [typed, limit, kept] : LIMIT_CASES) {
+        TextEditor keys;
+        keys.characterLimit = limit;
+        TypeKeyByKey(keys, typed);
+        EXPECT_EQ(keys.GetText(), kept) << typed;
+
+        TextEditor paste;
+        paste.characterLimit = limit;
+        paste.Insert(typed);
+        EXPECT_EQ(paste.GetText(), kept) << typed;
+        EXPECT_EQ(paste.Caret(), Count(kept)) << typed;
+
+        TextEditor set;
+        set.characterLimit = limit;
+        set.SetText(typed);
+        EXPECT_EQ(set.GetText(), kept) << typed;
+    }
+}
+
+TEST(TextEditorTest, AFullEntryTakesWhatFitsAgainOnceTheCaretMovesOrTheTextChanges)
+{
+    TextEditor editor;
+    editor.characterLimit = 4;
+    TypeKeyByKey(editor, "অরুণ্");
+    EXPECT_EQ(editor.GetText(), "অরু");
+    TypeKeyByKey(editor, "X");
+    EXPECT_EQ(editor.GetText(), "অরু") << "X would follow the letter left out";
+
+    editor.Step(-1, Selection::DROP);
+    editor.Step(1, Selection::DROP);
+    TypeKeyByKey(editor, "X");
+    EXPECT_EQ(editor.GetText(), "অরুX");
+
+    // In the middle, a pasted cluster that does not fit leaves the text after the caret as it is.
+    editor.MoveTo(Count("অ"sv));
+    editor.Insert("🇫🇷");
+    EXPECT_EQ(editor.GetText(), "অরুX");
+    editor.SelectAll();
+    editor.Insert("ab");
+    EXPECT_EQ(editor.GetText(), "ab");
+}
+
+} // namespace
+} // namespace Testing
