@@ -2,6 +2,7 @@
 
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
+#include "base/text/Utf8.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentOutput.h"
 #include "engine/automation/AutomationAgent.h"
@@ -207,10 +208,21 @@ void Press(ScriptPlayer& player, ScriptLine& line)
     FinishGesture(player, &AutomationAgent::Require());
 }
 
+/// `type "text" key by key` types one character a key, as the keyboards of scripts whose clusters take several keys do.
 void Type(ScriptPlayer& player, ScriptLine& line)
 {
-    Global<Input>().PostText(line.Take());
-    FinishGesture(player, &AutomationAgent::Require());
+    const std::string text = line.Take();
+    if (!line.TryTake("key")) {
+        Global<Input>().PostText(text);
+        FinishGesture(player, &AutomationAgent::Require());
+        return;
+    }
+    line.Require("by");
+    line.Require("key");
+    for (const char32_t character : Utf8::Decode(text)) {
+        Global<Input>().PostText(Utf8::Encode(std::u32string(1, character)));
+        FinishGesture(player, &AutomationAgent::Require());
+    }
 }
 
 template <bool hasFocus>

@@ -87,6 +87,27 @@ TEST_F(NameRegistration, TheEntryLeavesWhatTheServerTakesAndCountsTheNameByWhatS
     }
 }
 
+/// As the keyboards of Bengali and Malayalam type, one character a key.
+TEST_F(NameRegistration, TheCaretStepsOverWholeClustersAndTheLimitKeepsThemWhole)
+{
+    Open(false);
+    TapOn("PlayerNameRegistrationPopup/Root/Name");
+    const auto typeKeyByKey = [](std::string_view text) {
+        for (const char32_t character : Utf8::Decode(text)) {
+            Type(Utf8::Encode(std::u32string(1, character)));
+        }
+    };
+    typeKeyByKey("র\u200D্যায়ান");
+    Strike(Key::LEFT);
+    Strike(Key::LEFT);
+    typeKeyByKey("ক");
+    EXPECT_EQ(Input().GetText(), "র\u200D্যাকয়ান");
+
+    Strike(Key::A, Key::LEFT_CONTROL);
+    typeKeyByKey("മോഹന്\u200Dലാല്\u200D അരുണ്\u200D കുമാർ");
+    EXPECT_EQ(Input().GetText(), "മോഹന്\u200Dലാല്\u200D അരു");
+}
+
 TEST_F(NameRegistration, ARefusedFirstNameKeepsThePopupAndAFailedCheckLetsTheServerChoose)
 {
     const auto popup = Open(false);
