@@ -14,6 +14,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
+#include <unicode/utf16.h>
 #include <unicode/uversion.h>
 #include <utility>
 #include <vector>
@@ -103,30 +104,33 @@ std::unique_ptr<icu::BreakIterator> CreateClusterBreaker()
 void FindBoundaries(icu::BreakIterator& breaker, icu::UnicodeString& source, std::u32string_view text,
                     std::size_t first, std::size_t end, std::vector<bool>& starts)
 {
-    source = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data() + first),
-                                           static_cast<int32_t>(end - first));
+    if (first == end) {
+        return;
+    }
+    // Written in place, since the breaker is set on many short stretches of a text.
+    UChar* units = source.getBuffer(static_cast<int32_t>(2 * (end - first)));
+    int32_t length = 0;
+    for (std::size_t character = first; character < end; ++character) {
+        U16_APPEND_UNSAFE(units, length, static_cast<UChar32>(text[character]));
+    }
+    source.releaseBuffer(length);
     breaker.setText(source);
 
+    int boundary = breaker.next();
+    int unit = U16_LENGTH(text[first]);
     for (std::size_t character = first + 1; character < end; ++character) {
-        starts[character] = false;
-    }
-    std::size_t character = first;
-    int unit = 0;
-    for (int boundary = breaker.next(); boundary != icu::BreakIterator::DONE; boundary = breaker.next()) {
-        while (unit < boundary && character < end) {
-            unit += U16_LENGTH(text[character]);
-            ++character;
+        while (boundary != icu::BreakIterator::DONE && boundary < unit) {
+            boundary = breaker.next();
         }
-        if (character < end) {
-            starts[character] = true;
-        }
+        starts[character] = boundary == unit;
+        unit += U16_LENGTH(text[character]);
     }
 }
 
-/// Whether the character is a cluster of its own wherever it stands, whatever stands beside it: every rule of Unicode's
-/// grapheme clusters that keeps two characters together needs one of another class (a carriage return, a mark, a
-/// joiner, a prepended character, a regional indicator or a jamo). Blanks, letters and pictographs alone are Other,
-/// and so is most of what comes before the first combining mark.
+/// Whether a cluster ends for certain between the character and any other such character beside it: every rule of
+/// Unicode's grapheme clusters that keeps two characters together needs one of another class (a carriage return, a
+/// mark, a joiner, a prepended character, a regional indicator or a Hangul jamo). Letters, blanks, pictographs and
+/// Hangul's syllables alone are of these, and so is everything before the first combining mark but the return.
 bool StandsAlone(char32_t character)
 {
     constexpr char32_t FIRST_COMBINING_MARK = 0x0300;
@@ -134,7 +138,8 @@ bool StandsAlone(char32_t character)
         return character != U'\r';
     }
     const auto breaking = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_GRAPHEME_CLUSTER_BREAK);
-    return breaking == U_GCB_OTHER || breaking == U_GCB_CONTROL || breaking == U_GCB_LF;
+    return breaking == U_GCB_OTHER || breaking == U_GCB_CONTROL || breaking == U_GCB_LF || breaking == U_GCB_LV ||
+           breaking == U_GCB_LVT;
 }
 
 /// The joiners, which a script or an emoji needs in a few places (IsJoinerInItsPlace).

@@ -91,7 +91,7 @@ TEST(UnicodeTest, FindsEachClusterWhereverItStands)
         {U"a", U"b", U"c", U"d", U"e", U"f", U"g", U"h", U"i", U"n\u0303"},
         {U"মো", U"a", U"b", U"c", U"d", U"e", U"f", U"g", U"h", U"ক্ষ",        U"\r\n",
          U"1",  U"2", U"3", U"4", U"5", U"6", U"7", U"8", U"9", U"🐦\u200D🔥"},
-        {U"\u0301", U"x", U"\u1112\u1161\u11AB", U" ", U"ന്\u200Dലാ", U"ല്\u200D"},
+        {U"\u0301", U"x", U"\u1112\u1161\u11AB", U"\uD558\u11AB", U"한", U" ", U"ന്\u200Dലാ", U"ല്\u200D"},
         {U"p", U"l", U"a", U"i", U"n", U"\n"},
         {},
     };
