@@ -172,6 +172,9 @@ TEST_F(FormattingTest, ALineIsCutOneCharacterBeforeItOverflows)
     EXPECT_EQ(cut("éééé", 3.5f), "éééé");
     EXPECT_EQ(cut("éé", 0.5f), "...");
     EXPECT_EQ(cut("", 0), "");
+    // The character before the cut ends no cluster: its whole cluster goes.
+    EXPECT_EQ(cut("éée\u0301\u0301éé", 3.5f), "éé...");
+    EXPECT_EQ(cut("ée\u0301éé", 2.5f), "é...");
 }
 
 TEST_F(FormattingTest, ANameKeptWholeOffersNoBreakInsideItself)

@@ -1,7 +1,10 @@
 #include "game/helpers/text/TextFitting.h"
 
 #include "base/containers/Lists.h"
+#include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
+
+#include <algorithm>
 
 namespace Halberd::StringFormatHelper {
 
@@ -12,8 +15,14 @@ std::string CutAtTextBoxSize(std::string_view text, float boxWidth, Font& font, 
     for (int index = 0; index < Count(characters) - 1; ++index) {
         width += font.Advance(characters[index], fontSize, style);
         if (width >= boxWidth) {
-            // The last character that fits makes room for the dots.
-            return Utf8::Substring(text, 0, index - 1) + "...";
+            // The last character that fits makes room for the dots, and the cut goes back to the start of its
+            // cluster, so that no letter loses its marks and no joined emoji is parted.
+            const std::vector<bool> clusterStarts = Unicode::FindClusterStarts(characters);
+            int kept = std::max(index - 1, 0);
+            while (kept > 0 && !clusterStarts[kept]) {
+                --kept;
+            }
+            return Utf8::Substring(text, 0, kept) + "...";
         }
     }
     return std::string(text);
