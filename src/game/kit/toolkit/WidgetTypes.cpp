@@ -19,6 +19,7 @@
 #include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/kit/toolkit/buttons/standard/HB_TitlePriceButton.h"
 #include "game/kit/toolkit/buttons/standard/SwitchButtons.h"
+#include "game/kit/toolkit/text/BestFitLines.h"
 #include "game/kit/toolkit/text/ClickableCustomText.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/kit/toolkit/text/LocalizedTextSizeView.h"
@@ -39,7 +40,7 @@ namespace Halberd {
 void RegisterWidgetTypes(TypeRegistry& types)
 {
     types.Add<CustomText, ClickableCustomText, StrikethroughText, VerticalScrollableText>();
-    types.Add<TranslateTextView, LocalizedTextSizeView, InputConfig>();
+    types.Add<TranslateTextView, LocalizedTextSizeView, BestFitLines, InputConfig>();
 
     types.Add<HB_Button, HB_TextButton, HB_StateButton, HB_BaseButton, SkipMotionButton, ButtonIconComponent>();
     types.Add<HB_StandardButton, HB_StandardIconButton, HB_TokenRequestButton, HB_LoadingButton>();

@@ -47,15 +47,15 @@ protected:
 TEST_F(DonationMessage, TheSoldiersNameReadsWholeClearOfTheDonateButton)
 {
     SceneObject& row = Row("UI/GuildChat/DonationMessage");
-    row.Find("Bubble/Donate/Title")->RequireComponent<CustomText>().SetText("DONATE(1)");
+    row.Find("Bubble/Body/Donate/Title")->RequireComponent<CustomText>().SetText("DONATE(1)");
 
     for (const char* name : {"Tomas Okoro", "Petra Kowal", "Maren Lindqvist"}) {
-        CustomText& soldier = row.Find("Bubble/Soldier")->RequireComponent<CustomText>();
+        CustomText& soldier = row.Find("Bubble/Body/Soldier")->RequireComponent<CustomText>();
         soldier.SetText(name);
         RunFrames(2);
         EXPECT_EQ(soldier.GetLayout().GetFault(), TextLayout::Fault::NONE) << name;
         const Rect shown = RectTransform::Of(soldier.Owner()).BoundsIn(row.transform);
-        const Rect button = RectTransform::Of(*row.Find("Bubble/Donate")).BoundsIn(row.transform);
+        const Rect button = RectTransform::Of(*row.Find("Bubble/Body/Donate")).BoundsIn(row.transform);
         EXPECT_FALSE(shown.Overlaps(button)) << name;
     }
 }
@@ -64,8 +64,8 @@ TEST_F(DonationMessage, TheSoldiersNameReadsWholeClearOfTheDonateButton)
 TEST_F(DonationMessage, InEveryLanguageTheRequestsStateAndItsTimeLeftReadWholeAtOneSize)
 {
     SceneObject& row = Row("UI/GuildChat/DonationMessage");
-    CustomText& state = TextOf(row, "Bubble/Status/Text");
-    CustomText& timer = TextOf(row, "Bubble/Status/Timer");
+    CustomText& state = TextOf(row, "Bubble/Body/Status/Text");
+    CustomText& timer = TextOf(row, "Bubble/Body/Status/Timer");
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         SCOPED_TRACE(culture.name);
         UseCulture(culture);
@@ -86,9 +86,9 @@ TEST_F(DonationMessage, InEveryLanguageEveryRankReadsWholeAtTheCaptionsSizeClear
 {
     for (const char* path : {"UI/GuildChat/PlayerMessage", "UI/GuildChat/DonationMessage"}) {
         SceneObject& row = Row(path);
-        CustomText& rank = TextOf(row, "Bubble/RankText");
+        CustomText& rank = TextOf(row, "Bubble/Head/RankText");
         const Rect rankBox = RectTransform::Of(rank.Owner()).BoundsIn(row.transform);
-        EXPECT_LT(RectTransform::Of(*row.Find("Bubble/Name")).BoundsIn(row.transform).XMax(), rankBox.x) << path;
+        EXPECT_LT(RectTransform::Of(*row.Find("Bubble/Head/Name")).BoundsIn(row.transform).XMax(), rankBox.x) << path;
         for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
             UseCulture(culture);
             for (const auto& [guildRank, key] : LocalizationEnumHelper::GuildRankEnumToKey()) {

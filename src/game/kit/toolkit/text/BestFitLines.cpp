@@ -1,0 +1,36 @@
+#include "game/kit/toolkit/text/BestFitLines.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextLayout.h"
+
+#include <cmath>
+
+namespace Halberd {
+
+void BestFitLines::Describe(TypeBuilder<BestFitLines>& type)
+{
+    type.Field("lineHeight", &Self::_lineHeight).Required();
+}
+
+LayoutSize BestFitLines::Measure(Axis axis)
+{
+    Text* text = Owner().GetComponent<Text>();
+    if (axis == Axis::HORIZONTAL || !text) {
+        return {};
+    }
+    const std::string shown = text->SeenText();
+    const float width = GetRectTransform().Size().x;
+    TextSettings settings = text->Settings();
+    settings.richText = false;
+    if (TextLayout(shown, settings, {0, 0, width, _lineHeight}).GetFault() == TextLayout::Fault::NONE) {
+        return {.preferred = _lineHeight};
+    }
+    settings.fontSize = settings.minFontSize;
+    settings.bestFit = false;
+    // Rounded up, so that the last line is not taken for one that the box cuts.
+    const float lines = std::ceil(TextLayout::Measure(shown, settings, width).y);
+    return {.preferred = std::max(_lineHeight, lines)};
+}
+
+} // namespace Halberd
