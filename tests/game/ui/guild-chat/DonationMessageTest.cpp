@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLayout.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/Localization.h"
@@ -31,6 +32,8 @@ protected:
         canvas.AddComponent<Canvas>();
         SceneObject& row = Instantiate(*Resources::Load<Template>(path), &canvas);
         RectTransform::Of(row).SetSize(Axis::HORIZONTAL, CHAT_COLUMN);
+        // The bubble lays its name, rank and text out in groups.
+        Layout::Flush();
         return row;
     }
 
