@@ -1,7 +1,9 @@
 #include "server/GuildActions.h"
 
 #include "base/Error.h"
+#include "base/text/Utf8.h"
 #include "game/data/guild/GuildChatSenders.h"
+#include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
 #include "server/guilds/TokenRequests.h"
 #include "server/routes/GuildTokenRoutes.h"
@@ -63,6 +65,21 @@ void GuildActions::Kick(std::string_view kickerId, std::string_view memberId)
         throw InvalidOperationError(fmt::format("'{}' may not put '{}' out of the guild", kickerId, memberId));
     }
     _guilds.RemoveMember(guild, memberId, GuildChatSenders::SYSTEM_KICK, _now);
+    _guilds.Save(guild);
+}
+
+void GuildActions::Rename(std::string_view memberId, std::string username)
+{
+    GuildRecord guild = GuildOf(memberId);
+    GuildMemberRecord& member = guild.members.At(memberId);
+    if (!member.isSample) {
+        throw InvalidOperationError(fmt::format("'{}' is a player, who takes a name through the name entry", memberId));
+    }
+    const int maxLength = _rules.IntConstant(ConstantsIdHelper::GHUB_GUILD_PLAYER_NAME_CHAR_MAX);
+    if (username.empty() || Utf8::Length(username) > maxLength) {
+        throw InvalidOperationError(fmt::format("The name entry takes no name '{}'", username));
+    }
+    member.username = std::move(username);
     _guilds.Save(guild);
 }
 

@@ -7,8 +7,8 @@ namespace GameServer {
 class Rules;
 
 /// What a guild's members do when a scripted play or a test has them act, as the routes would have it done: they speak
-/// in the chat, ask for tokens, give them, leave and put others out. Members are named by their name, which the sample
-/// guilds keep apart. Failures throw, so that a play stops at its step.
+/// in the chat, ask for tokens, give them, leave, put others out and take other names. Members are named by their name,
+/// which the sample guilds keep apart. Failures throw, so that a play stops at its step.
 class GuildActions
 {
 public:
@@ -32,6 +32,10 @@ public:
 
     /// As "guild.kick" does it, with the same rights.
     void Kick(std::string_view kickerId, std::string_view memberId);
+
+    /// A sample member takes another name, within the rule of the name entry, which what the guild shows of them
+    /// carries from then on. A player of this server renames themselves through the entry.
+    void Rename(std::string_view memberId, std::string username);
 
     /// A mail of the member's to one other member, as a guild's leader sends one.
     void Mail(std::string_view senderId, std::string_view recipientId, std::string_view text);

@@ -210,6 +210,16 @@ void LeaveOrKick(ScriptLine& line)
         [&](GuildActions& guilds) { guilds.Leave(guilds.FindMember(username)); });
 }
 
+/// "server renames "Marrow" to "Maximilian Brook"": a sample guild's member, who is named so from then on.
+void RenameMember(ScriptLine& line)
+{
+    const std::string username = line.Take();
+    line.Require("to");
+    const std::string newName = line.Take();
+    Global<EmbeddedServer>().Server().ActInGuilds(
+        [&](GuildActions& guilds) { guilds.Rename(guilds.FindMember(username), newName); });
+}
+
 /// "server mails "Muster at the lighthouse" to "000000000000000000000001" as "Marrow"".
 void Mail(ScriptLine& line)
 {
@@ -262,6 +272,7 @@ void ServerStep(ScriptPlayer&, ScriptLine& line)
         {"donates", Donate},
         {"has", LeaveOrKick},
         {"mails", Mail},
+        {"renames", RenameMember},
         {"moves", MoveGuildWar},
         {"holds", HoldGuildWar},
         {"releases", ReleaseGuildWar},

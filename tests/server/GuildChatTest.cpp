@@ -424,6 +424,28 @@ TEST_F(GuildChatTest, TheGuildsOtherMembersSpeakGiveLeaveAndPutOutAsTheRoutesWou
     EXPECT_EQ(Read("LogBucket").At("error"), "unauthorized");
 }
 
+/// A play names a member at the entry's limit, so that the screens show such a name wherever a member's name stands.
+TEST_F(GuildChatTest, ASampleMemberTakesANameThatTheEntryTakesAndSpeaksUnderIt)
+{
+    Join();
+    Server().ActInGuilds([&](GuildActions& guilds) {
+        guilds.Rename(MARROW, "മോഹന്‍ലാല്‍ അരുൺ");
+        guilds.Say(guilds.FindMember("മോഹന്‍ലാല്‍ അരുൺ"), "Welcome aboard");
+    });
+    EXPECT_THAT(Log("ChatBucket"), ElementsAre(Entry{1, MARROW, "മോഹന്‍ലാല്‍ അരുൺ #1001",
+                                                     "Welcome aboard"}));
+    EXPECT_EQ(Hub()->guild->members.At(MARROW)->username, "മോഹന്‍ലാല്‍ അരുൺ");
+
+    for (const char* unfit : {"", "Maximilian Brooks"}) {
+        EXPECT_THROW(Server().ActInGuilds([&](GuildActions& guilds) { guilds.Rename(DESSA, unfit); }),
+                     InvalidOperationError)
+            << "'" << unfit << "' is no name that the entry takes";
+    }
+    EXPECT_THROW(Server().ActInGuilds([&](GuildActions& guilds) { guilds.Rename(Me(), "Marlowe"); }),
+                 InvalidOperationError)
+        << "a player renames themselves";
+}
+
 TEST_F(GuildChatTest, ALeadersMailReachesTheInboxAndIsReadOnceOpened)
 {
     Join();
