@@ -10,7 +10,7 @@ namespace Halberd {
 
 void BestFitLines::Describe(TypeBuilder<BestFitLines>& type)
 {
-    type.Field("lineHeight", &Self::_lineHeight).Required();
+    type.Property("lineHeight", &Self::LineHeight, &Self::SetLineHeight).Required();
 }
 
 LayoutSize BestFitLines::Measure(Axis axis)

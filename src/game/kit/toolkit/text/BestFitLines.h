@@ -16,6 +16,9 @@ class BestFitLines final : public UIComponent, public LayoutInput
 public:
     static void Describe(TypeBuilder<BestFitLines>& type);
 
+    float LineHeight() const { return _lineHeight; }
+    void SetLineHeight(float height) { SetLayoutValue(_lineHeight, height); }
+
     LayoutSize Measure(Axis axis) override;
     LayoutPriority Priority() const override { return LayoutPriority::ELEMENT; }
 
