@@ -24,13 +24,13 @@ LayoutSize BestFitLines::Measure(Axis axis)
     TextSettings settings = text->Settings();
     settings.richText = false;
     if (TextLayout(shown, settings, {0, 0, width, _lineHeight}).GetFault() == TextLayout::Fault::NONE) {
-        return {.preferred = _lineHeight};
+        return {.min = _lineHeight, .preferred = _lineHeight};
     }
     settings.fontSize = settings.minFontSize;
     settings.bestFit = false;
     // Rounded up, so that the last line is not taken for one that the box cuts.
-    const float lines = std::ceil(TextLayout::Measure(shown, settings, width).y);
-    return {.preferred = std::max(_lineHeight, lines)};
+    const float lines = std::max(_lineHeight, std::ceil(TextLayout::Measure(shown, settings, width).y));
+    return {.min = lines, .preferred = lines};
 }
 
 } // namespace Halberd

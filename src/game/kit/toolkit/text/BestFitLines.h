@@ -8,7 +8,8 @@ namespace Halberd {
 /// Asks its layout group for the height that best fit leaves the text beside it: one line's, as long as the text holds
 /// on one line at some size down to its least, and the lines that it takes at its least size once even that line is
 /// too short. A long name so takes a second line only where it would otherwise read smaller than its least size, and
-/// a row of ordinary names keeps its height.
+/// a row of ordinary names keeps its height. A group short of room never gives the text less: its neighbours give up
+/// theirs.
 class BestFitLines final : public UIComponent, public LayoutInput
 {
     DECLARE_TYPE(BestFitLines, UIComponent);
