@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Fitters.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Font.h"
 #include "game/kit/toolkit/text/BestFitLines.h"
@@ -28,7 +29,8 @@ protected:
         auto& rows = column->Owner().AddComponent<VerticalLayoutGroup>();
         rows.SetChildWidth(ChildSizing::FILL);
         rows.SetChildHeight(ChildSizing::FIT);
-        column->Owner().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PREFERRED_SIZE);
+        fitter = &column->Owner().AddComponent<ContentSizeFitter>();
+        fitter->SetVerticalFit(FitMode::PREFERRED_SIZE);
 
         SceneObject& row = SceneObject::Create("Row", &column->Owner());
         row.AddComponent<RectTransform>();
@@ -68,6 +70,7 @@ protected:
     float Width(const Text& text) const { return RectTransform::Of(text.Owner()).Size().x; }
 
     RectTransform* column = nullptr;
+    ContentSizeFitter* fitter = nullptr;
     CustomText* name = nullptr;
     CustomText* number = nullptr;
 };
@@ -103,6 +106,21 @@ TEST_F(NameLineTest, TheNumberBesideALongNameStaysWholeAndTheNameTakesWhatItLeav
     EXPECT_EQ(number->GetLayout().GetFault(), TextLayout::Fault::NONE);
     EXPECT_EQ(number->GetLayout().FontSize(), 14);
     EXPECT_FLOAT_EQ(Width(*name) + 6 + numberWidth, column->Size().x);
+}
+
+/// A column too short for its rows takes the room from the rows that can give it, never from a name's lines.
+TEST_F(NameLineTest, AColumnShortOfRoomLeavesANameItsLines)
+{
+    SceneObject& below = SceneObject::Create("Below", &column->Owner());
+    below.AddComponent<RectTransform>();
+    below.AddComponent<LayoutElement>().SetPreferredHeight(40);
+    fitter->SetVerticalFit(FitMode::UNCONSTRAINED);
+    column->SetSize(Axis::VERTICAL, 50);
+
+    Show("മോഹന്\u200Dലാല്\u200D അരുൺ");
+    EXPECT_EQ(name->GetLayout().GetFault(), TextLayout::Fault::NONE);
+    EXPECT_EQ(name->GetLayout().Lines().size(), 2);
+    EXPECT_FLOAT_EQ(Height(*name) + RectTransform::Of(below).Size().y, 50);
 }
 
 } // namespace
