@@ -102,15 +102,16 @@ public:
     }
 
 protected:
-    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view characters) override
+    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view characters, TextDirection direction) override
     {
         hb_buffer_clear_contents(_buffer.get());
         const auto* codes = reinterpret_cast<const std::uint32_t*>(characters.data());
         const int count = static_cast<int>(characters.size());
         hb_buffer_add_utf32(_buffer.get(), codes, count, 0, count);
         hb_buffer_guess_segment_properties(_buffer.get());
-        // Lines run left to right, so a run of a right-to-left script keeps its characters' order.
-        hb_buffer_set_direction(_buffer.get(), HB_DIRECTION_LTR);
+        // The line's levels choose the direction, not the script: digits in a Persian name run left to right.
+        hb_buffer_set_direction(_buffer.get(),
+                                direction == TextDirection::RIGHT_TO_LEFT ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         // A letter's marks join its cluster, so that they stay where the face puts them whatever the letter spacing.
         hb_buffer_set_cluster_level(_buffer.get(), HB_BUFFER_CLUSTER_LEVEL_MONOTONE_GRAPHEMES);
         hb_shape(_shaper.get(), _buffer.get(), nullptr, 0);

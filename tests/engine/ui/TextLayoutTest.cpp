@@ -32,6 +32,28 @@ protected:
 
     Vector2 SizeOf(std::string_view text) const { return TextLayout::Measure(text, settings); }
 
+    /// How a line reads from left to right: the characters that take room, in the order of their places.
+    static std::string Shown(const TextLayout& layout, const TextLayout::Line& line)
+    {
+        std::vector<const TextLayout::Character*> placed;
+        for (int index = line.first; index < line.end; ++index) {
+            if (layout.Characters()[index].advance > 0) {
+                placed.push_back(&layout.Characters()[index]);
+            }
+        }
+        std::ranges::stable_sort(placed, {}, [](const auto* character) { return character->position.x; });
+        std::string text;
+        for (const TextLayout::Character* character : placed) {
+            Utf8::Append(text, character->source.code);
+        }
+        return text;
+    }
+
+    static std::string Reversed(std::u32string_view characters)
+    {
+        return Utf8::Encode(std::u32string(characters.rbegin(), characters.rend()));
+    }
+
     TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20};
 };
 
@@ -235,7 +257,7 @@ TEST_F(TextLayoutTest, AClusterShowsEveryGlyphOfItsFaceWhereTheFacePutsIt)
         const TextLayout layout(Utf8::Encode(word), settings, {0, 0, 500, 100});
         ASSERT_FALSE(layout.Glyphs().empty());
         FontFace& face = *layout.Characters()[layout.Glyphs().front().character].glyph.face;
-        const std::vector<ShapedGlyph> shaped = face.Shape(std::u32string(word));
+        const std::vector<ShapedGlyph> shaped = face.Shape(std::u32string(word), TextDirection::LEFT_TO_RIGHT);
 
         ASSERT_EQ(layout.Glyphs().size(), shaped.size()) << Utf8::Encode(word);
         EXPECT_GT(shaped.size(), std::ranges::count_if(layout.Characters(),
@@ -275,6 +297,141 @@ TEST_F(TextLayoutTest, ACaretStandsBeforeOrAfterAClusterOfMarksAndBetweenItsLett
         EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), stop) << offset;
     }
     EXPECT_LT(layout.CaretAt(3).x, layout.CaretAt(6).x);
+}
+
+/// Each glyph stands where the face puts it when it shapes the whole word right to left: the letters in their joining
+/// forms, from the right, and Hebrew's points on their letters.
+TEST_F(TextLayoutTest, ARightToLeftWordShowsTheGlyphsOfItsFaceWhereTheFacePutsThem)
+{
+    struct Placed
+    {
+        std::uint32_t index;
+        float x;
+        float y;
+    };
+    const auto inOrder = [](std::vector<Placed> glyphs) {
+        std::ranges::sort(glyphs, {},
+                          [](const Placed& glyph) { return std::pair(std::lround(glyph.x * 1000), glyph.index); });
+        return glyphs;
+    };
+    for (std::u32string_view word : {U"علی\u200Cرضا", U"יְהוֹנָתָן", U"سلام"}) {
+        const TextLayout layout(Utf8::Encode(word), settings, {0, 0, 500, 100});
+        ASSERT_FALSE(layout.Glyphs().empty());
+        FontFace& face = *layout.Characters()[layout.Glyphs().front().character].glyph.face;
+        std::vector<Placed> expected;
+        float pen = 0;
+        for (const ShapedGlyph& shaped : face.Shape(std::u32string(word), TextDirection::RIGHT_TO_LEFT)) {
+            expected.push_back({shaped.index, pen + shaped.offset.x, shaped.offset.y});
+            pen += shaped.advance;
+        }
+        std::vector<Placed> shown;
+        const float left = layout.Lines().front().box.x;
+        for (const TextLayout::GroupGlyph& glyph : layout.Glyphs()) {
+            const float x = (layout.Characters()[glyph.character].position.x - left) / settings.fontSize;
+            shown.push_back({glyph.index, x + glyph.offset.x, glyph.offset.y});
+        }
+        expected = inOrder(expected);
+        shown = inOrder(shown);
+        ASSERT_EQ(shown.size(), expected.size()) << Utf8::Encode(word);
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            EXPECT_EQ(shown[index].index, expected[index].index) << index;
+            EXPECT_NEAR(shown[index].x, expected[index].x, 0.001f) << index;
+            EXPECT_EQ(shown[index].y, expected[index].y) << index;
+        }
+    }
+}
+
+/// Written as keyboards write them, first letter first; the expected lines are as they read from left to right, with
+/// the characters that take no room (joiners, Hebrew's points) left out.
+TEST_F(TextLayoutTest, ARightToLeftRunReadsFromTheRightAndANumberInItFromTheLeft)
+{
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"علی‌رضا", Reversed(U"علیرضا")},
+        {"יְהוֹנָתָן", Reversed(U"יהונתן")},
+        {"سلام، من علی‌رضا هستم", Reversed(U"سلام، من علیرضا هستم")},
+        // After Arabic letters, digits make an Arabic number, whose sign stands on the side that it is read from.
+        {"مریم #1204", "1204# " + Reversed(U"مریم")},
+        {"דני #1204", "#1204 " + Reversed(U"דני")},
+        {"Ali علی رضا ok", "Ali " + Reversed(U"علی رضا") + " ok"},
+        {"Welcome, <b>مریم</b>!", "Welcome, " + Reversed(U"مریم") + "!"},
+        // A name put into a sentence in an isolate, with its number.
+        {"\u2068مریم #1204\u2069 joined the guild.", "1204# " + Reversed(U"مریم") + " joined the guild."},
+        {"\u2068مریم\u2069 #1204", Reversed(U"مریم") + " #1204"},
+        {"سلام Ann 12 خوش", Reversed(U"خوش") + " Ann 12 " + Reversed(U"سلام")},
+        {"Iron Tide #12", "Iron Tide #12"},
+    };
+    for (const auto& [text, shown] : cases) {
+        const TextLayout layout(text, settings, {0, 0, 1000, 100});
+        ASSERT_EQ(layout.Lines().size(), 1) << text;
+        EXPECT_EQ(Shown(layout, layout.Lines().front()), shown) << text;
+    }
+}
+
+/// The words of a right-to-left paragraph break where they would left to right, and then each line reads from its right
+/// end, the blank that ends it hanging past its left, outside its box. A left-to-right line with such words keeps its
+/// blank on its right.
+TEST_F(TextLayoutTest, EachLineOfAWrappedParagraphIsReorderedOnItsOwn)
+{
+    struct Case
+    {
+        std::string_view text;
+        std::string_view asWideAs;
+        Lines shown;
+    };
+    const Case cases[] = {
+        {"سلام، من علی‌رضا هستم",
+         "سلام، من علی‌رضا",
+         {" " + Reversed(U"سلام، من علیرضا"), Reversed(U"هستم")}},
+        {"מיכל #7 ודני #12", "מיכל #7 ודני", {" " + Reversed(U"ודני") + " #7 " + Reversed(U"מיכל"), "#12"}},
+        {"Ali علی رضا", "Ali علی", {"Ali " + Reversed(U"علی") + " ", Reversed(U"رضا")}},
+    };
+    for (const auto& [text, asWideAs, shown] : cases) {
+        const TextLayout layout(text, settings, {0, 0, SizeOf(asWideAs).x, 1000});
+        Lines lines;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            lines.push_back(Shown(layout, line));
+            for (int index = line.first; index < line.end; ++index) {
+                const TextLayout::Character& character = layout.Characters()[index];
+                if (!IsBlank(character.source.code)) {
+                    EXPECT_GE(character.position.x, line.box.x - 0.001f) << text;
+                    EXPECT_LE(character.position.x + character.advance, line.box.XMax() + 0.001f) << text;
+                }
+            }
+        }
+        EXPECT_EQ(lines, shown) << text;
+    }
+}
+
+/// The caret stops of each text, by their bytes, in the order in which their carets stand from left to right. In a
+/// right-to-left word the first stands at its right end; where the directions meet, the caret behind the Persian word
+/// and the one before the blank after it stand at one place.
+TEST_F(TextLayoutTest, ACaretStandsOnTheSideThatACharacterIsReadFrom)
+{
+    const std::pair<std::string_view, std::vector<int>> cases[] = {
+        {"علی‌رضا", {15, 13, 11, 9, 4, 2, 0}},
+        {"יְהוֹנָתָן", {20, 18, 14, 10, 6, 4, 0}},
+        {"<b>מיכל</b>", {15, 9, 7, 5, 3}},
+        {"Ali علی ok", {0, 1, 2, 3, 8, 6, 4, 10, 11, 12, 13}},
+    };
+    for (const auto& [text, stops] : cases) {
+        const TextLayout layout(text, settings, {0, 0, 500, 100});
+        std::vector<int> placed = stops;
+        std::ranges::stable_sort(placed, {}, [&](int offset) { return layout.CaretAt(offset).x; });
+        EXPECT_EQ(placed, stops) << text;
+        for (std::size_t index = 1; index < stops.size(); ++index) {
+            EXPECT_LE(layout.CaretAt(stops[index - 1]).x, layout.CaretAt(stops[index]).x) << text;
+        }
+        const Rect box = layout.Lines().front().box;
+        EXPECT_NEAR(layout.CaretAt(stops.front()).x, box.x, 0.001f) << text;
+        EXPECT_NEAR(layout.CaretAt(stops.back()).x, box.XMax(), 0.001f) << text;
+        for (const int offset : stops) {
+            const float x = layout.CaretAt(offset).x;
+            const auto isAtX = [&](int other) { return layout.CaretAt(other).x == x; };
+            if (std::ranges::count_if(stops, isAtX) == 1) {
+                EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset) << text;
+            }
+        }
+    }
 }
 
 /// Texts as the clusters that a reader sees: emoji joined into one, flags, a tag sequence, a keycap, an emoji with its
@@ -332,6 +489,22 @@ TEST_F(TextLayoutTest, ACaretStopsBeforeAndAfterEachClusterAndNeverInsideOne)
     }
 }
 
+/// Selected from the "i" of "Ali" to the first letter of the Persian word, which stands at the word's right end.
+TEST_F(TextLayoutTest, ASelectionAcrossDirectionsIsABoxForEachStretchThatItShows)
+{
+    const TextLayout layout("Ali علی ok", settings, {0, 0, 500, 100});
+
+    const std::vector<Rect> boxes = layout.BoxesOf(2, 6);
+    ASSERT_EQ(boxes.size(), 2);
+    const std::vector<Rect> word = layout.BoxesOf(4, 10);
+    ASSERT_EQ(word.size(), 1);
+    EXPECT_NEAR(boxes[0].x, layout.CaretAt(2).x, 0.001f);
+    EXPECT_NEAR(boxes[0].XMax(), word[0].x, 0.001f);
+    EXPECT_NEAR(boxes[1].x, layout.CaretAt(6).x, 0.001f);
+    EXPECT_NEAR(boxes[1].XMax(), layout.CaretAt(4).x, 0.001f);
+    EXPECT_NEAR(word[0].XMax(), boxes[1].XMax(), 0.001f);
+}
+
 /// Draws every character as itself, but "fi" as one glyph, and notes each run that it shapes.
 class RecordingFace final : public FontFace
 {
@@ -346,7 +519,7 @@ public:
     std::vector<std::u32string> shaped;
 
 protected:
-    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view characters) override
+    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view characters, TextDirection) override
     {
         shaped.emplace_back(characters);
         std::vector<ShapedGlyph> glyphs;

@@ -2,15 +2,16 @@
 
 namespace Engine {
 
-const std::vector<ShapedGlyph>& FontFace::Shape(const std::u32string& characters)
+const std::vector<ShapedGlyph>& FontFace::Shape(const std::u32string& characters, TextDirection direction)
 {
-    if (const std::vector<ShapedGlyph>* known = _shapedRuns.Find(characters)) {
+    OrderedMap<std::u32string, std::vector<ShapedGlyph>>& shapedRuns = _shapedRuns[static_cast<int>(direction)];
+    if (const std::vector<ShapedGlyph>* known = shapedRuns.Find(characters)) {
         return *known;
     }
-    if (_shapedRuns.Size() >= MAX_SHAPED_RUNS) {
-        _shapedRuns.Clear();
+    if (shapedRuns.Size() >= MAX_SHAPED_RUNS) {
+        shapedRuns.Clear();
     }
-    return _shapedRuns.Add(characters, ShapeAnew(characters));
+    return shapedRuns.Add(characters, ShapeAnew(characters, direction));
 }
 
 } // namespace Engine

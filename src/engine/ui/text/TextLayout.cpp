@@ -49,6 +49,11 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings, cons
         _characters[index].startsCluster = clusterStarts[index];
         lineStarts[index] = lineStarts[index] && clusterStarts[index];
     }
+    if (Bidi::HasRightToLeft(codes)) {
+        _levels = Bidi::ResolveLevels(codes);
+        _lineLevels = _levels.ofCharacters;
+        _codes = std::move(codes);
+    }
     Shape(settings);
 
     const int smallest = settings.bestFit ? std::max(settings.minFontSize, 1) : settings.fontSize;
@@ -88,45 +93,70 @@ std::vector<Rect> TextLayout::BoxesOf(int begin, int end) const
     for (const Line& line : _lines) {
         float left = Math::INFINITE;
         float right = -Math::INFINITE;
-        for (int index = line.first; index < line.end; ++index) {
+        const auto addBox = [&] {
+            if (left < right) {
+                boxes.push_back({left, line.box.y, right - left, line.box.height});
+            }
+            left = Math::INFINITE;
+            right = -Math::INFINITE;
+        };
+        for (const int index : VisualOrder(line)) {
             const Character& character = _characters[index];
             if (character.source.offset >= begin && character.source.offset < end) {
                 left = std::min(left, character.position.x);
-                right = character.position.x + character.advance;
+                right = std::max(right, character.position.x + character.advance);
+            } else if (character.advance > 0) {
+                addBox();
             }
         }
-        if (left < right) {
-            boxes.push_back({left, line.box.y, right - left, line.box.height});
-        }
+        addBox();
     }
     return boxes;
 }
 
 Rect TextLayout::CaretAt(int offset) const
 {
-    float x = 0;
     for (const Line& line : _lines) {
-        x = line.box.x;
         for (int index = line.first; index < line.end; ++index) {
             const Character& character = _characters[index];
             if (character.startsCluster && character.source.offset >= offset) {
-                return {character.position.x, line.box.y, 0, line.box.height};
+                return {LeadingEdge(index), line.box.y, 0, line.box.height};
             }
-            x = character.position.x + character.advance;
         }
     }
-    const Rect& lastLine = Last(_lines).box;
-    return {x, lastLine.y, 0, lastLine.height};
+    const Line& lastLine = Last(_lines);
+    const float x = lastLine.first < lastLine.end ? TrailingEdge(lastLine.end - 1) : lastLine.box.x;
+    return {x, lastLine.box.y, 0, lastLine.box.height};
 }
 
+/// A point on the half of a character that it is read from puts the caret before it, and on the other half after it.
 int TextLayout::OffsetAt(Vector2 point) const
 {
     const Line* found = FindFirst(_lines, [&](const Line& line) { return point.y >= line.box.y; });
     const Line& line = found ? *found : Last(_lines);
-    for (int index = line.first; index < line.end; ++index) {
+    int rightmost = -1;
+    for (const int index : VisualOrder(line)) {
         const Character& character = _characters[index];
-        if (character.startsCluster && point.x < character.position.x + character.advance / 2) {
-            return character.source.offset;
+        if (!character.startsCluster) {
+            continue;
+        }
+        if (point.x < character.position.x + character.advance / 2) {
+            return IsRightToLeft(index) ? OffsetAfter(line, index) : character.source.offset;
+        }
+        rightmost = index;
+    }
+    if (rightmost >= 0 && IsRightToLeft(rightmost)) {
+        return _characters[rightmost].source.offset;
+    }
+    return OffsetAfter(line, rightmost >= 0 ? rightmost : line.end);
+}
+
+/// The caret stop behind a character of the line.
+int TextLayout::OffsetAfter(const Line& line, int character) const
+{
+    for (int index = character + 1; index < line.end; ++index) {
+        if (_characters[index].startsCluster) {
+            return _characters[index].source.offset;
         }
     }
     // Behind a line's last character is already the start of the next line.
@@ -221,19 +251,21 @@ bool TextLayout::HasCluster(const FontFace& face, int first, int end) const
     return true;
 }
 
-/// A run ends where another face or size takes over, and after the blanks behind a word, but never inside a cluster
-/// that one face shows. Words are shaped apart, so that each word is shaped once however often it comes back; faces
-/// join no letters and seldom kern across a space.
+/// A run ends where another face, size or level takes over, and after the blanks behind a word, but never inside a
+/// cluster that one face shows. Words are shaped apart, so that each word is shaped once however often it comes back;
+/// faces join no letters and seldom kern across a space.
 int TextLayout::EndOfRun(int first) const
 {
     const Character& start = _characters[first];
+    const bool hasLevels = !_lineLevels.empty();
     int end = first + 1;
     while (end < Count(_characters)) {
         const Character& character = _characters[end];
         const char32_t code = character.source.code;
         const bool isNewSize = character.source.size != start.source.size;
         const bool startsWord = IsBlank(_characters[end - 1].source.code) && !IsBlank(code);
-        const bool ends = isNewSize || startsWord;
+        const bool isNewLevel = hasLevels && _lineLevels[end] != _lineLevels[first];
+        const bool ends = isNewSize || startsWord || isNewLevel;
         if (character.glyph.face != start.glyph.face || code < U' ' || (ends && character.startsCluster)) {
             break;
         }
@@ -242,7 +274,8 @@ int TextLayout::EndOfRun(int first) const
     return end;
 }
 
-/// A glyph group keeps every glyph that the face shapes it into, placed from the pen of its first character.
+/// A glyph group keeps every glyph that the face shapes it into, placed from the left of its first character's room.
+/// A run of one level is shaped in its direction.
 void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
 {
     codes.clear();
@@ -250,10 +283,14 @@ void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
         codes.push_back(_characters[index].source.code);
     }
     FontFace& face = *_characters[first].glyph.face;
+    if (IsRightToLeft(first)) {
+        TakeRightToLeft(face, face.Shape(codes, TextDirection::RIGHT_TO_LEFT), first, end);
+        return;
+    }
     // In a run shaped left to right, glyph groups start at the first character and never go back.
     int head = -1;
     float pen = 0;
-    for (const ShapedGlyph& shaped : face.Shape(codes)) {
+    for (const ShapedGlyph& shaped : face.Shape(codes, TextDirection::LEFT_TO_RIGHT)) {
         if (shaped.character > head) {
             if (head >= 0) {
                 ShareAdvance(first + head, first + shaped.character);
@@ -272,6 +309,45 @@ void TextLayout::ShapeRun(int first, int end, std::u32string& codes)
     }
     if (head >= 0) {
         ShareAdvance(first + head, end);
+    }
+}
+
+/// The glyphs of a run shaped right to left come from its left end, so its last glyph group first, each group's glyphs
+/// together. They are taken group by group from the first character on. The first cluster of a group has the right
+/// end of its room, so its glyphs stand left of its own share.
+void TextLayout::TakeRightToLeft(FontFace& face, std::span<const ShapedGlyph> shaped, int first, int end)
+{
+    int head = -1;
+    int firstGlyph = 0;
+    const auto endGroup = [&](int next) {
+        const float advance = _characters[head].glyph.advance;
+        ShareAdvance(head, next);
+        for (int glyph = firstGlyph; glyph < Count(_glyphs); ++glyph) {
+            _glyphs[glyph].offset.x -= advance - _characters[head].glyph.advance;
+        }
+    };
+    for (std::size_t after = shaped.size(); after > 0;) {
+        std::size_t start = after - 1;
+        while (start > 0 && shaped[start - 1].character == shaped[start].character) {
+            --start;
+        }
+        if (head >= 0) {
+            endGroup(first + shaped[start].character);
+        }
+        head = first + shaped[start].character;
+        firstGlyph = Count(_glyphs);
+        float pen = 0;
+        for (std::size_t index = start; index < after; ++index) {
+            _glyphs.push_back({.character = head,
+                               .index = shaped[index].index,
+                               .offset = {pen + shaped[index].offset.x, shaped[index].offset.y}});
+            pen += shaped[index].advance;
+        }
+        _characters[head].glyph = {.face = &face, .index = shaped[start].index, .advance = pen};
+        after = start;
+    }
+    if (head >= 0) {
+        endGroup(end);
     }
 }
 
@@ -427,6 +503,9 @@ void TextLayout::AddLine(const TextSettings& settings, int first, int end)
         width = IsBlank(character.source.code) ? width : x;
         largest = std::max(largest, character.fontSize);
     }
+    if (!_lineLevels.empty()) {
+        width = PlaceInVisualOrder(first, end);
+    }
 
     // Fallback faces take the metrics of the main one, so that a line is as high in every language.
     const FontMetrics metrics = FontOf(settings).Metrics();
@@ -435,6 +514,78 @@ void TextLayout::AddLine(const TextSettings& settings, int first, int end)
     const Rect above = _lines.empty() ? Rect() : _lines.back().box;
     line.box = {0, above.YMax() - above.height * settings.lineSpacing - height, width, height};
     _lines.push_back(line);
+}
+
+float TextLayout::PlaceInVisualOrder(int first, int end)
+{
+    const std::span<std::uint8_t> levels(_lineLevels.data() + first, end - first);
+    std::copy(_levels.ofCharacters.begin() + first, _levels.ofCharacters.begin() + end, levels.begin());
+    const std::uint8_t paragraphLevel = first < end ? _levels.ofParagraphs[first] : 0;
+    Bidi::ResetLineEnd(std::u32string_view(_codes).substr(first, end - first), paragraphLevel, levels);
+    // Most lines hold a single level, all of it read one way.
+    float x = 0;
+    const auto place = [&](int index) {
+        Character& character = _characters[index];
+        character.position.x = x;
+        x += character.advance;
+    };
+    if (std::ranges::adjacent_find(levels, std::ranges::not_equal_to()) != levels.end()) {
+        for (const int index : Bidi::VisualOrder(levels)) {
+            place(first + index);
+        }
+    } else if (first < end && levels.front() % 2 == 1) {
+        for (int index = end - 1; index >= first; --index) {
+            place(index);
+        }
+    } else {
+        for (int index = first; index < end; ++index) {
+            place(index);
+        }
+    }
+    float hanging = 0;
+    for (int index = end - 1; index >= first && IsBlank(_characters[index].source.code); --index) {
+        hanging += _characters[index].advance;
+    }
+    if (paragraphLevel % 2 == 1) {
+        for (int index = first; index < end; ++index) {
+            _characters[index].position.x -= hanging;
+        }
+    }
+    return x - hanging;
+}
+
+std::vector<int> TextLayout::VisualOrder(const Line& line) const
+{
+    std::vector<int> order;
+    order.reserve(line.end - line.first);
+    if (_lineLevels.empty()) {
+        for (int index = line.first; index < line.end; ++index) {
+            order.push_back(index);
+        }
+        return order;
+    }
+    for (const int place : Bidi::VisualOrder(std::span(_lineLevels.data() + line.first, line.end - line.first))) {
+        order.push_back(line.first + place);
+    }
+    return order;
+}
+
+bool TextLayout::IsRightToLeft(int character) const
+{
+    return !_lineLevels.empty() && _lineLevels[character] % 2 == 1;
+}
+
+/// Where a caret stands before the character: on its left where it reads left to right, else on its right.
+float TextLayout::LeadingEdge(int character) const
+{
+    const Character& placed = _characters[character];
+    return placed.position.x + (IsRightToLeft(character) ? placed.advance : 0);
+}
+
+float TextLayout::TrailingEdge(int character) const
+{
+    const Character& placed = _characters[character];
+    return placed.position.x + (IsRightToLeft(character) ? 0 : placed.advance);
 }
 
 bool TextLayout::Truncate(float height)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Rect.h"
+#include "base/text/Bidi.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextSettings.h"
@@ -9,7 +10,11 @@ namespace Engine {
 
 /// A text broken into lines and placed in a rectangle. It depends on no screen and no graphics device.
 ///
-/// Places in the text are byte offsets into the string as given, tags included.
+/// Places in the text are byte offsets into the string as given, tags included. A line shows its characters in the
+/// order of the Unicode bidirectional algorithm, so that a Persian name reads from right to left and the digits of a
+/// number in it from left to right; a caret stands before a character on the side that it is read from. Each line keeps
+/// the alignment of the text: a right-to-left paragraph stands where the screen puts its texts, which it does not
+/// mirror.
 class TextLayout
 {
 public:
@@ -24,7 +29,7 @@ public:
         Glyph glyph;
         float fontSize = 0;
         float advance = 0;
-        /// The pen on the baseline.
+        /// The left of its room on the baseline, which is the pen for a character that reads left to right.
         Vector2 position;
     };
 
@@ -35,7 +40,7 @@ public:
         /// The group's first character, whose face the glyph is of.
         int character = 0;
         std::uint32_t index = FontFace::MISSING_GLYPH;
-        /// From that character's pen, as a fraction of its font size, y up.
+        /// From that character's position, as a fraction of its font size, y up.
         Vector2 offset;
     };
 
@@ -78,7 +83,8 @@ public:
     /// Whether the rectangle holds the text whole, as it was laid out.
     Fault GetFault() const { return _fault; }
 
-    /// One rectangle for each line that shows some of the bytes from `begin` up to `end`.
+    /// One rectangle for each stretch of a line that shows some of the bytes from `begin` up to `end`, from left to
+    /// right and line by line: a line that mixes directions may show them in several.
     std::vector<Rect> BoxesOf(int begin, int end) const;
     /// A rectangle without width, in front of the character at `offset`.
     Rect CaretAt(int offset) const;
@@ -95,12 +101,22 @@ private:
     int EndOfRun(int first) const;
     /// `codes` is room for the run's characters, kept from run to run.
     void ShapeRun(int first, int end, std::u32string& codes);
+    void TakeRightToLeft(FontFace& face, std::span<const ShapedGlyph> shaped, int first, int end);
     void ShareAdvance(int head, int next);
     void SetFontSize(const TextSettings& settings, int fontSize);
     /// False when a word had to be split.
     bool BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts);
     int ClusterBoundary(int first, int index) const;
     void AddLine(const TextSettings& settings, int first, int end);
+    /// Places the line's characters again from 0 on, in the order in which the line shows them, with the blanks at the
+    /// end hanging past the side where its paragraph ends. Gives the width without them.
+    float PlaceInVisualOrder(int first, int end);
+    /// The line's characters from left to right.
+    std::vector<int> VisualOrder(const Line& line) const;
+    bool IsRightToLeft(int character) const;
+    float LeadingEdge(int character) const;
+    float TrailingEdge(int character) const;
+    int OffsetAfter(const Line& line, int character) const;
     void AddLastLine(const TextSettings& settings, int first, int end, float width,
                      const std::vector<bool>& lineStarts);
     std::u32string CodesOf(int first, int end) const;
@@ -112,6 +128,13 @@ private:
     int OffsetOf(int character) const;
 
     std::vector<Character> _characters;
+    /// Before the lines were broken; none for a text that reads left to right throughout, which needs neither these nor
+    /// the two below.
+    Bidi::Levels _levels;
+    /// For each character, its level on its line: odd where it reads right to left. Before the lines are broken, as
+    /// resolved.
+    std::vector<std::uint8_t> _lineLevels;
+    std::u32string _codes;
     std::vector<GroupGlyph> _glyphs;
     std::vector<Line> _lines;
     int _fontSize = 0;

@@ -1,0 +1,67 @@
+#include "base/text/Bidi.h"
+
+#include <gtest/gtest.h>
+
+namespace Base {
+namespace {
+
+std::vector<std::uint8_t> LevelsOf(std::string_view digits)
+{
+    std::vector<std::uint8_t> levels;
+    for (const char digit : digits) {
+        levels.push_back(static_cast<std::uint8_t>(digit - '0'));
+    }
+    return levels;
+}
+
+TEST(BidiTest, EachParagraphTakesItsDirectionFromItsFirstStrongCharacterOutsideAnIsolate)
+{
+    struct Case
+    {
+        std::u32string_view text;
+        bool hasRightToLeft;
+        std::string_view levels;
+        std::string_view paragraphs;
+    };
+    const Case cases[] = {
+        {U"Iron Tide #12", false, "", ""},
+        {U"١٢ ok", false, "", ""},
+        {U"علی ok", true, "111122", "111111"},
+        {U"12 علی\nAnn", true, "2211111000", "1111111000"},
+        {U"ok\nשלום", true, "0001111", "0001111"},
+        // A name put into a sentence in an isolate leaves the sentence left to right.
+        {U"\u2068علی\u2069 ok", true, "01110000", "00000000"},
+        {U"\u202Eabc", true, "1111", "0000"},
+    };
+    for (const Case& entry : cases) {
+        const std::string text(entry.levels);
+        EXPECT_EQ(Bidi::HasRightToLeft(entry.text), entry.hasRightToLeft) << text;
+        if (entry.hasRightToLeft) {
+            const Bidi::Levels levels = Bidi::ResolveLevels(entry.text);
+            EXPECT_EQ(levels.ofCharacters, LevelsOf(entry.levels)) << text;
+            EXPECT_EQ(levels.ofParagraphs, LevelsOf(entry.paragraphs)) << text;
+        }
+    }
+}
+
+TEST(BidiTest, ARightToLeftNamePutIntoASentenceIsIsolated)
+{
+    EXPECT_EQ(Bidi::Isolate("Marrow #1001"), "Marrow #1001");
+    EXPECT_EQ(Bidi::Isolate(""), "");
+    EXPECT_EQ(Bidi::Isolate("مریم #1204"), "\u2068مریم #1204\u2069");
+}
+
+TEST(BidiTest, ALineShowsEachRunOfALevelReversedFromTheHighestDown)
+{
+    EXPECT_EQ(Bidi::VisualOrder(LevelsOf("00112210")), (std::vector{0, 1, 6, 4, 5, 3, 2, 7}));
+    EXPECT_EQ(Bidi::VisualOrder(LevelsOf("111")), (std::vector{2, 1, 0}));
+    EXPECT_TRUE(Bidi::VisualOrder({}).empty());
+
+    // The blanks at the end and before a tab, with the joiner among them, go back to the paragraph's level.
+    std::vector<std::uint8_t> levels = LevelsOf("1111111111");
+    Bidi::ResetLineEnd(U"a \u200D\tb c  \n", 0, levels);
+    EXPECT_EQ(levels, LevelsOf("1000111000"));
+}
+
+} // namespace
+} // namespace Base
