@@ -1,6 +1,7 @@
 #include "game/data/pvp/PvpMatch.h"
 
 #include "base/containers/Lists.h"
+#include "base/text/Bidi.h"
 #include "game/data/SyncMarks.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -38,7 +39,7 @@ void PvpMatch::Describe(TypeBuilder<PvpMatch>& type)
 
 std::string PvpMatch::UniqueName() const
 {
-    return fmt::format("{} #{}", username, hashtag);
+    return fmt::format("{} #{}", Bidi::Isolate(username), hashtag);
 }
 
 OrderedMap<uint32_t, std::vector<int>> PvpMatch::TacticsByOrderId() const

@@ -20,7 +20,7 @@ public:
 
     static void Describe(TypeBuilder<PvpMatch>& type);
 
-    /// "Ann #42"
+    /// "Ann #42", as shown: a name that reads right to left is isolated, so that its number stays on its right.
     std::string UniqueName() const;
 
     /// Warns and stops at an order whose tactics the configuration lacks.

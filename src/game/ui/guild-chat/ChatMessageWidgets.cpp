@@ -25,6 +25,7 @@
 #include "game/helpers/text/LocalizationEnumHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
+#include "game/online/chat/GuildChatHelper.h"
 #include "game/online/chat/Message.h"
 
 #include <charconv>
@@ -245,7 +246,7 @@ void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemb
     row.isMyMessage = IsMyMessage(message.from);
     row.playerPortrait = member ? PortraitHelper::LoadPortrait(member->portrait) : GetDefaultPlayerPortrait();
     row.playerRankIcon = member ? GetPlayerRankIcon(member->pvpPoints) : nullptr;
-    row.playerName = message.fromName;
+    row.playerName = GuildChatHelper::ShownSenderName(message.fromName);
     row.playerRank = member ? GetRankName(message.from) : std::string();
     row.message = SetMessageRichText(message.message, row.isMyMessage);
     SetMessageDate(row, message);
@@ -274,7 +275,7 @@ void SpecialMessageWidget::SetChatMessage(const Message& message, const GuildMem
         row.playerPortrait = member ? GetPlayerPortrait(member->portrait) : GetDefaultPlayerPortrait();
     }
     row.playerRankIcon = member ? GetPlayerRankIcon(member->pvpPoints) : nullptr;
-    row.playerName = message.fromName;
+    row.playerName = GuildChatHelper::ShownSenderName(message.fromName);
     row.playerRank = member ? GetRankName(message.message) : std::string();
     SetMessageDate(row, message);
     PlayerPortraitMessageWidget::SetChatMessage(row);
@@ -321,7 +322,8 @@ std::string SpecialMessageWidget::GetSystemMessageText(const std::string& messag
     }
     text =
         ColorTag(Unicode::ToUpper(text), isPlayerSpecificMessage ? _systemMessageColor : _nonPlayerSystemMessageColor);
-    ReplaceAll(text, PLAYER_NAME_PLACEHOLDER, playerName);
+    // A Persian or Hebrew name leaves the sentence around it in its own direction.
+    ReplaceAll(text, PLAYER_NAME_PLACEHOLDER, GuildChatHelper::ShownSenderName(playerName));
     return text;
 }
 

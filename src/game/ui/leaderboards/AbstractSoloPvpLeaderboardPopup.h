@@ -2,6 +2,7 @@
 
 #include "base/math/Rect.h"
 #include "base/tasks/Waits.h"
+#include "base/text/Bidi.h"
 #include "base/text/Unicode.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -264,7 +265,8 @@ protected:
     {
         line.TryPopulatePointsIcon(this->GetOrLoadPointsIcon());
         const bool isMe = record.id == _playerProgressionModel->id;
-        line.Populate(record.position, fmt::format(FULL_USERNAME_TEMPLATE, record.username, record.hashtag),
+        line.Populate(record.position,
+                      fmt::format(FULL_USERNAME_TEMPLATE, Bidi::Isolate(record.username), record.hashtag),
                       record.guildName, static_cast<uint32_t>(std::max(record.Points(), 0)), isMe);
         const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
         line.Portrait().SetPlayerPortrait(record.id, PortraitHelper::LoadPortrait(record.portrait),

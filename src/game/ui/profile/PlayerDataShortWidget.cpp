@@ -1,6 +1,7 @@
 #include "game/ui/profile/PlayerDataShortWidget.h"
 
 #include "base/containers/Lists.h"
+#include "base/text/Bidi.h"
 #include "base/types/MathCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/player/PlayerModel.h"
@@ -112,7 +113,7 @@ void PlayerDataShortWidget::UpdateLevels()
 void PlayerDataShortWidget::RefrehPlayerName()
 {
     if (_playerName) {
-        _playerName->SetText(fmt::format("{} #{}", _playerModel->username, _playerModel->hashtag));
+        _playerName->SetText(fmt::format("{} #{}", Bidi::Isolate(_playerModel->username), _playerModel->hashtag));
     }
 }
 

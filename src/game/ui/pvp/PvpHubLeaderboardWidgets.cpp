@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/containers/Lists.h"
+#include "base/text/Bidi.h"
 #include "base/text/Numbers.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -129,7 +130,7 @@ Ref<Sprite> PvpHubLeaderboardPopulator::GetTopRankIcon(const PvpHubTopPlayersDat
 
 std::string PvpHubLeaderboardPopulator::GetPlayerFullUsername(const SoloPvpLeaderboardRecord& player)
 {
-    return fmt::format("{0}#{1}", player.username, player.hashtag);
+    return fmt::format("{0}#{1}", Bidi::Isolate(player.username), player.hashtag);
 }
 
 void PvpHubLeaderboardPopulator::OnStart()

@@ -68,6 +68,10 @@ TEST_F(SpecialMessageWidgetTest, EachEventHasItsTextWithTheNameAsItIs)
             << each.type << " " << each.message;
         EXPECT_EQ(isPlayerRow, each.isPlayerRow) << each.type;
     }
+    bool isPlayerRow = false;
+    EXPECT_EQ(row->GetSystemMessageText("SYSTEM_JOIN", "p1", "مریم #1204", isPlayerRow),
+              "<color=#2FD2EE>\u2068مریم\u2069 #1204 JOINED THE GUILD.</color>")
+        << "a right-to-left name leaves the sentence left to right";
 }
 
 /// The game's own row of the log, with its portraits.
