@@ -1,5 +1,6 @@
 #include "game/ui/settings/ContactSettingsView.h"
 
+#include "base/text/Bidi.h"
 #include "engine/device/Application.h"
 #include "engine/input/Clipboard.h"
 #include "engine/logging/SharedSymbols.h"
@@ -142,20 +143,29 @@ void ContactSettingsView::RefreshAll()
 
 Task<> ContactSettingsView::RefreshPlayerIdentifier()
 {
-    _gamerIdValue->SetText(_playerModel->PlayerUniqueName() + UNKNOWN_PROFILE_MARK);
+    _gamerId = _playerModel->PlayerUniqueName() + UNKNOWN_PROFILE_MARK;
+    ShowGamerId();
     const std::string profileId = co_await TrackingModel::KelvaProfileID();
-    std::string text = _gamerIdValue->GetText();
-    const size_t mark = text.find(UNKNOWN_PROFILE_MARK);
+    const size_t mark = _gamerId.find(UNKNOWN_PROFILE_MARK);
     if (mark != std::string::npos) {
-        text.replace(mark, std::string_view(UNKNOWN_PROFILE_MARK).size(), PROFILE_SEPARATOR + profileId);
-        _gamerIdValue->SetText(std::move(text));
+        _gamerId.replace(mark, std::string_view(UNKNOWN_PROFILE_MARK).size(), PROFILE_SEPARATOR + profileId);
+        ShowGamerId();
     }
+}
+
+/// A name that reads right to left shows isolated, so that the id still reads left to right, the number on the name's
+/// right as beside every other name; the id that the player copies stays plain.
+void ContactSettingsView::ShowGamerId()
+{
+    const std::string& name = _playerModel->username;
+    const bool startsWithName = _gamerId.starts_with(name);
+    _gamerIdValue->SetText(startsWithName ? Bidi::Isolate(name) + _gamerId.substr(name.size()) : _gamerId);
 }
 
 void ContactSettingsView::OnCopyButtonClicked(int buttonClicked)
 {
     if (buttonClicked == COPY_BUTTON && Global<SharedSymbols>().IS_ON_DEVICE) {
-        Global<Clipboard>().SetText(_gamerIdValue->GetText());
+        Global<Clipboard>().SetText(_gamerId);
     }
 }
 

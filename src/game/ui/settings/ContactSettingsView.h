@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+
 #include "game/net/bridge/VantorComplientView.h"
+#include <string>
 
 namespace Engine {
 class InputField;
@@ -51,6 +53,7 @@ private:
     void ApplicationStateChangedHandler(StateController* from, StateController& to);
     void OnLocalizationUpdated(const CultureInfoEx& culture);
     Task<> RefreshPlayerIdentifier();
+    void ShowGamerId();
 
     void OnCopyButtonClicked(int buttonClicked);
     void OnContactSupportClicked(int);
@@ -60,6 +63,8 @@ private:
     void OpenExternalLink();
 
     Handle<CustomText> _gamerIdValue;
+    /// The player's name and number and the tracking profile's id, as the copy button copies them.
+    std::string _gamerId;
     Handle<HB_StandardIconButton> _copyButton;
     Handle<HB_StandardIconButton> _guidApplyButton;
     Handle<HB_StandardButton> _contactSupportButton;
