@@ -147,6 +147,22 @@ constexpr char32_t ZERO_WIDTH_NON_JOINER = 0x200C;
 constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 constexpr uint8_t VIRAMA_COMBINING_CLASS = 9;
 
+/// Whether the character joins the cluster before it whatever that cluster is, but for a control, and lets a cluster
+/// end after it as any letter does: an accent, a point, a vowel sign or the non-joiner. A virama may join the letters
+/// on its either side, and the joiner two emoji, so neither is of these.
+bool ExtendsAnyCluster(char32_t character)
+{
+    const auto breaking = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    const bool extends = breaking == U_GCB_EXTEND || breaking == U_GCB_SPACING_MARK;
+    return extends && u_getCombiningClass(static_cast<UChar32>(character)) != VIRAMA_COMBINING_CLASS;
+}
+
+bool IsControl(char32_t character)
+{
+    const auto breaking = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    return breaking == U_GCB_CONTROL || breaking == U_GCB_CR || breaking == U_GCB_LF;
+}
+
 constexpr char32_t BRAILLE_PATTERN_BLANK = 0x2800;
 constexpr char32_t EMOJI_PRESENTATION_SELECTOR = 0xFE0F;
 constexpr char32_t FIRST_IDEOGRAPHIC_SELECTOR = 0xE0100;
@@ -632,20 +648,32 @@ std::vector<bool> FindClusterStarts(std::u32string_view text)
     thread_local const std::unique_ptr<icu::BreakIterator> BREAKER = CreateClusterBreaker();
     thread_local icu::UnicodeString source;
     // The breaker costs as much as the rest of a text's layout, so it walks only the stretches where a character may
-    // join another: from the one before a character that does not stand alone up to a run of them that do. Between two
-    // of those a cluster ends for certain; a shorter run is walked too, since setting the breaker on a text costs as
-    // much as walking that many characters.
+    // join another: from the last that stands alone before a character that does not, with the marks between, up to a
+    // run of those that stand alone, marks among them. Between two of those a cluster ends for certain; a shorter run
+    // is walked too, since setting the breaker on a text costs as much as walking that many characters. A mark
+    // elsewhere joins the cluster before it, as pointed Hebrew's, Arabic's and most vowel signs do.
     constexpr std::size_t LONG_RUN = 8;
     std::vector<bool> starts(text.size(), true);
     for (std::size_t index = 0; index < text.size(); ++index) {
         if (StandsAlone(text[index])) {
             continue;
         }
-        const std::size_t first = index == 0 ? 0 : index - 1;
+        if (ExtendsAnyCluster(text[index])) {
+            starts[index] = index == 0 || IsControl(text[index - 1]);
+            continue;
+        }
+        std::size_t first = index == 0 ? 0 : index - 1;
+        while (first > 0 && ExtendsAnyCluster(text[first])) {
+            --first;
+        }
         std::size_t end = index + 1;
         std::size_t alone = 0;
         while (end < text.size() && alone < LONG_RUN) {
-            alone = StandsAlone(text[end]) ? alone + 1 : 0;
+            if (StandsAlone(text[end])) {
+                ++alone;
+            } else if (!ExtendsAnyCluster(text[end])) {
+                alone = 0;
+            }
             ++end;
         }
         // The last of the run may have a mark after it.

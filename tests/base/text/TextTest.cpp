@@ -9,6 +9,7 @@
 #include "base/text/Utf8.h"
 
 #include <gtest/gtest.h>
+#include <unicode/brkiter.h>
 
 namespace Base {
 
@@ -93,6 +94,12 @@ TEST(UnicodeTest, FindsEachClusterWhereverItStands)
          U"1",  U"2", U"3", U"4", U"5", U"6", U"7", U"8", U"9", U"🐦\u200D🔥"},
         {U"\u0301", U"x", U"\u1112\u1161\u11AB", U"\uD558\u11AB", U"한", U" ", U"ന്\u200Dലാ", U"ല്\u200D"},
         {U"p", U"l", U"a", U"i", U"n", U"\n"},
+        // Marks that join whatever stands before them, beside those that a joiner, a virama or a skin tone needs.
+        {U"\u05D9\u05B0", U"\u05D4", U"\u05D5\u05B9", U"\u05E0\u05B8", U"\u05EA\u05B8", U"\u05DF"},
+        {U"\u0633", U"\u0647\u200C", U"\u0645", U"\u06CC\u0654"},
+        {U"\n", U"\u0301", U"\t", U"\u0301", U"a\u0301\u0302"},
+        {U"👩🏽\u200D🚀", U"x", U"👍🏿", U"🇫🇷"},
+        {U"क़्ष", U"a", U"b", U"c", U"d", U"e", U"f", U"g", U"h", U"i\u0301\u0301"},
         {},
     };
     for (const std::vector<std::u32string_view>& clusters : texts) {
@@ -105,6 +112,45 @@ TEST(UnicodeTest, FindsEachClusterWhereverItStands)
             text += cluster;
         }
         EXPECT_EQ(Unicode::FindClusterStarts(text), expected) << Utf8::Encode(text);
+    }
+}
+
+/// The clusters as the breaker finds them walking the whole text, which FindClusterStarts walks only in part.
+std::vector<bool> WalkWholeText(std::u32string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaker(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    const icu::UnicodeString source =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    breaker->setText(source);
+    std::vector<bool> starts;
+    int unit = 0;
+    for (const char32_t character : text) {
+        starts.push_back(breaker->isBoundary(unit));
+        unit += U16_LENGTH(character);
+    }
+    return starts;
+}
+
+TEST(UnicodeTest, FindsTheClustersThatTheBreakerFindsInTheWholeText)
+{
+    for (const char* text : {
+             "הָרְצִיפִים נָפְלוּ עִם שַׁחַר, יְהוֹנָתָן",
+             "اسکله‌ها سپیده‌دم سقوط کردند. اسکلهٔ غربی را تا رسیدن",
+             "ভোরে ডকগুলোর পতন হয়েছে। র‍্যায়ান "
+             "ক্ষ্ম্য",
+             "പുലർച്ചെ തുറമുഖം വീണു. മോഹന്‍ലാല്‍ "
+             "അരുണ്‍",
+             "ප්‍රදේශය දක්වා පසු බසින්න ශ්‍රී",
+             "भोर होते ही गोदियाँ गिर गईं। क़्ष",
+             "ท่าเรือแตกเมื่อรุ่งสาง",
+             "👩🏽‍✈️👨🏿‍🚒 🏳️‍🌈🇫🇷🇯🇵🇧 ❤️‍🔥 1️⃣ "
+             "🏴󠁧󠁢󠁳󠁣󠁴󠁿",
+             "한국어 \u1112\u1161\u11AB e\u0301\r\n\u0301\t\u0302",
+         }) {
+        const std::u32string characters = Utf8::Decode(text);
+        EXPECT_EQ(Unicode::FindClusterStarts(characters), WalkWholeText(characters)) << text;
     }
 }
 

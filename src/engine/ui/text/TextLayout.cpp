@@ -338,9 +338,11 @@ void TextLayout::TakeRightToLeft(FontFace& face, std::span<const ShapedGlyph> sh
         firstGlyph = Count(_glyphs);
         float pen = 0;
         for (std::size_t index = start; index < after; ++index) {
-            _glyphs.push_back({.character = head,
-                               .index = shaped[index].index,
-                               .offset = {pen + shaped[index].offset.x, shaped[index].offset.y}});
+            // Filled in place: a glyph put together beside the list and copied in costs as much as the rest.
+            GroupGlyph& glyph = _glyphs.emplace_back();
+            glyph.character = head;
+            glyph.index = shaped[index].index;
+            glyph.offset = {pen + shaped[index].offset.x, shaped[index].offset.y};
             pen += shaped[index].advance;
         }
         _characters[head].glyph = {.face = &face, .index = shaped[start].index, .advance = pen};
