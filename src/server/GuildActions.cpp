@@ -6,6 +6,7 @@
 #include "game/helpers/ids/ConstantsIdHelper.h"
 #include "server/Rules.h"
 #include "server/guilds/TokenRequests.h"
+#include "server/http/Form.h"
 #include "server/routes/GuildTokenRoutes.h"
 
 #include <fmt/format.h>
@@ -76,7 +77,9 @@ void GuildActions::Rename(std::string_view memberId, std::string username)
         throw InvalidOperationError(fmt::format("'{}' is a player, who takes a name through the name entry", memberId));
     }
     const int maxLength = _rules.IntConstant(ConstantsIdHelper::GHUB_GUILD_PLAYER_NAME_CHAR_MAX);
-    if (username.empty() || Utf8::Length(username) > maxLength) {
+    // As the name entry's route takes a name: one line of text that shows every character, without blanks at its ends.
+    if (!Form::IsName(username) || Form::Trimmed(username) != username || username.empty() ||
+        Utf8::Length(username) > maxLength) {
         throw InvalidOperationError(fmt::format("The name entry takes no name '{}'", username));
     }
     member.username = std::move(username);

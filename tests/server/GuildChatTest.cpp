@@ -436,7 +436,7 @@ TEST_F(GuildChatTest, ASampleMemberTakesANameThatTheEntryTakesAndSpeaksUnderIt)
                                                      "Welcome aboard"}));
     EXPECT_EQ(Hub()->guild->members.At(MARROW)->username, "മോഹന്‍ലാല്‍ അരുൺ");
 
-    for (const char* unfit : {"", "Maximilian Brooks"}) {
+    for (const char* unfit : {"", "Maximilian Brooks", "Ada\u202EEve", "Ada\nEve", " Ada", "Ada\xFF"}) {
         EXPECT_THROW(Server().ActInGuilds([&](GuildActions& guilds) { guilds.Rename(DESSA, unfit); }),
                      InvalidOperationError)
             << "'" << unfit << "' is no name that the entry takes";
