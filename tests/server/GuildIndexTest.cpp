@@ -196,7 +196,11 @@ protected:
         });
     }
 
+    /// Why each start since the last call made the index anew, a text to a start that did.
+    std::vector<std::string> TakeReasonsForANewIndex() { return Testing::ReasonsForANewGuildIndex(_console.Take()); }
+
     Testing::TemporaryFolder _folder;
+    ConsoleCapture _console{ConsoleCapture::Terminal::MUTE};
 };
 
 TEST_F(GuildIndexTest, TheGuildsOfAnOlderServerAreFoundByTheirMembersApplicantsSamplesAndTrophies)
@@ -233,6 +237,7 @@ TEST_F(GuildIndexTest, TheListingsOfAFileWhoseIndexHasNoneAreMadeAtStart)
             store.Run("DROP TABLE guild_index");
         });
     }
+    TakeReasonsForANewIndex();
     Transact([](GuildStore& guilds) {
         const GuildPage page = guilds.List({.namePart = "GUILD"}, 1, 3);
         EXPECT_THAT(Ids(page.guilds), ElementsAre("guild-2"));
@@ -240,6 +245,7 @@ TEST_F(GuildIndexTest, TheListingsOfAFileWhoseIndexHasNoneAreMadeAtStart)
         EXPECT_THAT(Ids(guilds.SeasonStandings(SEASON, 1), &GuildStanding::guildId), ElementsAre("guild-2"));
         EXPECT_EQ(guilds.FindOfMember("leader")->id, "guild-1");
     });
+    EXPECT_THAT(TakeReasonsForANewIndex(), ElementsAre("the file keeps no version of it"));
 }
 
 TEST_F(GuildIndexTest, TheIndexFollowsEverySaveOfAGuild)
@@ -369,6 +375,7 @@ TEST_P(WrittenByAnOlderServerTest, TheIndexAndTheSkeletonsAreInStepWithTheRecord
         written = PlayAsAnOlderServer(older);
     }
 
+    TakeReasonsForANewIndex();
     Transact([&](GuildStore& guilds) {
         for (const GuildRecord& guild : guilds.All()) {
             for (const auto& [playerId, member] : guild.members) {
@@ -389,6 +396,19 @@ TEST_P(WrittenByAnOlderServerTest, TheIndexAndTheSkeletonsAreInStepWithTheRecord
         EXPECT_TRUE(guilds.IsNameTaken("TIDE MARK"));
         EXPECT_TRUE(guilds.IsNameTaken("T1de Mark"));
     });
+    // Writes alone leave the index of this version, and the guilds that they changed are indexed again one by one.
+    std::vector<std::string> traces;
+    if (writer == Writer::UPSERTS_LOWER_SKELETONS) {
+        traces.emplace_back("the guilds have a column lower_skeleton, which an older server adds at its start");
+    }
+    if (!isTracked) {
+        traces.emplace_back("the file keeps no version of it");
+    }
+    std::vector<std::string> reasons;
+    if (!traces.empty()) {
+        reasons.push_back(Strings::Join(traces, "; "));
+    }
+    EXPECT_EQ(TakeReasonsForANewIndex(), reasons);
 
     // All of it as this server works it out of the same records, and nothing left to index.
     PlayerStore store(_folder / "players.db");
@@ -443,7 +463,9 @@ TEST_F(GuildIndexTest, AStartIndexesOnlyWhatAnotherServerChanged)
         });
         OlderServer(_folder / "players.db", Writer::UPDATES_IN_PLACE).Write(Guild("guild-2", {"other", "newcomer"}));
     }
+    TakeReasonsForANewIndex();
     Transact([](GuildStore& guilds) { EXPECT_EQ(guilds.FindOfMember("newcomer")->id, "guild-2"); });
+    EXPECT_THAT(TakeReasonsForANewIndex(), ElementsAre());
     PlayerStore store(_folder / "players.db");
     EXPECT_EQ(store.Run("SELECT count(*) FROM guild_members WHERE player = 'stranger'"), "1");
 }
@@ -469,11 +491,15 @@ TEST_F(GuildIndexTest, AnIndexOfAnotherVersionIsMadeAnewInThisOnesShape)
             store.Run("INSERT INTO guild_members (player, guild) VALUES ('stranger', 'guild-1')");
         });
     }
+    TakeReasonsForANewIndex();
     Transact([](GuildStore& guilds) {
         EXPECT_EQ(guilds.FindOfMember("leader")->id, "guild-1");
         EXPECT_FALSE(guilds.FindOfMember("stranger"));
         EXPECT_THAT(Ids(guilds.WithArenaPointsOrOf("nobody")), ElementsAre("guild-2"));
     });
+    // Of another version, the index is of another shape wherever the versions differ, which goes without saying.
+    EXPECT_THAT(TakeReasonsForANewIndex(),
+                ElementsAre(testing::MatchesRegex("it is of version \"older\", and this server's is \"[^\"]+\"")));
     PlayerStore store(_folder / "players.db");
     EXPECT_EQ(Derived(store), DerivedOfSaved(saved));
     EXPECT_NE(store.Run("SELECT version FROM guild_index"), "older");
@@ -485,26 +511,46 @@ struct UntrustedIndex
 {
     std::string_view name;
     std::vector<const char*> statements;
+    /// Why the next start makes the index anew.
+    std::string_view reason;
 };
 
 /// A file mended by hand or by another tool, which leaves the index's version as it was.
 const UntrustedIndex MENDED_FILES[] = {
-    {"WithoutTheMembers", {"DROP TABLE guild_members"}},
-    {"WithoutTheApplicants", {"DROP TABLE guild_applicants"}},
-    {"WithoutTheSamples", {"DROP TABLE guild_samples"}},
-    {"WithoutTheTrophies", {"DROP TABLE guild_trophies"}},
-    {"WithoutTheListings", {"DROP TABLE guild_listings"}},
+    {"WithoutTheMembers", {"DROP TABLE guild_members"}, "its table guild_members is missing"},
+    {"WithoutTheApplicants", {"DROP TABLE guild_applicants"}, "its table guild_applicants is missing"},
+    {"WithoutTheSamples", {"DROP TABLE guild_samples"}, "its table guild_samples is missing"},
+    {"WithoutTheTrophies", {"DROP TABLE guild_trophies"}, "its table guild_trophies is missing"},
+    {"WithoutTheListings", {"DROP TABLE guild_listings"}, "its table guild_listings is missing"},
     // Nothing then names the guild that a server disbands.
     {"WithoutTheChangedGuildsAndTheirTriggers",
      {"DROP TRIGGER guilds_changed_by_insert", "DROP TRIGGER guilds_changed_by_update",
-      "DROP TRIGGER guilds_changed_by_delete", "DROP TABLE guilds_changed", "DELETE FROM guilds WHERE id = 'gone'"}},
+      "DROP TRIGGER guilds_changed_by_delete", "DROP TABLE guilds_changed", "DELETE FROM guilds WHERE id = 'gone'"},
+     "its table guilds_changed is missing"},
+    {"WithoutEitherSkeleton",
+     {"DROP INDEX guilds_by_skeleton", "ALTER TABLE guilds DROP COLUMN skeleton", "DROP INDEX guilds_by_upper_skeleton",
+      "ALTER TABLE guilds DROP COLUMN upper_skeleton"},
+     "the guilds have no column skeleton; the guilds have no column upper_skeleton"},
     {"WithoutTheSkeletonsInCapitals",
-     {"DROP INDEX guilds_by_upper_skeleton", "ALTER TABLE guilds DROP COLUMN upper_skeleton"}},
+     {"DROP INDEX guilds_by_upper_skeleton", "ALTER TABLE guilds DROP COLUMN upper_skeleton"},
+     "the guilds have no column upper_skeleton"},
     {"WithMembersWithoutTheirArenaPoints",
      {"DROP TABLE guild_members",
       "CREATE TABLE guild_members (player TEXT NOT NULL, guild TEXT NOT NULL, PRIMARY KEY (player, guild))",
-      "INSERT INTO guild_members (player, guild) SELECT key, guilds.id FROM guilds, json_each(record, '$.members')"}},
-    {"WithoutTheLookupOfTheSeasonsTrophies", {"DROP INDEX guild_trophies_by_season"}},
+      "INSERT INTO guild_members (player, guild) SELECT key, guilds.id FROM guilds, json_each(record, '$.members')"},
+     "its table guild_members is of another shape"},
+    {"WithoutTheLookupOfTheSeasonsTrophies",
+     {"DROP INDEX guild_trophies_by_season"},
+     "its table guild_trophies is of another shape"},
+    {"WithoutTheVersion", {"DELETE FROM guild_index"}, "the file keeps no version of it"},
+    {"WithTheVersionInATableOfAnotherShape",
+     {"ALTER TABLE guild_index ADD COLUMN since TEXT"},
+     "its table guild_index is of another shape"},
+    // Each said, but for a shape that another version would explain.
+    {"WithoutTheSamplesAfterAnOlderServersStart",
+     {"DROP TABLE guild_samples", "ALTER TABLE guilds ADD COLUMN lower_skeleton TEXT"},
+     "the guilds have a column lower_skeleton, which an older server adds at its start; "
+     "its table guild_samples is missing"},
 };
 
 void PrintTo(const UntrustedIndex& index, std::ostream* out)
@@ -519,7 +565,7 @@ public:
     {
         std::vector<UntrustedIndex> cases;
         for (const Testing::OlderServerStart& start : Testing::OLDER_SERVER_STARTS) {
-            cases.push_back({start.name, {start.statements.begin(), start.statements.end()}});
+            cases.push_back({start.name, {start.statements.begin(), start.statements.end()}, start.reason});
         }
         cases.insert(cases.end(), std::begin(MENDED_FILES), std::end(MENDED_FILES));
         return cases;
@@ -548,6 +594,7 @@ TEST_P(UntrustedIndexTest, IsMadeAnewAtTheNextStart)
         });
     }
 
+    TakeReasonsForANewIndex();
     Transact([](GuildStore& guilds) {
         // The twin by its joiner, and the lookalikes that the skeletons have always found.
         for (const char* twin : Testing::ANN_ASTRONAUT_TWINS) {
@@ -562,6 +609,7 @@ TEST_P(UntrustedIndexTest, IsMadeAnewAtTheNextStart)
         EXPECT_THAT(Ids(guilds.SeasonStandings(SEASON, 2), &GuildStanding::guildId), ElementsAre("lamp", "gull"));
         EXPECT_EQ(guilds.SeasonPlace(*guilds.Find("gull"), SEASON), 2);
     });
+    EXPECT_THAT(TakeReasonsForANewIndex(), ElementsAre(GetParam().reason));
     // All of it as this server works it out of the same records, and no trace left of an older start.
     PlayerStore store(_folder / "players.db");
     GuildStore guilds(store, "key");

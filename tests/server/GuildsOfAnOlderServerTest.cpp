@@ -31,17 +31,20 @@ protected:
     const std::string& Me() { return Get<Halberd::PlayerProgressionModel>().id; }
 
     /// Stops the server, has `write` change its file by plain statements on the guilds alone, and starts the server
-    /// again on the same profile.
-    void WriteAsAnOlderServer(FunctionRef<void(PlayerStore&)> write)
+    /// again on the same profile: why that start made the guilds' index anew, if it did.
+    std::vector<std::string> WriteAsAnOlderServer(FunctionRef<void(PlayerStore&)> write)
     {
         SetGlobal<EmbeddedServer>(nullptr);
         {
             PlayerStore store(profile / "Server" / "players.db");
             store.Transact([&] { write(store); });
         }
+        const size_t before = console.Lines().size();
         EmbeddedServer::Start({.profileFolder = profile.Path(), .contentFolder = Testing::BuildPath("content")},
                               CreateCurlTransport());
         Connect();
+        const std::vector<LogLine> lines = console.Lines();
+        return Testing::ReasonsForANewGuildIndex({lines.begin() + static_cast<ptrdiff_t>(before), lines.end()});
     }
 
     static GuildRecord Read(const PlayerStore& store, std::string_view guildId)
@@ -92,7 +95,7 @@ protected:
 
 TEST_F(GuildsOfAnOlderServerTest, ThePlayerIsInTheGuildThatHoldsThemMayWithdrawTheirApplicationAndFoundsNoLookalike)
 {
-    WriteAsAnOlderServer([&](PlayerStore& store) {
+    const std::vector<std::string> reasons = WriteAsAnOlderServer([&](PlayerStore& store) {
         // The player joins one guild and applies to another; an outsider founds a guild.
         GuildRecord iron = Read(store, IRON_TIDE);
         iron.members.Add(Me(), {.username = "Me", .createdAt = DateTime(2020, 1, 1)});
@@ -106,6 +109,7 @@ TEST_F(GuildsOfAnOlderServerTest, ThePlayerIsInTheGuildThatHoldsThemMayWithdrawT
         tide.members.Add("outsider", {.username = "Outsider", .createdAt = DateTime(2020, 1, 1)});
         store.Run("INSERT INTO guilds (id, record) VALUES (?, ?)", {tide.id, tide.ToJson().ToText()});
     });
+    EXPECT_THAT(reasons, testing::IsEmpty()) << "the file names the guilds that changed, which alone are indexed again";
 
     auto hub = New<Halberd::NetworkGuildHubResponseModel>();
     Accept(RouteHelper::GUILD_HUB, {{"page", 0}, {"quantity", 3}}, hub);
@@ -124,13 +128,15 @@ TEST_F(GuildsOfAnOlderServerTest, ThePlayerFoundsNoLookalikeOfAGuildWhoseSkeleto
 {
     // Only as written does "modem keep" show like this name: in capitals the two differ.
     SaveOutsidersGuild("modern keep");
-    WriteAsAnOlderServer([&](PlayerStore& store) {
+    const std::vector<std::string> reasons = WriteAsAnOlderServer([&](PlayerStore& store) {
         // Its start adds the column of the lower-case skeletons and works out every guild's skeletons by a definition
         // older than this server's, which here keeps the name as it is.
         store.AddColumn("guilds", "lower_skeleton", "TEXT");
         store.Run("UPDATE guilds SET skeleton = json_extract(record, '$.name'), "
                   "lower_skeleton = lower(json_extract(record, '$.name'))");
     });
+    EXPECT_THAT(reasons, testing::ElementsAre(
+                             "the guilds have a column lower_skeleton, which an older server adds at its start"));
 
     EXPECT_FALSE(IsUnique("modem keep"));
     EXPECT_EQ(Found("modem keep"), static_cast<int>(ALREADY_DONE));
@@ -147,11 +153,12 @@ public:
 TEST_P(AfterAnOlderServersStartTest, ThePlayerFoundsNoTwinOfAGuildWhoseNameHasAJoiner)
 {
     SaveOutsidersGuild(Testing::ANN_ASTRONAUT);
-    WriteAsAnOlderServer([&](PlayerStore& store) {
+    const std::vector<std::string> reasons = WriteAsAnOlderServer([&](PlayerStore& store) {
         for (const char* statement : GetParam().statements) {
             store.Run(statement);
         }
     });
+    EXPECT_THAT(reasons, testing::ElementsAre(GetParam().reason));
 
     for (const char* twin : Testing::ANN_ASTRONAUT_TWINS) {
         EXPECT_FALSE(IsUnique(twin)) << twin;
@@ -171,7 +178,9 @@ class WithoutATableOfTheIndexTest : public GuildsOfAnOlderServerTest,
 
 TEST_P(WithoutATableOfTheIndexTest, ThePlayerLogsInSearchesSeesTheGuildsWithRoomAndFounds)
 {
-    WriteAsAnOlderServer([&](PlayerStore& store) { store.Run(fmt::format("DROP TABLE {}", GetParam()).c_str()); });
+    const std::vector<std::string> reasons =
+        WriteAsAnOlderServer([&](PlayerStore& store) { store.Run(fmt::format("DROP TABLE {}", GetParam()).c_str()); });
+    EXPECT_THAT(reasons, testing::ElementsAre(fmt::format("its table {} is missing", GetParam())));
 
     auto found = New<Halberd::NetworkSearchGuildsResponseModel>();
     Accept(RouteHelper::GUILD_SEARCH, {{"page", 0}, {"quantity", 3}, {"search", "gull"}}, found);

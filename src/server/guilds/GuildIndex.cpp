@@ -1,6 +1,8 @@
 #include "server/guilds/GuildIndex.h"
 
+#include "base/log/Console.h"
 #include "base/text/Numbers.h"
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/types/JsonReader.h"
 #include "server/players/PlayerStore.h"
@@ -93,6 +95,23 @@ std::vector<std::string> Definition(const IndexTable& table)
     return statements;
 }
 
+bool HasTable(const PlayerStore& store, const IndexTable& table)
+{
+    return store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table.name}).has_value();
+}
+
+/// Whether the file keeps the table as Definition makes it: its definition, its lookups and any trigger on it, but for
+/// the lookups that SQLite makes of the table's keys, which follow from its definition.
+bool IsOfItsShape(const PlayerStore& store, const IndexTable& table)
+{
+    std::vector<std::string> expected = Definition(table);
+    std::vector<std::string> found =
+        store.Rows("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL", {table.name});
+    std::ranges::sort(expected);
+    std::ranges::sort(found);
+    return found == expected;
+}
+
 /// The skeleton of a name in capitals, as the screens that show names so show it. Two names that differ only in case
 /// meet here.
 std::string UpperSkeleton(std::string_view name)
@@ -183,14 +202,21 @@ void GuildIndex::Open()
     // and what was written while they lacked them is not known. So it is when an older server has started on it since,
     // or a table of the index has gone or taken another shape, whoever mended the file. Made anew, the tables take this
     // version's shape, which making them only where they are missing would not give them.
-    const bool hasOlderStarted = TakeOlderStartsTraces();
-    const bool isCurrent =
-        !hasOlderStarted && IsOfThisShape() && _store.Run("SELECT version FROM guild_index WHERE id = 1") == Version();
+    std::vector<std::string> reasons = TakeOlderStartsTraces();
+    if (std::optional<std::string> versionFault = VersionFault()) {
+        // Its shape is then another wherever the versions differ, which goes without saying table by table.
+        reasons.push_back(std::move(*versionFault));
+    } else {
+        std::ranges::move(ShapeFaults(), std::back_inserter(reasons));
+    }
     for (const SkeletonColumn& column : SKELETONS) {
         _store.AddColumn("guilds", column.name, "TEXT");
         _store.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON guilds ({})", column.lookup, column.name).c_str());
     }
-    if (!isCurrent) {
+    if (!reasons.empty()) {
+        // Indexing every guild again takes seconds of a start at a hundred thousand of them, so the start says why.
+        Console::Log(fmt::format("The guilds' index is made anew, and every guild indexed again, {} of them: {}",
+                                 _store.Run("SELECT count(*) FROM guilds").value(), Strings::Join(reasons, "; ")));
         MakeAnew();
     }
     TrackChanges();
@@ -201,44 +227,56 @@ std::vector<std::string> GuildIndex::Changed() const
     return _store.Rows("SELECT guild FROM guilds_changed");
 }
 
-bool GuildIndex::TakeOlderStartsTraces()
+std::vector<std::string> GuildIndex::TakeOlderStartsTraces()
 {
+    std::vector<std::string> traces;
     // Names were once also compared in lower case, which no screen shows. A server of that time adds the column back at
     // its start and works out the skeletons of every guild by its own definition.
     _store.Run("DROP INDEX IF EXISTS guilds_by_lower_skeleton");
-    const bool hasLowerCaseSkeletons =
-        _store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'").has_value();
-    if (hasLowerCaseSkeletons) {
+    if (_store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'lower_skeleton'")) {
         _store.Run("ALTER TABLE guilds DROP COLUMN lower_skeleton");
+        traces.emplace_back("the guilds have a column lower_skeleton, which an older server adds at its start");
     }
     // A server of the time after kept its skeletons' version in a table of its own, which it makes again at its start
     // when it is not there, and then works out every guild's skeletons by its own definition, joiners kept.
-    const bool hasSkeletonsVersion =
-        _store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'guild_skeletons'").has_value();
-    _store.Run("DROP TABLE IF EXISTS guild_skeletons");
-    return hasLowerCaseSkeletons || hasSkeletonsVersion;
+    if (_store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'guild_skeletons'")) {
+        _store.Run("DROP TABLE guild_skeletons");
+        traces.emplace_back("the file has a table guild_skeletons, which an older server makes at its start");
+    }
+    return traces;
 }
 
-bool GuildIndex::IsOfThisShape() const
+std::optional<std::string> GuildIndex::VersionFault() const
 {
+    if (!IsOfItsShape(_store, MARK)) {
+        return HasTable(_store, MARK) ? fmt::format("its table {} is of another shape", MARK.name)
+                                      : "the file keeps no version of it";
+    }
+    const std::optional<std::string> version = _store.Run("SELECT version FROM guild_index WHERE id = 1");
+    if (!version) {
+        return "the file keeps no version of it";
+    }
+    if (*version != Version()) {
+        return fmt::format("it is of version \"{}\", and this server's is \"{}\"", *version, Version());
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> GuildIndex::ShapeFaults() const
+{
+    std::vector<std::string> faults;
+    for (const IndexTable* table : EVERY_TABLE) {
+        if (table != &MARK && !IsOfItsShape(_store, *table)) {
+            faults.push_back(fmt::format("its table {} is {}", table->name,
+                                         HasTable(_store, *table) ? "of another shape" : "missing"));
+        }
+    }
     for (const SkeletonColumn& column : SKELETONS) {
         if (!_store.Run("SELECT 1 FROM pragma_table_info('guilds') WHERE name = ?", {column.name})) {
-            return false;
+            faults.push_back(fmt::format("the guilds have no column {}", column.name));
         }
     }
-    // What the file keeps of a table: its definition, its lookups and any trigger on it, but for the lookups that
-    // SQLite makes of the table's keys, which follow from its definition.
-    for (const IndexTable* table : EVERY_TABLE) {
-        std::vector<std::string> expected = Definition(*table);
-        std::vector<std::string> found =
-            _store.Rows("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL", {table->name});
-        std::ranges::sort(expected);
-        std::ranges::sort(found);
-        if (found != expected) {
-            return false;
-        }
-    }
-    return true;
+    return faults;
 }
 
 void GuildIndex::MakeAnew()

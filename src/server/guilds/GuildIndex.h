@@ -2,6 +2,8 @@
 
 #include "server/guilds/GuildRecord.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,8 +52,8 @@ struct GuildStanding
 /// changed without its index, by whichever server, for the store to index again from the record. The index keeps its
 /// version in the file too: one of another version, or of none, as an older server's file has, is made anew at the
 /// next start, every guild with it, and so is one that an older server has started on since, or that lacks a table or
-/// has one of another shape. Its tables and columns are named here alone: it writes nothing else, and reads the guilds'
-/// records only as its lookups name them.
+/// has one of another shape; the start logs which of these it found. Its tables and columns are named here alone: it
+/// writes nothing else, and reads the guilds' records only as its lookups name them.
 class GuildIndex
 {
 public:
@@ -97,11 +99,13 @@ public:
 
 private:
     /// Takes away what the start of an older server leaves in the file, which works the skeletons of every guild out
-    /// again by its own definition, writing no record for the triggers to see: whether there was any.
-    bool TakeOlderStartsTraces();
-    /// Whether each table of the index is there, in this version's shape, with its lookups and nothing else of its own,
-    /// and the guilds' rows have the columns of the skeletons.
-    bool IsOfThisShape() const;
+    /// again by its own definition, writing no record for the triggers to see: each trace found, in words.
+    std::vector<std::string> TakeOlderStartsTraces();
+    /// Why the file's index is not of this version, in words, if it is not: it has another or none.
+    std::optional<std::string> VersionFault() const;
+    /// In words, each table of the index that is missing or not in this version's shape, with its lookups and nothing
+    /// else of its own, and each column of the skeletons that the guilds' rows lack.
+    std::vector<std::string> ShapeFaults() const;
     /// Makes every table of the index again in this version's shape, empty, and names every guild as changed: those of
     /// the records and those that what was left of the index named, whose records have gone.
     void MakeAnew();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "base/log/Console.h"
+
 #include <array>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Testing {
 
@@ -15,6 +20,8 @@ struct OlderServerStart
     /// Which build it is.
     const char* name;
     std::array<const char*, 3> statements;
+    /// Why this server's next start makes the guilds' index anew.
+    const char* reason;
 };
 
 inline void PrintTo(const OlderServerStart& start, std::ostream* out)
@@ -32,13 +39,15 @@ inline constexpr std::array<OlderServerStart, 2> OLDER_SERVER_STARTS{{
       "INSERT INTO guild_skeletons VALUES(1,'as written and in capitals, 3 ICU 72.1')",
       "UPDATE guilds SET skeleton = 'Ann \U0001F469\u200D\U0001F680', upper_skeleton = 'ANN "
       "\U0001F469\u200D\U0001F680' "
-      "WHERE json_extract(record, '$.name') = 'Ann \U0001F469\u200D\U0001F680'"}},
+      "WHERE json_extract(record, '$.name') = 'Ann \U0001F469\u200D\U0001F680'"},
+     "the file has a table guild_skeletons, which an older server makes at its start"},
     {"AfterTheStartOf74a0c3f4",
      {"CREATE TABLE guild_skeletons (id INTEGER PRIMARY KEY, version TEXT NOT NULL)",
       "INSERT INTO guild_skeletons VALUES(1,'as written and in capitals, 2 ICU 72.1')",
       "UPDATE guilds SET skeleton = 'Ann \U0001F469\u200D\U0001F680', upper_skeleton = 'ANN "
       "\U0001F469\u200D\U0001F680' "
-      "WHERE json_extract(record, '$.name') = 'Ann \U0001F469\u200D\U0001F680'"}},
+      "WHERE json_extract(record, '$.name') = 'Ann \U0001F469\u200D\U0001F680'"},
+     "the file has a table guild_skeletons, which an older server makes at its start"},
 }};
 
 /// Names that the game shows as ANN_ASTRONAUT: without its joiner, as the game draws it where a face lacks the joined
@@ -50,5 +59,21 @@ inline constexpr std::array<const char*, 5> ANN_ASTRONAUT_TWINS{
     "\uFF21\uFF4E\uFF4E \U0001F469\u200D\U0001F680",
     "\u0410nn \U0001F469\u200D\U0001F680",
 };
+
+/// What the server's starts among the lines gave as their reasons to make the guilds' index anew, a text to a start, in
+/// their order.
+inline std::vector<std::string> ReasonsForANewGuildIndex(const std::vector<Base::LogLine>& lines)
+{
+    constexpr std::string_view MADE_ANEW = "The guilds' index is made anew, and every guild indexed again, ";
+    constexpr std::string_view REASONS = " of them: ";
+    std::vector<std::string> reasons;
+    for (const Base::LogLine& line : lines) {
+        const size_t reasonsAt = line.text.find(REASONS);
+        if (line.text.starts_with(MADE_ANEW) && reasonsAt != std::string::npos) {
+            reasons.push_back(line.text.substr(reasonsAt + REASONS.size()));
+        }
+    }
+    return reasons;
+}
 
 } // namespace Testing
