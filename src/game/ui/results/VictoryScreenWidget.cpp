@@ -368,6 +368,11 @@ void VictoryScreenWidget::SetOpponentInfos(const std::string& opponentText, cons
                                                level);
 }
 
+void VictoryScreenWidget::SetRewardPoints(int pointsWon)
+{
+    _victoryPointOnlyRewards->SetPointsRewardInfo(pointsWon);
+}
+
 void VictoryScreenWidget::SetBonusMissionWidget(const std::string& description, int keyQuantity, int maxKeyQuantity,
                                                 int currentGoal, int currentProgress, const LootReward& missionReward,
                                                 Ref<Sprite> rewardSprite)

@@ -109,6 +109,8 @@ public:
     void SetOpponentInfos(const std::string& opponentText, const std::string& playerId, const std::string& name,
                           const std::string& guildName, bool isInSameGuild, Ref<Sprite> playerPortrait,
                           Ref<Sprite> rankOutline, Ref<Sprite> rankIcon, int level);
+    /// The points won, shown in the opponent's place.
+    void SetRewardPoints(int pointsWon);
     void SetBonusMissionWidget(const std::string& description, int keyQuantity, int maxKeyQuantity, int currentGoal,
                                int currentProgress, const LootReward& missionReward, Ref<Sprite> rewardSprite);
     void SetPvpRankWidget(const PvpRank& currentRank, const PvpRank* previousRank, bool hasUpdatedRank,

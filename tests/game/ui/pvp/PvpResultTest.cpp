@@ -12,6 +12,7 @@
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/pvp/PVPVictoryView.h"
+#include "game/ui/results/VictoryScreenWidget.h"
 #include "support/game/RewardScreenObjects.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
@@ -116,6 +117,19 @@ TEST_F(PvpResult, ADefeatWithoutBonusesHasNoLineAndTheHighestRankShowsItsPointsA
     EXPECT_FALSE(IsShown(Block("PvpRank/Progression")));
     EXPECT_TRUE(IsShown(Block("PvpRank/MaxPoints")));
     EXPECT_EQ(TextOf(Block("PvpRank/MaxPoints/Value")), "1200");
+}
+
+TEST_F(PvpResult, ThePointsWonTakeTheOpponentsPlaceOnThePanel)
+{
+    EndFight(true, 30, 15, 20, 130);
+    ASSERT_TRUE(IsShown(Block("PointsOnly/Opponent")));
+    ASSERT_FALSE(IsShown(Block("PointsOnly/Points")));
+
+    Global<Scenes>().Find(SCREEN)->Find("RewardScreen")->RequireComponent<VictoryScreenWidget>().SetRewardPoints(65);
+    EXPECT_FALSE(IsShown(Block("PointsOnly/Opponent")));
+    EXPECT_TRUE(IsShown(Block("PointsOnly/Points")));
+    EXPECT_EQ(TextOf(Block("PointsOnly/Points/Value")), "65");
+    EXPECT_EQ(ShownLines(), 3) << "the bonuses stay below";
 }
 
 } // namespace
