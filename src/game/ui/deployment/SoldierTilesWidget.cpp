@@ -2,7 +2,6 @@
 
 #include "base/containers/Lists.h"
 #include "engine/scene/SceneObject.h"
-#include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -38,29 +37,13 @@ void SoldierTilesWidget::Refresh(const TeamDeploymentStateContext& context)
     const auto& gatings = context.soldierSelectionData ? context.soldierSelectionData->gatingData : noGatings;
     // The deployment never lets the team outgrow its places.
     const int count = std::min(Count(elements), Count(_selectedSoldierTiles));
-    std::vector<uint32_t> team;
     for (int index = 0; index < count; ++index) {
         PickSoldierSelectedWidget& tile = *_selectedSoldierTiles[index];
         const SoldierTeamElement& element = *elements[index];
         const int gearLevel = element.progression ? element.progression->gearLevel : 0;
         tile.SetPickSoldierSelectedTile(element, StringFormatHelper::ToRoman(gearLevel + 1));
         DisplaySoftGatingOnSoldier(tile, element, gatings);
-        team.push_back(tile.SoldierID());
     }
-    HighlightNewcomers(team);
-}
-
-void SoldierTilesWidget::HighlightNewcomers(const std::vector<uint32_t>& team)
-{
-    if (_previousTeam) {
-        for (int index = 0; index < Count(team); ++index) {
-            if (!Contains(*_previousTeam, team[index])) {
-                _selectedSoldierTiles[index]->PlayTeamBonusHighlightAnimation(TeamBonusType::FACTION, false);
-                _selectedSoldierTiles[index]->PlayTeamBonusHighlightAnimation(TeamBonusType::TRAIT, true);
-            }
-        }
-    }
-    _previousTeam = team;
 }
 
 void SoldierTilesWidget::DisplaySoftGatingOnSoldier(PickSoldierSelectedWidget& tile, const SoldierTeamElement& element,

@@ -38,13 +38,7 @@ private:
     void OnShowAbilities(uint32_t soldierId) { showAbilities.Execute(soldierId); }
     void OnTilePressed(bool pressed, uint32_t soldierId, PickSoldierSelectedWidget& tile);
 
-    /// A soldier who has just joined the team draws the eye to its team bonuses: the faction's at once, the trait's
-    /// a little later.
-    void HighlightNewcomers(const std::vector<uint32_t>& team);
-
     std::vector<Handle<PickSoldierSelectedWidget>> _selectedSoldierTiles;
-    /// The soldiers of the last refresh; none before the first, whose team joins no one.
-    std::optional<std::vector<uint32_t>> _previousTeam;
 };
 
 } // namespace Halberd

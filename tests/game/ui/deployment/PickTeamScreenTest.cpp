@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
+#include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/SoldierTeamData.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
 #include "game/data/localization/CultureHelper.h"
@@ -270,7 +271,7 @@ TEST_F(PickTeamScreenTest, ASoldierWhoEarnsASoftRuleShowsEverySoftRuleOnItsPlace
     EXPECT_TRUE(ShownTexts(earning).empty());
 }
 
-TEST_F(PickTeamScreenTest, ASoldierWhoJoinsHighlightsItsFactionAtOnceAndItsTraitLater)
+TEST_F(PickTeamScreenTest, ASoldierWhoJoinsLeavesItsTeamBonusesStillAndAPlaceHighlightsThemWhenAsked)
 {
     OpenTeamDeployment();
     const std::vector<uint32_t> before = SlotSoldiers();
@@ -279,16 +280,34 @@ TEST_F(PickTeamScreenTest, ASoldierWhoJoinsHighlightsItsFactionAtOnceAndItsTrait
     const std::vector<uint32_t> after = SlotSoldiers();
     const auto joined = std::ranges::find_if(after, [&](uint32_t id) { return id != 0 && !Contains(before, id); });
     ASSERT_NE(joined, after.end());
-    const std::string slot = "Squad/Slots/Slot" + std::to_string(joined - after.begin() + 1) + "/Details/";
-    const auto pulse = [&](const std::string& icon) { return Find(slot + icon).transform.LocalScale().x; };
-    ASSERT_TRUE(Find(slot + "Faction").IsActiveSelf() && Find(slot + "Trait").IsActiveSelf());
+    const int number = static_cast<int>(joined - after.begin()) + 1;
+    const std::string icons = "Squad/Slots/Slot" + std::to_string(number) + "/Details/";
+    const auto pulse = [&](const std::string& icon) { return Find(icons + icon).transform.LocalScale().x; };
+    ASSERT_TRUE(Find(icons + "Faction").IsActiveSelf() && Find(icons + "Trait").IsActiveSelf());
 
+    // The squad itself plays no highlight, at once or later.
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(pulse("Faction"), 1.0f);
+    EXPECT_FLOAT_EQ(pulse("Trait"), 1.0f);
+    RunSeconds(PickSoldierSelectedWidget::TRAIT_HIGHLIGHT_DELAY);
+    EXPECT_FLOAT_EQ(pulse("Faction"), 1.0f);
+    EXPECT_FLOAT_EQ(pulse("Trait"), 1.0f);
+
+    PickSoldierSelectedWidget& slot = Slot(number);
+    slot.PlayTeamBonusHighlightAnimation(TeamBonusType::FACTION, false);
+    slot.PlayTeamBonusHighlightAnimation(TeamBonusType::TRAIT, true);
     RunSeconds(0.2);
     EXPECT_GT(pulse("Faction"), 1.05f);
     EXPECT_FLOAT_EQ(pulse("Trait"), 1.0f);
     RunSeconds(PickSoldierSelectedWidget::TRAIT_HIGHLIGHT_DELAY);
     EXPECT_FLOAT_EQ(pulse("Faction"), 1.0f);
     EXPECT_GT(pulse("Trait"), 1.05f);
+
+    RunSeconds(1);
+    ASSERT_FLOAT_EQ(pulse("Trait"), 1.0f);
+    slot.PlayTeamBonusHighlightAnimation(TeamBonusType::TRAIT, false);
+    RunSeconds(0.2);
+    EXPECT_GT(pulse("Trait"), 1.05f) << "undelayed, a trait's highlight plays at once";
 }
 
 TEST_F(PickTeamScreenTest, OnTheTacticalStepADragMovesASoldierAndFightStartsTheBattle)
