@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "game/data/guild/GuildConfig.h"
@@ -328,6 +329,8 @@ void GuildMemberListWidget::Describe(TypeBuilder<GuildMemberListWidget>& type)
 void GuildMemberListWidget::OnCreate()
 {
     Global<Screen>().resized.Add({this, &Self::OnScreenResized});
+    // Names of every script stand at one size down the list, that at which the longest is whole.
+    _names = &Owner().AddComponent<TextFitGroup>();
 }
 
 void GuildMemberListWidget::OnDestroy()
@@ -378,6 +381,9 @@ GuildMemberWidget& GuildMemberListWidget::GetWidget(int index)
         SceneObject& line = Instantiate(*lineTemplate, _listRoot.Get());
         line.name = fmt::format("{}_{}", lineTemplate->name, pool.size());
         pool.push_back(&line.RequireComponent<GuildMemberWidget>());
+        if (Text* name = pool.back()->NameText()) {
+            _names->Add(*name);
+        }
     }
     GuildMemberWidget& line = *pool[index];
     line.Owner().SetActive(true);

@@ -13,6 +13,7 @@ class Image;
 class RectTransform;
 class Sprite;
 class Text;
+class TextFitGroup;
 class Template;
 } // namespace Engine
 
@@ -126,6 +127,7 @@ public:
 
     const std::vector<Headings>& GetHeadings() const { return _headings; }
     const GuildMemberPlayerInfo& Info() const { return _guildPlayerInfo; }
+    Text* NameText() const { return _playerName.Get(); }
 
 protected:
     void SetupPlayerInfo(Ref<Sprite> portrait, bool enablePortraitButton, const std::vector<Ref<PvpRank>>& ranks,
@@ -278,6 +280,8 @@ private:
     GuildMembersTab _tabType = GuildMembersTab::Info;
     std::vector<Handle<SceneObject>> _headerTexts;
     Handle<Routine> _headingRoutine;
+    /// The lines' names, at one size.
+    Handle<TextFitGroup> _names;
 };
 
 } // namespace Halberd

@@ -149,6 +149,30 @@ TEST_F(GuildInfoScreenTest, ATabTheScreenLacksIsLoggedForTheSwitchAndForEachMemb
     EXPECT_EQ(console.Take("GUILD MEMBERS TAB 7 NOT IMPLEMENTED YET"), 1 + static_cast<int>(members));
 }
 
+// An Arabic name holds its line at the name's own size, where a Malayalam one of the entry's limit shrinks to two
+// lines: down the list, both stand at the smaller size.
+TEST_F(GuildInfoScreenTest, TheNamesOfTheListStandAtOneSizeWhateverTheirScripts)
+{
+    const std::string arabic = "محمد عبد الرحمن";
+    const std::string malayalam = "മോഹന്‍ലാല്‍ അരുൺ";
+    Server().EditGuilds([&](GameServer::GuildStore& guilds) {
+        GameServer::GuildRecord guild = guilds.Find(IRON_TIDE).value();
+        guild.members.At(LEADER_ID).username = arabic;
+        guild.members.At(OFFICER_ID).username = malayalam;
+        guilds.Save(guild);
+    });
+    OpenAs(RECRUIT);
+    RunFrames(2);
+
+    auto sizeOf = [](std::string_view username) {
+        return LineOf(username).Find("Name")->RequireComponent<Text>().GetLayout().FontSize();
+    };
+    ASSERT_LT(sizeOf(malayalam), LineOf(malayalam).Find("Name")->RequireComponent<Text>().FontSize())
+        << "the Malayalam name shrinks";
+    EXPECT_EQ(sizeOf(arabic), sizeOf(malayalam));
+    EXPECT_EQ(sizeOf("Commander"), sizeOf(malayalam));
+}
+
 TEST_F(GuildInfoScreenTest, EachHeadingStandsOverItsColumnAtEveryShapeOfTheScreen)
 {
     const Vector2Int before = Global<Screen>().NativeSize();
