@@ -18,6 +18,7 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/TextFitCheck.h"
+#include "engine/ui/text/TextOverlapCheck.h"
 #include "game/app/GameScriptWords.h"
 #include "game/app/GameTypes.h"
 #include "game/app/SamplePresets.h"
@@ -326,6 +327,7 @@ void Launch(const LaunchOptions& options, FunctionRef<void()> run)
     if (options.isHeadless) {
         offscreenWindow = OpenOffscreenWindowInBackground();
         Global<TextFitCheck>();
+        Global<TextOverlapCheck>();
     }
     MountContent(options);
     SetUpPlatformServices(options);

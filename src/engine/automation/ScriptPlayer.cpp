@@ -9,6 +9,7 @@
 #include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/ui/text/TextFitCheck.h"
+#include "engine/ui/text/TextOverlapCheck.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,7 @@ ScriptPlayer::ScriptPlayer(Script script, std::filesystem::path outputFolder)
     : _script(std::move(script)), _outputFolder(std::move(outputFolder))
 {
     RefuseWarning(std::string(TextFitCheck::REPORT));
+    RefuseWarning(std::string(TextOverlapCheck::REPORT));
 }
 
 void ScriptPlayer::Play()

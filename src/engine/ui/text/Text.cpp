@@ -6,6 +6,7 @@
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextFitCheck.h"
+#include "engine/ui/text/TextOverlapCheck.h"
 
 #include <algorithm>
 
@@ -176,6 +177,9 @@ void Text::FillMesh(VertexBuilder& mesh)
     // The mesh is new and holds the glyphs alone. A text that draws nothing cannot be seen cut.
     if (TextFitCheck* check = FindGlobal<TextFitCheck>(); check && !mesh.IsEmpty()) {
         check->Inspect(*this, mesh.Bounds());
+    }
+    if (TextOverlapCheck* check = FindGlobal<TextOverlapCheck>()) {
+        check->Inspect(*this);
     }
 }
 

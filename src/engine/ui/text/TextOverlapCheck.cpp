@@ -1,0 +1,401 @@
+#include "engine/ui/text/TextOverlapCheck.h"
+
+#include "base/log/Console.h"
+#include "engine/loop/Time.h"
+#include "engine/render/textures/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasSystem.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Masks.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <set>
+#include <span>
+
+namespace Engine {
+namespace {
+
+/// A glyph's edge is faint, and is ink from a quarter of its opacity. Something drawn over covers a point where it is
+/// at least half opaque.
+constexpr float INKED = 0.25f;
+constexpr float OPAQUE = 0.5f;
+/// Two pixels at least meet, so that a faint corner alone does not count.
+constexpr int LEAST_CROSSING = 2;
+/// Enough points to tell a crossing, which a text over a text of its size would otherwise find by the thousand.
+constexpr size_t MOST_CROSSINGS = 64;
+
+constexpr Rect EVERYWHERE = {-1e9f, -1e9f, 2e9f, 2e9f};
+
+/// The canvas that sorts what lies beneath the object: the root, or a nested one with its own place in the order.
+Canvas* SortingCanvasOf(const SceneObject& object)
+{
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
+    while (canvas && !canvas->IsRoot() && !canvas->OverridesSorting()) {
+        canvas = canvas->Owner().Parent()->GetComponentInParent<Canvas>();
+    }
+    return canvas;
+}
+
+/// The masks above the object, on its canvas. Those above a canvas sorted apart do not reach it.
+Rect ClipOf(const SceneObject& object, const Canvas& canvas)
+{
+    Rect clip = EVERYWHERE;
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (const ClippingMask* mask = FindEnabled<ClippingMask>(*above)) {
+            clip = clip.Intersection(mask->GetRectTransform().BoundsIn(canvas.GetTransform()));
+        }
+        if (above == &canvas.Owner()) {
+            break;
+        }
+    }
+    return clip;
+}
+
+/// The alpha that the renderer and the canvas groups give the graphic.
+float FadeOf(const Graphic& graphic)
+{
+    float alpha = graphic.RendererAlpha();
+    for (const SceneObject* object = &graphic.Owner(); object; object = object->Parent()) {
+        if (const CanvasGroup* group = FindEnabled<CanvasGroup>(*object)) {
+            alpha *= group->Alpha();
+            if (group->IgnoresParentGroups()) {
+                break;
+            }
+        }
+    }
+    return alpha;
+}
+
+/// A pixel of the screen, in units of the canvas.
+float PixelOf(Canvas& canvas)
+{
+    return 1 / canvas.ScaleFactor();
+}
+
+Matrix4 ToCanvas(const Graphic& graphic, const Canvas& canvas)
+{
+    return canvas.GetTransform().WorldToLocal() * graphic.GetTransform().LocalToWorld();
+}
+
+Rect Grown(const Rect& rect, float by)
+{
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+float Cross(Vector2 a, Vector2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The opacity of a texture at a point of it, or full where it keeps no pixels.
+float OpacityOfTexture(const Texture& texture, Vector2 uv)
+{
+    if (!texture.GetType().IsA(TypeOf<Texture2D>())) {
+        return 1;
+    }
+    const Bitmap& pixels = static_cast<const Texture2D&>(texture).Pixels();
+    const int x = std::clamp(static_cast<int>(uv.x * pixels.Width()), 0, pixels.Width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * pixels.Height()), 0, pixels.Height() - 1);
+    return pixels.At(x, y).a / 255.0f;
+}
+
+/// What a graphic draws on its canvas.
+class Drawn
+{
+public:
+    Drawn(Graphic& graphic, const Canvas& canvas)
+        : _texture(&graphic.MainTexture()), _clip(ClipOf(graphic.Owner(), canvas)), _fade(FadeOf(graphic))
+    {
+        const Matrix4 toCanvas = ToCanvas(graphic, canvas);
+        const std::span<const Vertex> vertices = graphic.Geometry().Vertices();
+        const std::span<const uint32_t> indices = graphic.Geometry().Indices();
+        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+            Triangle triangle;
+            for (size_t corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = vertices[indices[first + corner]];
+                triangle.corners[corner] = Vector2(Math::TransformPoint(toCanvas, vertex.position));
+                triangle.uvs[corner] = vertex.uv;
+                triangle.alphas[corner] = vertex.color.a;
+            }
+            const auto& [a, b, c] = triangle.corners;
+            triangle.bounds = Rect::FromMinMax(Math::Min(a, Math::Min(b, c)), Math::Max(a, Math::Max(b, c)));
+            const Rect seen = triangle.bounds.Intersection(_clip);
+            if (seen.width > 0 && seen.height > 0) {
+                _bounds = _triangles.empty() ? seen
+                                             : Rect::FromMinMax(Math::Min(_bounds.Min(), seen.Min()),
+                                                                Math::Max(_bounds.Max(), seen.Max()));
+                _triangles.push_back(triangle);
+            }
+        }
+    }
+
+    bool IsSeen() const { return _fade > 0 && !_triangles.empty(); }
+    /// Around what is seen of it.
+    const Rect& Bounds() const { return _bounds; }
+
+    /// How opaque it is drawn at a point of the canvas.
+    float OpacityAt(Vector2 point) const
+    {
+        if (!_clip.Contains(point)) {
+            return 0;
+        }
+        float opacity = 0;
+        for (const Triangle& triangle : _triangles) {
+            if (triangle.bounds.Contains(point)) {
+                opacity = std::max(opacity, OpacityOf(triangle, point));
+            }
+        }
+        return opacity * _fade;
+    }
+
+    /// The pixels, a `pixel` of the canvas wide, where the ink of both meets: where both draw, or where no clear pixel
+    /// parts them, so that a player reads them as one.
+    std::vector<Vector2> Crossings(const Drawn& other, float pixel) const
+    {
+        std::vector<Vector2> crossings;
+        std::set<std::pair<int, int>> seen;
+        const std::array<Vector2, 5> neighbours = {{{0, 0}, {pixel, 0}, {-pixel, 0}, {0, pixel}, {0, -pixel}}};
+        for (const Triangle& own : _triangles) {
+            for (const Triangle& theirs : other._triangles) {
+                const Rect shared = own.bounds.Intersection(Grown(theirs.bounds, pixel)).Intersection(_clip);
+                for (int row = static_cast<int>(std::floor(shared.y / pixel)); row * pixel < shared.YMax(); ++row) {
+                    for (int column = static_cast<int>(std::floor(shared.x / pixel)); column * pixel < shared.XMax();
+                         ++column) {
+                        const Vector2 point((column + 0.5f) * pixel, (row + 0.5f) * pixel);
+                        if (crossings.size() >= MOST_CROSSINGS || seen.contains({column, row}) ||
+                            !_clip.Contains(point) || OpacityOf(own, point) * _fade < INKED) {
+                            continue;
+                        }
+                        const bool meets = std::ranges::any_of(neighbours, [&](Vector2 step) {
+                            return other._clip.Contains(point + step) &&
+                                   other.OpacityOf(theirs, point + step) * other._fade >= INKED;
+                        });
+                        if (meets) {
+                            seen.emplace(column, row);
+                            crossings.push_back(point);
+                        }
+                    }
+                }
+            }
+        }
+        return crossings;
+    }
+
+    bool operator==(const Drawn& other) const
+    {
+        return _texture == other._texture && _clip == other._clip && _fade == other._fade && _bounds == other._bounds &&
+               _triangles.size() == other._triangles.size();
+    }
+
+private:
+    struct Triangle
+    {
+        std::array<Vector2, 3> corners;
+        std::array<Vector2, 3> uvs;
+        std::array<float, 3> alphas;
+        Rect bounds;
+    };
+
+    float OpacityOf(const Triangle& triangle, Vector2 point) const
+    {
+        const auto& [a, b, c] = triangle.corners;
+        const float area = Cross(b - a, c - a);
+        if (std::abs(area) < std::numeric_limits<float>::epsilon()) {
+            return 0;
+        }
+        const float u = Cross(c - b, point - b) / area;
+        const float v = Cross(a - c, point - c) / area;
+        const float w = 1 - u - v;
+        if (u < 0 || v < 0 || w < 0) {
+            return 0;
+        }
+        const Vector2 uv = triangle.uvs[0] * u + triangle.uvs[1] * v + triangle.uvs[2] * w;
+        const float alpha = triangle.alphas[0] * u + triangle.alphas[1] * v + triangle.alphas[2] * w;
+        return alpha * OpacityOfTexture(*_texture, uv);
+    }
+
+    const Texture* _texture;
+    Rect _clip;
+    float _fade;
+    Rect _bounds;
+    std::vector<Triangle> _triangles;
+};
+
+/// Whether a row lays the two out one after the other, as a figure and its goal that read as one: their boxes cannot
+/// meet, and their glyphs only where one runs out of its box, which the TextFitCheck reports.
+bool AreSideBySide(const Text& one, const Text& other)
+{
+    const SceneObject* row = one.Owner().Parent();
+    return row && row == other.Owner().Parent() && FindEnabled<HorizontalLayoutGroup>(*row);
+}
+
+/// Visits the graphics that the canvas draws, in the order that it draws them: each object's before those beneath it.
+void ForEachDrawn(const SceneObject& object, const Canvas& canvas, FunctionRef<void(Graphic&)> visit)
+{
+    if (const Canvas* own = object.GetComponent<Canvas>(); own && own != &canvas) {
+        if (!own->IsEnabled() || own->OverridesSorting()) {
+            return;
+        }
+    }
+    if (Graphic* graphic = FindEnabled<Graphic>(object)) {
+        visit(*graphic);
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            ForEachDrawn(*child, canvas, visit);
+        }
+    }
+}
+
+} // namespace
+
+struct TextOverlapCheck::Followed
+{
+    Handle<Text> text;
+    Handle<Canvas> canvas;
+    uint32_t meshVersion = 0;
+    Matrix4 toCanvas{};
+    std::optional<Drawn> drawn;
+    /// Since when it has looked so.
+    int frame = 0;
+    bool isJudged = false;
+
+    /// Sees it as it is now, and forgets when it was judged if that has changed.
+    void Refresh()
+    {
+        Text* shown = text.Get();
+        Canvas* sorting = shown && shown->IsActiveAndEnabled() ? SortingCanvasOf(shown->Owner()) : nullptr;
+        if (!sorting || !sorting->IsShown() || shown->Geometry().IsEmpty()) {
+            Forget();
+            return;
+        }
+        const Matrix4 place = ToCanvas(*shown, *sorting);
+        if (canvas.Get() == sorting && meshVersion == shown->MeshVersion() && place == toCanvas) {
+            Drawn now(*shown, *sorting);
+            if (drawn && *drawn == now) {
+                return;
+            }
+            drawn = std::move(now);
+        } else {
+            canvas = sorting;
+            meshVersion = shown->MeshVersion();
+            toCanvas = place;
+            drawn.emplace(*shown, *sorting);
+        }
+        frame = Time::FrameCount();
+        isJudged = false;
+    }
+
+    bool IsReady(int now) const { return drawn && drawn->IsSeen() && frame < now; }
+
+private:
+    void Forget()
+    {
+        if (drawn) {
+            drawn.reset();
+            canvas = nullptr;
+            isJudged = false;
+        }
+    }
+};
+
+TextOverlapCheck::TextOverlapCheck() = default;
+TextOverlapCheck::~TextOverlapCheck() = default;
+
+void TextOverlapCheck::Inspect(Text& text)
+{
+    if (!std::exchange(_isListening, true)) {
+        Global<CanvasSystem>().meshesFilled.Add({this, &TextOverlapCheck::Review});
+    }
+    std::unique_ptr<Followed>& followed = _followed[&text];
+    if (!followed || followed->text.Get() != &text) {
+        followed = std::make_unique<Followed>();
+        followed->text = &text;
+    }
+}
+
+void TextOverlapCheck::Review()
+{
+    const int now = Time::FrameCount();
+    std::erase_if(_followed, [](const auto& entry) { return !entry.second->text; });
+    std::vector<Followed*> ready;
+    for (auto& [text, followed] : _followed) {
+        followed->Refresh();
+        if (followed->IsReady(now)) {
+            ready.push_back(followed.get());
+        }
+    }
+    for (size_t first = 0; first < ready.size(); ++first) {
+        for (size_t second = first + 1; second < ready.size(); ++second) {
+            const Followed& one = *ready[first];
+            const Followed& other = *ready[second];
+            if (one.canvas == other.canvas && !(one.isJudged && other.isJudged) &&
+                Grown(one.drawn->Bounds(), PixelOf(*one.canvas)).Overlaps(other.drawn->Bounds()) &&
+                !AreSideBySide(*one.text, *other.text)) {
+                Judge(one, other);
+            }
+        }
+    }
+    for (Followed* followed : ready) {
+        followed->isJudged = true;
+    }
+}
+
+void TextOverlapCheck::Judge(const Followed& one, const Followed& other)
+{
+    const std::vector<Vector2> crossings = one.drawn->Crossings(*other.drawn, PixelOf(*one.canvas));
+    if (crossings.size() < LEAST_CROSSING) {
+        return;
+    }
+    Canvas& canvas = *one.canvas;
+    Rect crossed = Rect::FromMinMax(crossings.front(), crossings.front());
+    for (Vector2 point : crossings) {
+        crossed = Rect::FromMinMax(Math::Min(crossed.Min(), point), Math::Max(crossed.Max(), point));
+    }
+    crossed = Grown(crossed, PixelOf(canvas));
+    // What the canvas draws after the first of the two and before the second.
+    const Text* under = nullptr;
+    const Text* over = nullptr;
+    std::vector<Drawn> between;
+    ForEachDrawn(canvas.Owner(), canvas, [&](Graphic& graphic) {
+        if (over) {
+            return;
+        }
+        if (&graphic == one.text.Get() || &graphic == other.text.Get()) {
+            (under ? over : under) = static_cast<const Text*>(&graphic);
+        } else if (under && !graphic.GetType().IsA(TypeOf<Text>()) &&
+                   graphic.GetRectTransform().BoundsIn(canvas.GetTransform()).Overlaps(crossed)) {
+            between.emplace_back(graphic, canvas);
+        }
+    });
+    if (!over) {
+        return;
+    }
+    const auto isCovered = [&](Vector2 point) {
+        return std::ranges::any_of(between, [&](const Drawn& drawn) { return drawn.OpacityAt(point) >= OPAQUE; });
+    };
+    if (std::ranges::count_if(crossings, [&](Vector2 point) { return !isCovered(point); }) >= LEAST_CROSSING) {
+        Report(*over, *under);
+    }
+}
+
+void TextOverlapCheck::Report(const Text& over, const Text& under)
+{
+    std::string report = fmt::format("{} {}: \"{}\" over {}: \"{}\"", REPORT, over.Owner().Path(), over.SeenText(),
+                                     under.Owner().Path(), under.SeenText());
+    if (_reported.insert(report).second) {
+        Console::Warning(report);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/ui/text/TextOverlapCheck.h"
+
+#include "engine/ui/CanvasBuilding.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Masks.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/Text.h"
+#include "support/engine/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+class TextOverlapCheckTest : public EngineTest
+{
+protected:
+    void SetUp() override { Global<TextOverlapCheck>(); }
+
+    Text& AddText(SceneObject& parent, std::string name, std::string words, Rect box,
+                  Alignment alignment = Alignment::MIDDLE_LEFT)
+    {
+        Text& text = NewRect(parent, std::move(name), box).Owner().AddComponent<Text>();
+        text.SetSettings(settings);
+        text.SetAlignment(alignment);
+        text.SetText(std::move(words));
+        return text;
+    }
+
+    TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20};
+};
+
+// A player's block whose lines are pressed together: the experience's figures stand over the name's number.
+TEST_F(TextOverlapCheckTest, ReportsTwoTextsOfOnePanelWhoseGlyphsCrossOnceTheyStandStill)
+{
+    SceneObject& canvas = NewCanvas();
+    SceneObject& panel = NewImage(canvas, "Player", {0, 0, 400, 200}, Color::BLACK).Owner();
+    SceneObject& identity = NewRect(panel, "Identity", {0, 100, 400, 30}).Owner();
+    AddText(identity, "Name", "Commander #1", {0, 0, 400, 30});
+    SceneObject& progress = NewRect(panel, "Progress", {0, 0, 400, 200}).Owner();
+    NewImage(progress, "Gauge", {0, 10, 400, 8}, Color::WHITE);
+    Text& xp = AddText(progress, "Xp", "0/20", {0, 300, 400, 30}, Alignment::MIDDLE_RIGHT);
+    RunFrames(2);
+    ASSERT_EQ(console.Take("Text drawn over another:"), 0) << "apart, they cross nowhere";
+
+    // A text that passes over another on its way is judged only where it stands still.
+    xp.GetRectTransform().SetOffsets({-300, 100}, {100, 130});
+    RunFrames();
+    xp.GetRectTransform().SetOffsets({0, 100}, {400, 130});
+    RunFrames(3);
+    ASSERT_EQ(console.Take("Text drawn over another:"), 0);
+    xp.GetRectTransform().SetOffsets({-270, 100}, {130, 130});
+    RunFrames(3);
+    EXPECT_EQ(console.Take("Text drawn over another: Canvas/Player/Progress/Xp: \"0/20\" over "
+                           "Canvas/Player/Identity/Name: \"Commander #1\""),
+              1);
+    xp.SetColor(Color::RED);
+    RunFrames(2);
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0) << "each is reported once";
+}
+
+TEST_F(TextOverlapCheckTest, LeavesTextsWhoseInkIsApartOrThatAreNotSeenTogetherAndARowsTexts)
+{
+    SceneObject& canvas = NewCanvas();
+    AddText(canvas, "Title", "Reinforcements", {0, 0, 400, 200}, Alignment::UPPER_LEFT);
+    AddText(canvas, "Caption", "Ready", {0, 0, 400, 200}, Alignment::LOWER_RIGHT);
+
+    // Over a word of the title, each kept from a player's eyes in its own way.
+    const Rect over = {0, 170, 400, 30};
+    SceneObject& faded = NewRect(canvas, "Faded", {0, 0, 400, 200}).Owner();
+    faded.AddComponent<CanvasGroup>().SetAlpha(0);
+    AddText(faded, "Text", "Reinforcements", over, Alignment::UPPER_LEFT);
+    RectTransform& masked = NewRect(canvas, "Masked", {0, 0, 400, 100});
+    masked.Owner().AddComponent<RectMask>();
+    AddText(masked.Owner(), "Text", "Reinforcements", over, Alignment::UPPER_LEFT);
+    AddText(canvas, "Hidden", "Reinforcements", over, Alignment::UPPER_LEFT).Owner().SetActive(false);
+    // A stock and its goal, which a row sets one after the other to read as one, "1K/1500", and here into each other.
+    RectTransform& row = NewRect(canvas, "Quantity", {0, 40, 400, 30});
+    auto& layout = row.Owner().AddComponent<HorizontalLayoutGroup>();
+    layout.SetChildWidth(ChildSizing::FIT);
+    layout.SetSpacing(-8);
+    AddText(row.Owner(), "Amount", "1K", {});
+    AddText(row.Owner(), "Goal", "/1500", {});
+    RunFrames(3);
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+
+    masked.SetOffsets({0, 0}, {400, 200});
+    RunFrames(3);
+    EXPECT_EQ(console.Take("Text drawn over another: Canvas/Masked/Text: \"Reinforcements\" over Canvas/Title"), 1)
+        << "a mask that has grown shows the text";
+}
+
+// A popup over the screen that it opens from: on a canvas of its own, or after the screen on the screen's canvas, over
+// its backdrop.
+TEST_F(TextOverlapCheckTest, LeavesAPopupsTextsOverTheScreenBehindIt)
+{
+    SceneObject& screen = NewCanvas();
+    AddText(screen, "Title", "Reinforcements", {0, 0, 400, 40});
+    SceneObject& sorted = NewRect(screen, "Sorted", {0, 0, 400, 40}).Owner();
+    sorted.AddComponent<Canvas>().SetOverridesSorting(true);
+    AddText(sorted, "Message", "Reinforcements", {8, 0, 400, 40});
+    SceneObject& popup = NewRect(screen, "Popup", {0, 0, 400, 40}).Owner();
+    NewImage(popup, "Backdrop", {0, 0, 400, 40}, Color(0, 0, 0, 0.8f));
+    AddText(popup, "Message", "Reinforcements", {8, 0, 400, 40});
+    SceneObject& glass = NewRect(screen, "Glass", {0, 0, 400, 40}).Owner();
+    NewImage(glass, "Backdrop", {0, 0, 400, 40}, Color(0, 0, 0, 0.2f));
+    AddText(glass, "Message", "Ready", {8, 0, 400, 40});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text drawn over another: Canvas/Glass/Message: \"Ready\" over Canvas/Popup/Message"), 1)
+        << "a backdrop that the screen shows through covers nothing";
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+}
+
+} // namespace
+} // namespace Testing
