@@ -44,29 +44,55 @@ add_custom_target(plays)
 add_dependencies(plays halberd content showcase gallery)
 add_dependencies(tests plays)
 
+# The play's test, scripts:NAME, under its own seed, and one under each seed of the "seeds" line of its own file, which
+# the game reads too: "seeds 1579063244 1 to 3" adds scripts:NAME:seed-1579063244 and scripts:NAME:seed-1 to :seed-3.
+# COMMAND is what plays it, up to the script's path; the rest goes to set_tests_properties.
+function(add_play script)
+    cmake_parse_arguments(PARSE_ARGV 1 play "" "" "COMMAND;PROPERTIES")
+    get_filename_component(name ${script} NAME_WLE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${script})
+    file(STRINGS ${CMAKE_SOURCE_DIR}/${script} seedLines REGEX "^seeds ")
+    set(seeds)
+    foreach(line ${seedLines})
+        string(REGEX MATCHALL "[0-9]+ to [0-9]+|[0-9]+" ranges "${line}")
+        foreach(range ${ranges})
+            if(range MATCHES "^([0-9]+) to ([0-9]+)$")
+                foreach(seed RANGE ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+                    list(APPEND seeds ${seed})
+                endforeach()
+            else()
+                list(APPEND seeds ${range})
+            endif()
+        endforeach()
+    endforeach()
+
+    set(tests scripts:${name})
+    add_test(NAME scripts:${name} COMMAND ${play_COMMAND} ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    foreach(seed ${seeds})
+        list(APPEND tests scripts:${name}:seed-${seed})
+        add_test(NAME scripts:${name}:seed-${seed} COMMAND ${play_COMMAND} ${script} --seed ${seed}
+                 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    endforeach()
+    set_tests_properties(${tests} PROPERTIES ${play_PROPERTIES})
+endfunction()
+
 file(GLOB scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/*.play)
 foreach(script ${scripts})
-    get_filename_component(name ${script} NAME_WLE)
-    add_test(NAME scripts:${name} COMMAND halberd --headless --script ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 900)
+    add_play(${script} COMMAND halberd --headless --script PROPERTIES TIMEOUT 900)
 endforeach()
 
 # The plays of tests/scripts/windowed/ play the game in its window, on the real clock, as a player at a desktop does,
 # on a virtual display of their own, whose number no other display started at the same time can take.
 file(GLOB windowed_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/windowed/*.play)
 foreach(script ${windowed_scripts})
-    get_filename_component(name ${script} NAME_WLE)
-    add_test(NAME scripts:${name}
-             COMMAND tools/virtual-display -screen 0 1920x1200x24 -- $<TARGET_FILE:halberd> --script ${script}
-             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 600)
+    add_play(${script} COMMAND tools/virtual-display -screen 0 1920x1200x24 -- $<TARGET_FILE:halberd> --script
+             PROPERTIES TIMEOUT 600)
 endforeach()
 
 # The plays of tests/scripts/without-renderer/ play headless where the graphics library finds no driver, so that the
 # device cannot open and the game must run on without one. They take no pictures, which need a device.
 file(GLOB unrendered_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/without-renderer/*.play)
 foreach(script ${unrendered_scripts})
-    get_filename_component(name ${script} NAME_WLE)
-    add_test(NAME scripts:${name} COMMAND halberd --headless --script ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(scripts:${name} PROPERTIES TIMEOUT 900 ENVIRONMENT __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent)
+    add_play(${script} COMMAND halberd --headless --script
+             PROPERTIES TIMEOUT 900 ENVIRONMENT __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent)
 endforeach()

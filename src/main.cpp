@@ -355,7 +355,11 @@ void PlayScript(LaunchOptions options)
 {
     Script script = Script::Read(options.scriptFile);
     const std::filesystem::path buildFolder = InstalledContentFolder().parent_path();
-    const std::filesystem::path outputFolder = buildFolder / "played" / options.scriptFile.stem();
+    // Under another seed than its own, a play has its own pictures and profile, so that several seeds play at once.
+    const bool isOwnSeed = options.seed.value_or(script.seed) == script.seed;
+    const std::string outputName =
+        options.scriptFile.stem().string() + (isOwnSeed ? "" : fmt::format("-seed-{}", *options.seed));
+    const std::filesystem::path outputFolder = buildFolder / "played" / outputName;
     script.seed = options.seed.value_or(script.seed);
     options.seed = script.seed;
     if (!script.scene.empty()) {

@@ -62,10 +62,13 @@ int Scheduler::RoutineCount() const
     return static_cast<int>(std::ranges::count_if(_routines, isRunning));
 }
 
-std::vector<std::string> Scheduler::PendingWaits() const
+std::vector<std::string> Scheduler::PendingWaits(double startedBy) const
 {
     std::vector<std::string> waits;
     for (const Ref<Routine>& routine : _routines) {
+        if (routine->_waitStartTime > startedBy) {
+            continue;
+        }
         if (std::string wait = DescribeWait(*routine); !wait.empty()) {
             waits.push_back(std::move(wait));
         }

@@ -2,6 +2,7 @@
 
 #include "base/tasks/Routine.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
     double RealTime() const { return _realTime; }
     int RoutineCount() const;
 
-    /// One line for each routine that waits for something it can name.
-    std::vector<std::string> PendingWaits() const;
+    /// One line for each routine that waits for something it can name, and has waited for it since `startedBy` or
+    /// earlier, in real seconds.
+    std::vector<std::string> PendingWaits(double startedBy = std::numeric_limits<double>::infinity()) const;
 
     /// Makes background work take exactly one frame, so that a seeded run repeats.
     bool isLockStep = true;

@@ -1,5 +1,7 @@
 #include "engine/automation/Monkey.h"
 
+#include "base/log/Console.h"
+#include "base/tasks/Scheduler.h"
 #include "base/text/Strings.h"
 #include "engine/automation/AutomationAgent.h"
 #include "engine/automation/ScreenSurvey.h"
@@ -78,6 +80,7 @@ Monkey::Monkey(ScriptPlayer& player, std::string place) : _player(player), _plac
 void Monkey::Play(int first, int stepCount)
 {
     _unchangedSince = Time::RealTime();
+    _untouchableSince.reset();
     for (int step = first; step < stepCount; ++step) {
         Random random = StepRandom(_player.Seed(), step);
         const Action action = DrawAction(random);
@@ -269,15 +272,26 @@ void Monkey::CheckForDeadEnd()
     }
 }
 
-/// The scheduler warns of them. While something can be touched, the game may well be waiting for the player.
+/// While something can be touched, the game may well be waiting for the player: the start waits for the bundles while
+/// the consent is shown, and goes on once it is given. So a wait is a dead end only when the routine has waited as long
+/// as the scheduler's report of a long wait while nothing could be touched, and still waits.
 void Monkey::CheckForLongWaits()
 {
-    for (const LogLine& line : _log.Take()) {
-        const bool isLongWait = line.channel == LogChannel::WARNING && line.text.starts_with("After ") &&
-                                Strings::Contains(line.text, " still waits for ");
-        if (isLongWait && ScreenSurvey::Touchables().empty()) {
-            throw InvalidOperationError("A dead end: nothing can be touched, and " + line.text);
-        }
+    const double now = Time::RealTime();
+    if (!ScreenSurvey::Touchables().empty()) {
+        _untouchableSince.reset();
+        return;
+    }
+    if (!_untouchableSince) {
+        _untouchableSince = now;
+    }
+    const double longAgo = now - Scheduler::LONG_WAIT;
+    if (*_untouchableSince > longAgo) {
+        return;
+    }
+    if (const std::vector<std::string> waits = Global<Scheduler>().PendingWaits(longAgo); !waits.empty()) {
+        throw InvalidOperationError(
+            fmt::format("A dead end: for {} s nothing could be touched, and {}", Scheduler::LONG_WAIT, waits.front()));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/log/Console.h"
 #include "base/math/Random.h"
 #include "engine/automation/Script.h"
 
 #include <deque>
+#include <optional>
 
 namespace Engine {
 
@@ -13,8 +13,8 @@ class ScriptPlayer;
 /// Plays the game at random: taps and drags, mostly on what a touch would reach, Escape, the focus lost and regained,
 /// idle time, and now and then a request that the game's own server fails. Each step is drawn from the play's seed and
 /// its own number, so a run repeats, and a failure names the seed and the step. Besides what fails any play, it fails
-/// on a dead end: a screen that stays the same whatever is done, or a wait that the game reports as too long while
-/// nothing can be touched.
+/// on a dead end: a screen that stays the same whatever is done, or a routine that waits so long that the scheduler
+/// names its wait, and does while nothing can be touched all that time.
 class Monkey
 {
 public:
@@ -62,10 +62,11 @@ private:
 
     ScriptPlayer& _player;
     std::string _place;
-    ConsoleCapture _log;
     /// What ScreenSurvey::List said after the last step, and since when, in real seconds.
     std::string _screen;
     double _unchangedSince = 0;
+    /// Since when, in real seconds, nothing could be touched after a step; empty while something can.
+    std::optional<double> _untouchableSince;
     /// The last few steps, for the message of a failure.
     std::deque<std::string> _recentSteps;
 };

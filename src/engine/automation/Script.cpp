@@ -4,12 +4,15 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace Engine {
 namespace {
 
 constexpr int DEEPEST_INCLUDE = 8;
+/// More would be a mistake: each is a test of its own.
+constexpr size_t MOST_TEST_SEEDS = 1000;
 
 /// A "#" before a digit counts matches, and any other begins a comment.
 bool IsComment(std::string_view rest)
@@ -18,6 +21,26 @@ bool IsComment(std::string_view rest)
 }
 
 void AddFile(Script& script, const std::filesystem::path& file, int depth);
+
+/// "seeds 1579063244 1 to 24". The tests are listed from the play's own file, so an included one may not add to them.
+void AddTestSeeds(Script& script, ScriptLine& line, int depth)
+{
+    if (depth > 0) {
+        throw FormatError("The seeds of the tests belong in the play's own file, which the list of tests reads");
+    }
+    do {
+        const auto first = Numbers::Parse<uint64_t>(line.Take());
+        const auto last = line.TryTake("to") ? Numbers::Parse<uint64_t>(line.Take()) : first;
+        if (last < first || last - first >= MOST_TEST_SEEDS - script.testSeeds.size()) {
+            throw FormatError(fmt::format("The seeds {} to {} are not a range of at most {}", first, last,
+                                          MOST_TEST_SEEDS - script.testSeeds.size()));
+        }
+        for (uint64_t seed = first; seed != last; ++seed) {
+            script.testSeeds.push_back(seed);
+        }
+        script.testSeeds.push_back(last);
+    } while (!line.IsAtEnd());
+}
 
 void AddLine(Script& script, ScriptLine line, const std::filesystem::path& folder, int depth)
 {
@@ -32,6 +55,8 @@ void AddLine(Script& script, ScriptLine line, const std::filesystem::path& folde
         script.isNotchSimulated = true;
     } else if (line.TryTake("seed")) {
         script.seed = Numbers::Parse<uint64_t>(line.Take());
+    } else if (line.TryTake("seeds")) {
+        AddTestSeeds(script, line, depth);
     } else if (line.TryTake("include")) {
         AddFile(script, folder / line.Take(), depth + 1);
     } else if (!line.IsAtEnd()) {
@@ -128,6 +153,12 @@ Script Script::Read(const std::filesystem::path& file)
 {
     Script script;
     AddFile(script, file, 0);
+    std::vector<uint64_t> seeds = script.testSeeds;
+    seeds.push_back(script.seed);
+    std::ranges::sort(seeds);
+    if (const auto twice = std::ranges::adjacent_find(seeds); twice != seeds.end()) {
+        throw FormatError(fmt::format("{}: the seed {} would play the same run twice", file.string(), *twice));
+    }
     return script;
 }
 

@@ -63,6 +63,9 @@ struct Script
     /// As --simulate-notch: the interface keeps inside a safe area inset on every side.
     bool isNotchSimulated = false;
     uint64_t seed = 1;
+    /// The further seeds under which the tests play it, each in a test of its own; the play's own seed is not among
+    /// them.
+    std::vector<uint64_t> testSeeds;
     std::vector<ScriptLine> steps;
 };
 

@@ -11,6 +11,7 @@
 #include "game/app/Census.h"
 #include "game/app/SamplePresets.h"
 #include "game/data/application/GameInitModel.h"
+#include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
 #include "game/startup/JobSequence.h"
@@ -57,6 +58,23 @@ Finding IsPlayer(ScriptLine& line)
     const Handle<PlayerProgressionModel> player = Tessel::AbstractContextAccessor::GetModel<PlayerProgressionModel>();
     const std::string id = player ? player->id : "";
     return {id == wanted, id.empty() ? "no player has logged in" : "the player is " + id};
+}
+
+/// "enemies standing at least 2": the battle's opponents alive now. The shot that fells a wave's last one can light a
+/// soldier's ability as it ends the wave, between a play's look at the battle and its tap; with two standing, the wave
+/// goes on under the tap.
+Finding AreEnemiesStanding(ScriptLine& line)
+{
+    line.Require("standing");
+    line.Require("at");
+    line.Require("least");
+    const auto wanted = static_cast<int>(line.TakeNumber());
+    const Handle<BattleSoldiersModel> soldiers = GameAccessor::GetModel<BattleSoldiersModel>();
+    if (!soldiers) {
+        return {false, "no battle is on"};
+    }
+    const int count = soldiers->RedCount();
+    return {count >= wanted, fmt::format("{} {} standing", count, count == 1 ? "enemy is" : "enemies are")};
 }
 
 /// Ends when the new run has begun, so that the next step cannot take the old one for it.
@@ -132,6 +150,7 @@ void AddGameScriptWords()
     vocabulary.conditions.Add("census", IsWithinCensus);
     vocabulary.conditions.Add("memory", IsMemoryWithin);
     vocabulary.conditions.Add("player", IsPlayer);
+    vocabulary.conditions.Add("enemies", AreEnemiesStanding);
     vocabulary.steps.Add("restart", Restart);
     vocabulary.steps.Add("census", TakeCensus);
     vocabulary.steps.Add("tutorial", MarkTutorialDone);

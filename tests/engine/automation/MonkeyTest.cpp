@@ -1,5 +1,7 @@
 #include "engine/automation/Monkey.h"
 #include "base/files/Files.h"
+#include "base/tasks/Future.h"
+#include "base/tasks/Scheduler.h"
 #include "engine/automation/ScriptPlayer.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Time.h"
@@ -44,6 +46,10 @@ constexpr const char* TRAP = R"(
     Image:
 )";
 
+struct Owner : Object
+{
+};
+
 class MonkeyTest : public EngineTest
 {
 protected:
@@ -79,9 +85,32 @@ protected:
         return steps;
     }
 
+    /// Waits for what `wait` names until `resolvedAt` real seconds. From `hiddenAt` to `resolvedAt` nothing can be
+    /// touched, as on a loading screen after a choice.
+    void WaitBehindTheScreen(double hiddenAt, double resolvedAt)
+    {
+        wait = Future<int>("the bundles");
+        StartRoutine(*owner, Await(wait));
+        StartRoutine(*owner, HideAndResolve(hiddenAt, resolvedAt));
+    }
+
     TemporaryFolder folder;
+    Ref<Object> owner = New<Owner>();
+    Future<int> wait;
 
 private:
+    static Task<> Await(Future<int> future) { co_await future; }
+
+    Task<> HideAndResolve(double hiddenAt, double resolvedAt)
+    {
+        SceneObject& menu = *Global<Scenes>().FindObject("/Menu");
+        co_await WaitRealSeconds(static_cast<float>(hiddenAt - Time::RealTime()));
+        menu.SetActive(false);
+        co_await WaitRealSeconds(static_cast<float>(resolvedAt - Time::RealTime()));
+        wait.Resolve();
+        menu.SetActive(true);
+    }
+
     ScratchContent _content;
 };
 
@@ -113,6 +142,27 @@ TEST_F(MonkeyTest, AScreenThatStaysTheSameIsADeadEndNamedWithItsSeedAndStep)
     EXPECT_THAT(failure, HasSubstr("A dead end: for 120 s the screen stayed the same"));
     EXPECT_THAT(failure, HasSubstr("Its last steps:"));
     EXPECT_NEAR(Time::RealTime(), Monkey::DEAD_END_SECONDS, 60);
+}
+
+/// The start waits for its bundles while the consent is shown, and the loading screen that follows the choice has
+/// nothing to touch: a wait that began while the player had something to do is no dead end if it ends soon after.
+TEST_F(MonkeyTest, AWaitThatEndsSoonAfterTheScreenEmptiesIsNoDeadEnd)
+{
+    WaitBehindTheScreen(Scheduler::LONG_WAIT - 1, Scheduler::LONG_WAIT + 5);
+    EXPECT_EQ(Play("monkey 120 steps"), "");
+    EXPECT_GT(Time::RealTime(), Scheduler::LONG_WAIT + 10);
+    EXPECT_EQ(console.Take("After 30 seconds, Object still waits for the bundles"), 1);
+}
+
+TEST_F(MonkeyTest, AWaitThatLastsWhileNothingCanBeTouchedIsADeadEnd)
+{
+    const double hiddenAt = 5;
+    WaitBehindTheScreen(hiddenAt, hiddenAt + Monkey::DEAD_END_SECONDS * 2);
+    const std::string failure = Play("monkey 10000 steps", 4);
+    EXPECT_THAT(failure, HasSubstr("The monkey of seed 4 failed at step "));
+    EXPECT_THAT(failure,
+                HasSubstr("A dead end: for 30 s nothing could be touched, and Object still waits for the bundles"));
+    EXPECT_NEAR(Time::RealTime(), hiddenAt + Scheduler::LONG_WAIT, 6);
 }
 
 TEST_F(MonkeyTest, StopsWhenTheGameQuitsAndGoesOnAfterTheRelaunch)

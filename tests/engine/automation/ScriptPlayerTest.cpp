@@ -126,6 +126,11 @@ TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
         {"shapes", "Expected one size or more"},
         {"shapes 1920x1080 wide", "Expected a size"},
         {"screenshot Menu at every shape", "No shapes are set"},
+        {"seeds", "The line ends too soon"},
+        {"seeds 9 to 3", "The seeds 9 to 3 are not a range of at most 1000"},
+        {"seeds 1 to 1000000", "not a range of at most 1000"},
+        {"seed 7\nseeds 5 to 8", "test.play: the seed 7 would play the same run twice"},
+        {"seeds 4 2 to 5", "the seed 4 would play the same run twice"},
     };
     for (const auto& [script, message] : cases) {
         EXPECT_THAT(Play(script), HasSubstr(message));
@@ -208,6 +213,11 @@ TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
     EXPECT_EQ(script.seed, 7u);
     EXPECT_TRUE(script.isUnbundled);
     EXPECT_FALSE(Read("tap Close").isUnbundled);
+    EXPECT_EQ(Read("seeds 3 20 to 22 18446744073709551615").testSeeds,
+              (std::vector<uint64_t>{3, 20, 21, 22, 18446744073709551615u}));
+    // The list of tests reads a play's own file alone.
+    Files::Write(folder / "seeded.steps", "seeds 3");
+    EXPECT_THROW(Read("include seeded.steps"), FormatError);
 
     ScriptPlayer player(script, folder.Path());
     player.Play();

@@ -149,7 +149,11 @@ void NetworkCommonResponseService::ReplaceFullTokensByTokens(RewardList& loot, c
 void NetworkCommonResponseService::UpdateStore(const NetworkOfferPurchaseResponse& response, StoreOffer& offer)
 {
     StoreModel& store = *GetTesselModel<StoreModel>(this);
-    if (offer.IsOutOfStock()) {
+    // What was paid for is delivered even past the stock, as the game server does: an order that the platform's store
+    // hands back after the player bought the offer again, when its first delivery was refused.
+    if (offer.IsOutOfStock() && offer.isRealMoney) {
+        LiveLogger::Log("A paid order of the sold-out offer " + offer.identifier + " is delivered");
+    } else if (offer.IsOutOfStock()) {
         LiveLogger::LogError("Offer stock already 0: " + offer.LogString(store));
         StoreConditionalLogger::LogOfferNotConditional(store, offer);
     } else if (offer.quantity != 0) {
