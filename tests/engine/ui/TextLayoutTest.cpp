@@ -747,6 +747,38 @@ TEST_F(TextLayoutTest, AlignsWithoutCountingTrailingBlanks)
     EXPECT_LT(Math::Distance(centred.Center(), {110, 70}), 0.001f);
 }
 
+/// A left alignment is the start of each paragraph: every line of a wrapped Arabic chat line stands on the right, and
+/// one that starts with a Latin word, or with a name in an isolate, on the left. Centred and right stay as they are.
+TEST_F(TextLayoutTest, AlignsARightToLeftParagraphToItsStart)
+{
+    const std::string arabic = "وصلت الفرقة الثانية إلى الميناء قبل الفجر";
+    const std::string texts[] = {arabic, "Ali: " + arabic, "\u2068" + arabic + "\u2069 joined"};
+    const Rect area = {10, 20, SizeOf("وصلت الفرقة الثانية").x, 1000};
+    // The share of the spare room on the left, for each of the texts.
+    const std::pair<Alignment, std::vector<float>> cases[] = {
+        {Alignment::UPPER_LEFT, {1, 0, 0}},
+        {Alignment::MIDDLE_LEFT, {1, 0, 0}},
+        {Alignment::UPPER_CENTER, {0.5f, 0.5f, 0.5f}},
+        {Alignment::LOWER_RIGHT, {1, 1, 1}},
+    };
+    for (const auto& [alignment, shares] : cases) {
+        settings.alignment = alignment;
+        for (std::size_t text = 0; text < std::size(texts); ++text) {
+            const TextLayout layout(texts[text], settings, area);
+            ASSERT_GE(layout.Lines().size(), 2) << texts[text];
+            for (const TextLayout::Line& line : layout.Lines()) {
+                EXPECT_NEAR(line.box.x, area.x + (area.width - line.box.width) * shares[text], 0.001f)
+                    << EnumName(alignment) << " " << texts[text];
+            }
+        }
+    }
+    // Each paragraph of a text takes its own start.
+    settings.alignment = Alignment::UPPER_LEFT;
+    const TextLayout mixed("Ali\n" + arabic, settings, area);
+    EXPECT_NEAR(mixed.Lines().front().box.x, area.x, 0.001f);
+    EXPECT_NEAR(mixed.Lines().back().box.XMax(), area.XMax(), 0.001f);
+}
+
 TEST_F(TextLayoutTest, MapsBetweenBytesAndPlaces)
 {
     const std::string text = "<b>да</b> two\nlines";

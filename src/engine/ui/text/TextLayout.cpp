@@ -603,12 +603,16 @@ bool TextLayout::Truncate(float height)
     return hasDropped;
 }
 
+/// A left alignment is the start of each paragraph, which is the right for one that reads right to left.
 void TextLayout::Align(Alignment alignment, const Rect& area)
 {
     const Vector2 share = ShareBefore(alignment);
     const float top = area.YMax() - (area.height - Size().y) * share.y;
     for (Line& line : _lines) {
-        line.box.x = area.x + (area.width - line.box.width) * share.x;
+        const bool isRightToLeft = line.first < line.end && !_levels.ofParagraphs.empty() &&
+                                   _levels.ofParagraphs[line.first] % 2 == 1;
+        const float shareLeft = share.x == 0 && isRightToLeft ? 1 : share.x;
+        line.box.x = area.x + (area.width - line.box.width) * shareLeft;
         line.box.y += top;
         for (int index = line.first; index < line.end; ++index) {
             Vector2& position = _characters[index].position;

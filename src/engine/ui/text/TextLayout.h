@@ -12,9 +12,10 @@ namespace Engine {
 ///
 /// Places in the text are byte offsets into the string as given, tags included. A line shows its characters in the
 /// order of the Unicode bidirectional algorithm, so that a Persian name reads from right to left and the digits of a
-/// number in it from left to right; a caret stands before a character on the side that it is read from. Each line keeps
-/// the alignment of the text: a right-to-left paragraph stands where the screen puts its texts, which it does not
-/// mirror.
+/// number in it from left to right; a caret stands before a character on the side that it is read from. A text aligned
+/// to the left is aligned to the start of each of its paragraphs, so that every line of a right-to-left paragraph
+/// stands on the right; a centred or right alignment holds for every paragraph, as the screen, which it does not
+/// mirror, puts them.
 class TextLayout
 {
 public:

@@ -31,6 +31,8 @@ struct TextSettings
     Ref<Font> font;
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::NORMAL;
+    /// A left alignment is the start of each paragraph: the right for one whose first strong character reads right to
+    /// left (TextLayout).
     Alignment alignment = Alignment::UPPER_LEFT;
     /// A factor on the font's own line height.
     float lineSpacing = 1;
