@@ -36,6 +36,12 @@ bool MayAskForRightToLeft(char32_t character)
            (character >= 0x1E800 && character <= 0x1EFFF);
 }
 
+/// What raises a character to an odd level, or a number above its own, in a text without any other: a strong
+/// right-to-left letter (P2, P3 and W3 for Arabic's), an embedding, override or isolate that reads right to left (X2,
+/// X4, X5a), and an Arabic number, which I1 raises two levels and N1 reads as right to left beside another. Without one,
+/// every paragraph is at level 0 (P3), a European number after none but left-to-right letters reads as one (W7),
+/// blanks and punctuation take the level of their paragraph or embedding (N1, N2), and no character is raised (I1):
+/// every character stands at an even level, and no line reverses any (L2).
 bool AsksForRightToLeft(char32_t character)
 {
     switch (u_charDirection(static_cast<UChar32>(character))) {
@@ -44,6 +50,7 @@ bool AsksForRightToLeft(char32_t character)
     case U_RIGHT_TO_LEFT_EMBEDDING:
     case U_RIGHT_TO_LEFT_OVERRIDE:
     case U_RIGHT_TO_LEFT_ISOLATE:
+    case U_ARABIC_NUMBER:
         return true;
     default:
         return false;
@@ -80,18 +87,26 @@ bool ReadsRightToLeftThroughout(std::u32string_view text)
     bool hasRightToLeft = false;
     for (const char32_t character : text) {
         switch (u_charDirection(static_cast<UChar32>(character))) {
+        // The paragraph's first strong character reads right to left, so it is at level 1 (P2, P3), and an Arabic
+        // letter counts as a Hebrew one (W3). No letter raises another level (I2).
         case U_RIGHT_TO_LEFT:
         case U_RIGHT_TO_LEFT_ARABIC:
             hasRightToLeft = true;
             break;
+        // A mark takes the direction of the character before it, or of the paragraph at its start (W1).
         case U_DIR_NON_SPACING_MARK:
+        // A joiner or another character that the algorithm passes over takes no part in it (X9), and shows nowhere.
         case U_BOUNDARY_NEUTRAL:
-        case U_WHITE_SPACE_NEUTRAL:
-        case U_SEGMENT_SEPARATOR:
-        case U_OTHER_NEUTRAL:
+        // Without a number, a separator or terminator of one is punctuation like any other (W4, W5, W6).
         case U_COMMON_NUMBER_SEPARATOR:
         case U_EUROPEAN_NUMBER_SEPARATOR:
         case U_EUROPEAN_NUMBER_TERMINATOR:
+        // Blanks and punctuation between right-to-left letters, or the paragraph's ends, read right to left (N1),
+        // and a bracket with them (N0); at the end of the line and before a tab, they take the paragraph's level
+        // (L1), which is 1 too.
+        case U_WHITE_SPACE_NEUTRAL:
+        case U_SEGMENT_SEPARATOR:
+        case U_OTHER_NEUTRAL:
             break;
         default:
             return false;
@@ -110,6 +125,7 @@ bool SeparatesSegments(char32_t character)
 
 bool HasRightToLeft(std::u32string_view text)
 {
+    // Most texts have none of the few blocks where such a character stands, so they cost no look-up.
     for (const char32_t character : text) {
         if (MayAskForRightToLeft(character) && AsksForRightToLeft(character)) {
             return true;

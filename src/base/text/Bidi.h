@@ -12,8 +12,9 @@
 /// with left-to-right ones shows each run the way it reads.
 namespace Base::Bidi {
 
-/// Whether some character reads right to left or asks for it, by an embedding, override or isolate. A text without one
-/// reads left to right throughout, numbers and all, and needs nothing else of this.
+/// Whether some character reads right to left or asks for it, by an embedding, override or isolate, or is an Arabic
+/// number, which a line may reverse too. A text without one reads left to right throughout, numbers and all, and needs
+/// nothing else of this.
 bool HasRightToLeft(std::u32string_view text);
 
 /// A text to be put into another, as a name into a sentence, so that it neither turns the sentence's direction nor

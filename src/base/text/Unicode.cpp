@@ -128,9 +128,12 @@ void FindBoundaries(icu::BreakIterator& breaker, icu::UnicodeString& source, std
 }
 
 /// Whether a cluster ends for certain between the character and any other such character beside it: every rule of
-/// Unicode's grapheme clusters that keeps two characters together needs one of another class (a carriage return, a
-/// mark, a joiner, a prepended character, a regional indicator or a Hangul jamo). Letters, blanks, pictographs and
-/// Hangul's syllables alone are of these, and so is everything before the first combining mark but the return.
+/// Unicode's grapheme clusters that keeps two characters together needs one of another class, a carriage return before
+/// a line feed (GB3), a Hangul jamo (GB6 to GB8), a mark or a joiner after (GB9, GB9a), a prepended character before
+/// (GB9b), a joiner between two pictographs (GB11) or a regional indicator beside another (GB12, GB13). Between two of
+/// these only a control's rules (GB4, GB5) or the default (GB999) apply, and both break. Letters, blanks, controls,
+/// pictographs and Hangul's syllables alone are of these, and so is everything before the first combining mark but the
+/// return.
 bool StandsAlone(char32_t character)
 {
     constexpr char32_t FIRST_COMBINING_MARK = 0x0300;
@@ -148,8 +151,8 @@ constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 constexpr uint8_t VIRAMA_COMBINING_CLASS = 9;
 
 /// Whether the character joins the cluster before it whatever that cluster is, but for a control, and lets a cluster
-/// end after it as any letter does: an accent, a point, a vowel sign or the non-joiner. A virama may join the letters
-/// on its either side, and the joiner two emoji, so neither is of these.
+/// end after it as any letter does: an accent, a point, a vowel sign or the non-joiner (GB9, GB9a). A virama may join
+/// the letters on its either side, and the joiner two emoji (GB11), so neither is of these.
 bool ExtendsAnyCluster(char32_t character)
 {
     const auto breaking = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_GRAPHEME_CLUSTER_BREAK);
@@ -655,13 +658,18 @@ std::vector<bool> FindClusterStarts(std::u32string_view text)
     constexpr std::size_t LONG_RUN = 8;
     std::vector<bool> starts(text.size(), true);
     for (std::size_t index = 0; index < text.size(); ++index) {
+        // Past the stretches that the breaker walked, only a character that stands alone or a mark stands before it,
+        // and a cluster starts with it (GB4, GB5, GB999), as at the start (GB1).
         if (StandsAlone(text[index])) {
             continue;
         }
+        // It joins the cluster before it (GB9, GB9a), but not a control (GB4) or the start (GB1).
         if (ExtendsAnyCluster(text[index])) {
             starts[index] = index == 0 || IsControl(text[index - 1]);
             continue;
         }
+        // Any other rule may hold, some of them looking back past the marks (GB11) or along the whole run of regional
+        // indicators (GB12, GB13), so the breaker decides, from a character before which a cluster starts for certain.
         std::size_t first = index == 0 ? 0 : index - 1;
         while (first > 0 && ExtendsAnyCluster(text[first])) {
             --first;

@@ -25,7 +25,10 @@ TEST(BidiTest, EachParagraphTakesItsDirectionFromItsFirstStrongCharacterOutsideA
     };
     const Case cases[] = {
         {U"Iron Tide #12", false, "", ""},
-        {U"١٢ ok", false, "", ""},
+        {U"12 ok", false, "", ""},
+        // Arabic numbers read left to right, but a blank between two reads right to left, so the two swap.
+        {U"١٢ ok", true, "22000", "00000"},
+        {U"١ ٢ ok", true, "212000", "000000"},
         {U"علی ok", true, "111122", "111111"},
         {U"12 علی\nAnn", true, "2211111000", "1111111000"},
         {U"ok\nשלום", true, "0001111", "0001111"},
