@@ -1,6 +1,7 @@
 #include "engine/ui/controls/TextEditor.h"
 
 #include "base/containers/Lists.h"
+#include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,78 @@ TEST(TextEditorTest, AFullEntryTakesWhatFitsAgainOnceTheCaretMovesOrTheTextChang
     editor.SelectAll();
     editor.Insert("ab");
     EXPECT_EQ(editor.GetText(), "ab");
+}
+
+/// The caret's stops from the start to the end, one step at a time.
+std::vector<int> StopsOf(TextEditor& editor)
+{
+    editor.MoveTo(0);
+    std::vector<int> stops = {0};
+    while (editor.Caret() < Count(editor.GetText())) {
+        editor.Step(1, Selection::DROP);
+        stops.push_back(editor.Caret());
+    }
+    return stops;
+}
+
+/// The cluster rule's stops in the whole text.
+std::vector<int> ClusterStopsOf(std::string_view text)
+{
+    std::vector<int> stops;
+    const std::vector<bool> starts = Unicode::FindClusterStarts(Utf8::Decode(text));
+    std::size_t offset = 0;
+    for (const bool starts : starts) {
+        if (starts) {
+            stops.push_back(static_cast<int>(offset));
+        }
+        Utf8::Next(text, offset);
+    }
+    stops.push_back(Count(text));
+    return stops;
+}
+
+/// The editor finds the clusters around each edit only, and must find those of the whole text: a flag's letter typed
+/// before others pairs every letter after it anew, a joiner joins two emoji, a virama two letters, a mark its letter.
+TEST(TextEditorTest, FindsTheClustersOfTheWholeTextAroundEachEdit)
+{
+    const std::string_view texts[] = {
+        "🇫🇷🇯🇵🇧🇷🇩🇪 ok",
+        "👩🏽\u200D🚀a👨\u200D👩\u200D👧",
+        "মোহন্\u200Dলাল্\u200D র\u200D্যায়ান",
+        "יְהוֹנָתָן ok علی\u200Cرضا",
+        "\u1112\u1161\u11AB 한 e\u0301\r\n\u0301",
+    };
+    const std::string_view typed[] = {"🇩", "\u200D", "্", "\u0301", "\u1161", "\r", "\n", "x", "🚀"};
+    for (const std::string_view text : texts) {
+        TextEditor typing;
+        for (const char32_t character : Utf8::Decode(text)) {
+            typing.Insert(Utf8::Encode(std::u32string(1, character)));
+            EXPECT_EQ(StopsOf(typing), ClusterStopsOf(typing.GetText())) << typing.GetText();
+            typing.MoveTo(Count(typing.GetText()));
+        }
+        for (const int at : ClusterStopsOf(text)) {
+            for (const std::string_view key : typed) {
+                TextEditor editor;
+                editor.SetText(text);
+                editor.MoveTo(at);
+                editor.Insert(key);
+                EXPECT_EQ(StopsOf(editor), ClusterStopsOf(editor.GetText())) << editor.GetText();
+                editor.MoveTo(at + Count(key));
+                editor.Erase(-1);
+                EXPECT_EQ(StopsOf(editor), ClusterStopsOf(editor.GetText())) << editor.GetText();
+
+                editor.SetText(text);
+                editor.MoveTo(at);
+                editor.Step(1, Selection::EXTEND);
+                editor.Step(1, Selection::EXTEND);
+                editor.Insert(key);
+                EXPECT_EQ(StopsOf(editor), ClusterStopsOf(editor.GetText())) << editor.GetText();
+                editor.MoveTo(at);
+                editor.Erase(1);
+                EXPECT_EQ(StopsOf(editor), ClusterStopsOf(editor.GetText())) << editor.GetText();
+            }
+        }
+    }
 }
 
 } // namespace

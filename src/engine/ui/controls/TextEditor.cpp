@@ -14,12 +14,12 @@ bool ContinuesCharacter(char byte)
     return (byte & 0xC0) == 0x80;
 }
 
-/// The byte offsets at which the text's clusters start, and its end.
-std::vector<int> FindBoundaries(std::string_view text)
+/// The byte offsets at which the clusters of the text from `first` up to `end` start, as if it began at `first`.
+std::vector<int> FindBoundaries(std::string_view text, int first, int end)
 {
     std::vector<int> offsets;
     std::u32string characters;
-    for (std::size_t offset = 0; offset < text.size();) {
+    for (std::size_t offset = first; offset < static_cast<std::size_t>(end);) {
         offsets.push_back(static_cast<int>(offset));
         characters.push_back(Utf8::Next(text, offset));
     }
@@ -30,7 +30,6 @@ std::vector<int> FindBoundaries(std::string_view text)
             boundaries.push_back(offsets[index]);
         }
     }
-    boundaries.push_back(Count(text));
     return boundaries;
 }
 
@@ -56,11 +55,14 @@ int EndOfWholeClusters(std::string_view text, const std::vector<int>& boundaries
 
 void TextEditor::SetText(std::string_view text)
 {
-    std::string kept(text);
+    std::string_view kept = text;
     if (characterLimit > 0 && Utf8::Length(text) > characterLimit) {
-        kept.resize(EndOfWholeClusters(text, FindBoundaries(text), 0, characterLimit));
+        std::vector<int> boundaries = FindBoundaries(text, 0, Count(text));
+        boundaries.push_back(Count(text));
+        kept = text.substr(0, EndOfWholeClusters(text, boundaries, 0, characterLimit));
     }
-    Edit(std::move(kept), _caret);
+    Replace(0, Count(_text), kept);
+    PlaceAfterEdit(_caret);
     MoveTo(_caret);
 }
 
@@ -94,20 +96,18 @@ void TextEditor::Insert(std::string_view text)
         return;
     }
     const int start = SelectionStart();
-    std::string edited = _text;
-    edited.replace(start, SelectionEnd() - start, text);
+    Replace(start, SelectionEnd(), text);
     int caret = start + Count(text);
-    const bool overflows = characterLimit > 0 && Utf8::Length(edited) > characterLimit;
+    const bool overflows = characterLimit > 0 && _length > characterLimit;
     if (overflows) {
         // The clusters that hold what was typed, with those before and after it that it joins.
-        const std::vector<int> boundaries = FindBoundaries(edited);
-        const int from = *std::prev(std::ranges::upper_bound(boundaries, start));
-        const int to = *std::ranges::lower_bound(boundaries, caret);
-        const int others = Utf8::Length(edited) - LengthBetween(edited, from, to);
-        caret = EndOfWholeClusters(edited, boundaries, from, characterLimit - others);
-        edited.erase(caret, to - caret);
+        const int from = *std::prev(std::ranges::upper_bound(_boundaries, start));
+        const int to = *std::ranges::lower_bound(_boundaries, caret);
+        const int others = _length - LengthBetween(_text, from, to);
+        caret = EndOfWholeClusters(_text, _boundaries, from, characterLimit - others);
+        Replace(caret, to, "");
     }
-    Edit(std::move(edited), caret);
+    PlaceAfterEdit(caret);
     _isFull = overflows;
 }
 
@@ -126,11 +126,53 @@ void TextEditor::Erase(int direction)
     }
 }
 
-/// The caret stands right behind the edit, even inside a cluster that the edit made.
-void TextEditor::Edit(std::string text, int caret)
+/// The clusters are found again around the edit only. Whether a cluster starts before a character depends on that
+/// character and those before it back to the start of the cluster before (a joiner between two emoji, the regional
+/// indicators of a flag): the rules of Unicode's clusters look no further. So the clusters before the one in which the
+/// edit starts stay, and the breaker walks from its start until a boundary behind the edit that the text had already;
+/// from there on, the text's clusters are those it had.
+void TextEditor::Replace(int begin, int end, std::string_view text)
 {
-    _text = std::move(text);
-    _boundaries = FindBoundaries(_text);
+    const int shift = Count(text) - (end - begin);
+    _length += Utf8::Length(text) - LengthBetween(_text, begin, end);
+    _text.replace(begin, end - begin, text);
+
+    const auto firstWalked = begin == 0 ? _boundaries.begin() : std::prev(std::ranges::lower_bound(_boundaries, begin));
+    const auto firstAfter = std::ranges::upper_bound(_boundaries, end);
+    const int from = *firstWalked;
+    const int editEnd = begin + Count(text);
+    std::vector<int> walked;
+    auto kept = firstAfter;
+    for (std::ptrdiff_t clusters = 2;; clusters *= 2) {
+        const auto stop = std::distance(firstAfter, _boundaries.end()) > clusters ? firstAfter + clusters
+                                                                                 : std::prev(_boundaries.end());
+        walked = FindBoundaries(_text, from, *stop + shift);
+        // A boundary that both texts have, with the character after it walked.
+        const auto agrees = [&](int offset) {
+            return offset >= editEnd && std::ranges::binary_search(firstAfter, _boundaries.end(), offset - shift);
+        };
+        const auto common = std::ranges::find_if(walked, agrees);
+        if (common != walked.end()) {
+            kept = std::ranges::lower_bound(firstAfter, _boundaries.end(), *common - shift);
+            walked.erase(common, walked.end());
+            break;
+        }
+        if (stop == std::prev(_boundaries.end())) {
+            kept = stop;
+            break;
+        }
+    }
+    const std::ptrdiff_t first = std::distance(_boundaries.begin(), firstWalked);
+    _boundaries.erase(firstWalked, kept);
+    _boundaries.insert(_boundaries.begin() + first, walked.begin(), walked.end());
+    for (std::size_t index = first + walked.size(); index < _boundaries.size(); ++index) {
+        _boundaries[index] += shift;
+    }
+}
+
+/// The caret stands right behind the edit, even inside a cluster that the edit made.
+void TextEditor::PlaceAfterEdit(int caret)
+{
     _caret = std::clamp(caret, 0, Count(_text));
     _anchor = _caret;
     _isFull = false;

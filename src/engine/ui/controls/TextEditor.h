@@ -49,10 +49,14 @@ public:
     int characterLimit = 0;
 
 private:
-    void Edit(std::string text, int caret);
+    /// Puts `text` in place of the bytes from `begin` up to `end`.
+    void Replace(int begin, int end, std::string_view text);
+    void PlaceAfterEdit(int caret);
     int ToBoundary(int offset, int direction) const;
 
     std::string _text;
+    /// In characters.
+    int _length = 0;
     /// Where the text's clusters start, and its end.
     std::vector<int> _boundaries = {0};
     int _caret = 0;
