@@ -3,6 +3,8 @@
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
+#include "engine/ui/text/TextLayout.h"
+#include "support/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,18 @@ using namespace Engine;
 using namespace std::literals;
 using Selection = TextEditor::Selection;
 using Clusters = std::vector<std::string_view>;
+
+/// Lays out each text that it steps through, as an entry shows it.
+class TextEditorTest : public EngineTest
+{
+};
+
+/// One arrow's step, in the text as it shows on one line.
+void Step(TextEditor& editor, int direction, Selection selection)
+{
+    const TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20, .richText = false};
+    editor.Step(TextLayout(editor.GetText(), settings, {0, 0, 10000, 100}), direction, selection);
+}
 
 /// As a keyboard types a text: one character a key.
 void TypeKeyByKey(TextEditor& editor, std::string_view text)
@@ -40,14 +54,14 @@ const std::vector<Clusters> NAMES = {
     {"অ", "মি", "ত"},
 };
 
-TEST(TextEditorTest, EachStepOfTheCaretPassesOneWholeClusterAndALetterTypedThereStandsBetweenTwo)
+TEST_F(TextEditorTest, EachStepOfTheCaretPassesOneWholeClusterAndALetterTypedThereStandsBetweenTwo)
 {
     for (const Clusters& name : NAMES) {
         for (std::size_t stop = 0; stop <= name.size(); ++stop) {
             TextEditor editor;
             TypeKeyByKey(editor, Joined(name));
             for (std::size_t step = name.size(); step > stop; --step) {
-                editor.Step(-1, Selection::DROP);
+                Step(editor, -1, Selection::DROP);
                 EXPECT_EQ(editor.Caret(), Count(Joined(name, 0, step - 1))) << Joined(name) << " " << step;
             }
             editor.Insert("X");
@@ -57,7 +71,7 @@ TEST(TextEditorTest, EachStepOfTheCaretPassesOneWholeClusterAndALetterTypedThere
         editor.SetText(Joined(name));
         editor.MoveTo(0);
         for (std::size_t step = 1; step <= name.size(); ++step) {
-            editor.Step(1, Selection::EXTEND);
+            Step(editor, 1, Selection::EXTEND);
             EXPECT_EQ(editor.SelectedText(), Joined(name, 0, step)) << Joined(name) << " " << step;
         }
         editor.MoveTo(Count(name[0]) - 1);
@@ -65,7 +79,7 @@ TEST(TextEditorTest, EachStepOfTheCaretPassesOneWholeClusterAndALetterTypedThere
     }
 }
 
-TEST(TextEditorTest, BackspaceTakesBackOneCharacterAndDeleteAWholeCluster)
+TEST_F(TextEditorTest, BackspaceTakesBackOneCharacterAndDeleteAWholeCluster)
 {
     TextEditor editor;
     TypeKeyByKey(editor, "অরুণ্\u200D");
@@ -109,7 +123,7 @@ constexpr LimitCase LIMIT_CASES[] = {
     {"1\uFE0F\u20E3", 2, ""},
 };
 
-TEST(TextEditorTest, TheLimitKeepsWholeClustersTypedPastedOrSet)
+TEST_F(TextEditorTest, TheLimitKeepsWholeClustersTypedPastedOrSet)
 {
     for (const auto& [typed, limit, kept] : LIMIT_CASES) {
         TextEditor keys;
@@ -130,7 +144,7 @@ TEST(TextEditorTest, TheLimitKeepsWholeClustersTypedPastedOrSet)
     }
 }
 
-TEST(TextEditorTest, AFullEntryTakesWhatFitsAgainOnceTheCaretMovesOrTheTextChanges)
+TEST_F(TextEditorTest, AFullEntryTakesWhatFitsAgainOnceTheCaretMovesOrTheTextChanges)
 {
     TextEditor editor;
     editor.characterLimit = 4;
@@ -139,8 +153,8 @@ TEST(TextEditorTest, AFullEntryTakesWhatFitsAgainOnceTheCaretMovesOrTheTextChang
     TypeKeyByKey(editor, "X");
     EXPECT_EQ(editor.GetText(), "অরু") << "X would follow the letter left out";
 
-    editor.Step(-1, Selection::DROP);
-    editor.Step(1, Selection::DROP);
+    Step(editor, -1, Selection::DROP);
+    Step(editor, 1, Selection::DROP);
     TypeKeyByKey(editor, "X");
     EXPECT_EQ(editor.GetText(), "অরুX");
 
@@ -153,14 +167,15 @@ TEST(TextEditorTest, AFullEntryTakesWhatFitsAgainOnceTheCaretMovesOrTheTextChang
     EXPECT_EQ(editor.GetText(), "ab");
 }
 
-/// The caret's stops from the start to the end, one step at a time.
+/// The caret's stops, where it stands when put down at each byte.
 std::vector<int> StopsOf(TextEditor& editor)
 {
-    editor.MoveTo(0);
-    std::vector<int> stops = {0};
-    while (editor.Caret() < Count(editor.GetText())) {
-        editor.Step(1, Selection::DROP);
-        stops.push_back(editor.Caret());
+    std::vector<int> stops;
+    for (int offset = 0; offset <= Count(editor.GetText()); ++offset) {
+        editor.MoveTo(offset);
+        if (stops.empty() || stops.back() != editor.Caret()) {
+            stops.push_back(editor.Caret());
+        }
     }
     return stops;
 }
@@ -183,7 +198,7 @@ std::vector<int> ClusterStopsOf(std::string_view text)
 
 /// The editor finds the clusters around each edit only, and must find those of the whole text: a flag's letter typed
 /// before others pairs every letter after it anew, a joiner joins two emoji, a virama two letters, a mark its letter.
-TEST(TextEditorTest, FindsTheClustersOfTheWholeTextAroundEachEdit)
+TEST_F(TextEditorTest, FindsTheClustersOfTheWholeTextAroundEachEdit)
 {
     const std::string_view texts[] = {
         "🇫🇷🇯🇵🇧🇷🇩🇪 ok",
@@ -213,8 +228,8 @@ TEST(TextEditorTest, FindsTheClustersOfTheWholeTextAroundEachEdit)
 
                 editor.SetText(text);
                 editor.MoveTo(at);
-                editor.Step(1, Selection::EXTEND);
-                editor.Step(1, Selection::EXTEND);
+                Step(editor, 1, Selection::EXTEND);
+                Step(editor, 1, Selection::EXTEND);
                 editor.Insert(key);
                 EXPECT_EQ(StopsOf(editor), ClusterStopsOf(editor.GetText())) << editor.GetText();
                 editor.MoveTo(at);

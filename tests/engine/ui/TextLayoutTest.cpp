@@ -434,6 +434,64 @@ TEST_F(TextLayoutTest, ACaretStandsOnTheSideThatACharacterIsReadFrom)
     }
 }
 
+/// The stops that an arrow's steps go through from one end of a line to the other, by their bytes: each step shows the
+/// caret one cluster further the way the arrow points, whichever way the text reads. Where a Persian word meets the
+/// blank before it, the two stops there show at the word's other end, so the caret goes on past the place.
+TEST_F(TextLayoutTest, AnArrowMovesTheCaretTheWayItPoints)
+{
+    struct Case
+    {
+        std::string_view text;
+        std::vector<int> rightwards;
+        std::vector<int> leftwards;
+    };
+    const Case cases[] = {
+        {"דני", {6, 4, 2, 0}, {0, 2, 4, 6}},
+        {"<b>מיכל</b>", {15, 9, 7, 5, 3}, {3, 5, 7, 9, 15}},
+        {"Ali علی ok", {0, 1, 2, 3, 8, 6, 4, 11, 12, 13}, {13, 12, 11, 10, 6, 8, 3, 2, 1, 0}},
+        {"מיכל 12", {9, 10, 11, 8, 6, 4, 2, 0}, {0, 2, 4, 6, 8, 11, 10, 9}},
+        {"Iron Tide", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+    };
+    for (const auto& [text, rightwards, leftwards] : cases) {
+        const TextLayout layout(text, settings, {0, 0, 500, 100});
+        for (const auto& [direction, stops] : {std::pair(1, rightwards), std::pair(-1, leftwards)}) {
+            std::vector<int> visited = {stops.front()};
+            while (visited.size() <= stops.size()) {
+                const int next = layout.OffsetBeside(visited.back(), direction);
+                if (next == visited.back()) {
+                    break;
+                }
+                visited.push_back(next);
+            }
+            EXPECT_EQ(visited, stops) << text << " " << direction;
+            for (std::size_t index = 1; index < visited.size(); ++index) {
+                const float step = layout.CaretAt(visited[index]).x - layout.CaretAt(visited[index - 1]).x;
+                EXPECT_GT(step * direction, 0) << text << " " << visited[index];
+            }
+        }
+    }
+}
+
+/// Past the end of a wrapped line, the caret goes on at the start of the next, on the right in a right-to-left
+/// paragraph, and back past the start of that line to the end of the one above.
+TEST_F(TextLayoutTest, AnArrowGoesOnToTheLineBesideAtEitherEndOfALine)
+{
+    const std::string persian = "سلام، من علی‌رضا هستم";
+    const std::string english = "Hold the pier";
+    const std::pair<std::string, std::string_view> cases[] = {{persian, "سلام، من علی‌رضا"}, {english, "Hold the"}};
+    for (const auto& [text, asWideAs] : cases) {
+        const TextLayout layout(text, settings, {0, 0, SizeOf(asWideAs).x, 1000});
+        ASSERT_EQ(layout.Lines().size(), 2) << text;
+        const int blank = Count(asWideAs);
+        const int next = blank + 1;
+        const int towardsEnd = text == persian ? -1 : 1;
+        EXPECT_EQ(layout.OffsetBeside(blank, towardsEnd), next) << text;
+        EXPECT_EQ(layout.OffsetBeside(next, -towardsEnd), blank) << text;
+        EXPECT_EQ(layout.OffsetBeside(0, -towardsEnd), 0) << text;
+        EXPECT_EQ(layout.OffsetBeside(Count(text), towardsEnd), Count(text)) << text;
+    }
+}
+
 /// Texts as the clusters that a reader sees: emoji joined into one, flags, a tag sequence, a keycap, an emoji with its
 /// skin tone, and names whose letters carry viramas, joiners and vowel signs.
 const std::vector<std::vector<std::string_view>> CLUSTERED_TEXTS = {

@@ -159,9 +159,9 @@ void InputField::ApplyKey(const KeyStroke& stroke)
     case Key::DELETE:
         return _editor.Erase(1);
     case Key::LEFT:
-        return _editor.Step(-1, selection);
+        return _editor.Step(_label->GetLayout(), -1, selection);
     case Key::RIGHT:
-        return _editor.Step(1, selection);
+        return _editor.Step(_label->GetLayout(), 1, selection);
     case Key::UP:
         return MoveByLine(-1, selection);
     case Key::DOWN:

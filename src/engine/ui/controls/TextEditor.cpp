@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
+#include "engine/ui/text/TextLayout.h"
 
 #include <algorithm>
 
@@ -75,12 +76,15 @@ void TextEditor::MoveTo(int offset, Selection selection)
     _isFull = false;
 }
 
-void TextEditor::Step(int direction, Selection selection)
+void TextEditor::Step(const TextLayout& layout, int direction, Selection selection)
 {
     if (HasSelection() && selection == Selection::DROP) {
-        MoveTo(direction < 0 ? SelectionStart() : SelectionEnd());
+        const Rect start = layout.CaretAt(SelectionStart());
+        const Rect end = layout.CaretAt(SelectionEnd());
+        const bool isStartLeft = start.y != end.y || start.x <= end.x;
+        MoveTo(isStartLeft == (direction < 0) ? SelectionStart() : SelectionEnd());
     } else {
-        MoveTo(ToBoundary(_caret + direction, direction), selection);
+        MoveTo(layout.OffsetBeside(_caret, direction), selection);
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class TextLayout;
+
 /// A text with a caret and a selection. Places are byte offsets. The caret moves and selects by clusters, what a reader
 /// takes for one character (Unicode::FindClusterStarts), so that a letter is never typed into another's cluster; only
 /// right after what was typed may it stand inside one, as a virama typed before a consonant joins the two.
@@ -32,8 +34,10 @@ public:
 
     /// Stands before the cluster at `offset`.
     void MoveTo(int offset, Selection selection = Selection::DROP);
-    /// `direction` is -1 or 1: one cluster. Dropping a selection stops at its edge.
-    void Step(int direction, Selection selection);
+    /// `direction` is -1 or 1, the way that an arrow points: one cluster to the left or the right, as `layout`, of this
+    /// text, shows them (TextLayout::OffsetBeside), whichever way they read. Dropping a selection stops at its edge on
+    /// that side: where it shows on one line, and else its start for the left.
+    void Step(const TextLayout& layout, int direction, Selection selection);
     void SelectAll();
 
     /// Replaces the selection with as many whole clusters of the text as the limit allows. A cluster of the text that

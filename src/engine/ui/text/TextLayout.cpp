@@ -635,4 +635,82 @@ int TextLayout::OffsetOf(int character) const
     return HasIndex(_characters, character) ? _characters[character].source.offset : _endOffset;
 }
 
+/// From the edge where the caret shows to the next edge that way where another stop's caret shows: that of the cluster
+/// passed over, or else the other. Where a right-to-left run meets a left-to-right one, the two stops of an edge may
+/// show elsewhere, at the run's other end, and the caret goes on past it.
+int TextLayout::OffsetBeside(int offset, int direction) const
+{
+    const Rect caret = CaretAt(offset);
+    const auto line = std::ranges::find_if(_lines, [&](const Line& each) { return each.box.y == caret.y; });
+    const std::vector<CaretEdge> edges = EdgesOf(*line);
+    // The nearest edge that holds the stop, or the nearest of all for a caret inside a cluster, where one stands only
+    // right after it was typed.
+    const auto place = [&](const CaretEdge& edge) {
+        const bool holds = edge.ofLeft == offset || edge.ofRight == offset;
+        return std::pair(!holds, std::abs(edge.x - caret.x));
+    };
+    const int at = static_cast<int>(std::ranges::min_element(edges, {}, place) - edges.begin());
+    for (int index = at + direction; HasIndex(edges, index); index += direction) {
+        const CaretEdge& edge = edges[index];
+        const int passed = direction > 0 ? edge.ofLeft : edge.ofRight;
+        const int other = direction > 0 ? edge.ofRight : edge.ofLeft;
+        for (const int stop : {passed, other}) {
+            if (stop >= 0 && stop != offset && ShowsCaretAt(stop, *line, edge.x)) {
+                return stop;
+            }
+        }
+    }
+    const bool readsRightToLeft =
+        line->first < line->end && !_levels.ofParagraphs.empty() && _levels.ofParagraphs[line->first] % 2 == 1;
+    const bool towardsEnd = (direction > 0) != readsRightToLeft;
+    if (towardsEnd && std::next(line) != _lines.end()) {
+        return OffsetOf(std::next(line)->first);
+    }
+    if (!towardsEnd && line != _lines.begin()) {
+        return OffsetOf(std::prev(line)->end - 1);
+    }
+    return offset;
+}
+
+/// A cluster's characters stand side by side, and a caret stands before its first on the side that it is read from.
+std::vector<TextLayout::CaretEdge> TextLayout::EdgesOf(const Line& line) const
+{
+    struct ShownCluster
+    {
+        int first = 0;
+        float left = 0;
+        float right = 0;
+    };
+    std::vector<ShownCluster> clusters;
+    for (const int index : VisualOrder(line)) {
+        int first = index;
+        while (first > line.first && !_characters[first].startsCluster) {
+            --first;
+        }
+        const Character& character = _characters[index];
+        const float right = character.position.x + character.advance;
+        if (clusters.empty() || clusters.back().first != first) {
+            clusters.push_back({first, character.position.x, right});
+        } else {
+            clusters.back().left = std::min(clusters.back().left, character.position.x);
+            clusters.back().right = std::max(clusters.back().right, right);
+        }
+    }
+    std::vector<CaretEdge> edges = {{.x = clusters.empty() ? line.box.x : clusters.front().left}};
+    for (const ShownCluster& cluster : clusters) {
+        const bool readsRightToLeft = IsRightToLeft(cluster.first);
+        const int before = _characters[cluster.first].source.offset;
+        const int after = OffsetAfter(line, cluster.first);
+        edges.back().ofRight = readsRightToLeft ? after : before;
+        edges.push_back({.x = cluster.right, .ofLeft = readsRightToLeft ? before : after});
+    }
+    return edges;
+}
+
+bool TextLayout::ShowsCaretAt(int offset, const Line& line, float x) const
+{
+    const Rect caret = CaretAt(offset);
+    return caret.y == line.box.y && std::abs(caret.x - x) < TOLERANCE;
+}
+
 } // namespace Engine

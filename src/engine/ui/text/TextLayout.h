@@ -91,8 +91,21 @@ public:
     Rect CaretAt(int offset) const;
     /// Where a caret put down at `point` stands.
     int OffsetAt(Vector2 point) const;
+    /// The caret stop beside the one at `offset` on the side that `direction` points to, -1 left and 1 right: past one
+    /// cluster as the line shows them, whichever way they read. Past the end of a line, the start of the next; past its
+    /// start, the end of the one before; `offset` itself past the text's first or last.
+    int OffsetBeside(int offset, int direction) const;
 
 private:
+    /// A place between two clusters of a line, or at either end, with the caret stops of the cluster on its left and
+    /// of the one on its right, -1 for none. Where directions meet, the two differ.
+    struct CaretEdge
+    {
+        float x = 0;
+        int ofLeft = -1;
+        int ofRight = -1;
+    };
+
     void Shape(const TextSettings& settings);
     int EndOfCluster(int first) const;
     void ShowInOneFace(int first, int end);
@@ -115,6 +128,9 @@ private:
     /// The line's characters from left to right.
     std::vector<int> VisualOrder(const Line& line) const;
     bool IsRightToLeft(int character) const;
+    /// The places between a line's clusters, from its left end to its right end.
+    std::vector<CaretEdge> EdgesOf(const Line& line) const;
+    bool ShowsCaretAt(int offset, const Line& line, float x) const;
     float LeadingEdge(int character) const;
     float TrailingEdge(int character) const;
     int OffsetAfter(const Line& line, int character) const;

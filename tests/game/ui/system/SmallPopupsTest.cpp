@@ -108,6 +108,41 @@ TEST_F(NameRegistration, TheCaretStepsOverWholeClustersAndTheLimitKeepsThemWhole
     EXPECT_EQ(Input().GetText(), "മോഹന്\u200Dലാല്\u200D അരു");
 }
 
+/// The arrows move the caret the way they point, in a Hebrew name, which shows its end on the left, as in one that
+/// mixes Latin letters with Hebrew ones; with SHIFT they select that way, and without it a selection drops at its edge
+/// on that side.
+TEST_F(NameRegistration, TheArrowsMoveTheCaretTheWayTheyPointInAHebrewOrAMixedName)
+{
+    Open(false);
+    TapOn("PlayerNameRegistrationPopup/Root/Name");
+    struct Case
+    {
+        std::string_view typed;
+        std::vector<std::pair<Key, Key>> strokes;
+        std::string_view then;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {"דני", {{Key::RIGHT, Key::NONE}, {Key::RIGHT, Key::NONE}}, "ש", "דשני"},
+        {"דני", {{Key::LEFT, Key::NONE}}, "ש", "דניש"},
+        {"דני", {{Key::RIGHT, Key::LEFT_SHIFT}, {Key::RIGHT, Key::LEFT_SHIFT}}, "ש", "דש"},
+        {"דני", {{Key::RIGHT, Key::LEFT_SHIFT}, {Key::RIGHT, Key::LEFT_SHIFT}, {Key::LEFT, Key::NONE}}, "ש", "דניש"},
+        {"Ali דני", {{Key::RIGHT, Key::NONE}}, "ש", "Ali דנשי"},
+        {"Ali דני", {{Key::LEFT, Key::NONE}}, "x", "Alix דני"},
+    };
+    for (const Case& entry : cases) {
+        Input().SetText("");
+        for (const char32_t character : Utf8::Decode(entry.typed)) {
+            Type(Utf8::Encode(std::u32string(1, character)));
+        }
+        for (const auto& [key, modifier] : entry.strokes) {
+            Strike(key, modifier);
+        }
+        Type(std::string(entry.then));
+        EXPECT_EQ(Input().GetText(), entry.name) << entry.typed << " " << entry.strokes.size();
+    }
+}
+
 TEST_F(NameRegistration, ARefusedFirstNameKeepsThePopupAndAFailedCheckLetsTheServerChoose)
 {
     const auto popup = Open(false);
