@@ -7,7 +7,9 @@ namespace Engine {
 namespace {
 
 /// A chat line of Persian with its joiners, Bengali with its viramas and English with emoji, as players type them.
-constexpr std::string_view TYPED = "سلام، من علی‌رضا هستم. র\u200D্যায়ান এসেছে। Hold the pier 👩🏽\u200D🚀🇫🇷 ";
+constexpr std::string_view TYPED = "سلام، من علی‌رضا هستم. "
+                                   "র\u200D্যায়ান এসেছে। "
+                                   "Hold the pier 👩🏽\u200D🚀🇫🇷 ";
 
 /// A text of `characters` characters or a few more, made of the typed line again and again.
 std::string TextOfLength(int characters)

@@ -38,8 +38,8 @@ bool MayAskForRightToLeft(char32_t character)
 
 /// What raises a character to an odd level, or a number above its own, in a text without any other: a strong
 /// right-to-left letter (P2, P3 and W3 for Arabic's), an embedding, override or isolate that reads right to left (X2,
-/// X4, X5a), and an Arabic number, which I1 raises two levels and N1 reads as right to left beside another. Without one,
-/// every paragraph is at level 0 (P3), a European number after none but left-to-right letters reads as one (W7),
+/// X4, X5a), and an Arabic number, which I1 raises two levels and N1 reads as right to left beside another. Without
+/// one, every paragraph is at level 0 (P3), a European number after none but left-to-right letters reads as one (W7),
 /// blanks and punctuation take the level of their paragraph or embedding (N1, N2), and no character is raised (I1):
 /// every character stands at an even level, and no line reverses any (L2).
 bool AsksForRightToLeft(char32_t character)

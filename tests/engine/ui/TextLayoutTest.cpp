@@ -478,7 +478,8 @@ TEST_F(TextLayoutTest, AnArrowGoesOnToTheLineBesideAtEitherEndOfALine)
 {
     const std::string persian = "سلام، من علی‌رضا هستم";
     const std::string english = "Hold the pier";
-    const std::pair<std::string, std::string_view> cases[] = {{persian, "سلام، من علی‌رضا"}, {english, "Hold the"}};
+    const std::pair<std::string, std::string_view> cases[] = {{persian, "سلام، من علی‌رضا"},
+                                                              {english, "Hold the"}};
     for (const auto& [text, asWideAs] : cases) {
         const TextLayout layout(text, settings, {0, 0, SizeOf(asWideAs).x, 1000});
         ASSERT_EQ(layout.Lines().size(), 2) << text;

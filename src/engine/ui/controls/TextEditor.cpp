@@ -147,9 +147,9 @@ void TextEditor::Replace(int begin, int end, std::string_view text)
     const int editEnd = begin + Count(text);
     std::vector<int> walked;
     auto kept = firstAfter;
+    const std::ptrdiff_t clustersAfter = std::distance(firstAfter, _boundaries.end());
     for (std::ptrdiff_t clusters = 2;; clusters *= 2) {
-        const auto stop = std::distance(firstAfter, _boundaries.end()) > clusters ? firstAfter + clusters
-                                                                                 : std::prev(_boundaries.end());
+        const auto stop = clustersAfter > clusters ? firstAfter + clusters : std::prev(_boundaries.end());
         walked = FindBoundaries(_text, from, *stop + shift);
         // A boundary that both texts have, with the character after it walked.
         const auto agrees = [&](int offset) {

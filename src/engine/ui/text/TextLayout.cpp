@@ -609,9 +609,7 @@ void TextLayout::Align(Alignment alignment, const Rect& area)
     const Vector2 share = ShareBefore(alignment);
     const float top = area.YMax() - (area.height - Size().y) * share.y;
     for (Line& line : _lines) {
-        const bool isRightToLeft = line.first < line.end && !_levels.ofParagraphs.empty() &&
-                                   _levels.ofParagraphs[line.first] % 2 == 1;
-        const float shareLeft = share.x == 0 && isRightToLeft ? 1 : share.x;
+        const float shareLeft = share.x == 0 && IsInRightToLeftParagraph(line) ? 1 : share.x;
         line.box.x = area.x + (area.width - line.box.width) * shareLeft;
         line.box.y += top;
         for (int index = line.first; index < line.end; ++index) {
@@ -660,9 +658,7 @@ int TextLayout::OffsetBeside(int offset, int direction) const
             }
         }
     }
-    const bool readsRightToLeft =
-        line->first < line->end && !_levels.ofParagraphs.empty() && _levels.ofParagraphs[line->first] % 2 == 1;
-    const bool towardsEnd = (direction > 0) != readsRightToLeft;
+    const bool towardsEnd = (direction > 0) != IsInRightToLeftParagraph(*line);
     if (towardsEnd && std::next(line) != _lines.end()) {
         return OffsetOf(std::next(line)->first);
     }
@@ -705,6 +701,11 @@ std::vector<TextLayout::CaretEdge> TextLayout::EdgesOf(const Line& line) const
         edges.push_back({.x = cluster.right, .ofLeft = readsRightToLeft ? before : after});
     }
     return edges;
+}
+
+bool TextLayout::IsInRightToLeftParagraph(const Line& line) const
+{
+    return line.first < line.end && !_levels.ofParagraphs.empty() && _levels.ofParagraphs[line.first] % 2 == 1;
 }
 
 bool TextLayout::ShowsCaretAt(int offset, const Line& line, float x) const

@@ -131,6 +131,8 @@ private:
     /// The places between a line's clusters, from its left end to its right end.
     std::vector<CaretEdge> EdgesOf(const Line& line) const;
     bool ShowsCaretAt(int offset, const Line& line, float x) const;
+    /// Whether the line's paragraph's first strong character reads right to left.
+    bool IsInRightToLeftParagraph(const Line& line) const;
     float LeadingEdge(int character) const;
     float TrailingEdge(int character) const;
     int OffsetAfter(const Line& line, int character) const;

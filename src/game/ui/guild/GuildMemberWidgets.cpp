@@ -3,6 +3,7 @@
 #include "base/object/Global.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
+#include "base/text/Bidi.h"
 #include "base/text/Numbers.h"
 #include "engine/render/Screen.h"
 #include "engine/render/textures/Sprite.h"
@@ -146,7 +147,8 @@ void GuildMemberWidget::SetGuildMember(const GuildMemberPlayerInfo& info, Ref<Sp
     }
     _guildPlayerInfo = info;
     SetupPlayerInfo(std::move(portrait), enablePortraitButton, ranks, position);
-    _playerName->SetText(info.username);
+    // Isolated, so that a right-to-left name stands at the start of its column, where the others do.
+    _playerName->SetText(Bidi::Isolate(info.username));
     _background->SetSprite(isMe ? _myBackground : _othersBackground);
     _isMe = isMe;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/guild/GuildPortraitWidgets.h"
 
+#include "base/text/Bidi.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -136,7 +137,8 @@ void GuildCartoucheWidget::SetGuildCartouche(Ref<Sprite> guildIcon, Ref<Sprite> 
                                              const std::string& guildName)
 {
     _guildPortrait->SetGuildPortrait(std::move(guildIcon), std::move(rankBorder));
-    _guildname->SetText(guildName);
+    // Isolated, so that a right-to-left name stands at the start of its column, where the others do.
+    _guildname->SetText(Bidi::Isolate(guildName));
 }
 
 void GuildBackgroundWidget::Describe(TypeBuilder<GuildBackgroundWidget>& type)
