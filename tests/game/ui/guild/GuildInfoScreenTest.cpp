@@ -1,3 +1,4 @@
+#include "base/text/Bidi.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
@@ -78,13 +79,13 @@ protected:
 
     static bool IsShown(std::string_view path) { return Find(path)->IsActiveInHierarchy(); }
 
-    /// The member line of a player, as the list shows it.
+    /// The member line of a player, as the list shows it, with the name isolated.
     static SceneObject& LineOf(std::string_view username)
     {
         SceneObject& content = *Find("/Members/List/Viewport/Content");
         for (const Ref<SceneObject>& line : content.Children()) {
             const Text* name = line->Find("Name")->GetComponent<Text>();
-            if (line->IsActiveSelf() && name && name->GetText() == username) {
+            if (line->IsActiveSelf() && name && name->GetText() == Bidi::Isolate(username)) {
                 return *line;
             }
         }
@@ -171,6 +172,12 @@ TEST_F(GuildInfoScreenTest, TheNamesOfTheListStandAtOneSizeWhateverTheirScripts)
         << "the Malayalam name shrinks";
     EXPECT_EQ(sizeOf(arabic), sizeOf(malayalam));
     EXPECT_EQ(sizeOf("Commander"), sizeOf(malayalam));
+
+    // The Arabic name stands at the start of its column, where the others do.
+    auto leftOf = [](std::string_view username) {
+        return LineOf(username).Find("Name")->RequireComponent<Text>().GetLayout().Lines().front().box.x;
+    };
+    EXPECT_NEAR(leftOf(arabic), leftOf("Commander"), 0.001f);
 }
 
 TEST_F(GuildInfoScreenTest, EachHeadingStandsOverItsColumnAtEveryShapeOfTheScreen)
