@@ -2,6 +2,7 @@
 
 #include "base/time/DateTime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameParts.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
@@ -81,20 +82,34 @@ void GuildChatMessagesView::SetTabSelected()
 
 void GuildChatMessagesView::RefreshChat(bool)
 {
-    _chatMessagePool->EndOfRefresh(0);
     if (!_guildModel) {
+        _chatMessagePool->EndOfRefresh(0);
         return;
     }
-    _chatPoolIndex = 0;
-    const std::vector<Message> messages = _chatModel->MemberMessages();
-    for (const Message& message : messages) {
-        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(_chatPoolIndex));
-        row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
-        row.SetChatMessage(message, FindMember(message.from));
-        row.Owner().SetSiblingIndex(_chatPoolIndex);
-        ++_chatPoolIndex;
+    // Only the rows whose message or writer changed are filled again: the others keep their layout and their meshes,
+    // so that a message costs as much in a long chat as in a short one.
+    const std::vector<Message>& messages = _chatModel->MemberMessages();
+    for (int index = 0; index < std::ssize(messages); ++index) {
+        const Message& message = messages[index];
+        const GuildMemberConfig* member = FindMember(message.from);
+        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(index));
+        if (!row.Shows(message, member)) {
+            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+            row.SetChatMessage(message, member);
+        }
     }
-    _chatMessagePool->EndOfRefresh(_chatPoolIndex);
+    _chatMessagePool->EndOfRefresh(static_cast<int>(std::ssize(messages)));
+}
+
+void GuildChatMessagesView::RefreshTimes(const RectTransform& viewport)
+{
+    const Rect view = viewport.LocalRect();
+    for (const Handle<ChatMessageWidget>& tile : _chatMessagePool->GetAllTiles()) {
+        SceneObject& row = tile->Owner();
+        if (row.IsActiveSelf() && RectTransform::Of(row).BoundsIn(viewport.GetTransform()).Overlaps(view)) {
+            static_cast<PlayerMessageWidget&>(*tile).RefreshTime();
+        }
+    }
 }
 
 void GuildChatLogsView::Describe(TypeBuilder<GuildChatLogsView>& type)
