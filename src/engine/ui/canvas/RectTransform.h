@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/canvas/Axis.h"
 #include "engine/ui/canvas/Insets.h"
+#include "engine/ui/layout/LayoutSize.h"
 
 #include <array>
 #include <optional>
@@ -104,6 +105,15 @@ public:
     /// Where a screen point falls on the rectangle's plane. Nothing when it misses the plane.
     std::optional<Vector3> ScreenToWorld(Vector2 point, const Camera* camera) const;
     std::optional<Vector2> ScreenToLocal(Vector2 point, const Camera* camera) const;
+
+    /// What layout found for the rectangle along each axis, which holds until something on or beneath it changes.
+    /// Layout alone reads and writes it.
+    struct LayoutMemory
+    {
+        std::array<std::optional<LayoutSize>, 2> measured;
+        std::array<bool, 2> isArranged = {};
+    };
+    LayoutMemory layoutMemory;
 
 protected:
     void OnAttach() override;
