@@ -83,8 +83,8 @@ void ReceiveLine(benchmark::State& state)
         chat.Say(true);
         chat.RunFrames(1);
     }
-    state.counters["layouts"] = static_cast<double>(Layout::RebuildCount() - layoutsBefore) /
-                                static_cast<double>(state.iterations());
+    state.counters["layouts"] =
+        static_cast<double>(Layout::RebuildCount() - layoutsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(ReceiveLine)->Arg(10)->Arg(100)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond);
 

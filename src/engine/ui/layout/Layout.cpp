@@ -43,7 +43,8 @@ size_t AxisIndex(Axis axis)
 void Arrange(const SceneObject& object, Axis axis)
 {
     RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!object.IsActiveInHierarchy() || (rect && std::exchange(rect->layoutMemory.isArranged[AxisIndex(axis)], true))) {
+    if (!object.IsActiveInHierarchy() ||
+        (rect && std::exchange(rect->layoutMemory.isArranged[AxisIndex(axis)], true))) {
         return;
     }
     LayoutGroup* group = FindEnabled<LayoutGroup>(object);

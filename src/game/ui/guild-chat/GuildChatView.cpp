@@ -151,7 +151,8 @@ void GuildChatView::OnGuildChatSwitchTabButtonClick(int index)
                                                                BadgeNotificationEnum::GUILD_PENDING_TOKEN_REQUEST);
         }
     }
-    RefreshChatOnMessageUpdate();
+    // A channel opens where the player left it.
+    RefreshChat(false);
 }
 
 void GuildChatView::RefreshChat(bool resetPosition)
