@@ -241,7 +241,7 @@ void RectTransform::OnParentChanged()
 void RectTransform::OnChildrenChanged()
 {
     Layout::MarkDirty(*this);
-    Canvas::MarkHierarchyDirty(Owner());
+    Canvas::MarkChildrenDirty(Owner());
 }
 
 Rect RectTransform::ParentRect() const

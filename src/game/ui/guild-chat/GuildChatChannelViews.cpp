@@ -103,12 +103,22 @@ void GuildChatMessagesView::RefreshChat(bool)
 
 void GuildChatMessagesView::RefreshTimes(const RectTransform& viewport)
 {
+    // The rows stand one under the other in their order, so those in view are found by halving, in a chat of a thousand
+    // lines as in one of ten.
     const Rect view = viewport.LocalRect();
-    for (const Handle<ChatMessageWidget>& tile : _chatMessagePool->GetAllTiles()) {
-        SceneObject& row = tile->Owner();
-        if (row.IsActiveSelf() && RectTransform::Of(row).BoundsIn(viewport.GetTransform()).Overlaps(view)) {
-            static_cast<PlayerMessageWidget&>(*tile).RefreshTime();
+    const auto bounds = [&](const Handle<ChatMessageWidget>& tile) {
+        return RectTransform::Of(tile->Owner()).BoundsIn(viewport.GetTransform());
+    };
+    const std::vector<Handle<ChatMessageWidget>>& tiles = _chatMessagePool->GetAllTiles();
+    // The rows in use come first.
+    const auto used = std::partition_point(
+        tiles.begin(), tiles.end(), [](const Handle<ChatMessageWidget>& tile) { return tile->Owner().IsActiveSelf(); });
+    const auto isAbove = [&](const Handle<ChatMessageWidget>& tile) { return bounds(tile).Min().y >= view.YMax(); };
+    for (auto tile = std::partition_point(tiles.begin(), used, isAbove); tile != used; ++tile) {
+        if (bounds(*tile).YMax() <= view.Min().y) {
+            break;
         }
+        static_cast<PlayerMessageWidget&>(**tile).RefreshTime();
     }
 }
 
