@@ -23,6 +23,7 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/online/chat/GuildChatHelper.h"
@@ -246,7 +247,7 @@ void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemb
     row.isMyMessage = IsMyMessage(message.from);
     row.playerPortrait = member ? PortraitHelper::LoadPortrait(member->portrait) : GetDefaultPlayerPortrait();
     row.playerRankIcon = member ? GetPlayerRankIcon(member->pvpPoints) : nullptr;
-    row.playerName = GuildChatHelper::ShownSenderName(message.fromName);
+    row.playerName = PlayerNames::Shown(message.fromName);
     row.playerRank = member ? GetRankName(message.from) : std::string();
     row.message = SetMessageRichText(message.message, row.isMyMessage);
     SetMessageDate(row, message);
@@ -290,7 +291,7 @@ void SpecialMessageWidget::SetChatMessage(const Message& message, const GuildMem
         row.playerPortrait = member ? GetPlayerPortrait(member->portrait) : GetDefaultPlayerPortrait();
     }
     row.playerRankIcon = member ? GetPlayerRankIcon(member->pvpPoints) : nullptr;
-    row.playerName = GuildChatHelper::ShownSenderName(message.fromName);
+    row.playerName = PlayerNames::Shown(message.fromName);
     row.playerRank = member ? GetRankName(message.message) : std::string();
     SetMessageDate(row, message);
     PlayerPortraitMessageWidget::SetChatMessage(row);
@@ -338,7 +339,7 @@ std::string SpecialMessageWidget::GetSystemMessageText(const std::string& messag
     text =
         ColorTag(Unicode::ToUpper(text), isPlayerSpecificMessage ? _systemMessageColor : _nonPlayerSystemMessageColor);
     // A Persian or Hebrew name leaves the sentence around it in its own direction.
-    ReplaceAll(text, PLAYER_NAME_PLACEHOLDER, GuildChatHelper::ShownSenderName(playerName));
+    ReplaceAll(text, PLAYER_NAME_PLACEHOLDER, PlayerNames::Shown(playerName));
     return text;
 }
 
