@@ -123,11 +123,12 @@ void AbstractProfileView<T>::RefreshGeneralData()
 template <class T>
 void AbstractProfileView<T>::RefreshFavoriteSoldierPart()
 {
-    const uint32_t soldierId = GetFavoriteSoldierId();
-    if (soldierId == 0) {
+    // With none, or one that the configuration lacks, the card keeps its soldier's outline.
+    const Ref<SoldierConfig>* found = _soldiers->soldiersById.Find(GetFavoriteSoldierId());
+    if (!found) {
         return;
     }
-    const SoldierConfig& soldier = *_soldiers->soldiersById.At(soldierId);
+    const SoldierConfig& soldier = **found;
     const Ref<Sprite> image = GameAccessor::Assets().LoadSubassetByIndex<Sprite>(
         soldier.portrait, FAVORITE_SOLDIER_PORTRAIT, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
     _overview->SetFavoriteSoldier(GetFavoriteSoldierPower(), image, soldier.FullName());

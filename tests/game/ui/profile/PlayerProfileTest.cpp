@@ -362,6 +362,32 @@ TEST_F(AnotherProfile, ItShowsWhatTheServerSaysOfThem)
     EXPECT_TRUE(TextIn(popup, "/Soldiers/Collection/Completion").starts_with("1/"));
 }
 
+/// A sample member of a guild names no favourite soldier, and a player may name one that this configuration lacks: the
+/// card showed a white square with no name, or the popup stopped on the unknown soldier.
+TEST_F(AnotherProfile, AFavouriteSoldierNoneOrUnknownLeavesTheCardWithASoldiersOutline)
+{
+    const Ref<Sprite> outline =
+        GameAccessor::Assets().Load<Sprite>("UI/SoldierIcons/BigPortrait/SPortraitLargePlaceholder");
+    for (const uint32_t favourite : {0u, 4242u}) {
+        SCOPED_TRACE(favourite);
+        Json profile = GuildMemberProfile();
+        profile.At("soldiers").At("mostUsed").Set("soldierRef", favourite);
+        Server().faults.Add(
+            {.response = GameServer::JsonResponse(Json::Members{{"response", profile}}), .path = "player/p4"});
+
+        AnotherUserPlayerProfilePopup& popup = Open("p4");
+        ASSERT_TRUE(popup.Owner().Find("Root/Overview/Content")->IsActiveInHierarchy());
+        const Image& image =
+            popup.Owner().Find("Root/Overview/Content/Soldiers/Favorite/Image")->RequireComponent<Image>();
+        EXPECT_EQ(image.GetSprite(), outline);
+        EXPECT_EQ(TextIn(popup, "/Soldiers/Favorite/Name"), "");
+        EXPECT_EQ(TextIn(popup, "/Soldiers/Favorite/Power/Amount"), "–");
+        EXPECT_EQ(TextIn(popup, "/Identity/Name"), "Ann") << "the rest is drawn";
+        Game::Instance().popup.CloseAll();
+        RunSeconds(1);
+    }
+}
+
 /// "BEST PLACE" once read "BEST" under the arena and the guild, where "WINS" stood larger than its neighbours.
 TEST_F(AnotherProfile, InEveryLanguageTheArenaTheGuildAndTheCampaignsReadWholeAtOneSize)
 {
