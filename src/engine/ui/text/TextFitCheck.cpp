@@ -5,7 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextCase.h"
 
 #include <fmt/format.h>
 
@@ -70,9 +72,9 @@ bool StandsOut(const Rect& ink, const Rect& room)
 
 /// Broken words and cut lines are seen whatever the room; a text laid out larger than its box only where its glyphs
 /// leave the room.
-bool IsSeenShort(Text& text, const Rect& ink)
+bool IsSeenShort(Text& text, TextLayout::Fault fault, const Rect& ink)
 {
-    switch (text.GetLayout().GetFault()) {
+    switch (fault) {
     case TextLayout::Fault::BROKEN_WORD:
     case TextLayout::Fault::CUT:
         return true;
@@ -92,18 +94,47 @@ void TextFitCheck::Inspect(Text& text, const Rect& ink)
         Global<CanvasSystem>().meshesFilled.Add({this, &TextFitCheck::Review});
     }
     std::erase_if(_suspects, [&](const Suspect& suspect) { return suspect.text == Handle<Text>(&text); });
-    if (text.GetLayout().GetFault() != TextLayout::Fault::NONE) {
-        _suspects.push_back({&text, text.GetText(), text.GetRectTransform().LocalRect(), ink, Time::FrameCount()});
+    const TextLayout& layout = text.GetLayout();
+    if (layout.GetFault() != TextLayout::Fault::NONE) {
+        _suspects.push_back({.text = &text,
+                             .shown = text.GetText(),
+                             .box = text.GetRectTransform().LocalRect(),
+                             .seen = text.SeenText(),
+                             .fault = layout.GetFault(),
+                             .fontSize = layout.FontSize(),
+                             .ink = ink,
+                             .frame = Time::FrameCount()});
+    }
+    AddVariants(text);
+}
+
+void TextFitCheck::AddVariants(Text& text)
+{
+    const Rect& box = text.GetRectTransform().LocalRect();
+    for (TextVariant& variant : text.Variants()) {
+        const TextLayout layout = text.LayoutOf(variant, box);
+        if (layout.GetFault() == TextLayout::Fault::NONE) {
+            continue;
+        }
+        const bool isOverrun = layout.GetFault() == TextLayout::Fault::OVERRUN;
+        _suspects.push_back({.text = &text,
+                             .shown = text.GetText(),
+                             .box = box,
+                             .label = std::move(variant.label),
+                             .seen = RichText::StripTags(Cased(variant.text, text.Settings().textCase, true)),
+                             .fault = layout.GetFault(),
+                             .fontSize = layout.FontSize(),
+                             .ink = isOverrun ? text.InkOf(layout) : Rect(),
+                             .frame = Time::FrameCount()});
     }
 }
 
-void TextFitCheck::Report(Text& text)
+void TextFitCheck::Report(const Suspect& suspect)
 {
-    const TextLayout& layout = text.GetLayout();
-    const Rect& box = text.GetRectTransform().LocalRect();
-    std::string report =
-        fmt::format("{} {}: \"{}\" ({}, in a box of {:.0f} by {:.0f} at size {})", REPORT, text.Owner().Path(),
-                    text.SeenText(), Describe(layout.GetFault()), box.width, box.height, layout.FontSize());
+    const std::string language = suspect.label.empty() ? "" : fmt::format("[{}] ", suspect.label);
+    std::string report = fmt::format("{} {}{}: \"{}\" ({}, in a box of {:.0f} by {:.0f} at size {})", REPORT, language,
+                                     suspect.text->Owner().Path(), suspect.seen, Describe(suspect.fault),
+                                     suspect.box.width, suspect.box.height, suspect.fontSize);
     if (_reported.insert(report).second) {
         Console::Warning(report);
     }
@@ -121,8 +152,8 @@ void TextFitCheck::Review()
         Text* text = suspect.text.Get();
         const bool isUnchanged =
             text && text->GetText() == suspect.shown && text->GetRectTransform().LocalRect() == suspect.box;
-        if (isUnchanged && text->Owner().IsActiveInHierarchy() && IsSeenShort(*text, suspect.ink)) {
-            Report(*text);
+        if (isUnchanged && text->Owner().IsActiveInHierarchy() && IsSeenShort(*text, suspect.fault, suspect.ink)) {
+            Report(suspect);
         }
     }
     _suspects = std::move(standing);

@@ -3,6 +3,7 @@
 #include "base/math/Rect.h"
 #include "base/object/Handle.h"
 #include "base/object/Object.h"
+#include "engine/ui/text/TextLayout.h"
 
 #include <set>
 #include <string>
@@ -24,6 +25,9 @@ class Text;
 ///
 /// A text is judged once it has stood a whole frame as it is, so that a box that grows as a panel opens, or that a
 /// view sizes only after its first layout, is not taken for one too small.
+///
+/// Each of its variants (Text::Variants), the same text as the languages that are not shown would have it, is judged
+/// as it would stand in the same place, and a report names its language: so a play in one language sees all of them.
 class TextFitCheck final : public Object
 {
 public:
@@ -37,15 +41,23 @@ private:
     struct Suspect
     {
         Handle<Text> text;
+        /// What the text and its box were when it was laid out.
         std::string shown;
         Rect box;
+        /// The language of a variant; empty for the text as shown.
+        std::string label;
+        /// As a reader sees it.
+        std::string seen;
+        TextLayout::Fault fault = TextLayout::Fault::NONE;
+        int fontSize = 0;
         Rect ink;
         int frame = 0;
     };
 
-    /// Warns "Text does not fit: " with the object's path, the text as seen, what is wrong and the box, once for each
-    /// object, text and box.
-    void Report(Text& text);
+    void AddVariants(Text& text);
+    /// Warns "Text does not fit: " with the language of a variant, the object's path, the text as seen, what is wrong
+    /// and the box, once for each object, text and box.
+    void Report(const Suspect& suspect);
     /// After each update of the canvases: reports the suspects that have stood still since an earlier frame.
     void Review();
 

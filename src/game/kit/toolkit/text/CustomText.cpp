@@ -3,8 +3,10 @@
 #include "base/containers/Lists.h"
 #include "engine/ui/graphics/VertexBuilder.h"
 #include "engine/ui/text/Font.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/localization/LocalizationTrace.h"
 #include "game/kit/toolkit/text/TextEffect.h"
 
 namespace Halberd {
@@ -25,6 +27,31 @@ bool CustomText::UnregisterEffect(TextEffect& effect)
     effect.onChanged.Unbind({this, &CustomText::RebuildMesh});
     RebuildMesh();
     return true;
+}
+
+std::vector<TextVariant> CustomText::Variants()
+{
+    LocalizationTrace* trace = LocalizationTrace::Find();
+    if (!trace || !_localizationModel || GetText().empty()) {
+        return {};
+    }
+    const Ref<FontStorage> storage = FontStorage::Instance();
+    std::vector<TextVariant> variants;
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        if (culture == _localizationModel->Culture()) {
+            continue;
+        }
+        std::optional<std::string> text = trace->Rebuild(GetText(), culture);
+        if (!text) {
+            // Nothing of it comes from the catalogue, or its texts are not there: the same in every language.
+            return {};
+        }
+        Ref<Font> font = storage ? storage->GetFont(_baseFont, culture.language) : GetFont();
+        if (*text != GetText() || font != GetFont()) {
+            variants.push_back({std::string(culture.name), std::move(*text), std::move(font)});
+        }
+    }
+    return variants;
 }
 
 void CustomText::OnCreate()

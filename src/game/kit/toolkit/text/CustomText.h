@@ -24,6 +24,10 @@ public:
     /// False when it was not registered.
     bool UnregisterEffect(TextEffect& effect);
 
+    /// While texts are checked in every language: the text in each other language, where the catalogue gave it out,
+    /// in the font that the language replaces its own with.
+    std::vector<TextVariant> Variants() override;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;

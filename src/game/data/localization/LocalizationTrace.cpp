@@ -1,0 +1,341 @@
+#include "game/data/localization/LocalizationTrace.h"
+
+#include "base/object/Global.h"
+#include "base/text/Strings.h"
+#include "base/text/Unicode.h"
+#include "base/text/Utf8.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/ui/text/TextCase.h"
+#include "engine/ui/text/TextFitCheck.h"
+#include "framework/core/GameAccessor.h"
+#include "framework/core/GameParts.h"
+#include "game/data/localization/LocalizationFiles.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/localization/LocalizationParser.h"
+#include "game/data/localization/PluralRules.h"
+#include "game/helpers/text/LocalizationHelper.h"
+
+namespace Halberd {
+namespace {
+
+/// Texts given out are kept by the text: a screen's texts stay among them while it is open, and a clock that fills
+/// its text anew each second pushes out only the oldest. Some megabytes at most.
+constexpr std::size_t MAX_RECIPES = 20000;
+/// A value put into a text may be one that was made so itself, a name in a title in a sentence, and no deeper.
+constexpr int MAX_DEPTH = 3;
+
+/// A piece of a text with placeholders: what stands between them, or a placeholder as written, "{:Timer}" or "{0}".
+struct Token
+{
+    std::string_view text;
+    bool isPlaceholder = false;
+};
+
+/// The length of the placeholder at the start of `text`, or 0: "{:Name}", "{0}" or "{1:F2}".
+std::size_t PlaceholderLength(std::string_view text)
+{
+    if (text.size() < 3 || text[0] != '{') {
+        return 0;
+    }
+    const std::size_t close = text.find('}');
+    if (close == std::string_view::npos) {
+        return 0;
+    }
+    const std::string_view inside = text.substr(1, close - 1);
+    if (inside.starts_with(':')) {
+        const bool isName = inside.size() > 1 && std::ranges::all_of(inside.substr(1), [](char character) {
+                                return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
+                            });
+        return isName ? close + 1 : 0;
+    }
+    const std::string_view index = inside.substr(0, inside.find(':'));
+    const bool isIndex = !index.empty() && std::ranges::all_of(index, [](char character) {
+        return std::isdigit(static_cast<unsigned char>(character));
+    });
+    return isIndex ? close + 1 : 0;
+}
+
+std::vector<Token> Tokenize(std::string_view text)
+{
+    std::vector<Token> tokens;
+    std::size_t literal = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t length = PlaceholderLength(text.substr(offset));
+        if (length == 0) {
+            ++offset;
+            continue;
+        }
+        tokens.push_back({text.substr(literal, offset - literal)});
+        tokens.push_back({text.substr(offset, length), true});
+        offset += length;
+        literal = offset;
+    }
+    tokens.push_back({text.substr(literal)});
+    return tokens;
+}
+
+bool HasLetter(std::string_view text)
+{
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (Unicode::IsLetter(Utf8::Next(text, offset))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasPlaceholder(std::string_view text)
+{
+    return Tokenize(text).size() > 1;
+}
+
+/// Whether a text found inside another stands there as a whole, not as part of a word or a number.
+bool StandsApart(std::string_view text, std::size_t begin, std::size_t end)
+{
+    if (begin > 0) {
+        std::size_t start = begin - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+            --start;
+        }
+        if (Unicode::IsLetterOrDigit(Utf8::Next(text, start))) {
+            return false;
+        }
+    }
+    std::size_t after = end;
+    return end == text.size() || !Unicode::IsLetterOrDigit(Utf8::Next(text, after));
+}
+
+/// The values that a text with placeholders was filled with to give `shown`, by placeholder, or none where it does not
+/// give it or could have given it in several ways.
+std::optional<std::vector<std::pair<std::string, std::string>>> MatchPattern(std::string_view pattern,
+                                                                             std::string_view shown)
+{
+    const std::vector<Token> tokens = Tokenize(pattern);
+    if (!shown.starts_with(tokens.front().text) || !shown.ends_with(tokens.back().text) ||
+        shown.size() < tokens.front().text.size() + tokens.back().text.size()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> fills;
+    std::size_t offset = tokens.front().text.size();
+    const std::size_t last = shown.size() - tokens.back().text.size();
+    for (std::size_t index = 1; index + 1 < tokens.size(); index += 2) {
+        const std::string_view after = tokens[index + 1].text;
+        const bool isLast = index + 2 == tokens.size();
+        std::size_t end = last;
+        if (!isLast) {
+            // Two placeholders side by side could share their values in any way.
+            if (after.empty()) {
+                return std::nullopt;
+            }
+            end = shown.find(after, offset);
+            if (end == std::string_view::npos || end > last) {
+                return std::nullopt;
+            }
+        }
+        if (end < offset) {
+            return std::nullopt;
+        }
+        fills.emplace_back(tokens[index].text, shown.substr(offset, end - offset));
+        offset = end + (isLast ? 0 : after.size());
+    }
+    return fills;
+}
+
+/// The length of what stands between a pattern's placeholders.
+std::size_t LiteralLength(std::string_view pattern)
+{
+    std::size_t length = 0;
+    for (const Token& token : Tokenize(pattern)) {
+        length += token.isPlaceholder ? 0 : token.text.size();
+    }
+    return length;
+}
+
+bool PatternHasLetter(std::string_view pattern)
+{
+    return std::ranges::any_of(Tokenize(pattern),
+                               [](const Token& token) { return !token.isPlaceholder && HasLetter(token.text); });
+}
+
+} // namespace
+
+LocalizationTrace* LocalizationTrace::Find()
+{
+    return FindGlobal<TextFitCheck>() ? &Global<LocalizationTrace>() : nullptr;
+}
+
+void LocalizationTrace::Record(std::string product, Recipe recipe)
+{
+    if (product.empty() || !HasLetter(product)) {
+        return;
+    }
+    if (HasPlaceholder(product) && PatternHasLetter(product)) {
+        _patterns.Add(product);
+    }
+    const auto [entry, isNew] = _recipes.insert_or_assign(product, std::move(recipe));
+    if (!isNew) {
+        return;
+    }
+    _order.push_back(std::move(product));
+    if (_order.size() > MAX_RECIPES) {
+        _patterns.Remove(_order.front());
+        _recipes.erase(_order.front());
+        _order.pop_front();
+    }
+}
+
+void LocalizationTrace::SetTexts(const CultureInfoEx& culture, TextTable texts)
+{
+    _texts[std::string(culture.name)] = {.table = std::move(texts), .isWhole = true};
+}
+
+const TextTable& LocalizationTrace::TextsOf(const CultureInfoEx& culture)
+{
+    Texts& texts = _texts[std::string(culture.name)];
+    if (texts.isWhole) {
+        return texts.table;
+    }
+    // Before the bundle has come, only the built-in texts are there; they are read again once it has.
+    const LocalizationModel* model = LocalizationModel::Find();
+    const bool isBundleThere = model && model->IsInitialized();
+    if (!texts.table.IsEmpty() && !isBundleThere) {
+        return texts.table;
+    }
+    std::vector<std::string> contents;
+    auto read = [&](std::span<const char* const> files) {
+        for (const char* file : files) {
+            if (const Ref<TextAsset> asset =
+                    GameAccessor::Assets().Load<TextAsset>(LocalizationFiles::GetPath(file, culture))) {
+                contents.emplace_back(asset->Text());
+            }
+        }
+    };
+    read(LocalizationFiles::UnbundledPaths);
+    if (isBundleThere) {
+        read(LocalizationFiles::BundledPaths);
+    }
+    texts.table = LocalizationParser::Parse(contents, LocalizationFiles::IsFaUX(culture));
+    texts.isWhole = isBundleThere;
+    return texts.table;
+}
+
+std::optional<std::string> LocalizationTrace::Make(const Recipe& recipe, const CultureInfoEx& culture, int depth)
+{
+    const TextTable& texts = TextsOf(culture);
+    const std::string key =
+        recipe.count ? PluralRules::FormKey(recipe.key, PluralRules::FormFor(culture, *recipe.count)) : recipe.key;
+    const std::optional<std::string>* found = texts.Find(key);
+    if (!found || !*found) {
+        return std::nullopt;
+    }
+    std::string text = recipe.toUpper ? Cased(**found, TextCase::UPPER, true) : **found;
+    if (recipe.count) {
+        text = Strings::Replace(text, LocalizationHelper::QUANTITY, std::to_string(*recipe.count));
+    }
+    if (recipe.isMultiline) {
+        text = LocalizationHelper::ConvertToMultiline(text);
+    }
+    for (const auto& [placeholder, value] : recipe.fills) {
+        text = Strings::Replace(text, placeholder, RebuildValue(value, culture, depth + 1));
+    }
+    return text;
+}
+
+std::optional<std::string> LocalizationTrace::Rebuild(std::string_view shown, const CultureInfoEx& culture)
+{
+    if (std::optional<std::string> made = RebuildAt(shown, culture, 0)) {
+        return made;
+    }
+    return RebuildComposed(shown, culture, 0);
+}
+
+std::optional<std::string> LocalizationTrace::RebuildAt(std::string_view shown, const CultureInfoEx& culture, int depth)
+{
+    if (depth > MAX_DEPTH) {
+        return std::nullopt;
+    }
+    if (const auto found = _recipes.find(std::string(shown)); found != _recipes.end()) {
+        return Make(found->second, culture, depth);
+    }
+    return RebuildFromPattern(shown, culture, depth);
+}
+
+std::optional<std::string> LocalizationTrace::RebuildFromPattern(std::string_view shown, const CultureInfoEx& culture,
+                                                                 int depth)
+{
+    const Recipe* best = nullptr;
+    std::vector<std::pair<std::string, std::string>> bestFills;
+    std::size_t bestLength = 0;
+    for (const std::string& pattern : _patterns.Values()) {
+        if (pattern.size() > shown.size() + 64 || LiteralLength(pattern) <= bestLength) {
+            continue;
+        }
+        if (auto fills = MatchPattern(pattern, shown)) {
+            best = &_recipes.at(pattern);
+            bestFills = std::move(*fills);
+            bestLength = LiteralLength(pattern);
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    Recipe filled = *best;
+    filled.fills.insert(filled.fills.end(), bestFills.begin(), bestFills.end());
+    return Make(filled, culture, depth);
+}
+
+std::optional<std::string> LocalizationTrace::RebuildComposed(std::string_view shown, const CultureInfoEx& culture,
+                                                              int depth)
+{
+    // The longest traced texts that stand apart in it, left to right, without overlapping.
+    struct Found
+    {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        const std::string* product = nullptr;
+    };
+    std::vector<Found> found;
+    for (const std::string& product : _order) {
+        if (product.size() < 2 || product.size() >= shown.size() || _patterns.Contains(product)) {
+            continue;
+        }
+        for (std::size_t at = shown.find(product); at != std::string_view::npos; at = shown.find(product, at + 1)) {
+            if (StandsApart(shown, at, at + product.size())) {
+                found.push_back({at, at + product.size(), &product});
+            }
+        }
+    }
+    if (found.empty()) {
+        return std::nullopt;
+    }
+    std::ranges::stable_sort(
+        found, [](const Found& one, const Found& other) { return one.end - one.begin > other.end - other.begin; });
+    std::vector<Found> chosen;
+    for (const Found& candidate : found) {
+        const bool overlaps = std::ranges::any_of(
+            chosen, [&](const Found& taken) { return candidate.begin < taken.end && taken.begin < candidate.end; });
+        if (!overlaps) {
+            chosen.push_back(candidate);
+        }
+    }
+    std::ranges::stable_sort(chosen, [](const Found& one, const Found& other) { return one.begin < other.begin; });
+    std::string text;
+    std::size_t offset = 0;
+    for (const Found& piece : chosen) {
+        const std::optional<std::string> made = Make(_recipes.at(*piece.product), culture, depth + 1);
+        if (!made) {
+            return std::nullopt;
+        }
+        text += shown.substr(offset, piece.begin - offset);
+        text += *made;
+        offset = piece.end;
+    }
+    return text + std::string(shown.substr(offset));
+}
+
+std::string LocalizationTrace::RebuildValue(std::string_view value, const CultureInfoEx& culture, int depth)
+{
+    return RebuildAt(value, culture, depth).value_or(std::string(value));
+}
+
+} // namespace Halberd
