@@ -105,6 +105,21 @@ public:
     std::optional<Vector3> ScreenToWorld(Vector2 point, const Camera* camera) const;
     std::optional<Vector2> ScreenToLocal(Vector2 point, const Camera* camera) const;
 
+    /// All that places the rectangle, which a LayoutTrial takes and puts back.
+    struct Placement
+    {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 pivot;
+        Vector2 anchoredPosition;
+        Vector2 sizeDelta;
+        Rect rect;
+        Vector2 placedAt;
+    };
+    Placement GetPlacement() const;
+    /// Puts the rectangle back as it was, and tells no one: nothing else has seen it otherwise.
+    void RestorePlacement(const Placement& placement);
+
 protected:
     void OnAttach() override;
     void OnCreate() override;

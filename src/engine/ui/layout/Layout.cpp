@@ -24,13 +24,6 @@ struct Backlog : Object
     int rebuildCount = 0;
 };
 
-/// The components may be waiting for their OnEnable, which is why this does not ask whether they are enabled.
-RectTransform& OutermostGroupAround(RectTransform& rect)
-{
-    RectTransform* parent = rect.Parent();
-    return parent && parent->GetComponent<LayoutGroup>() ? OutermostGroupAround(*parent) : rect;
-}
-
 void Arrange(const SceneObject& object, Axis axis)
 {
     LayoutGroup* group = FindEnabled<LayoutGroup>(object);
@@ -48,6 +41,19 @@ void Arrange(const SceneObject& object, Axis axis)
 }
 
 } // namespace
+
+void Arrange(const SceneObject& root)
+{
+    Arrange(root, Axis::HORIZONTAL);
+    Arrange(root, Axis::VERTICAL);
+}
+
+/// The components may be waiting for their OnEnable, which is why this does not ask whether they are enabled.
+RectTransform& OutermostGroupAround(RectTransform& rect)
+{
+    RectTransform* parent = rect.Parent();
+    return parent && parent->GetComponent<LayoutGroup>() ? OutermostGroupAround(*parent) : rect;
+}
 
 LayoutSize Measure(const SceneObject& object, Axis axis)
 {
@@ -85,8 +91,7 @@ void Flush()
         for (const Handle<RectTransform>& handle : backlog.inProgress) {
             if (const RectTransform* root = handle.Get()) {
                 ++backlog.rebuildCount;
-                Arrange(root->Owner(), Axis::HORIZONTAL);
-                Arrange(root->Owner(), Axis::VERTICAL);
+                Arrange(root->Owner());
             }
         }
     }

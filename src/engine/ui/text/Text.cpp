@@ -2,6 +2,7 @@
 
 #include "base/object/Global.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
@@ -129,6 +130,9 @@ void Text::SetSettings(const TextSettings& settings)
 
 float Text::PreferredWidth()
 {
+    if (const TextVariant* variant = LayoutTrial::VariantOf(*this)) {
+        return MeasureVariant(*variant, Math::INFINITE).x;
+    }
     if (!_preferredWidth) {
         _preferredWidth = TextLayout::Measure(LaidOutText(), _settings).x;
     }
@@ -138,6 +142,9 @@ float Text::PreferredWidth()
 float Text::PreferredHeight()
 {
     const float width = GetRectTransform().Size().x;
+    if (const TextVariant* variant = LayoutTrial::VariantOf(*this)) {
+        return MeasureVariant(*variant, width).y;
+    }
     if (!_wrappedSize || _wrappedSize->x != width) {
         _wrappedSize = Vector2(width, TextLayout::Measure(LaidOutText(), _settings, width).y);
     }
@@ -176,6 +183,15 @@ void Text::SetFontSizeCeiling(std::optional<int> ceiling)
 void Text::AddQuadsOf(std::string_view text, VertexBuilder& mesh) const
 {
     AddQuads(TextLayout(text, LaidOutSettings(), GetRectTransform().LocalRect()), mesh);
+}
+
+Vector2 Text::MeasureVariant(const TextVariant& variant, float width) const
+{
+    TextSettings settings = _settings;
+    if (variant.font) {
+        settings.font = variant.font;
+    }
+    return TextLayout::Measure(Cased(variant.text, settings.textCase, settings.richText), settings, width);
 }
 
 TextLayout Text::LayoutOf(const TextVariant& variant, const Rect& rect) const

@@ -39,7 +39,8 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode mode) { Set(&TextSettings::horizontalOverflow, mode); }
     void SetVerticalOverflow(VerticalWrapMode mode) { Set(&TextSettings::verticalOverflow, mode); }
 
-    /// The width without wrapping, and the height at the rectangle's present width.
+    /// The width without wrapping, and the height at the rectangle's present width. In a LayoutTrial, those of the
+    /// text's variant there.
     float PreferredWidth();
     float PreferredHeight();
 
@@ -90,6 +91,7 @@ private:
     /// The settings under the ceiling.
     TextSettings LaidOutSettings() const;
     void ForgetLayout();
+    Vector2 MeasureVariant(const TextVariant& variant, float width) const;
     void AddQuads(const TextLayout& layout, VertexBuilder& mesh) const;
 
     std::string _text;

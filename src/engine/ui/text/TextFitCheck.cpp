@@ -1,16 +1,20 @@
 #include "engine/ui/text/TextFitCheck.h"
 
+#include "base/containers/Lists.h"
 #include "base/log/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextCase.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -41,10 +45,10 @@ bool HasExtent(float size)
     return std::abs(size) > NO_EXTENT;
 }
 
-/// The text's rectangle, with the extent of the nearest ancestor that has some along an axis where it has none.
-Rect RoomOf(const RectTransform& rect)
+/// The box, with the extent of the nearest ancestor of the text that has some along an axis where it has none.
+Rect RoomOf(const RectTransform& rect, const Rect& box)
 {
-    Rect room = rect.LocalRect();
+    Rect room = box;
     bool hasWidth = HasExtent(room.width);
     bool hasHeight = HasExtent(room.height);
     for (const RectTransform* ancestor = rect.Parent(); ancestor && !(hasWidth && hasHeight);
@@ -72,18 +76,33 @@ bool StandsOut(const Rect& ink, const Rect& room)
 
 /// Broken words and cut lines are seen whatever the room; a text laid out larger than its box only where its glyphs
 /// leave the room.
-bool IsSeenShort(Text& text, TextLayout::Fault fault, const Rect& ink)
+bool IsSeenShort(const Text& text, TextLayout::Fault fault, const Rect& box, const Rect& ink)
 {
+    const RectTransform& rect = text.GetRectTransform();
     switch (fault) {
     case TextLayout::Fault::BROKEN_WORD:
     case TextLayout::Fault::CUT:
         return true;
     case TextLayout::Fault::OVERRUN:
-        return StandsOut(ink, RoomOf(text.GetRectTransform()));
+        return StandsOut(ink, RoomOf(rect, box));
     case TextLayout::Fault::NONE:
         break;
     }
     return false;
+}
+
+/// The rectangle from which layout sizes the text's box by what texts ask for, or null where nothing does.
+RectTransform* SizedFrom(Text& text)
+{
+    RectTransform& rect = text.GetRectTransform();
+    RectTransform& root = Layout::OutermostGroupAround(rect);
+    return &root != &rect || FindEnabled<LayoutController>(text.Owner()) ? &root : nullptr;
+}
+
+const TextVariant* FindVariant(const std::vector<TextVariant>& variants, std::string_view label)
+{
+    const auto found = std::ranges::find(variants, label, &TextVariant::label);
+    return found == variants.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -93,48 +112,23 @@ void TextFitCheck::Inspect(Text& text, const Rect& ink)
     if (!std::exchange(_isListening, true)) {
         Global<CanvasSystem>().meshesFilled.Add({this, &TextFitCheck::Review});
     }
-    std::erase_if(_suspects, [&](const Suspect& suspect) { return suspect.text == Handle<Text>(&text); });
+    const Handle<Text> handle(&text);
+    std::erase_if(_suspects, [&](const Suspect& suspect) { return suspect.seen.text == handle; });
+    std::erase_if(_laidOut, [&](const Seen& seen) { return seen.text == handle; });
+    const Seen seen = {handle, text.GetText(), text.GetRectTransform().LocalRect(), Time::FrameCount()};
+    _laidOut.push_back(seen);
     const TextLayout& layout = text.GetLayout();
     if (layout.GetFault() != TextLayout::Fault::NONE) {
-        _suspects.push_back({.text = &text,
-                             .shown = text.GetText(),
-                             .box = text.GetRectTransform().LocalRect(),
-                             .seen = text.SeenText(),
-                             .fault = layout.GetFault(),
-                             .fontSize = layout.FontSize(),
-                             .ink = ink,
-                             .frame = Time::FrameCount()});
-    }
-    AddVariants(text);
-}
-
-void TextFitCheck::AddVariants(Text& text)
-{
-    const Rect& box = text.GetRectTransform().LocalRect();
-    for (TextVariant& variant : text.Variants()) {
-        const TextLayout layout = text.LayoutOf(variant, box);
-        if (layout.GetFault() == TextLayout::Fault::NONE) {
-            continue;
-        }
-        const bool isOverrun = layout.GetFault() == TextLayout::Fault::OVERRUN;
-        _suspects.push_back({.text = &text,
-                             .shown = text.GetText(),
-                             .box = box,
-                             .label = std::move(variant.label),
-                             .seen = RichText::StripTags(Cased(variant.text, text.Settings().textCase, true)),
-                             .fault = layout.GetFault(),
-                             .fontSize = layout.FontSize(),
-                             .ink = isOverrun ? text.InkOf(layout) : Rect(),
-                             .frame = Time::FrameCount()});
+        _suspects.push_back({seen, {{}, text.SeenText(), layout.GetFault(), layout.FontSize(), seen.box, ink}});
     }
 }
 
-void TextFitCheck::Report(const Suspect& suspect)
+void TextFitCheck::Report(Text& text, const Shortfall& shortfall)
 {
-    const std::string language = suspect.label.empty() ? "" : fmt::format("[{}] ", suspect.label);
+    const std::string language = shortfall.label.empty() ? "" : fmt::format("[{}] ", shortfall.label);
     std::string report = fmt::format("{} {}{}: \"{}\" ({}, in a box of {:.0f} by {:.0f} at size {})", REPORT, language,
-                                     suspect.text->Owner().Path(), suspect.seen, Describe(suspect.fault),
-                                     suspect.box.width, suspect.box.height, suspect.fontSize);
+                                     text.Owner().Path(), shortfall.seen, Describe(shortfall.fault),
+                                     shortfall.box.width, shortfall.box.height, shortfall.fontSize);
     if (_reported.insert(report).second) {
         Console::Warning(report);
     }
@@ -143,20 +137,110 @@ void TextFitCheck::Report(const Suspect& suspect)
 void TextFitCheck::Review()
 {
     const int frame = Time::FrameCount();
-    std::vector<Suspect> standing;
-    for (const Suspect& suspect : _suspects) {
-        if (suspect.frame >= frame) {
-            standing.push_back(suspect);
-            continue;
-        }
-        Text* text = suspect.text.Get();
-        const bool isUnchanged =
-            text && text->GetText() == suspect.shown && text->GetRectTransform().LocalRect() == suspect.box;
-        if (isUnchanged && text->Owner().IsActiveInHierarchy() && IsSeenShort(*text, suspect.fault, suspect.ink)) {
-            Report(suspect);
+    // Standing as it was laid out, a frame later.
+    auto isStanding = [&](const Seen& seen) {
+        const Text* text = seen.text.Get();
+        return text && text->GetText() == seen.shown && text->GetRectTransform().LocalRect() == seen.box &&
+               text->Owner().IsActiveInHierarchy();
+    };
+    std::vector<Suspect> suspects;
+    for (const Suspect& suspect : std::exchange(_suspects, {})) {
+        if (suspect.seen.frame >= frame) {
+            suspects.push_back(suspect);
+        } else if (isStanding(suspect.seen)) {
+            const Shortfall& shortfall = suspect.shortfall;
+            Text& text = *suspect.seen.text;
+            if (IsSeenShort(text, shortfall.fault, shortfall.box, shortfall.ink)) {
+                Report(text, shortfall);
+            }
         }
     }
-    _suspects = std::move(standing);
+    _suspects = std::move(suspects);
+
+    std::vector<Seen> laidOut;
+    std::vector<Text*> standing;
+    for (Seen& seen : std::exchange(_laidOut, {})) {
+        if (seen.frame >= frame) {
+            laidOut.push_back(std::move(seen));
+        } else if (isStanding(seen)) {
+            standing.push_back(seen.text.Get());
+        }
+    }
+    _laidOut = std::move(laidOut);
+    JudgeVariants(standing);
+}
+
+void TextFitCheck::JudgeVariants(const std::vector<Text*>& texts)
+{
+    // Those whose boxes the same layout makes are laid out together in each language.
+    std::vector<std::pair<RectTransform*, std::vector<Text*>>> byLayout;
+    for (Text* text : texts) {
+        const std::vector<TextVariant> variants = text->Variants();
+        if (variants.empty()) {
+            continue;
+        }
+        RectTransform* root = SizedFrom(*text);
+        if (!root) {
+            for (const TextVariant& variant : variants) {
+                Judge(*text, variant, text->GetRectTransform().LocalRect());
+            }
+            continue;
+        }
+        const auto group = std::ranges::find(byLayout, root, &std::pair<RectTransform*, std::vector<Text*>>::first);
+        if (group == byLayout.end()) {
+            byLayout.push_back({root, {text}});
+        } else {
+            group->second.push_back(text);
+        }
+    }
+    for (const auto& [root, judged] : byLayout) {
+        JudgeInTrial(*root, judged);
+    }
+}
+
+void TextFitCheck::JudgeInTrial(RectTransform& root, const std::vector<Text*>& texts)
+{
+    std::vector<std::string> labels;
+    for (Text* text : texts) {
+        for (const TextVariant& variant : text->Variants()) {
+            AddUnique(labels, variant.label);
+        }
+    }
+    const std::vector<Text*> all = root.Owner().GetComponentsInChildren<Text>();
+    for (const std::string& label : labels) {
+        LayoutTrial::Variants variants;
+        for (Text* text : all) {
+            const std::vector<TextVariant> own = text->Variants();
+            if (const TextVariant* variant = FindVariant(own, label)) {
+                variants.emplace(text, *variant);
+            }
+        }
+        std::vector<Rect> boxes;
+        LayoutTrial::Run(root, variants, [&] {
+            for (Text* text : texts) {
+                boxes.push_back(text->GetRectTransform().LocalRect());
+            }
+        });
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            if (const auto found = variants.find(texts[index]); found != variants.end()) {
+                Judge(*texts[index], found->second, boxes[index]);
+            }
+        }
+    }
+}
+
+void TextFitCheck::Judge(Text& text, const TextVariant& variant, const Rect& box)
+{
+    const TextLayout layout = text.LayoutOf(variant, box);
+    const TextLayout::Fault fault = layout.GetFault();
+    if (fault == TextLayout::Fault::NONE) {
+        return;
+    }
+    const Rect ink = fault == TextLayout::Fault::OVERRUN ? text.InkOf(layout) : Rect();
+    if (IsSeenShort(text, fault, box, ink)) {
+        const std::string seen = RichText::StripTags(Cased(variant.text, text.Settings().textCase, true));
+        Report(text, {variant.label, seen, fault, layout.FontSize(), box, ink});
+    }
 }
 
 } // namespace Engine

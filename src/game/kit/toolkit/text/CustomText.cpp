@@ -35,16 +35,26 @@ std::vector<TextVariant> CustomText::Variants()
     if (!trace || !_localizationModel || GetText().empty()) {
         return {};
     }
+    if (GetText() != _variantsText || GetFont() != _variantsFont) {
+        _variantsText = GetText();
+        _variantsFont = GetFont();
+        _variants = MakeVariants(*trace);
+    }
+    return _variants;
+}
+
+std::vector<TextVariant> CustomText::MakeVariants(LocalizationTrace& trace) const
+{
     const Ref<FontStorage> storage = FontStorage::Instance();
     std::vector<TextVariant> variants;
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         if (culture == _localizationModel->Culture()) {
             continue;
         }
-        std::optional<std::string> text = trace->Rebuild(GetText(), culture);
+        std::optional<std::string> text = trace.Rebuild(GetText(), culture);
+        // Nothing of it comes from the catalogue, or the language's texts lack it.
         if (!text) {
-            // Nothing of it comes from the catalogue, or its texts are not there: the same in every language.
-            return {};
+            continue;
         }
         Ref<Font> font = storage ? storage->GetFont(_baseFont, culture.language) : GetFont();
         if (*text != GetText() || font != GetFont()) {

@@ -1,0 +1,150 @@
+#include "base/text/FormatText.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/TextFitCheck.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/FontStorage.h"
+#include "game/data/localization/Localization.h"
+#include "game/data/localization/LocalizationModel.h"
+#include "game/data/localization/LocalizationTrace.h"
+#include "game/kit/toolkit/text/CustomText.h"
+#include "support/game/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+namespace {
+
+using namespace CultureHelper;
+using ByLanguage = std::map<std::string, std::string>;
+
+/// Texts of the catalogue as a headless run's check sees them: made in English, and again in German, Japanese and
+/// Russian from the trace of how they were made, each in the font that its language shows the design font in.
+class CustomTextVariantsTest : public GameTest
+{
+protected:
+    CustomTextVariantsTest()
+    {
+        Global<TextFitCheck>();
+        Get<LocalizationModel>().AddContent({
+            {"SOLDIER_ABILITIES", "Abilities"},
+            {"REWARD_LINE", "Win {:ItemName}"},
+            {"ITEM_SCRAP", "Alloy scrap"},
+            {"SUPPLY_CRATES", "Supply crates"},
+            {"LEVEL_OF", "Level {0}"},
+            {"ENEMY_COUNT#one", "{:Quantity} enemy"},
+            {"ENEMY_COUNT#other", "{:Quantity} enemies"},
+        });
+        for (const CultureInfoEx& culture : AllCultures) {
+            Trace().SetTexts(culture, {});
+        }
+        Trace().SetTexts(DE_DE, {
+                                    {"SOLDIER_ABILITIES", "Fähigkeiten"},
+                                    {"REWARD_LINE", "Gewinne {:ItemName}"},
+                                    {"ITEM_SCRAP", "Legierungsschrott"},
+                                    {"SUPPLY_CRATES", "Nachschubkisten"},
+                                    {"LEVEL_OF", "Stufe {0}"},
+                                    {"ENEMY_COUNT#one", "{:Quantity} Gegner"},
+                                    {"ENEMY_COUNT#other", "{:Quantity} Gegner"},
+                                });
+        Trace().SetTexts(JA_JP, {{"SOLDIER_ABILITIES", "能力"}, {"SUPPLY_CRATES", "補給箱"}});
+        Trace().SetTexts(RU_RU, {
+                                    {"ENEMY_COUNT#one", "{:Quantity} враг"},
+                                    {"ENEMY_COUNT#few", "{:Quantity} врага"},
+                                    {"ENEMY_COUNT#many", "{:Quantity} врагов"},
+                                    {"ENEMY_COUNT#other", "{:Quantity} врага"},
+                                });
+        canvas = &SceneObject::Create("Canvas").AddComponent<Canvas>().Owner();
+    }
+
+    static LocalizationTrace& Trace() { return *LocalizationTrace::Find(); }
+
+    /// A text of the screens, designed in the display font, in a box of that size.
+    CustomText& AddText(std::string name, std::string text, Vector2 size = {400, 40})
+    {
+        // The design font is read as the text is created, as it is from content.
+        SceneObject& holder = SceneObject::Create(name + "Holder", canvas);
+        holder.SetActive(false);
+        SceneObject& object = SceneObject::Create(std::move(name), &holder);
+        RectTransform& rect = object.AddComponent<RectTransform>();
+        rect.SetSize(Axis::HORIZONTAL, size.x);
+        rect.SetSize(Axis::VERTICAL, size.y);
+        CustomText& shown = object.AddComponent<CustomText>();
+        shown.SetFont(display);
+        shown.SetFontSize(20);
+        shown.SetText(std::move(text));
+        holder.SetActive(true);
+        return shown;
+    }
+
+    static std::map<std::string, std::string> VariantsOf(CustomText& text)
+    {
+        std::map<std::string, std::string> byLanguage;
+        for (const TextVariant& variant : text.Variants()) {
+            byLanguage[variant.label] = variant.text;
+        }
+        return byLanguage;
+    }
+
+    static Ref<Font> FontIn(CustomText& text, std::string_view label)
+    {
+        for (const TextVariant& variant : text.Variants()) {
+            if (variant.label == label) {
+                return variant.font;
+            }
+        }
+        return nullptr;
+    }
+
+    const Ref<Font> display = Resources::Load<Font>("Fonts/Display");
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(CustomTextVariantsTest, AKeysTextIsMadeInEachLanguageInThatLanguagesFont)
+{
+    CustomText& title = AddText("Title", LocalizationKey("SOLDIER_ABILITIES").ToUpper());
+
+    EXPECT_EQ(VariantsOf(title), (ByLanguage{{"de-DE", "FÄHIGKEITEN"}, {"ja-JP", "能力"}}));
+    const Ref<FontStorage> storage = FontStorage::Instance();
+    ASSERT_TRUE(storage);
+    EXPECT_EQ(FontIn(title, "ja-JP"), storage->GetFont(display, DeviceLanguage::Japanese));
+    EXPECT_NE(FontIn(title, "ja-JP"), display);
+    EXPECT_EQ(FontIn(title, "de-DE"), display) << "German draws in the design font itself";
+}
+
+TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValuesInTheOtherLanguage)
+{
+    const std::string reward =
+        LocalizationKey("REWARD_LINE").Replace("{:ItemName}", LocalizationKey("ITEM_SCRAP").Get());
+    const std::string crates = fmt::format("{} ({})", LocalizationKey("SUPPLY_CRATES").ToUpper(), 0);
+    const std::string level = FormatText(Localization::Get("LEVEL_OF"), 5);
+    const std::string enemies = LocalizationKey("ENEMY_COUNT").Count(5);
+    ASSERT_EQ(crates, "SUPPLY CRATES (0)");
+    ASSERT_EQ(level, "Level 5");
+
+    EXPECT_EQ(VariantsOf(AddText("Reward", reward)), (ByLanguage{{"de-DE", "Gewinne Legierungsschrott"}}));
+    EXPECT_EQ(VariantsOf(AddText("Crates", crates)),
+              (ByLanguage{{"de-DE", "NACHSCHUBKISTEN (0)"}, {"ja-JP", "補給箱 (0)"}}));
+    EXPECT_EQ(VariantsOf(AddText("Level", level)), (ByLanguage{{"de-DE", "Stufe 5"}}));
+    EXPECT_EQ(VariantsOf(AddText("Enemies", enemies)), (ByLanguage{{"de-DE", "5 Gegner"}, {"ru-RU", "5 врагов"}}));
+    EXPECT_TRUE(VariantsOf(AddText("Name", "Marrow")).empty()) << "a name comes from no catalogue";
+}
+
+TEST_F(CustomTextVariantsTest, TheCheckReportsTheLanguageWhoseTextItsBoxCannotHold)
+{
+    CustomText& tab = AddText("Tab", LocalizationKey("SOLDIER_ABILITIES").ToUpper());
+    const Vector2 english = TextLayout::Measure(tab.GetText(), tab.Settings());
+    ASSERT_LT(english.x + 4, TextLayout::Measure("FÄHIGKEITEN", tab.Settings()).x);
+    tab.GetRectTransform().SetSize(Axis::HORIZONTAL, english.x + 4);
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: [de-DE] Canvas/TabHolder/Tab: \"FÄHIGKEITEN\""), 1);
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "English and Japanese fit";
+}
+
+} // namespace
+} // namespace Testing
