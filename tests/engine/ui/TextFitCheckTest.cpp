@@ -1,6 +1,7 @@
 #include "engine/ui/text/TextFitCheck.h"
 
 #include "engine/ui/CanvasBuilding.h"
+#include "engine/ui/graphics/Masks.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
@@ -188,6 +189,28 @@ TEST_F(TextFitCheckTest, JudgesAVariantInTheBoxThatItsLanguageWouldGiveIt)
     EXPECT_EQ(tightStats->GetTransform().LocalPosition(), position);
     EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "laying the row out in German marks nothing to be laid out again";
     EXPECT_NEAR(roomy->GetRectTransform().Size().x, skills, 0.01f);
+}
+
+TEST_F(TextFitCheckTest, AnEntryThatScrollsItsLineInAMaskIsWhole)
+{
+    SceneObject& canvas = NewCanvas();
+    const std::string line = "A line much longer than the field that it is typed into";
+    const float width = SizeOf(line).x;
+    const float height = SizeOf(line).y;
+    for (const bool isMasked : {true, false}) {
+        RectTransform& area = NewRect(canvas, isMasked ? "Entry" : "Label", {0, isMasked ? 0.0f : 100, 200, height});
+        if (isMasked) {
+            area.Owner().AddComponent<RectMask>();
+        }
+        // As the entry moves its text to keep the caret, at the end, in sight.
+        Text& text = AddText(area.Owner(), "Text", line, {200 - width, 0, 200, height});
+        text.GetRectTransform().SetOffsets({200 - width, 0}, {400 - width, height});
+        text.SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
+    }
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: Canvas/Label/Text:"), 1);
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "the mask hides what the entry scrolls past";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Masks.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/text/RichText.h"
@@ -74,8 +75,20 @@ bool StandsOut(const Rect& ink, const Rect& room)
            ink.y < room.y - INK_TOLERANCE || ink.YMax() > room.YMax() + INK_TOLERANCE;
 }
 
+/// Whether the text fills a masked view that it is moved about in, as an entry moves its line to keep the caret in
+/// sight: the mask hides what it scrolls past by design.
+bool ScrollsInItsMask(const RectTransform& rect, const Rect& box)
+{
+    const RectTransform* view = rect.Parent();
+    if (!view || !FindEnabled<RectMask>(view->Owner())) {
+        return false;
+    }
+    const Vector2 difference = view->Size() - box.Size();
+    return std::abs(difference.x) <= NO_EXTENT && std::abs(difference.y) <= NO_EXTENT;
+}
+
 /// Broken words and cut lines are seen whatever the room; a text laid out larger than its box only where its glyphs
-/// leave the room.
+/// leave the room, and not where it scrolls in a mask.
 bool IsSeenShort(const Text& text, TextLayout::Fault fault, const Rect& box, const Rect& ink)
 {
     const RectTransform& rect = text.GetRectTransform();
@@ -84,7 +97,7 @@ bool IsSeenShort(const Text& text, TextLayout::Fault fault, const Rect& box, con
     case TextLayout::Fault::CUT:
         return true;
     case TextLayout::Fault::OVERRUN:
-        return StandsOut(ink, RoomOf(rect, box));
+        return StandsOut(ink, RoomOf(rect, box)) && !ScrollsInItsMask(rect, box);
     case TextLayout::Fault::NONE:
         break;
     }
