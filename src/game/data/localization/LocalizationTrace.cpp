@@ -20,7 +20,7 @@ namespace {
 
 /// Texts given out are kept by the text: a screen's texts stay among them while it is open, and a clock that fills
 /// its text anew each second pushes out only the oldest. Some megabytes at most.
-constexpr std::size_t MAX_RECIPES = 20000;
+constexpr std::size_t MAX_RECIPES = 30000;
 /// A value put into a text may be one that was made so itself, a name in a title in a sentence, and no deeper.
 constexpr int MAX_DEPTH = 3;
 
@@ -169,6 +169,24 @@ void LocalizationTrace::Record(std::string product, Recipe recipe)
     if (product.empty() || !HasLetter(product)) {
         return;
     }
+    // Code sets many a text in capitals after it is given out, as a weapon's name on its tile.
+    if (!recipe.toUpper) {
+        std::string upper = Unicode::ToUpper(product);
+        if (upper != product) {
+            Recipe shouted = recipe;
+            shouted.toUpper = true;
+            for (auto& [placeholder, value] : shouted.fills) {
+                placeholder = Unicode::ToUpper(placeholder);
+                value = Unicode::ToUpper(value);
+            }
+            Add(std::move(upper), std::move(shouted));
+        }
+    }
+    Add(std::move(product), std::move(recipe));
+}
+
+void LocalizationTrace::Add(std::string product, Recipe recipe)
+{
     if (HasPlaceholder(product) && PatternHasLetter(product)) {
         _patterns.Add(product);
     }
@@ -228,9 +246,12 @@ std::optional<std::string> LocalizationTrace::Make(const Recipe& recipe, const C
     if (!found || !*found) {
         return std::nullopt;
     }
-    std::string text = recipe.toUpper ? Cased(**found, TextCase::UPPER, true) : **found;
+    std::string text = **found;
     if (recipe.count) {
         text = Strings::Replace(text, LocalizationHelper::QUANTITY, std::to_string(*recipe.count));
+    }
+    if (recipe.toUpper) {
+        text = Cased(text, TextCase::UPPER, true);
     }
     if (recipe.isMultiline) {
         text = LocalizationHelper::ConvertToMultiline(text);

@@ -57,6 +57,7 @@ private:
         bool isWhole = false;
     };
 
+    void Add(std::string product, Recipe recipe);
     const TextTable& TextsOf(const CultureInfoEx& culture);
     std::optional<std::string> Make(const Recipe& recipe, const CultureInfoEx& culture, int depth);
     std::optional<std::string> RebuildAt(std::string_view shown, const CultureInfoEx& culture, int depth);

@@ -1,4 +1,5 @@
 #include "base/text/FormatText.h"
+#include "base/text/Unicode.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
@@ -123,6 +124,7 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
     const std::string crates = fmt::format("{} ({})", LocalizationKey("SUPPLY_CRATES").ToUpper(), 0);
     const std::string level = FormatText(Localization::Get("LEVEL_OF"), 5);
     const std::string enemies = LocalizationKey("ENEMY_COUNT").Count(5);
+    const std::string shouted = Unicode::ToUpper(Localization::Get("ITEM_SCRAP"));
     ASSERT_EQ(crates, "SUPPLY CRATES (0)");
     ASSERT_EQ(level, "Level 5");
 
@@ -131,6 +133,8 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
               (ByLanguage{{"de-DE", "NACHSCHUBKISTEN (0)"}, {"ja-JP", "補給箱 (0)"}}));
     EXPECT_EQ(VariantsOf(AddText("Level", level)), (ByLanguage{{"de-DE", "Stufe 5"}}));
     EXPECT_EQ(VariantsOf(AddText("Enemies", enemies)), (ByLanguage{{"de-DE", "5 Gegner"}, {"ru-RU", "5 врагов"}}));
+    EXPECT_EQ(VariantsOf(AddText("Shouted", shouted)), (ByLanguage{{"de-DE", "LEGIERUNGSSCHROTT"}}))
+        << "set in capitals by the code that shows it";
     EXPECT_TRUE(VariantsOf(AddText("Name", "Marrow")).empty()) << "a name comes from no catalogue";
 }
 
