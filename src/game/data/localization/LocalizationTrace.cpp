@@ -89,20 +89,32 @@ bool HasPlaceholder(std::string_view text)
     return Tokenize(text).size() > 1;
 }
 
-/// Whether a text found inside another stands there as a whole, not as part of a word or a number.
+bool IsLetterOrDigitAt(std::string_view text, std::size_t offset)
+{
+    return Unicode::IsLetterOrDigit(Utf8::Next(text, offset));
+}
+
+/// Whether a text found inside another stands there as a whole, not as part of a word or a number: a letter or a
+/// digit at either of its ends has none beside it.
 bool StandsApart(std::string_view text, std::size_t begin, std::size_t end)
 {
-    if (begin > 0) {
-        std::size_t start = begin - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-            --start;
+    if (begin > 0 && IsLetterOrDigitAt(text, begin)) {
+        std::size_t before = begin - 1;
+        while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80) {
+            --before;
         }
-        if (Unicode::IsLetterOrDigit(Utf8::Next(text, start))) {
+        if (IsLetterOrDigitAt(text, before)) {
             return false;
         }
     }
-    std::size_t after = end;
-    return end == text.size() || !Unicode::IsLetterOrDigit(Utf8::Next(text, after));
+    if (end == text.size()) {
+        return true;
+    }
+    std::size_t last = end - 1;
+    while (last > begin && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) {
+        --last;
+    }
+    return !IsLetterOrDigitAt(text, last) || !IsLetterOrDigitAt(text, end);
 }
 
 /// The values that a text with placeholders was filled with to give `shown`, by placeholder, or none where it does not
@@ -356,7 +368,12 @@ std::optional<std::string> LocalizationTrace::RebuildComposed(std::string_view s
 
 std::string LocalizationTrace::RebuildValue(std::string_view value, const CultureInfoEx& culture, int depth)
 {
-    return RebuildAt(value, culture, depth).value_or(std::string(value));
+    // A duration is its units' texts put together with figures: "19 Min 38 Sek".
+    std::optional<std::string> made = RebuildAt(value, culture, depth);
+    if (!made && depth <= MAX_DEPTH) {
+        made = RebuildComposed(value, culture, depth);
+    }
+    return made.value_or(std::string(value));
 }
 
 } // namespace Halberd

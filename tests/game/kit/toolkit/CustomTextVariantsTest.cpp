@@ -1,4 +1,5 @@
 #include "base/text/FormatText.h"
+#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
@@ -37,6 +38,8 @@ protected:
             {"ITEM_SCRAP", "Alloy scrap"},
             {"SUPPLY_CRATES", "Supply crates"},
             {"LEVEL_OF", "Level {0}"},
+            {"REFILL_IN", "Refill in {:Timer}"},
+            {"UNIT_MINUTE", "\u00A0min"},
             {"ENEMY_COUNT#one", "{:Quantity} enemy"},
             {"ENEMY_COUNT#other", "{:Quantity} enemies"},
         });
@@ -49,6 +52,8 @@ protected:
                                     {"ITEM_SCRAP", "Legierungsschrott"},
                                     {"SUPPLY_CRATES", "Nachschubkisten"},
                                     {"LEVEL_OF", "Stufe {0}"},
+                                    {"REFILL_IN", "Aufladen in {:Timer}"},
+                                    {"UNIT_MINUTE", "\u00A0Min"},
                                     {"ENEMY_COUNT#one", "{:Quantity} Gegner"},
                                     {"ENEMY_COUNT#other", "{:Quantity} Gegner"},
                                 });
@@ -125,6 +130,9 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
     const std::string level = FormatText(Localization::Get("LEVEL_OF"), 5);
     const std::string enemies = LocalizationKey("ENEMY_COUNT").Count(5);
     const std::string shouted = Unicode::ToUpper(Localization::Get("ITEM_SCRAP"));
+    // As a duration is written, and put in by hand.
+    const std::string refill =
+        Strings::Replace(LocalizationKey("REFILL_IN").Get(), "{:Timer}", "19" + LocalizationKey("UNIT_MINUTE").Get());
     ASSERT_EQ(crates, "SUPPLY CRATES (0)");
     ASSERT_EQ(level, "Level 5");
 
@@ -133,6 +141,7 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
               (ByLanguage{{"de-DE", "NACHSCHUBKISTEN (0)"}, {"ja-JP", "補給箱 (0)"}}));
     EXPECT_EQ(VariantsOf(AddText("Level", level)), (ByLanguage{{"de-DE", "Stufe 5"}}));
     EXPECT_EQ(VariantsOf(AddText("Enemies", enemies)), (ByLanguage{{"de-DE", "5 Gegner"}, {"ru-RU", "5 врагов"}}));
+    EXPECT_EQ(VariantsOf(AddText("Refill", refill)), (ByLanguage{{"de-DE", "Aufladen in 19\u00A0Min"}}));
     EXPECT_EQ(VariantsOf(AddText("Shouted", shouted)), (ByLanguage{{"de-DE", "LEGIERUNGSSCHROTT"}}))
         << "set in capitals by the code that shows it";
     EXPECT_TRUE(VariantsOf(AddText("Name", "Marrow")).empty()) << "a name comes from no catalogue";
