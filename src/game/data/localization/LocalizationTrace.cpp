@@ -95,7 +95,7 @@ bool IsLetterOrDigitAt(std::string_view text, std::size_t offset)
 }
 
 /// Whether a text found inside another stands there as a whole, not as part of a word or a number: a letter or a
-/// digit at either of its ends has none beside it.
+/// digit at either of its ends has none beside it, but for the figure that a unit follows, as in "29天".
 bool StandsApart(std::string_view text, std::size_t begin, std::size_t end)
 {
     if (begin > 0 && IsLetterOrDigitAt(text, begin)) {
@@ -103,7 +103,9 @@ bool StandsApart(std::string_view text, std::size_t begin, std::size_t end)
         while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80) {
             --before;
         }
-        if (IsLetterOrDigitAt(text, before)) {
+        std::size_t at = before;
+        const char32_t previous = Utf8::Next(text, at);
+        if (Unicode::IsLetterOrDigit(previous) && !(previous >= U'0' && previous <= U'9')) {
             return false;
         }
     }

@@ -40,6 +40,7 @@ protected:
             {"LEVEL_OF", "Level {0}"},
             {"REFILL_IN", "Refill in {:Timer}"},
             {"UNIT_MINUTE", "\u00A0min"},
+            {"UNIT_SECOND", "sec"},
             {"ENEMY_COUNT#one", "{:Quantity} enemy"},
             {"ENEMY_COUNT#other", "{:Quantity} enemies"},
         });
@@ -54,6 +55,7 @@ protected:
                                     {"LEVEL_OF", "Stufe {0}"},
                                     {"REFILL_IN", "Aufladen in {:Timer}"},
                                     {"UNIT_MINUTE", "\u00A0Min"},
+                                    {"UNIT_SECOND", "Sek"},
                                     {"ENEMY_COUNT#one", "{:Quantity} Gegner"},
                                     {"ENEMY_COUNT#other", "{:Quantity} Gegner"},
                                 });
@@ -132,7 +134,8 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
     const std::string shouted = Unicode::ToUpper(Localization::Get("ITEM_SCRAP"));
     // As a duration is written, and put in by hand.
     const std::string refill =
-        Strings::Replace(LocalizationKey("REFILL_IN").Get(), "{:Timer}", "19" + LocalizationKey("UNIT_MINUTE").Get());
+        Strings::Replace(LocalizationKey("REFILL_IN").Get(), "{:Timer}",
+                         "19" + LocalizationKey("UNIT_MINUTE").Get() + " 5" + LocalizationKey("UNIT_SECOND").Get());
     ASSERT_EQ(crates, "SUPPLY CRATES (0)");
     ASSERT_EQ(level, "Level 5");
 
@@ -141,7 +144,7 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
               (ByLanguage{{"de-DE", "NACHSCHUBKISTEN (0)"}, {"ja-JP", "補給箱 (0)"}}));
     EXPECT_EQ(VariantsOf(AddText("Level", level)), (ByLanguage{{"de-DE", "Stufe 5"}}));
     EXPECT_EQ(VariantsOf(AddText("Enemies", enemies)), (ByLanguage{{"de-DE", "5 Gegner"}, {"ru-RU", "5 врагов"}}));
-    EXPECT_EQ(VariantsOf(AddText("Refill", refill)), (ByLanguage{{"de-DE", "Aufladen in 19\u00A0Min"}}));
+    EXPECT_EQ(VariantsOf(AddText("Refill", refill)), (ByLanguage{{"de-DE", "Aufladen in 19\u00A0Min 5Sek"}}));
     EXPECT_EQ(VariantsOf(AddText("Shouted", shouted)), (ByLanguage{{"de-DE", "LEGIERUNGSSCHROTT"}}))
         << "set in capitals by the code that shows it";
     EXPECT_TRUE(VariantsOf(AddText("Name", "Marrow")).empty()) << "a name comes from no catalogue";
