@@ -18,6 +18,8 @@
 namespace Halberd {
 namespace {
 
+/// Shown texts whose matches are kept.
+constexpr std::size_t MAX_MATCHES = 2000;
 /// Texts given out are kept by the text: a screen's texts stay among them while it is open, and a clock that fills
 /// its text anew each second pushes out only the oldest. Some megabytes at most.
 constexpr std::size_t MAX_RECIPES = 30000;
@@ -201,8 +203,11 @@ void LocalizationTrace::Record(std::string product, Recipe recipe)
 
 void LocalizationTrace::Add(std::string product, Recipe recipe)
 {
-    if (HasPlaceholder(product) && PatternHasLetter(product)) {
-        _patterns.Add(product);
+    if (HasPlaceholder(product) && PatternHasLetter(product) && !_patterns.Find(product)) {
+        const std::vector<Token> tokens = Tokenize(product);
+        _patterns.Set(product,
+                      {std::string(tokens.front().text), std::string(tokens.back().text), LiteralLength(product)});
+        _matches.clear();
     }
     const auto [entry, isNew] = _recipes.insert_or_assign(product, std::move(recipe));
     if (!isNew) {
@@ -210,7 +215,9 @@ void LocalizationTrace::Add(std::string product, Recipe recipe)
     }
     _order.push_back(std::move(product));
     if (_order.size() > MAX_RECIPES) {
-        _patterns.Remove(_order.front());
+        if (_patterns.Remove(_order.front())) {
+            _matches.clear();
+        }
         _recipes.erase(_order.front());
         _order.pop_front();
     }
@@ -295,27 +302,38 @@ std::optional<std::string> LocalizationTrace::RebuildAt(std::string_view shown, 
     return RebuildFromPattern(shown, culture, depth);
 }
 
+const std::optional<LocalizationTrace::Match>& LocalizationTrace::FindMatch(std::string_view shown)
+{
+    const std::string key(shown);
+    if (const auto known = _matches.find(key); known != _matches.end()) {
+        return known->second;
+    }
+    std::optional<Match> best;
+    std::size_t bestLength = 0;
+    for (const auto& [product, pattern] : _patterns) {
+        if (pattern.literalLength <= bestLength || !shown.starts_with(pattern.head) || !shown.ends_with(pattern.tail)) {
+            continue;
+        }
+        if (auto fills = MatchPattern(product, shown)) {
+            best = Match{product, std::move(*fills)};
+            bestLength = pattern.literalLength;
+        }
+    }
+    if (_matches.size() >= MAX_MATCHES) {
+        _matches.clear();
+    }
+    return _matches[key] = std::move(best);
+}
+
 std::optional<std::string> LocalizationTrace::RebuildFromPattern(std::string_view shown, const CultureInfoEx& culture,
                                                                  int depth)
 {
-    const Recipe* best = nullptr;
-    std::vector<std::pair<std::string, std::string>> bestFills;
-    std::size_t bestLength = 0;
-    for (const std::string& pattern : _patterns.Values()) {
-        if (pattern.size() > shown.size() + 64 || LiteralLength(pattern) <= bestLength) {
-            continue;
-        }
-        if (auto fills = MatchPattern(pattern, shown)) {
-            best = &_recipes.at(pattern);
-            bestFills = std::move(*fills);
-            bestLength = LiteralLength(pattern);
-        }
-    }
-    if (!best) {
+    const std::optional<Match>& match = FindMatch(shown);
+    if (!match) {
         return std::nullopt;
     }
-    Recipe filled = *best;
-    filled.fills.insert(filled.fills.end(), bestFills.begin(), bestFills.end());
+    Recipe filled = _recipes.at(match->pattern);
+    filled.fills.insert(filled.fills.end(), match->fills.begin(), match->fills.end());
     return Make(filled, culture, depth);
 }
 
@@ -331,7 +349,7 @@ std::optional<std::string> LocalizationTrace::RebuildComposed(std::string_view s
     };
     std::vector<Found> found;
     for (const std::string& product : _order) {
-        if (product.size() < 2 || product.size() >= shown.size() || _patterns.Contains(product)) {
+        if (product.size() < 2 || product.size() >= shown.size() || _patterns.Find(product)) {
             continue;
         }
         for (std::size_t at = shown.find(product); at != std::string_view::npos; at = shown.find(product, at + 1)) {

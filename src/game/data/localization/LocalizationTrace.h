@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/containers/OrderedSet.h"
+#include "base/containers/OrderedMap.h"
 #include "game/data/localization/CultureInfoEx.h"
 #include "game/data/localization/TextTable.h"
 
@@ -50,6 +50,24 @@ public:
     void SetTexts(const CultureInfoEx& culture, TextTable texts);
 
 private:
+    using Fills = std::vector<std::pair<std::string, std::string>>;
+
+    /// A traced text with placeholders, which a filled text is matched against: what stands before the first and after
+    /// the last, and how much stands between them all.
+    struct Pattern
+    {
+        std::string head;
+        std::string tail;
+        std::size_t literalLength = 0;
+    };
+
+    /// The pattern that gave a text, and the values filled into it.
+    struct Match
+    {
+        std::string pattern;
+        Fills fills;
+    };
+
     struct Texts
     {
         TextTable table;
@@ -61,6 +79,8 @@ private:
     const TextTable& TextsOf(const CultureInfoEx& culture);
     std::optional<std::string> Make(const Recipe& recipe, const CultureInfoEx& culture, int depth);
     std::optional<std::string> RebuildAt(std::string_view shown, const CultureInfoEx& culture, int depth);
+    /// The pattern whose literal parts are the longest among those that could have given `shown`.
+    const std::optional<Match>& FindMatch(std::string_view shown);
     std::optional<std::string> RebuildFromPattern(std::string_view shown, const CultureInfoEx& culture, int depth);
     std::optional<std::string> RebuildComposed(std::string_view shown, const CultureInfoEx& culture, int depth);
     /// A value put into a text: made again where it is a traced text, else as it is.
@@ -69,8 +89,11 @@ private:
     std::unordered_map<std::string, Recipe> _recipes;
     /// In the order recorded, so that the oldest go first once there are too many.
     std::deque<std::string> _order;
-    /// The traced texts that hold placeholders, which a filled text is matched against.
-    OrderedSet<std::string> _patterns;
+    /// The traced texts that hold placeholders.
+    OrderedMap<std::string, Pattern> _patterns;
+    /// What each text shown lately matched, as it is made again in one language after another; forgotten as patterns
+    /// come and go.
+    std::unordered_map<std::string, std::optional<Match>> _matches;
     std::unordered_map<std::string, Texts> _texts;
 };
 
