@@ -182,6 +182,10 @@ LocalizationTrace* LocalizationTrace::Find()
 
 void LocalizationTrace::Record(std::string product, Recipe recipe)
 {
+    // Most texts are given out again and again, the same way each time.
+    if (const auto known = _recipes.find(product); known != _recipes.end() && known->second == recipe) {
+        return;
+    }
     if (product.empty() || !HasLetter(product)) {
         return;
     }

@@ -34,6 +34,8 @@ public:
         std::optional<long long> count;
         /// Placeholders, as the text writes them, and the values put in their place, in order.
         std::vector<std::pair<std::string, std::string>> fills;
+
+        bool operator==(const Recipe&) const = default;
     };
 
     /// The trace while TextFitCheck exists; otherwise null.
