@@ -4,7 +4,10 @@
 #include "base/log/Console.h"
 #include "base/object/Global.h"
 #include "engine/automation/ScriptPlayer.h"
+#include "engine/automation/ScriptTarget.h"
 #include "engine/automation/ScriptVocabulary.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/game/Game.h"
 #include "framework/popups/IPopup.h"
 #include "framework/tessel/AbstractContextAccessor.h"
@@ -14,6 +17,7 @@
 #include "game/data/battle/BattleSoldiersModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/flow/commands/RestartApplicationCommand.h"
+#include "game/presentation/safe-area/SafeAreaModel.h"
 #include "game/startup/JobSequence.h"
 
 #include <fmt/format.h>
@@ -139,6 +143,32 @@ Finding IsMemoryWithin(ScriptLine& line)
     return CompareWithLastCensus(&Census::IsMemoryWithin, line.TakeNumber());
 }
 
+/// "safe area holds Header/Root/Hub": the whole of the object's rectangle lies in the safe area of the screen, that
+/// which no notch or rounded corner hides; "... across" asks it of its left and right sides only, for a bar that keeps
+/// to the top of the screen.
+Finding DoesSafeAreaHold(ScriptLine& line)
+{
+    line.Require("area");
+    line.Require("holds");
+    const ScriptTarget target(line);
+    const bool isAcrossOnly = line.TryTake("across");
+    SceneObject* object = target.FindActive();
+    const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    const Handle<SafeAreaModel> safeArea = Tessel::AbstractContextAccessor::GetModel<SafeAreaModel>();
+    if (!rect || !safeArea) {
+        return {false, rect ? "the context has no safe area" : "there is no active rectangle of that name"};
+    }
+    Canvas* canvas = object->GetComponentInParent<Canvas>();
+    const Camera* camera = canvas && !canvas->Root().IsOverlay() ? canvas->EventCamera() : nullptr;
+    const Rect bounds = rect->ScreenBounds(camera);
+    const Rect area = safeArea->CurrentSafeArea();
+    const bool isHeldAcross = bounds.x >= area.x && bounds.XMax() <= area.XMax();
+    const bool isHeld = isHeldAcross && (isAcrossOnly || (bounds.y >= area.y && bounds.YMax() <= area.YMax()));
+    return {isHeld, fmt::format("{} spans x {} to {} and y {} to {}, and the safe area x {} to {} and y {} to {}",
+                                object->Path(), bounds.x, bounds.XMax(), bounds.y, bounds.YMax(), area.x, area.XMax(),
+                                area.y, area.YMax())};
+}
+
 } // namespace
 
 void AddGameScriptWords()
@@ -151,6 +181,7 @@ void AddGameScriptWords()
     vocabulary.conditions.Add("memory", IsMemoryWithin);
     vocabulary.conditions.Add("player", IsPlayer);
     vocabulary.conditions.Add("enemies", AreEnemiesStanding);
+    vocabulary.conditions.Add("safe", DoesSafeAreaHold);
     vocabulary.steps.Add("restart", Restart);
     vocabulary.steps.Add("census", TakeCensus);
     vocabulary.steps.Add("tutorial", MarkTutorialDone);
