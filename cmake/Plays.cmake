@@ -54,6 +54,8 @@ function(add_play script)
     file(STRINGS ${CMAKE_SOURCE_DIR}/${script} seedLines REGEX "^seeds ")
     set(seeds)
     foreach(line ${seedLines})
+        # A "#" before anything but a digit begins a comment, as the game reads the line.
+        string(REGEX REPLACE "#([^0-9].*)?$" "" line "${line}")
         string(REGEX MATCHALL "[0-9]+ to [0-9]+|[0-9]+" ranges "${line}")
         foreach(range ${ranges})
             if(range MATCHES "^([0-9]+) to ([0-9]+)$")

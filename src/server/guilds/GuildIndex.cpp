@@ -95,9 +95,9 @@ std::vector<std::string> Definition(const IndexTable& table)
     return statements;
 }
 
-bool HasTable(const PlayerStore& store, const IndexTable& table)
+bool HasTable(const PlayerStore& store, std::string_view name)
 {
-    return store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table.name}).has_value();
+    return store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).has_value();
 }
 
 /// Whether the file keeps the table as Definition makes it: its definition, its lookups and any trigger on it, but for
@@ -239,7 +239,7 @@ std::vector<std::string> GuildIndex::TakeOlderStartsTraces()
     }
     // A server of the time after kept its skeletons' version in a table of its own, which it makes again at its start
     // when it is not there, and then works out every guild's skeletons by its own definition, joiners kept.
-    if (_store.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'guild_skeletons'")) {
+    if (HasTable(_store, "guild_skeletons")) {
         _store.Run("DROP TABLE guild_skeletons");
         traces.emplace_back("the file has a table guild_skeletons, which an older server makes at its start");
     }
@@ -248,13 +248,14 @@ std::vector<std::string> GuildIndex::TakeOlderStartsTraces()
 
 std::optional<std::string> GuildIndex::VersionFault() const
 {
+    constexpr std::string_view NO_VERSION = "the file keeps no version of it";
     if (!IsOfItsShape(_store, MARK)) {
-        return HasTable(_store, MARK) ? fmt::format("its table {} is of another shape", MARK.name)
-                                      : "the file keeps no version of it";
+        return HasTable(_store, MARK.name) ? fmt::format("its table {} is of another shape", MARK.name)
+                                           : std::string(NO_VERSION);
     }
     const std::optional<std::string> version = _store.Run("SELECT version FROM guild_index WHERE id = 1");
     if (!version) {
-        return "the file keeps no version of it";
+        return std::string(NO_VERSION);
     }
     if (*version != Version()) {
         return fmt::format("it is of version \"{}\", and this server's is \"{}\"", *version, Version());
@@ -268,7 +269,7 @@ std::vector<std::string> GuildIndex::ShapeFaults() const
     for (const IndexTable* table : EVERY_TABLE) {
         if (table != &MARK && !IsOfItsShape(_store, *table)) {
             faults.push_back(fmt::format("its table {} is {}", table->name,
-                                         HasTable(_store, *table) ? "of another shape" : "missing"));
+                                         HasTable(_store, table->name) ? "of another shape" : "missing"));
         }
     }
     for (const SkeletonColumn& column : SKELETONS) {

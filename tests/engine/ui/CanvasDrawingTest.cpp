@@ -263,6 +263,43 @@ TEST_F(CanvasDrawingTest, WalkingAgainBeneathAChangeDrawsWhatAWholeWalkDraws)
     EXPECT_TRUE(LooksLike(DrawFrame().At(250, 10), Color::YELLOW * 0.5f));
 }
 
+/// Rows that come to a list are walked alone, each after the row before it, inside the list's mask and group, and the
+/// rows and panels that follow the list move along; a row put between two, or one taken away, walks the list again.
+TEST_F(CanvasDrawingTest, RowsThatComeToAListDrawWhatAWholeWalkDraws)
+{
+    SceneObject& list = NewImage(canvas, "List", {0, 0, 300, 100}, Color::GRAY).Owner();
+    list.AddComponent<Mask>().showGraphic = false;
+    list.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    NewImage(canvas, "Below", {0, 100, 300, 50}, Color::MAGENTA);
+    const auto addRow = [&](int column, Color color) -> SceneObject& {
+        SceneObject& row = NewRect(list, "Row", {column * 40.0f, 0, 30, 150}).Owner();
+        NewImage(row, "Fill", {0, 0, 30, 150}, color);
+        return row;
+    };
+    addRow(0, Color::RED);
+    DrawFrame();
+
+    const auto matchesWholeWalk = [&](const char* change) {
+        const Bitmap walkedAgain = DrawFrame();
+        Canvas::MarkHierarchyDirty(canvas);
+        const Bitmap walkedWhole = DrawFrame();
+        EXPECT_TRUE(std::ranges::equal(walkedAgain.Pixels(), walkedWhole.Pixels())) << change;
+        return walkedAgain;
+    };
+    for (int column = 1; column < 5; ++column) {
+        addRow(column, Color::GREEN);
+        const Bitmap grown = matchesWholeWalk("grown");
+        EXPECT_TRUE(LooksLike(grown.At(column * 40 + 10, 50), Color::GREEN * 0.5f)) << column;
+        // The mask keeps the rows out of the panel below the list, which is drawn after them.
+        EXPECT_TRUE(LooksLike(grown.At(column * 40 + 10, 120), Color::MAGENTA)) << column;
+    }
+    SceneObject& between = addRow(5, Color::BLUE);
+    between.SetSiblingIndex(1);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("put between").At(210, 50), Color::BLUE * 0.5f));
+    between.DestroyNow();
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("taken away").At(210, 50), Color::BLACK));
+}
+
 TEST_F(CanvasDrawingTest, AnOwnMaterialIsUsedAsItChanges)
 {
     Image& image = NewImage(canvas, "Image", {0, 0, 100, 100});

@@ -162,6 +162,36 @@ TEST_F(LayoutTest, AGridThatFillsItsHeightGrowsItsRowsButNeverBelowItsCells)
     EXPECT_TRUE(IsAt(fifth, {105, 5, 90, 30}));
 }
 
+TEST_F(LayoutTest, AGridThatShrinksToFitKeepsItsCellsShapeInTheNarrowerSideAndNeverGrowsThem)
+{
+    auto& grid = box.Owner().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({100, 40});
+    grid.SetSpacing({10, 10});
+    grid.SetConstraint(GridConstraint::FIXED_COLUMN_COUNT);
+    grid.SetConstraintCount(3);
+    grid.SetShrinksToFit(true);
+    for (int index = 0; index < 4; ++index) {
+        NewChild("Cell");
+    }
+    const RectTransform& fifth = NewChild("Fifth");
+
+    // Three columns ask 320 of the 300: the cells take 0.93 of their size, and the rows the same.
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {310.0f / 3, 46.0f / 3, 280.0f / 3, 112.0f / 3}));
+    EXPECT_EQ(Layout::Measure(box.Owner(), Axis::HORIZONTAL).preferred, 320);
+
+    // Shrunk about its middle to 60 high, the rows ask more than the columns: 0.625 of the cells' size.
+    box.SetSize(Axis::VERTICAL, 60);
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {72.5f, 20, 62.5f, 25}));
+
+    // With room to spare the cells keep their size.
+    box.SetSize(Axis::HORIZONTAL, 400);
+    box.SetSize(Axis::VERTICAL, 100);
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {-50 + 110, 10, 100, 40}));
+}
+
 TEST_F(LayoutTest, AnAspectFitterFollowsItsParent)
 {
     RectTransform& picture = NewChild("Picture");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasBuilding.h"
 #include "engine/ui/graphics/Masks.h"
+#include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
@@ -189,6 +190,39 @@ TEST_F(TextFitCheckTest, JudgesAVariantInTheBoxThatItsLanguageWouldGiveIt)
     EXPECT_EQ(tightStats->GetTransform().LocalPosition(), position);
     EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "laying the row out in German marks nothing to be laid out again";
     EXPECT_NEAR(roomy->GetRectTransform().Size().x, skills, 0.01f);
+}
+
+TEST_F(TextFitCheckTest, ATrialLaysOutAgainARowThatRemembersItsOwnLanguage)
+{
+    SceneObject& canvas = NewCanvas();
+    const float height = SizeOf("Stats").y;
+    auto [skills, stats] = AddTabs(canvas, "Tabs", {0, 0, 1000, height}, {}, {});
+    RunFrames();
+    RectTransform& row = *skills->GetRectTransform().Parent();
+    const RectTransform::LayoutMemory remembered = skills->GetRectTransform().layoutMemory;
+    const Rect before = skills->GetRectTransform().LocalRect();
+    const Vector3 position = stats->GetTransform().LocalPosition();
+    const float statsPlacedAt = stats->GetRectTransform().GetPlacement().placedAt.x;
+    const int rebuilds = Layout::RebuildCount();
+    ASSERT_TRUE(remembered.measured[0].has_value()) << "the row was laid out once in its own language";
+
+    float trialWidth = 0;
+    float trialStatsX = 0;
+    LayoutTrial::Run(row, {{skills, {"de-DE", "Fähigkeiten", nullptr}}}, [&] {
+        trialWidth = skills->GetRectTransform().Size().x;
+        trialStatsX = stats->GetRectTransform().GetPlacement().placedAt.x;
+    });
+
+    EXPECT_NEAR(trialWidth, SizeOf("Fähigkeiten").x, 0.01f) << "the longer text has its width, not the remembered one";
+    EXPECT_NEAR(trialStatsX - statsPlacedAt, trialWidth - before.width, 0.01f) << "and the tab after it moves along";
+    const RectTransform::LayoutMemory after = skills->GetRectTransform().layoutMemory;
+    EXPECT_EQ(after.measured[0]->preferred, remembered.measured[0]->preferred) << "the row remembers its own language";
+    EXPECT_EQ(after.isArranged, remembered.isArranged);
+    EXPECT_EQ(skills->GetRectTransform().LocalRect(), before);
+    EXPECT_EQ(stats->GetTransform().LocalPosition(), position);
+    RunFrames();
+    EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "nothing is laid out again";
+    EXPECT_EQ(skills->GetRectTransform().LocalRect(), before);
 }
 
 TEST_F(TextFitCheckTest, AnEntryThatScrollsItsLineInAMaskIsWhole)

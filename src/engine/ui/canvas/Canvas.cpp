@@ -48,6 +48,15 @@ void Canvas::MarkHierarchyDirty(const SceneObject& object)
     }
 }
 
+void Canvas::MarkChildrenDirty(const SceneObject& parent)
+{
+    for (Canvas* canvas = parent.GetComponentInParent<Canvas>(); canvas; canvas = canvas->ParentCanvas()) {
+        if (canvas->_contents) {
+            canvas->_contents->MarkChildrenDirty(parent);
+        }
+    }
+}
+
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 

@@ -33,6 +33,8 @@ public:
 
     /// A graphic, mask or group on or beneath `object` has come, gone or changed places.
     static void MarkHierarchyDirty(const SceneObject& object);
+    /// Children have come to `parent`, gone from it or changed places beneath it. Those that came are walked alone.
+    static void MarkChildrenDirty(const SceneObject& parent);
 
     Canvas();
     ~Canvas() override;

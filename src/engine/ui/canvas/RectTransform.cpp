@@ -242,7 +242,7 @@ void RectTransform::OnParentChanged()
 void RectTransform::OnChildrenChanged()
 {
     Layout::MarkDirty(*this);
-    Canvas::MarkHierarchyDirty(Owner());
+    Canvas::MarkChildrenDirty(Owner());
 }
 
 Rect RectTransform::ParentRect() const
@@ -276,7 +276,7 @@ void RectTransform::OnMoved()
 
 RectTransform::Placement RectTransform::GetPlacement() const
 {
-    return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, _rect, _placedAt};
+    return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, _rect, _placedAt, layoutMemory};
 }
 
 void RectTransform::RestorePlacement(const Placement& placement)
@@ -288,6 +288,7 @@ void RectTransform::RestorePlacement(const Placement& placement)
     _sizeDelta = placement.sizeDelta;
     _rect = placement.rect;
     _placedAt = placement.placedAt;
+    layoutMemory = placement.layoutMemory;
 }
 
 void RectTransform::Resolve()

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/canvas/Axis.h"
 #include "engine/ui/canvas/Insets.h"
+#include "engine/ui/layout/LayoutSize.h"
 
 #include <array>
 #include <optional>
@@ -105,7 +106,16 @@ public:
     std::optional<Vector3> ScreenToWorld(Vector2 point, const Camera* camera) const;
     std::optional<Vector2> ScreenToLocal(Vector2 point, const Camera* camera) const;
 
-    /// All that places the rectangle, which a LayoutTrial takes and puts back.
+    /// What layout found for the rectangle along each axis, which holds until something on or beneath it changes.
+    /// Layout alone reads and writes it, and a LayoutTrial, which forgets it for its own layout and puts it back.
+    struct LayoutMemory
+    {
+        std::array<std::optional<LayoutSize>, 2> measured;
+        std::array<bool, 2> isArranged = {};
+    };
+    LayoutMemory layoutMemory;
+
+    /// All that places the rectangle and what layout remembers of it, which a LayoutTrial takes and puts back.
     struct Placement
     {
         Vector2 anchorMin;
@@ -115,6 +125,7 @@ public:
         Vector2 sizeDelta;
         Rect rect;
         Vector2 placedAt;
+        LayoutMemory layoutMemory;
     };
     Placement GetPlacement() const;
     /// Puts the rectangle back as it was, and tells no one: nothing else has seen it otherwise.

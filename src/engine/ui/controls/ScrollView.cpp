@@ -73,6 +73,15 @@ Vector2 ScrollView::NormalizedPosition() const
     return Measure().NormalizedPosition();
 }
 
+bool ScrollView::IsAtEnd(Axis axis) const
+{
+    Layout::Flush();
+    const Extents extents = Measure();
+    const float beyond = axis == Axis::HORIZONTAL ? extents.content.Max().x - extents.view.Max().x
+                                                  : extents.view.Min().y - extents.content.Min().y;
+    return beyond <= TOLERANCE;
+}
+
 void ScrollView::SetNormalizedPosition(Axis axis, float position)
 {
     Layout::Flush();

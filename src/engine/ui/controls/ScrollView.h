@@ -38,6 +38,11 @@ public:
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(Axis::HORIZONTAL, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(Axis::VERTICAL, position); }
 
+    /// Whether nothing of the content lies beyond the view's far end along the axis, its right or its bottom, once
+    /// outstanding layout is done: a list that follows its newest line asks so before it grows. Content that fits the
+    /// view is at both ends.
+    bool IsAtEnd(Axis axis) const;
+
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return _drag.has_value(); }
 

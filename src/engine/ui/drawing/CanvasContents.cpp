@@ -36,6 +36,16 @@ bool CanBeHitAt(const SceneObject& object, Vector2 point, const Camera* camera)
     return isAllowed;
 }
 
+bool IsAbove(const SceneObject& above, const SceneObject& object)
+{
+    for (const SceneObject* level = object.Parent(); level; level = level->Parent()) {
+        if (level == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Moves the entries from `first` on to the end of `aside`.
 template <class T>
 void SetAside(std::vector<T>& list, size_t first, std::vector<T>& aside)
@@ -61,12 +71,20 @@ void CanvasContents::MarkDirty()
 {
     _isDirty = true;
     _changedObjects.clear();
+    _changedParents.clear();
 }
 
 void CanvasContents::MarkDirty(const SceneObject& changed)
 {
     if (!_isDirty && std::ranges::find(_changedObjects, &changed) == _changedObjects.end()) {
         _changedObjects.emplace_back(&changed);
+    }
+}
+
+void CanvasContents::MarkChildrenDirty(const SceneObject& parent)
+{
+    if (!_isDirty && std::ranges::find(_changedParents, &parent) == _changedParents.end()) {
+        _changedParents.emplace_back(&parent);
     }
 }
 
@@ -83,7 +101,7 @@ void CanvasContents::UpdateMeshes()
 void CanvasContents::Draw(DrawList& list)
 {
     // A picture may be taken at any moment of the frame.
-    if (_isDirty || !_changedObjects.empty()) {
+    if (_isDirty || !_changedObjects.empty() || !_changedParents.empty()) {
         UpdateMeshes();
     }
     UpdateGroupsAndClips();
@@ -120,14 +138,22 @@ void CanvasContents::Flatten()
     if (std::exchange(_isDirty, false)) {
         FlattenAll();
     }
-    for (size_t index = 0; index < _changedObjects.size(); ++index) {
-        const SceneObject* changed = _changedObjects[index].Get();
-        if (!changed || !WalkAgain(*changed)) {
-            FlattenAll();
-            break;
-        }
+    _walked.clear();
+    bool isWhole = true;
+    for (size_t index = 0; index < _changedParents.size() && isWhole; ++index) {
+        const SceneObject* parent = _changedParents[index].Get();
+        isWhole = parent && (IsBeneathWalked(*parent) || WalkNewChildren(*parent));
     }
+    for (size_t index = 0; index < _changedObjects.size() && isWhole; ++index) {
+        const SceneObject* changed = _changedObjects[index].Get();
+        isWhole = changed && (IsBeneathWalked(*changed) || WalkAgain(*changed));
+    }
+    if (!isWhole) {
+        FlattenAll();
+    }
+    _changedParents.clear();
     _changedObjects.clear();
+    _walked.clear();
 }
 
 void CanvasContents::FlattenAll()
@@ -151,7 +177,73 @@ bool CanvasContents::WalkAgain(const SceneObject& changed)
             return false;
         }
         if (found && CanWalkAlone(_spans[*found])) {
+            _walked.emplace_back(level);
             return WalkSpanAgain(*found);
+        }
+    }
+    return false;
+}
+
+/// Walks the children that have no span yet, each after the span of its sibling before it, as long as the spans of the
+/// others follow in their order; otherwise the whole parent.
+bool CanvasContents::WalkNewChildren(const SceneObject& parent)
+{
+    const std::optional<size_t> found = FindSpan(parent);
+    if (!found) {
+        return WalkAgain(parent);
+    }
+    std::optional<size_t> before;
+    size_t next = *found + 1;
+    for (const Ref<SceneObject>& child : parent.Children()) {
+        if (!child->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (next < _spans[*found].end.spans && _spans[next].object == child.Get()) {
+            before = next;
+            next = _spans[next].end.spans;
+            continue;
+        }
+        const std::optional<bool> walked = before ? WalkNewChild(*before, *child) : std::nullopt;
+        if (!walked) {
+            return WalkAgain(parent);
+        }
+        if (!*walked) {
+            return false;
+        }
+        before = _spans[*before].end.spans;
+        next = _spans[*before].end.spans;
+    }
+    return next == _spans[*found].end.spans || WalkAgain(parent);
+}
+
+/// A child without a canvas, after a sibling whose section goes on after it, goes on in that section: it is walked as
+/// a span that was empty.
+std::optional<bool> CanvasContents::WalkNewChild(size_t before, const SceneObject& child)
+{
+    const Span& sibling = _spans[before];
+    if (!sibling.sortedBy || !sibling.endsOpen || child.GetComponent<Canvas>()) {
+        return std::nullopt;
+    }
+    const Span empty = {
+        .object = &child,
+        .sortedBy = sibling.sortedBy,
+        .group = sibling.group,
+        .clip = sibling.clip,
+        .maskDepth = sibling.maskDepth,
+        .continuesSection = true,
+        .endsOpen = true,
+        .first = sibling.end,
+        .end = sibling.end,
+    };
+    _walked.emplace_back(&child);
+    return WalkSpanAgain(empty, sibling.end.spans);
+}
+
+bool CanvasContents::IsBeneathWalked(const SceneObject& object) const
+{
+    for (const SceneObject* level = &object; level; level = level->Parent()) {
+        if (std::ranges::find(_walked, level) != _walked.end()) {
+            return true;
         }
     }
     return false;
@@ -177,6 +269,12 @@ bool CanvasContents::SharesSection(const Span& span)
 bool CanvasContents::WalkSpanAgain(size_t index)
 {
     const Span old = _spans[index];
+    return WalkSpanAgain(old, index);
+}
+
+/// `old` is the span at `index`, or an empty one that a new object takes there.
+bool CanvasContents::WalkSpanAgain(const Span& old, size_t index)
+{
     const SceneObject& object = *old.object;
     const bool sharesSection = SharesSection(old);
 
@@ -232,9 +330,12 @@ bool CanvasContents::WalkSpanAgain(size_t index)
     });
     _sectionCount = _sections.size();
 
-    // The spans that hold this one end sooner or later now.
+    // The spans that hold this one end sooner or later now. Those that ended where an empty one began hold it only
+    // when they lie above it.
     for (size_t outer = 0; outer < index; ++outer) {
-        if (_spans[outer].end.spans > index) {
+        const size_t end = _spans[outer].end.spans;
+        const SceneObject* outerObject = _spans[outer].object.Get();
+        if (end > index || (end == index && outerObject && IsAbove(*outerObject, object))) {
             shift.Move(_spans[outer].end);
         }
     }

@@ -29,6 +29,9 @@ public:
     void MarkDirty();
     /// A graphic, mask, group or canvas on or beneath the object has come, gone or changed places.
     void MarkDirty(const SceneObject& changed);
+    /// Children have come to the object, gone from it or changed places beneath it. The walk takes only those that came
+    /// when nothing else changed, so that a list that grows costs as much at a thousand rows as at ten.
+    void MarkChildrenDirty(const SceneObject& parent);
 
     void UpdateMeshes();
     void Draw(DrawList& list);
@@ -129,6 +132,11 @@ private:
     bool CanWalkAlone(const Span& span) const;
     static bool SharesSection(const Span& span);
     bool WalkSpanAgain(size_t index);
+    bool WalkSpanAgain(const Span& old, size_t index);
+    bool WalkNewChildren(const SceneObject& parent);
+    /// Null when the child cannot be walked alone after the span of its sibling before it.
+    std::optional<bool> WalkNewChild(size_t before, const SceneObject& child);
+    bool IsBeneathWalked(const SceneObject& object) const;
     std::optional<size_t> FindSpan(const SceneObject& object) const;
     Marks Current() const;
     int AddGroupsAbove(const SceneObject& object);
@@ -152,6 +160,10 @@ private:
     std::vector<Span> _spans;
     /// The objects beneath which to walk again, while the whole is not dirty.
     std::vector<Handle<const SceneObject>> _changedObjects;
+    /// Those whose children changed, walked before the others.
+    std::vector<Handle<const SceneObject>> _changedParents;
+    /// The objects walked again in this flattening, beneath which nothing needs walking again.
+    std::vector<Handle<const SceneObject>> _walked;
     bool _isSectionOpen = false;
     bool _isDirty = true;
 };

@@ -24,6 +24,7 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type)
     type.Property("constraint", &GridLayoutGroup::Constraint, &GridLayoutGroup::SetConstraint);
     type.Property("constraintCount", &GridLayoutGroup::ConstraintCount, &GridLayoutGroup::SetConstraintCount);
     type.Property("fillsHeight", &GridLayoutGroup::FillsHeight, &GridLayoutGroup::SetFillsHeight);
+    type.Property("shrinksToFit", &GridLayoutGroup::ShrinksToFit, &GridLayoutGroup::SetShrinksToFit);
 }
 
 LayoutSize GridLayoutGroup::Measure(Axis axis)
@@ -71,6 +72,12 @@ GridLayoutGroup::Cells GridLayoutGroup::ArrangedCells(int childCount) const
 {
     Cells cells = CellsFor(childCount);
     const int rows = cells.grid.y;
+    if (_shrinksToFit && rows > 0 && cells.size.x > 0 && cells.size.y > 0) {
+        const Vector2 room(InnerSize(Axis::HORIZONTAL), InnerSize(Axis::VERTICAL));
+        const Vector2 fits =
+            (room - _spacing * Vector2(cells.grid - Vector2Int(1))) / (Vector2(cells.grid) * cells.size);
+        cells.size *= Math::Clamp(std::min(fits.x, fits.y), 0.0f, 1.0f);
+    }
     if (_fillsHeight && rows > 0) {
         const float shared =
             (InnerSize(Axis::VERTICAL) - _spacing.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);

@@ -43,6 +43,13 @@ public:
     bool FillsHeight() const { return _fillsHeight; }
     void SetFillsHeight(bool fills) { SetLayoutValue(_fillsHeight, fills); }
 
+    /// The cells shrink, keeping their shape, until every column and row fits inside the group, for a grid that a
+    /// narrower screen, or the part of it that a notch leaves, gives less room than its cells ask; they never grow
+    /// past their size. The rows that fill the height then share what height is left. What the grid asks of its parent
+    /// stays what its cells ask.
+    bool ShrinksToFit() const { return _shrinksToFit; }
+    void SetShrinksToFit(bool shrinks) { SetLayoutValue(_shrinksToFit, shrinks); }
+
     LayoutSize Measure(Axis axis) override;
     void Arrange(Axis axis) override;
 
@@ -58,7 +65,7 @@ private:
     Vector2Int GridFor(int childCount) const;
     Cells FittedCells(int childCount) const;
     float Extent(Axis axis, const Cells& cells, float cellCount) const;
-    /// The cells as arranged: as measured, but for rows that fill the group's height.
+    /// The cells as arranged: as measured, but for cells that shrink to fit and rows that fill the group's height.
     Cells ArrangedCells(int childCount) const;
 
     Vector2 _cellSize{100};
@@ -66,6 +73,7 @@ private:
     GridConstraint _constraint = GridConstraint::FLEXIBLE;
     int _constraintCount = 2;
     bool _fillsHeight = false;
+    bool _shrinksToFit = false;
 
     // Lent to each pass.
     std::vector<RectTransform*> _children;

@@ -24,8 +24,29 @@ struct Backlog : Object
     int rebuildCount = 0;
 };
 
+/// The components may be waiting for their OnEnable, which is why this does not ask whether they are enabled. What
+/// each rectangle on the way measured and arranged to is forgotten, for it depends on what lies beneath.
+RectTransform& ForgetUpToOutermostGroup(RectTransform& rect)
+{
+    rect.layoutMemory = {};
+    RectTransform* parent = rect.Parent();
+    return parent && parent->GetComponent<LayoutGroup>() ? ForgetUpToOutermostGroup(*parent) : rect;
+}
+
+size_t AxisIndex(Axis axis)
+{
+    return axis == Axis::HORIZONTAL ? 0 : 1;
+}
+
+/// Skips a rectangle that nothing has marked since it was last arranged along the axis, with all beneath it. One that
+/// is marked while it is being arranged is arranged again in the next pass.
 void Arrange(const SceneObject& object, Axis axis)
 {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!object.IsActiveInHierarchy() ||
+        (rect && std::exchange(rect->layoutMemory.isArranged[AxisIndex(axis)], true))) {
+        return;
+    }
     LayoutGroup* group = FindEnabled<LayoutGroup>(object);
     ForEachEnabled<LayoutController>(object, [&](LayoutController& fitter) {
         if (&fitter != group) {
@@ -57,6 +78,11 @@ RectTransform& OutermostGroupAround(RectTransform& rect)
 
 LayoutSize Measure(const SceneObject& object, Axis axis)
 {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    std::optional<LayoutSize>* remembered = rect ? &rect->layoutMemory.measured[AxisIndex(axis)] : nullptr;
+    if (remembered && *remembered) {
+        return **remembered;
+    }
     LayoutSize result;
     for (LayoutPriority priority : {LayoutPriority::ELEMENT, LayoutPriority::GROUP, LayoutPriority::GRAPHIC}) {
         ForEachEnabled<LayoutInput>(object, [&](LayoutInput& input) {
@@ -67,12 +93,16 @@ LayoutSize Measure(const SceneObject& object, Axis axis)
         });
     }
     const float min = std::max(result.min, 0.0f);
-    return {min, std::max(result.preferred, min), std::max(result.flexible, 0.0f)};
+    const LayoutSize measured = {min, std::max(result.preferred, min), std::max(result.flexible, 0.0f)};
+    if (remembered && object.IsActiveInHierarchy()) {
+        *remembered = measured;
+    }
+    return measured;
 }
 
 void MarkDirty(RectTransform& rect)
 {
-    RectTransform& root = OutermostGroupAround(rect);
+    RectTransform& root = ForgetUpToOutermostGroup(rect);
     if (root.Owner().IsActiveInHierarchy() && root.GetComponent<LayoutController>()) {
         AddUnique(Global<Backlog>().waiting, Handle(&root));
     }

@@ -1,17 +1,9 @@
 #pragma once
 
 #include "engine/ui/canvas/UIComponent.h"
+#include "engine/ui/layout/LayoutSize.h"
 
 namespace Engine {
-
-/// What a rectangle asks for along one axis. A negative value leaves that part to the object's other components.
-struct LayoutSize
-{
-    float min = -1;
-    float preferred = -1;
-    /// Its share of the room that is left once everything has its preferred size.
-    float flexible = -1;
-};
 
 /// Where several components of one object ask for a size, the last of these wins.
 enum class LayoutPriority
@@ -45,7 +37,9 @@ protected:
     void OnDisable() override { MarkLayoutDirty(); }
 };
 
-/// Layout is redone only where something was marked, in the frame's layout phase or when it is asked for.
+/// Layout is redone only where something was marked, in the frame's layout phase or when it is asked for, and there
+/// only on the rectangles on the way from the outermost group to what changed, and beneath it: a group measures and
+/// arranges its other children from what it found before. A long list that grows so costs as much as a short one.
 namespace Layout {
 
 /// What the enabled components of the object ask for together. No part is negative.
@@ -54,10 +48,12 @@ LayoutSize Measure(const SceneObject& object, Axis axis);
 /// Lays out the hierarchy of layout that starts at `root` now, along both axes, as a rebuild does.
 void Arrange(const SceneObject& root);
 
-/// The rectangle at the top of the groups that lay `rect` out: the outermost of the groups around it, or itself.
+/// The rectangle at the top of the groups that lay `rect` out: the outermost of the groups around it, or itself. It
+/// forgets nothing that layout remembers.
 RectTransform& OutermostGroupAround(RectTransform& rect);
 
-/// Something has changed that the rectangle's layout, or that of the groups around it, depends on.
+/// Something has changed that the rectangle's layout, or that of the groups around it, depends on: its components,
+/// its size, its children or anything beneath it.
 void MarkDirty(RectTransform& rect);
 
 /// Does all outstanding layout now. Within a rebuild it does nothing.

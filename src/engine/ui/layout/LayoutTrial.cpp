@@ -14,10 +14,13 @@ namespace {
 
 const LayoutTrial::Variants* running = nullptr;
 
+/// Takes each rectangle's placement and what layout remembers of it, and forgets that for the trial.
 void TakePlacements(const SceneObject& object, std::vector<std::pair<RectTransform*, RectTransform::Placement>>& taken)
 {
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {
         taken.emplace_back(rect, rect->GetPlacement());
+        // What the shown texts measured and arranged to must not stand for the trial's.
+        rect->layoutMemory = {};
     }
     for (const Ref<SceneObject>& child : object.Children()) {
         TakePlacements(*child, taken);

@@ -219,11 +219,14 @@ void TextFitCheck::JudgeInTrial(RectTransform& root, const std::vector<Text*>& t
             AddUnique(labels, variant.label);
         }
     }
-    const std::vector<Text*> all = root.Owner().GetComponentsInChildren<Text>();
+    // Each text's variants are read once, for a long list holds many texts and each label asks for all of them.
+    std::vector<std::pair<Text*, std::vector<TextVariant>>> all;
+    for (Text* text : root.Owner().GetComponentsInChildren<Text>()) {
+        all.emplace_back(text, text->Variants());
+    }
     for (const std::string& label : labels) {
         LayoutTrial::Variants variants;
-        for (Text* text : all) {
-            const std::vector<TextVariant> own = text->Variants();
+        for (const auto& [text, own] : all) {
             if (const TextVariant* variant = FindVariant(own, label)) {
                 variants.emplace(text, *variant);
             }

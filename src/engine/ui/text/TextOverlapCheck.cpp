@@ -159,12 +159,12 @@ public:
     }
 
     /// The pixels, a `pixel` of the canvas wide, where the ink of both meets: where both draw, or where no clear pixel
-    /// parts them, so that a player reads them as one.
+    /// parts them, so that a player reads them as one. It stops at MOST_CROSSINGS, as a text laid over a long one of
+    /// its size would otherwise visit every pixel of every pair of their glyphs.
     std::vector<Vector2> Crossings(const Drawn& other, float pixel) const
     {
         std::vector<Vector2> crossings;
         std::set<std::pair<int, int>> seen;
-        const std::array<Vector2, 5> neighbours = {{{0, 0}, {pixel, 0}, {-pixel, 0}, {0, pixel}, {0, -pixel}}};
         for (const Triangle& own : _triangles) {
             for (const Triangle& theirs : other._triangles) {
                 const Rect shared = own.bounds.Intersection(Grown(theirs.bounds, pixel)).Intersection(_clip);
@@ -172,17 +172,13 @@ public:
                     for (int column = static_cast<int>(std::floor(shared.x / pixel)); column * pixel < shared.XMax();
                          ++column) {
                         const Vector2 point((column + 0.5f) * pixel, (row + 0.5f) * pixel);
-                        if (crossings.size() >= MOST_CROSSINGS || seen.contains({column, row}) ||
-                            !_clip.Contains(point) || OpacityOf(own, point) * _fade < INKED) {
-                            continue;
-                        }
-                        const bool meets = std::ranges::any_of(neighbours, [&](Vector2 step) {
-                            return other._clip.Contains(point + step) &&
-                                   other.OpacityOf(theirs, point + step) * other._fade >= INKED;
-                        });
-                        if (meets) {
+                        if (!seen.contains({column, row}) && IsInkedAt(own, point) &&
+                            other.IsInkedBeside(theirs, point, pixel)) {
                             seen.emplace(column, row);
                             crossings.push_back(point);
+                        }
+                        if (crossings.size() >= MOST_CROSSINGS) {
+                            return crossings;
                         }
                     }
                 }
@@ -205,6 +201,18 @@ private:
         std::array<float, 3> alphas;
         Rect bounds;
     };
+
+    bool IsInkedAt(const Triangle& triangle, Vector2 point) const
+    {
+        return _clip.Contains(point) && OpacityOf(triangle, point) * _fade >= INKED;
+    }
+
+    /// At the point or a pixel beside it, along either axis.
+    bool IsInkedBeside(const Triangle& triangle, Vector2 point, float pixel) const
+    {
+        const std::array<Vector2, 5> steps = {{{0, 0}, {pixel, 0}, {-pixel, 0}, {0, pixel}, {0, -pixel}}};
+        return std::ranges::any_of(steps, [&](Vector2 step) { return IsInkedAt(triangle, point + step); });
+    }
 
     float OpacityOf(const Triangle& triangle, Vector2 point) const
     {

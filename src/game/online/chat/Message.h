@@ -21,6 +21,8 @@ struct Message
     /// What a bucket stores: {"from","fromName","message"} without spaces, written as they are. Callers escape the
     /// text first, and a sender's id and name need none.
     std::string Data() const;
+
+    bool operator==(const Message&) const = default;
 };
 
 } // namespace Halberd

@@ -251,6 +251,21 @@ void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemb
     row.message = SetMessageRichText(message.message, row.isMyMessage);
     SetMessageDate(row, message);
     PlayerPortraitMessageWidget::SetChatMessage(row);
+    _shownMessage = message;
+    _shownMember = member;
+    _isShownWithMember = member != nullptr;
+    _localMessageTime = ToLocalDateTimeString(message.date).value;
+}
+
+bool PlayerMessageWidget::Shows(const Message& message, const GuildMemberConfig* member) const
+{
+    // A member who has left since is no longer there to compare.
+    return _shownMessage == message && _shownMember.Get() == member && _isShownWithMember == (member != nullptr);
+}
+
+void PlayerMessageWidget::RefreshTime()
+{
+    _timeText->SetText(GetTimeSinceMessage(_localMessageTime));
 }
 
 std::string PlayerMessageWidget::SetMessageRichText(const std::string& message, bool isMyMessage) const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/math/Color.h"
+#include "base/time/DateTime.h"
 #include "engine/ui/canvas/Insets.h"
 #include "game/kit/toolkit/AbstractWidget.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
+#include "game/online/chat/Message.h"
 
 #include <optional>
 
@@ -23,7 +25,6 @@ class GuildModel;
 class ItemsConfigModel;
 class PlayerProgressionModel;
 class PvpModel;
-struct Message;
 
 /// One row of a guild chat channel: its time, its date and its text.
 class ChatMessageWidget : public AbstractWidget
@@ -128,7 +129,17 @@ public:
     void SetChatMessage(const Message& message, const GuildMemberConfig* member);
     std::string SetMessageRichText(const std::string& message, bool isMyMessage) const;
 
+    /// Whether the row shows that message of that member as `SetChatMessage` last set it, so that a channel that
+    /// grows fills only its new rows.
+    bool Shows(const Message& message, const GuildMemberConfig* member) const;
+    /// Sets the time since the message again, which the row otherwise keeps from its filling.
+    void RefreshTime();
+
 private:
+    std::optional<Message> _shownMessage;
+    Handle<const GuildMemberConfig> _shownMember;
+    bool _isShownWithMember = false;
+    std::optional<DateTime> _localMessageTime;
     Color _myMessageColor = Color::FromHex(0xFFFFFF);
     Color _otherMessageColor = Color::FromHex(0xFFFFFF);
 };

@@ -2,6 +2,7 @@
 
 #include "base/time/DateTime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameParts.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
@@ -81,20 +82,44 @@ void GuildChatMessagesView::SetTabSelected()
 
 void GuildChatMessagesView::RefreshChat(bool)
 {
-    _chatMessagePool->EndOfRefresh(0);
     if (!_guildModel) {
+        _chatMessagePool->EndOfRefresh(0);
         return;
     }
-    _chatPoolIndex = 0;
-    const std::vector<Message> messages = _chatModel->MemberMessages();
-    for (const Message& message : messages) {
-        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(_chatPoolIndex));
-        row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
-        row.SetChatMessage(message, FindMember(message.from));
-        row.Owner().SetSiblingIndex(_chatPoolIndex);
-        ++_chatPoolIndex;
+    // Only the rows whose message or writer changed are filled again: the others keep their layout and their meshes,
+    // so that a message costs as much in a long chat as in a short one.
+    const std::vector<Message>& messages = _chatModel->MemberMessages();
+    for (int index = 0; index < std::ssize(messages); ++index) {
+        const Message& message = messages[index];
+        const GuildMemberConfig* member = FindMember(message.from);
+        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(index));
+        if (!row.Shows(message, member)) {
+            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+            row.SetChatMessage(message, member);
+        }
     }
-    _chatMessagePool->EndOfRefresh(_chatPoolIndex);
+    _chatMessagePool->EndOfRefresh(static_cast<int>(std::ssize(messages)));
+}
+
+void GuildChatMessagesView::RefreshTimes(const RectTransform& viewport)
+{
+    // The rows stand one under the other in their order, so those in view are found by halving, in a chat of a thousand
+    // lines as in one of ten.
+    const Rect view = viewport.LocalRect();
+    const auto bounds = [&](const Handle<ChatMessageWidget>& tile) {
+        return RectTransform::Of(tile->Owner()).BoundsIn(viewport.GetTransform());
+    };
+    const std::vector<Handle<ChatMessageWidget>>& tiles = _chatMessagePool->GetAllTiles();
+    // The rows in use come first.
+    const auto used = std::partition_point(
+        tiles.begin(), tiles.end(), [](const Handle<ChatMessageWidget>& tile) { return tile->Owner().IsActiveSelf(); });
+    const auto isAbove = [&](const Handle<ChatMessageWidget>& tile) { return bounds(tile).Min().y >= view.YMax(); };
+    for (auto tile = std::partition_point(tiles.begin(), used, isAbove); tile != used; ++tile) {
+        if (bounds(*tile).YMax() <= view.Min().y) {
+            break;
+        }
+        static_cast<PlayerMessageWidget&>(**tile).RefreshTime();
+    }
 }
 
 void GuildChatLogsView::Describe(TypeBuilder<GuildChatLogsView>& type)

@@ -5,6 +5,7 @@
 #include "game/online/chat/Message.h"
 
 namespace Engine {
+class RectTransform;
 class TextFitGroup;
 } // namespace Engine
 
@@ -33,6 +34,8 @@ public:
     /// Called when its tab opens.
     virtual void SetTabSelected() {}
     virtual void RefreshChat(bool resetPosition) {}
+    /// Sets the times since the messages again on the rows that the viewport shows.
+    virtual void RefreshTimes(const RectTransform& viewport) {}
 
     bool IsInGuild(const std::string& playerId) const;
     bool HasMessageExpired(const Message& message) const;
@@ -66,11 +69,10 @@ class GuildChatMessagesView final : public GuildChatBaseView
 public:
     void SetTabSelected() override;
     void RefreshChat(bool resetPosition) override;
+    void RefreshTimes(const RectTransform& viewport) override;
 
 private:
     void OnCustomTesselReady() override;
-
-    int _chatPoolIndex = 0;
 };
 
 /// The guild's log of events.

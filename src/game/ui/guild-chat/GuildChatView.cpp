@@ -151,20 +151,25 @@ void GuildChatView::OnGuildChatSwitchTabButtonClick(int index)
                                                                BadgeNotificationEnum::GUILD_PENDING_TOKEN_REQUEST);
         }
     }
-    RefreshChatOnMessageUpdate();
+    // A channel opens where the player left it.
+    RefreshChat(false);
 }
 
 void GuildChatView::RefreshChat(bool resetPosition)
 {
-    _chatTab.at(TabIndex()).chatTabView->RefreshChat(resetPosition);
+    GuildChatBaseView& channel = *_chatTab.at(TabIndex()).chatTabView;
+    channel.RefreshChat(resetPosition);
     if (resetPosition) {
         _scrollView->SetVerticalNormalizedPosition(0);
     }
+    channel.RefreshTimes(_scrollView->Viewport());
 }
 
 void GuildChatView::RefreshChatOnMessageUpdate()
 {
-    RefreshChat(_scrollView->VerticalNormalizedPosition() <= AutoLoadThreshold);
+    // A player at the newest line, or before a channel that does not fill the view yet, goes on following it; one who
+    // scrolled up to read stays there.
+    RefreshChat(_scrollView->IsAtEnd(Axis::VERTICAL));
 }
 
 void GuildChatView::OnChatMessageAdded(const Message&)
@@ -174,7 +179,7 @@ void GuildChatView::OnChatMessageAdded(const Message&)
 
 void GuildChatView::RealTimeMessageReceivedHandler()
 {
-    RefreshChat(true);
+    RefreshChatOnMessageUpdate();
     _bottomChatPanelWidget->UpdateRequestButton(_guildMember, Now(), _chatModel->IsConnected());
 }
 
@@ -207,6 +212,7 @@ void GuildChatView::RequestGuildModel(uint32_t)
 
 void GuildChatView::ClockTicked()
 {
+    _chatTab.at(TabIndex()).chatTabView->RefreshTimes(_scrollView->Viewport());
     _bottomChatPanelWidget->CheckShouldUpdateRequestButton(_guildMember, Now(), _chatModel->IsConnected());
 }
 

@@ -46,7 +46,6 @@ public:
     };
 
     /// Below this scroll position a new message pulls the list down to it.
-    static constexpr float AutoLoadThreshold = 0.1f;
 
 private:
     void OnCustomTesselReady() override;

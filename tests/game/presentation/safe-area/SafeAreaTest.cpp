@@ -70,6 +70,7 @@ TEST_F(SafeAreaTest, EachModeKeepsItsSidesInsideTheSafeAreaAndFollowsIt)
         {SafeAreaMode::FULL, {0.1f, 0.2f}, {0.9f, 0.9f}},
         {SafeAreaMode::JUST_HORIZONTAL, {0.1f, 0}, {0.9f, 1}},
         {SafeAreaMode::JUST_VERTICAL, {0, 0.2f}, {1, 0.9f}},
+        {SafeAreaMode::ALL_BUT_TOP, {0.1f, 0.2f}, {0.9f, 1}},
     };
     for (const Case& each : cases) {
         const SafeAreaView& view = Panel(each.mode);

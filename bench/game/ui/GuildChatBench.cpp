@@ -1,0 +1,92 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildMemberConfig.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/online/chat/ChatModel.h"
+#include "support/engine/Taps.h"
+#include "support/game/GameTest.h"
+
+#include <benchmark/benchmark.h>
+
+// The guild hub's chat column on its Messages channel, open at its newest line, as members' lines come in.
+// Target: a line costs as much whether the channel holds ten or a thousand.
+namespace Halberd {
+namespace {
+
+constexpr char WRITER[] = "000000000000000000000009";
+
+class OpenChat final : public Testing::GameTest
+{
+public:
+    OpenChat()
+    {
+        UseEmptyScenes();
+        EXPECT_TRUE(LoadConfiguration());
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        RectTransform::Of(canvas).SetSizeDelta({1136, 640});
+        SceneObject& chat = Instantiate(*Resources::Load<Template>("UI/GuildChat/GuildChat"), &canvas);
+        RectTransform& chatRect = RectTransform::Of(chat);
+        chatRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        chatRect.SetSizeDelta({400, 600});
+
+        auto guild = New<GuildConfig>();
+        for (const char* id : {WRITER, "000000000000000000000001"}) {
+            auto member = New<GuildMemberConfig>();
+            member->id = id;
+            guild->members.Set(id, member);
+        }
+        Get<GuildModel>().ownGuild = guild;
+        RunFrames(2);
+        FinishStartup();
+        RunFrames(1);
+        Get<ChatModel>().SetConnected(true);
+        RunSeconds(2);
+        Testing::Tap(*chat.Find("Tabs/Messages"));
+        RunFrames(2);
+    }
+
+    void TestBody() override {}
+
+    using GameTest::RunFrames;
+
+    /// A member's line, as a poll of the chat brings it; only the last of a poll's lines needs to say so.
+    void Say(bool isLast)
+    {
+        const int id = static_cast<int>(Get<ChatModel>().MemberMessages().size()) + 1;
+        Get<ChatModel>().AddMessage(ChatCategory::Messages,
+                                    Message{.id = id,
+                                            .from = WRITER,
+                                            .fromName = "Marrow #1001",
+                                            .message = "Line " + std::to_string(id) + " of the long watch",
+                                            .date = "2026-03-02T12:00:20Z"},
+                                    isLast);
+    }
+};
+
+/// One line that comes into a channel of so many, laid out and built into the canvas's meshes in the next frame.
+void ReceiveLine(benchmark::State& state)
+{
+    OpenChat chat;
+    for (int index = 0; index < state.range(0); ++index) {
+        chat.Say(index + 1 == state.range(0));
+    }
+    chat.RunFrames(1);
+    const int layoutsBefore = Layout::RebuildCount();
+    for (auto _ : state) {
+        chat.Say(true);
+        chat.RunFrames(1);
+    }
+    state.counters["layouts"] =
+        static_cast<double>(Layout::RebuildCount() - layoutsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ReceiveLine)->Arg(10)->Arg(100)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Halberd
