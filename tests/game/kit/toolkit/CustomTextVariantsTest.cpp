@@ -7,12 +7,14 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextFitCheck.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/localization/LocalizationTrace.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
@@ -41,6 +43,10 @@ protected:
             {"REFILL_IN", "Refill in {:Timer}"},
             {"UNIT_MINUTE", "\u00A0min"},
             {"UNIT_SECOND", "sec"},
+            {"UNIT_DAY", "d"},
+            {"UNIT_HOUR", "h"},
+            {"GUILD_SEASON_TIMER", "Season ends in {:Timer}"},
+            {"PVP_SEASON_TIMER", "Season ends in {:Timer}"},
             {"ENEMY_COUNT#one", "{:Quantity} enemy"},
             {"ENEMY_COUNT#other", "{:Quantity} enemies"},
         });
@@ -56,6 +62,10 @@ protected:
                                     {"REFILL_IN", "Aufladen in {:Timer}"},
                                     {"UNIT_MINUTE", "\u00A0Min"},
                                     {"UNIT_SECOND", "Sek"},
+                                    {"UNIT_DAY", "\u00A0T"},
+                                    {"UNIT_HOUR", "\u00A0Std"},
+                                    {"GUILD_SEASON_TIMER", "Saison endet in {:Timer}"},
+                                    {"PVP_SEASON_TIMER", "Die laufende Saison endet in {:Timer}"},
                                     {"ENEMY_COUNT#one", "{:Quantity} Gegner"},
                                     {"ENEMY_COUNT#other", "{:Quantity} Gegner"},
                                 });
@@ -87,6 +97,18 @@ protected:
         shown.SetText(std::move(text));
         holder.SetActive(true);
         return shown;
+    }
+
+    /// Each reading of each variant, the first as the variant's text.
+    static std::map<std::string, std::vector<std::string>> ReadingsOf(CustomText& text)
+    {
+        std::map<std::string, std::vector<std::string>> byLanguage;
+        for (const TextVariant& variant : text.Variants()) {
+            for (std::size_t reading = 0; reading <= variant.others.size(); ++reading) {
+                byLanguage[variant.label].push_back(RichText::StripTags(variant.Reading(reading).text));
+            }
+        }
+        return byLanguage;
     }
 
     static std::map<std::string, std::string> VariantsOf(CustomText& text)
@@ -160,6 +182,34 @@ TEST_F(CustomTextVariantsTest, TheCheckReportsTheLanguageWhoseTextItsBoxCannotHo
 
     EXPECT_EQ(console.Take("Text does not fit: [de-DE] Canvas/TabHolder/Tab: \"FÄHIGKEITEN\""), 1);
     EXPECT_EQ(console.Take("Text does not fit:"), 0) << "English and Japanese fit";
+}
+
+TEST_F(CustomTextVariantsTest, ATextThatTwoKeysGiveAlikeIsShortInALanguageOnlyIfEachKeysTextIsThere)
+{
+    // The guild hub's season tab, and the season's own page under it, at the same moment.
+    const std::string time = StringFormatHelper::SecondToTime((29 * 24 + 11) * 60 * 60);
+    const std::string tabTitle = LocalizationKey("GUILD_SEASON_TIMER").ToUpperReplace("{:Timer}", time);
+    ASSERT_EQ(LocalizationKey("PVP_SEASON_TIMER").ToUpperReplace("{:Timer}", time), tabTitle);
+    ASSERT_EQ(RichText::StripTags(tabTitle), "SEASON ENDS IN 29d 11h");
+    CustomText& tab = AddText("Tab", tabTitle);
+
+    const std::vector<std::string> german = {"DIE LAUFENDE SAISON ENDET IN 29\u00A0T 11\u00A0Std",
+                                             "SAISON ENDET IN 29\u00A0T 11\u00A0Std"};
+    EXPECT_EQ(ReadingsOf(tab), (std::map<std::string, std::vector<std::string>>{{"de-DE", german}}))
+        << "the latest key's text first, each with the language's units, in their own case";
+    EXPECT_TRUE(VariantsOf(AddText("Name", "Squad d 2")).empty()) << "a letter that follows no figure is not a unit";
+
+    const float shorter = TextLayout::Measure(german[1], tab.Settings()).x;
+    ASSERT_LT(shorter + 8, TextLayout::Measure(german[0], tab.Settings()).x);
+    for (const float width : {shorter + 4, shorter - 8}) {
+        tab.GetRectTransform().SetSize(Axis::HORIZONTAL, width);
+        RunFrames(3);
+        const bool isShort = width < shorter;
+        EXPECT_EQ(console.Take("Text does not fit: [de-DE] Canvas/TabHolder/Tab: \"" + german[0] + "\""),
+                  isShort ? 1 : 0)
+            << "the tab may read as either key's text";
+        EXPECT_EQ(console.Take("Text does not fit:"), 0);
+    }
 }
 
 } // namespace
