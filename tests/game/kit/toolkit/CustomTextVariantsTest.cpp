@@ -15,6 +15,7 @@
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/localization/LocalizationTrace.h"
 #include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/text/ClickableCustomText.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
@@ -47,6 +48,7 @@ protected:
             {"UNIT_HOUR", "h"},
             {"GUILD_SEASON_TIMER", "Season ends in {:Timer}"},
             {"PVP_SEASON_TIMER", "Season ends in {:Timer}"},
+            {"SEE_TERMS", "See the <a href=https://halberd.example/terms>terms</a>"},
             {"ENEMY_COUNT#one", "{:Quantity} enemy"},
             {"ENEMY_COUNT#other", "{:Quantity} enemies"},
         });
@@ -62,6 +64,7 @@ protected:
                                     {"REFILL_IN", "Aufladen in {:Timer}"},
                                     {"UNIT_MINUTE", "\u00A0Min"},
                                     {"UNIT_SECOND", "Sek"},
+                                    {"SEE_TERMS", "Siehe die <a href=https://halberd.example/terms>Bedingungen</a>"},
                                     {"UNIT_DAY", "\u00A0T"},
                                     {"UNIT_HOUR", "\u00A0Std"},
                                     {"GUILD_SEASON_TIMER", "Saison endet in {:Timer}"},
@@ -82,7 +85,8 @@ protected:
     static LocalizationTrace& Trace() { return *LocalizationTrace::Find(); }
 
     /// A text of the screens, designed in the display font, in a box of that size.
-    CustomText& AddText(std::string name, std::string text, Vector2 size = {400, 40})
+    template <class Shown = CustomText>
+    Shown& AddText(std::string name, std::string text, Vector2 size = {400, 40})
     {
         // The design font is read as the text is created, as it is from content.
         SceneObject& holder = SceneObject::Create(name + "Holder", canvas);
@@ -91,7 +95,7 @@ protected:
         RectTransform& rect = object.AddComponent<RectTransform>();
         rect.SetSize(Axis::HORIZONTAL, size.x);
         rect.SetSize(Axis::VERTICAL, size.y);
-        CustomText& shown = object.AddComponent<CustomText>();
+        Shown& shown = object.AddComponent<Shown>();
         shown.SetFont(display);
         shown.SetFontSize(20);
         shown.SetText(std::move(text));
@@ -170,6 +174,10 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
     EXPECT_EQ(VariantsOf(AddText("Shouted", shouted)), (ByLanguage{{"de-DE", "LEGIERUNGSSCHROTT"}}))
         << "set in capitals by the code that shows it";
     EXPECT_TRUE(VariantsOf(AddText("Name", "Marrow")).empty()) << "a name comes from no catalogue";
+    EXPECT_EQ(VariantsOf(AddText<ClickableCustomText>("Terms", LocalizationKey("SEE_TERMS").Get())),
+              (ByLanguage{{"de-DE", fmt::format("Siehe die <color={}>Bedingungen</color>",
+                                                ClickableCustomText::HYPERLINK_COLOR)}}))
+        << "a link as it shows";
 }
 
 TEST_F(CustomTextVariantsTest, TheCheckReportsTheLanguageWhoseTextItsBoxCannotHold)
