@@ -351,8 +351,16 @@ std::optional<std::string> LocalizationTrace::RebuildAt(std::string_view shown, 
         return std::nullopt;
     }
     // A value inside a text is made by its latest recipe.
-    const std::vector<Recipe> recipes = RecipesOf(shown);
-    return recipes.empty() ? std::nullopt : Make(recipes.front(), culture, depth);
+    if (const auto found = _recipes.find(std::string(shown)); found != _recipes.end()) {
+        return Make(found->second.front(), culture, depth);
+    }
+    const std::optional<Match>& match = FindMatch(shown);
+    if (!match) {
+        return std::nullopt;
+    }
+    Recipe filled = _recipes.at(match->pattern).front();
+    filled.fills.insert(filled.fills.end(), match->fills.begin(), match->fills.end());
+    return Make(filled, culture, depth);
 }
 
 const std::optional<LocalizationTrace::Match>& LocalizationTrace::FindMatch(std::string_view shown)
