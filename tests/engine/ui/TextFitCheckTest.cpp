@@ -225,6 +225,25 @@ TEST_F(TextFitCheckTest, ATrialLaysOutAgainARowThatRemembersItsOwnLanguage)
     EXPECT_EQ(skills->GetRectTransform().LocalRect(), before);
 }
 
+TEST_F(TextFitCheckTest, AVariantThatMayReadInSeveralWaysIsShortOnlyIfEachReadingIs)
+{
+    SceneObject& canvas = NewCanvas();
+    const Vector2 word = SizeOf("Skills");
+    // As two keys that read alike in English, and apart in German and French.
+    AddVaried(canvas, "Title", "Skills", {0, 0, word.x + 4, word.y},
+              {{"de-DE", "Fähigkeiten", nullptr, {"Kür"}}, {"fr-FR", "Compétences", nullptr, {"Aptitudes"}}});
+    const float stats = SizeOf("Stats").x;
+    ASSERT_LT(SizeOf("Kür").x, word.x);
+    ASSERT_LT(word.x + 4, SizeOf("Aptitudes").x);
+    AddTabs(canvas, "Tabs", {0, 100, word.x + stats, word.y}, {{"de-DE", "Fähigkeiten", nullptr, {"Kür"}}}, {});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: [fr-FR] Canvas/Title: \"Compétences\" (a word is broken"), 1)
+        << "neither French reading fits";
+    EXPECT_EQ(console.Take("Text does not fit:"), 0)
+        << "the shorter German reading fits the box, and the tab that the row lays out again for it";
+}
+
 TEST_F(TextFitCheckTest, AnEntryThatScrollsItsLineInAMaskIsWhole)
 {
     SceneObject& canvas = NewCanvas();

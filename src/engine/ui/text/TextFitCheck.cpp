@@ -226,20 +226,41 @@ void TextFitCheck::JudgeInTrial(RectTransform& root, const std::vector<Text*>& t
     }
     for (const std::string& label : labels) {
         LayoutTrial::Variants variants;
+        std::size_t readings = 1;
         for (const auto& [text, own] : all) {
             if (const TextVariant* variant = FindVariant(own, label)) {
                 variants.emplace(text, *variant);
+                readings = std::max(readings, variant->others.size() + 1);
             }
         }
-        std::vector<Rect> boxes;
-        LayoutTrial::Run(root, variants, [&] {
-            for (Text* text : texts) {
-                boxes.push_back(text->GetRectTransform().LocalRect());
+        // A text is short in the language if it is so in each of its readings, each laid out in a trial of its own.
+        std::vector<std::optional<Shortfall>> shortfalls(texts.size());
+        for (std::size_t reading = 0; reading < readings; ++reading) {
+            LayoutTrial::Variants trial;
+            for (const auto& [text, variant] : variants) {
+                trial.emplace(text, variant.Reading(std::min(reading, variant.others.size())));
             }
-        });
+            std::vector<Rect> boxes;
+            LayoutTrial::Run(root, trial, [&] {
+                for (Text* text : texts) {
+                    boxes.push_back(text->GetRectTransform().LocalRect());
+                }
+            });
+            for (std::size_t index = 0; index < texts.size(); ++index) {
+                const auto found = variants.find(texts[index]);
+                if (found == variants.end() || reading > found->second.others.size() ||
+                    (reading > 0 && !shortfalls[index])) {
+                    continue;
+                }
+                std::optional<Shortfall> shortfall = ShortfallOf(*texts[index], trial.at(texts[index]), boxes[index]);
+                if (reading == 0 || !shortfall) {
+                    shortfalls[index] = std::move(shortfall);
+                }
+            }
+        }
         for (std::size_t index = 0; index < texts.size(); ++index) {
-            if (const auto found = variants.find(texts[index]); found != variants.end()) {
-                Judge(*texts[index], found->second, boxes[index]);
+            if (shortfalls[index]) {
+                Report(*texts[index], *shortfalls[index]);
             }
         }
     }
@@ -247,16 +268,31 @@ void TextFitCheck::JudgeInTrial(RectTransform& root, const std::vector<Text*>& t
 
 void TextFitCheck::Judge(Text& text, const TextVariant& variant, const Rect& box)
 {
+    std::optional<Shortfall> shortfall = ShortfallOf(text, variant, box);
+    for (std::size_t reading = 1; shortfall && reading <= variant.others.size(); ++reading) {
+        if (!ShortfallOf(text, variant.Reading(reading), box)) {
+            return;
+        }
+    }
+    if (shortfall) {
+        Report(text, *shortfall);
+    }
+}
+
+std::optional<TextFitCheck::Shortfall> TextFitCheck::ShortfallOf(Text& text, const TextVariant& variant,
+                                                                 const Rect& box)
+{
     const TextLayout layout = text.LayoutOf(variant, box);
     const TextLayout::Fault fault = layout.GetFault();
     if (fault == TextLayout::Fault::NONE) {
-        return;
+        return std::nullopt;
     }
     const Rect ink = fault == TextLayout::Fault::OVERRUN ? text.InkOf(layout) : Rect();
-    if (IsSeenShort(text, fault, box, ink)) {
-        const std::string seen = RichText::StripTags(Cased(variant.text, text.Settings().textCase, true));
-        Report(text, {variant.label, seen, fault, layout.FontSize(), box, ink});
+    if (!IsSeenShort(text, fault, box, ink)) {
+        return std::nullopt;
     }
+    const std::string seen = RichText::StripTags(Cased(variant.text, text.Settings().textCase, true));
+    return Shortfall{variant.label, seen, fault, layout.FontSize(), box, ink};
 }
 
 } // namespace Engine

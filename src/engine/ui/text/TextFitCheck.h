@@ -6,6 +6,7 @@
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextVariant.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -74,7 +75,9 @@ private:
     /// The variants of texts that stood still, each in the box that its language gives it.
     void JudgeVariants(const std::vector<Text*>& texts);
     void JudgeInTrial(RectTransform& root, const std::vector<Text*>& texts);
+    /// Reports a variant, unless one of its readings fits the box.
     void Judge(Text& text, const TextVariant& variant, const Rect& box);
+    static std::optional<Shortfall> ShortfallOf(Text& text, const TextVariant& variant, const Rect& box);
     /// Warns "Text does not fit: " with the language of a variant, the object's path, the text as seen, what is wrong
     /// and the box, once for each.
     void Report(Text& text, const Shortfall& shortfall);

@@ -1,5 +1,6 @@
 #include "game/data/localization/LocalizationTrace.h"
 
+#include "base/containers/Lists.h"
 #include "base/object/Global.h"
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
@@ -23,6 +24,8 @@ constexpr std::size_t MAX_MATCHES = 2000;
 /// Texts given out are kept by the text: a screen's texts stay among them while it is open, and a clock that fills
 /// its text anew each second pushes out only the oldest. Some megabytes at most.
 constexpr std::size_t MAX_RECIPES = 30000;
+/// Recipes kept for one text: a text that many keys read alike in, as "OK", needs no more to be judged fairly.
+constexpr std::size_t MAX_RECIPES_OF_A_TEXT = 4;
 /// A value put into a text may be one that was made so itself, a name in a title in a sentence, and no deeper.
 constexpr int MAX_DEPTH = 3;
 
@@ -121,6 +124,20 @@ bool StandsApart(std::string_view text, std::size_t begin, std::size_t end)
     return !IsLetterOrDigitAt(text, last) || !IsLetterOrDigitAt(text, end);
 }
 
+/// Whether a text is a single letter, as the units of an English duration are, "29d 11h".
+bool IsOneLetter(std::string_view text)
+{
+    std::size_t offset = 0;
+    return !text.empty() && Unicode::IsLetter(Utf8::Next(text, offset)) && offset == text.size();
+}
+
+/// Whether a figure stands just before `offset`: a letter alone is taken for a text of its own only there, as a unit,
+/// not as a letter of a word or a name.
+bool FollowsFigure(std::string_view text, std::size_t offset)
+{
+    return offset > 0 && text[offset - 1] >= '0' && text[offset - 1] <= '9';
+}
+
 /// The values that a text with placeholders was filled with to give `shown`, by placeholder, or none where it does not
 /// give it or could have given it in several ways.
 std::optional<std::vector<std::pair<std::string, std::string>>> MatchPattern(std::string_view pattern,
@@ -183,7 +200,8 @@ LocalizationTrace* LocalizationTrace::Find()
 void LocalizationTrace::Record(std::string product, Recipe recipe)
 {
     // Most texts are given out again and again, the same way each time.
-    if (const auto known = _recipes.find(product); known != _recipes.end() && known->second == recipe) {
+    if (const auto known = _recipes.find(product);
+        known != _recipes.end() && std::ranges::find(known->second, recipe) != known->second.end()) {
         return;
     }
     if (product.empty() || !HasLetter(product)) {
@@ -213,7 +231,15 @@ void LocalizationTrace::Add(std::string product, Recipe recipe)
                       {std::string(tokens.front().text), std::string(tokens.back().text), LiteralLength(product)});
         _matches.clear();
     }
-    const auto [entry, isNew] = _recipes.insert_or_assign(product, std::move(recipe));
+    const auto [entry, isNew] = _recipes.try_emplace(product);
+    std::vector<Recipe>& recipes = entry->second;
+    if (const auto known = std::ranges::find(recipes, recipe); known != recipes.end()) {
+        recipes.erase(known);
+    }
+    recipes.insert(recipes.begin(), std::move(recipe));
+    if (recipes.size() > MAX_RECIPES_OF_A_TEXT) {
+        recipes.pop_back();
+    }
     if (!isNew) {
         return;
     }
@@ -287,12 +313,36 @@ std::optional<std::string> LocalizationTrace::Make(const Recipe& recipe, const C
     return text;
 }
 
-std::optional<std::string> LocalizationTrace::Rebuild(std::string_view shown, const CultureInfoEx& culture)
+std::vector<std::string> LocalizationTrace::Rebuild(std::string_view shown, const CultureInfoEx& culture)
 {
-    if (std::optional<std::string> made = RebuildAt(shown, culture, 0)) {
-        return made;
+    std::vector<std::string> made;
+    for (const Recipe& recipe : RecipesOf(shown)) {
+        if (std::optional<std::string> text = Make(recipe, culture, 0)) {
+            AddUnique(made, std::move(*text));
+        }
     }
-    return RebuildComposed(shown, culture, 0);
+    if (made.empty()) {
+        if (std::optional<std::string> composed = RebuildComposed(shown, culture, 0)) {
+            made.push_back(std::move(*composed));
+        }
+    }
+    return made;
+}
+
+std::vector<LocalizationTrace::Recipe> LocalizationTrace::RecipesOf(std::string_view shown)
+{
+    if (const auto found = _recipes.find(std::string(shown)); found != _recipes.end()) {
+        return found->second;
+    }
+    const std::optional<Match>& match = FindMatch(shown);
+    if (!match) {
+        return {};
+    }
+    std::vector<Recipe> recipes = _recipes.at(match->pattern);
+    for (Recipe& recipe : recipes) {
+        recipe.fills.insert(recipe.fills.end(), match->fills.begin(), match->fills.end());
+    }
+    return recipes;
 }
 
 std::optional<std::string> LocalizationTrace::RebuildAt(std::string_view shown, const CultureInfoEx& culture, int depth)
@@ -300,10 +350,17 @@ std::optional<std::string> LocalizationTrace::RebuildAt(std::string_view shown, 
     if (depth > MAX_DEPTH) {
         return std::nullopt;
     }
+    // A value inside a text is made by its latest recipe.
     if (const auto found = _recipes.find(std::string(shown)); found != _recipes.end()) {
-        return Make(found->second, culture, depth);
+        return Make(found->second.front(), culture, depth);
     }
-    return RebuildFromPattern(shown, culture, depth);
+    const std::optional<Match>& match = FindMatch(shown);
+    if (!match) {
+        return std::nullopt;
+    }
+    Recipe filled = _recipes.at(match->pattern).front();
+    filled.fills.insert(filled.fills.end(), match->fills.begin(), match->fills.end());
+    return Make(filled, culture, depth);
 }
 
 const std::optional<LocalizationTrace::Match>& LocalizationTrace::FindMatch(std::string_view shown)
@@ -329,18 +386,6 @@ const std::optional<LocalizationTrace::Match>& LocalizationTrace::FindMatch(std:
     return _matches[key] = std::move(best);
 }
 
-std::optional<std::string> LocalizationTrace::RebuildFromPattern(std::string_view shown, const CultureInfoEx& culture,
-                                                                 int depth)
-{
-    const std::optional<Match>& match = FindMatch(shown);
-    if (!match) {
-        return std::nullopt;
-    }
-    Recipe filled = _recipes.at(match->pattern);
-    filled.fills.insert(filled.fills.end(), match->fills.begin(), match->fills.end());
-    return Make(filled, culture, depth);
-}
-
 std::optional<std::string> LocalizationTrace::RebuildComposed(std::string_view shown, const CultureInfoEx& culture,
                                                               int depth)
 {
@@ -353,10 +398,14 @@ std::optional<std::string> LocalizationTrace::RebuildComposed(std::string_view s
     };
     std::vector<Found> found;
     for (const std::string& product : _order) {
-        if (product.size() < 2 || product.size() >= shown.size() || _patterns.Find(product)) {
+        if (product.size() >= shown.size() || _patterns.Find(product)) {
             continue;
         }
+        const bool isUnit = IsOneLetter(product);
         for (std::size_t at = shown.find(product); at != std::string_view::npos; at = shown.find(product, at + 1)) {
+            if (isUnit && !FollowsFigure(shown, at)) {
+                continue;
+            }
             if (StandsApart(shown, at, at + product.size())) {
                 found.push_back({at, at + product.size(), &product});
             }
@@ -379,7 +428,7 @@ std::optional<std::string> LocalizationTrace::RebuildComposed(std::string_view s
     std::string text;
     std::size_t offset = 0;
     for (const Found& piece : chosen) {
-        const std::optional<std::string> made = Make(_recipes.at(*piece.product), culture, depth + 1);
+        const std::optional<std::string> made = Make(_recipes.at(*piece.product).front(), culture, depth + 1);
         if (!made) {
             return std::nullopt;
         }

@@ -41,12 +41,15 @@ public:
     /// The trace while TextFitCheck exists; otherwise null.
     static LocalizationTrace* Find();
 
-    /// The recipe of a text just given out. A text made again replaces the older recipe.
+    /// The recipe of a text just given out. Each recipe that gave the same text is kept, the newest first: two keys
+    /// may read alike in one language, as two "Season ends in {:Timer}", and apart in another.
     void Record(std::string product, Recipe recipe);
 
     /// The text as the culture would show it, if `shown` is a traced text, a traced text with its placeholders filled,
-    /// or traced texts put together with other characters; otherwise none.
-    std::optional<std::string> Rebuild(std::string_view shown, const CultureInfoEx& culture);
+    /// or traced texts put together with other characters; otherwise none. Where several recipes gave `shown` and make
+    /// different texts in the culture, each of those, the latest recipe's first: which of them a text on screen is
+    /// cannot be told from its text.
+    std::vector<std::string> Rebuild(std::string_view shown, const CultureInfoEx& culture);
 
     /// Sets a culture's texts in place of those read from the files, as a test does.
     void SetTexts(const CultureInfoEx& culture, TextTable texts);
@@ -80,15 +83,17 @@ private:
     void Add(std::string product, Recipe recipe);
     const TextTable& TextsOf(const CultureInfoEx& culture);
     std::optional<std::string> Make(const Recipe& recipe, const CultureInfoEx& culture, int depth);
+    /// The recipes that could have given `shown`: its own, or those of the pattern that it fills.
+    std::vector<Recipe> RecipesOf(std::string_view shown);
     std::optional<std::string> RebuildAt(std::string_view shown, const CultureInfoEx& culture, int depth);
     /// The pattern whose literal parts are the longest among those that could have given `shown`.
     const std::optional<Match>& FindMatch(std::string_view shown);
-    std::optional<std::string> RebuildFromPattern(std::string_view shown, const CultureInfoEx& culture, int depth);
     std::optional<std::string> RebuildComposed(std::string_view shown, const CultureInfoEx& culture, int depth);
     /// A value put into a text: made again where it is a traced text, else as it is.
     std::string RebuildValue(std::string_view value, const CultureInfoEx& culture, int depth);
 
-    std::unordered_map<std::string, Recipe> _recipes;
+    /// By product, the latest first.
+    std::unordered_map<std::string, std::vector<Recipe>> _recipes;
     /// In the order recorded, so that the oldest go first once there are too many.
     std::deque<std::string> _order;
     /// The traced texts that hold placeholders.

@@ -7,12 +7,15 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextFitCheck.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/localization/LocalizationTrace.h"
+#include "game/helpers/text/StringFormatHelper.h"
+#include "game/kit/toolkit/text/ClickableCustomText.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "support/game/GameTest.h"
 
@@ -41,6 +44,11 @@ protected:
             {"REFILL_IN", "Refill in {:Timer}"},
             {"UNIT_MINUTE", "\u00A0min"},
             {"UNIT_SECOND", "sec"},
+            {"UNIT_DAY", "d"},
+            {"UNIT_HOUR", "h"},
+            {"GUILD_SEASON_TIMER", "Season ends in {:Timer}"},
+            {"PVP_SEASON_TIMER", "Season ends in {:Timer}"},
+            {"SEE_TERMS", "See the <a href=https://halberd.example/terms>terms</a>"},
             {"ENEMY_COUNT#one", "{:Quantity} enemy"},
             {"ENEMY_COUNT#other", "{:Quantity} enemies"},
         });
@@ -56,6 +64,11 @@ protected:
                                     {"REFILL_IN", "Aufladen in {:Timer}"},
                                     {"UNIT_MINUTE", "\u00A0Min"},
                                     {"UNIT_SECOND", "Sek"},
+                                    {"SEE_TERMS", "Siehe die <a href=https://halberd.example/terms>Bedingungen</a>"},
+                                    {"UNIT_DAY", "\u00A0T"},
+                                    {"UNIT_HOUR", "\u00A0Std"},
+                                    {"GUILD_SEASON_TIMER", "Saison endet in {:Timer}"},
+                                    {"PVP_SEASON_TIMER", "Die laufende Saison endet in {:Timer}"},
                                     {"ENEMY_COUNT#one", "{:Quantity} Gegner"},
                                     {"ENEMY_COUNT#other", "{:Quantity} Gegner"},
                                 });
@@ -72,7 +85,8 @@ protected:
     static LocalizationTrace& Trace() { return *LocalizationTrace::Find(); }
 
     /// A text of the screens, designed in the display font, in a box of that size.
-    CustomText& AddText(std::string name, std::string text, Vector2 size = {400, 40})
+    template <class Shown = CustomText>
+    Shown& AddText(std::string name, std::string text, Vector2 size = {400, 40})
     {
         // The design font is read as the text is created, as it is from content.
         SceneObject& holder = SceneObject::Create(name + "Holder", canvas);
@@ -81,12 +95,24 @@ protected:
         RectTransform& rect = object.AddComponent<RectTransform>();
         rect.SetSize(Axis::HORIZONTAL, size.x);
         rect.SetSize(Axis::VERTICAL, size.y);
-        CustomText& shown = object.AddComponent<CustomText>();
+        Shown& shown = object.AddComponent<Shown>();
         shown.SetFont(display);
         shown.SetFontSize(20);
         shown.SetText(std::move(text));
         holder.SetActive(true);
         return shown;
+    }
+
+    /// Each reading of each variant, the first as the variant's text.
+    static std::map<std::string, std::vector<std::string>> ReadingsOf(CustomText& text)
+    {
+        std::map<std::string, std::vector<std::string>> byLanguage;
+        for (const TextVariant& variant : text.Variants()) {
+            for (std::size_t reading = 0; reading <= variant.others.size(); ++reading) {
+                byLanguage[variant.label].push_back(RichText::StripTags(variant.Reading(reading).text));
+            }
+        }
+        return byLanguage;
     }
 
     static std::map<std::string, std::string> VariantsOf(CustomText& text)
@@ -148,6 +174,10 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
     EXPECT_EQ(VariantsOf(AddText("Shouted", shouted)), (ByLanguage{{"de-DE", "LEGIERUNGSSCHROTT"}}))
         << "set in capitals by the code that shows it";
     EXPECT_TRUE(VariantsOf(AddText("Name", "Marrow")).empty()) << "a name comes from no catalogue";
+    EXPECT_EQ(VariantsOf(AddText<ClickableCustomText>("Terms", LocalizationKey("SEE_TERMS").Get())),
+              (ByLanguage{{"de-DE", fmt::format("Siehe die <color={}>Bedingungen</color>",
+                                                ClickableCustomText::HYPERLINK_COLOR)}}))
+        << "a link as it shows";
 }
 
 TEST_F(CustomTextVariantsTest, TheCheckReportsTheLanguageWhoseTextItsBoxCannotHold)
@@ -160,6 +190,34 @@ TEST_F(CustomTextVariantsTest, TheCheckReportsTheLanguageWhoseTextItsBoxCannotHo
 
     EXPECT_EQ(console.Take("Text does not fit: [de-DE] Canvas/TabHolder/Tab: \"FÄHIGKEITEN\""), 1);
     EXPECT_EQ(console.Take("Text does not fit:"), 0) << "English and Japanese fit";
+}
+
+TEST_F(CustomTextVariantsTest, ATextThatTwoKeysGiveAlikeIsShortInALanguageOnlyIfEachKeysTextIsThere)
+{
+    // The guild hub's season tab, and the season's own page under it, at the same moment.
+    const std::string time = StringFormatHelper::SecondToTime((29 * 24 + 11) * 60 * 60);
+    const std::string tabTitle = LocalizationKey("GUILD_SEASON_TIMER").ToUpperReplace("{:Timer}", time);
+    ASSERT_EQ(LocalizationKey("PVP_SEASON_TIMER").ToUpperReplace("{:Timer}", time), tabTitle);
+    ASSERT_EQ(RichText::StripTags(tabTitle), "SEASON ENDS IN 29d 11h");
+    CustomText& tab = AddText("Tab", tabTitle);
+
+    const std::vector<std::string> german = {"DIE LAUFENDE SAISON ENDET IN 29\u00A0T 11\u00A0Std",
+                                             "SAISON ENDET IN 29\u00A0T 11\u00A0Std"};
+    EXPECT_EQ(ReadingsOf(tab), (std::map<std::string, std::vector<std::string>>{{"de-DE", german}}))
+        << "the latest key's text first, each with the language's units, in their own case";
+    EXPECT_TRUE(VariantsOf(AddText("Name", "Squad d 2")).empty()) << "a letter that follows no figure is not a unit";
+
+    const float shorter = TextLayout::Measure(german[1], tab.Settings()).x;
+    ASSERT_LT(shorter + 8, TextLayout::Measure(german[0], tab.Settings()).x);
+    for (const float width : {shorter + 4, shorter - 8}) {
+        tab.GetRectTransform().SetSize(Axis::HORIZONTAL, width);
+        RunFrames(3);
+        const bool isShort = width < shorter;
+        EXPECT_EQ(console.Take("Text does not fit: [de-DE] Canvas/TabHolder/Tab: \"" + german[0] + "\""),
+                  isShort ? 1 : 0)
+            << "the tab may read as either key's text";
+        EXPECT_EQ(console.Take("Text does not fit:"), 0);
+    }
 }
 
 } // namespace

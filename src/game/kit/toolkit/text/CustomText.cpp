@@ -51,15 +51,19 @@ std::vector<TextVariant> CustomText::MakeVariants(LocalizationTrace& trace) cons
         if (culture == _localizationModel->Culture()) {
             continue;
         }
-        std::optional<std::string> text = trace.Rebuild(GetText(), culture);
+        std::vector<std::string> texts = trace.Rebuild(GetText(), culture);
         // Nothing of it comes from the catalogue, or the language's texts lack it.
-        if (!text) {
+        if (texts.empty()) {
             continue;
         }
         Ref<Font> font = storage ? storage->GetFont(_baseFont, culture.language) : GetFont();
-        if (*text != GetText() || font != GetFont()) {
-            variants.push_back({std::string(culture.name), std::move(*text), std::move(font)});
+        // It may read there as shown, which is judged as it is.
+        if (font == GetFont() && Contains(texts, GetText())) {
+            continue;
         }
+        std::string text = std::move(texts.front());
+        texts.erase(texts.begin());
+        variants.push_back({std::string(culture.name), std::move(text), std::move(font), std::move(texts)});
     }
     return variants;
 }
