@@ -244,6 +244,34 @@ TEST_F(ItemTiles, ANamedTileNamesItsItemWhetherCatalogueOrGearAndNothingForAnUnk
     EXPECT_EQ(Text(tile, "Name").GetText(), "") << "a tile of an unknown item keeps no name of the one before";
 }
 
+/// A reward list's tile names any item of the catalogue or gear whole, in each language's font: "PATROUILLENSCHEIN" once
+/// broke inside its word there, and "PLAQUETAS DE GUERRA DE ADEYEMI" lost its third line.
+TEST_F(ItemTiles, ANamedTileHoldsTheNameOfEveryItemWholeInEveryLanguage)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    std::vector<uint32_t> ids;
+    for (const auto* items : {&Get<ItemsConfigModel>().itemsById, &Get<GearsConfigModel>().gearItemsById}) {
+        for (const Ref<ItemConfig>& item : items->Values()) {
+            if (!item->name.empty()) {
+                ids.push_back(item->id);
+            }
+        }
+    }
+    ASSERT_GT(ids.size(), 100U);
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        UseSampleTexts(culture);
+        auto& tile = Make("UI/Items/NamedItemTile").RequireComponent<ItemTileWidget>();
+        CustomText& name = Text(tile, "Name");
+        for (const uint32_t id : ids) {
+            tile.SetItemTile(nullptr, 1, id, ItemTileStyleEnum::NAKED, true);
+            EXPECT_EQ(name.GetLayout().GetFault(), TextLayout::Fault::NONE)
+                << culture.name << ": " << name.SeenText() << " (item " << id << ", size " << name.GetLayout().FontSize()
+                << ")";
+        }
+        tile.Owner().DestroyNow();
+    }
+}
+
 TEST_F(ItemTiles, APoolCentresWhatFitsScrollsWhatOverflowsAndCountsItsPointTile)
 {
     SceneObject& object = Make("UI/Items/ItemPool");
