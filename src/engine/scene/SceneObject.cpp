@@ -296,6 +296,7 @@ void SceneObject::Relink(SceneObject* parent, Scene* scene)
     }
     transform._isLocalChanged = true;
     transform.MarkWorldStale();
+    transform.MarkScaleStale();
     transform.parentChanged();
 }
 

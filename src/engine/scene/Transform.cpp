@@ -43,6 +43,7 @@ void Transform::SetLocalScale(Vector3 scale)
         _localScale = scale;
         _isLocalChanged = true;
         MarkWorldStale();
+        MarkScaleStale();
     }
 }
 
@@ -89,6 +90,7 @@ void Transform::Defer(DeferredPlacement& placement, int token)
     _deferred = &placement;
     _deferredToken = token;
     MarkWorldStale();
+    MarkScaleStale();
 }
 
 void Transform::UpdateWorld() const
@@ -115,6 +117,19 @@ void Transform::UpdateWorld() const
     ++_world.version;
 }
 
+/// Multiplies as `UpdateWorld` does, so that both give the same scale.
+void Transform::UpdateScale() const
+{
+    Settle();
+    const Transform* parent = Parent();
+    Vector3 scale = _localScale;
+    if (parent) {
+        scale *= parent->LossyScale();
+    }
+    _lossyScale = scale;
+    _isScaleStale = false;
+}
+
 void Transform::MarkWorldStale()
 {
     if (std::exchange(_isWorldStale, true)) {
@@ -126,6 +141,16 @@ void Transform::MarkWorldStale()
         if (!transform._isWorldStale) {
             transform.MarkWorldStale();
         }
+    }
+}
+
+void Transform::MarkScaleStale()
+{
+    if (std::exchange(_isScaleStale, true)) {
+        return;
+    }
+    for (const Ref<SceneObject>& child : _owner.Children()) {
+        child->transform.MarkScaleStale();
     }
 }
 

@@ -58,8 +58,15 @@ public:
     void SetRotation(Quaternion rotation);
     void SetEulerAngles(Vector3 degrees) { SetRotation(Math::FromEuler(degrees)); }
 
-    /// The product of the scales down from the root, which is exact unless a rotation lies under an uneven scale.
-    Vector3 LossyScale() const { return World().scale; }
+    /// The product of the scales down from the root, which is exact unless a rotation lies under an uneven scale. It is
+    /// kept apart from the place, so that moving a parent leaves it as it was.
+    Vector3 LossyScale() const
+    {
+        if (_isScaleStale) {
+            UpdateScale();
+        }
+        return _lossyScale;
+    }
 
     Vector3 Forward() const { return Rotation() * Math::FORWARD; }
     Vector3 Right() const { return Rotation() * Math::RIGHT; }
@@ -124,7 +131,9 @@ private:
     const Transform* Parent() const;
     void SetLossyScale(Vector3 scale);
     void UpdateWorld() const;
+    void UpdateScale() const;
     void MarkWorldStale();
+    void MarkScaleStale();
 
     SceneObject& _owner;
     Vector3 _localPosition = Math::ZERO;
@@ -137,6 +146,11 @@ private:
 
     /// Whether the local values or the parent have changed since the place in the world was last worked out.
     mutable bool _isLocalChanged = true;
+
+    /// The world's scale alone, which a scale or a parent changes, and a position or rotation does not. Whatever lies
+    /// beneath a transform whose scale is stale has a stale scale too.
+    mutable Vector3 _lossyScale = Math::ONE;
+    mutable bool _isScaleStale = true;
 
     mutable DeferredPlacement* _deferred = nullptr;
     int _deferredToken = 0;

@@ -3,6 +3,7 @@
 #include "base/types/JsonReader.h"
 #include "base/types/JsonWriter.h"
 #include "base/types/TimeCodecs.h"
+#include "game/helpers/text/PlayerNames.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ void GuildMemberRecord::Describe(TypeBuilder<GuildMemberRecord>& type)
 
 std::string GuildMemberRecord::UniqueName() const
 {
-    return username + " #" + std::to_string(hashtag);
+    return PlayerNames::Plain(username, hashtag);
 }
 
 bool GuildMemberRecord::MayPutOut(const GuildMemberRecord& member) const

@@ -179,5 +179,46 @@ TEST_F(LifeCycle, EachLocalChangeAndEachMoveAboveReachTheWorldPlace)
     EXPECT_TRUE(Math::Approximately(hand.transform.Position(), arm.transform.TransformPoint({0, 0, 2})));
 }
 
+TEST_F(LifeCycle, TheScaleFollowsEachScaleAboveAndNoMove)
+{
+    SceneObject& arm = SceneObject::Create("arm");
+    SceneObject& other = SceneObject::Create("other");
+    other.transform.SetLocalScale({5, 5, 5});
+    SceneObject& hand = SceneObject::Create("hand", &arm);
+    SceneObject& finger = SceneObject::Create("finger", &hand);
+    finger.transform.SetLocalScale({1, 0.5f, 1});
+    // Read alone, without the place, and then after it: both ways give what the world place's scale would.
+    const auto expectScaled = [&](const char* after) {
+        Vector3 product = finger.transform.LocalScale();
+        for (const SceneObject* level = finger.Parent(); level; level = level->Parent()) {
+            product *= level->transform.LocalScale();
+        }
+        EXPECT_EQ(finger.transform.LossyScale(), product) << after;
+        finger.transform.Position();
+        EXPECT_EQ(finger.transform.LossyScale(), product) << after;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the start", [] {}},
+        {"a move above", [&] { arm.transform.SetLocalPosition({4, 0, 0}); }},
+        {"a scale above", [&] { arm.transform.SetLocalScale({2, 3, 1}); }},
+        {"a scale between", [&] { hand.transform.SetLocalScale({0.25f, 1, 1}); }},
+        {"a rotation and a move above",
+         [&] {
+             arm.transform.SetLocalEulerAngles({0, 0, 30});
+             hand.transform.SetLocalPosition({1, 1, 0});
+         }},
+        {"another parent", [&] { hand.SetParent(&other, Keep::LOCAL_PLACE); }},
+        {"a scale above after a move",
+         [&] {
+             other.transform.SetLocalPosition({0, 7, 0});
+             other.transform.SetLocalScale({1, 1, 3});
+         }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        expectScaled(after);
+    }
+}
+
 } // namespace
 } // namespace Engine

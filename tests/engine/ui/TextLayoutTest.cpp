@@ -772,6 +772,28 @@ TEST_F(TextLayoutTest, TellsHowATextFallsShortOfItsBox)
     }
 }
 
+TEST_F(TextLayoutTest, RunningKoreanBreaksBetweenSyllablesWhereAWordIsLongerThanItsLine)
+{
+    using enum TextLayout::Fault;
+    const std::string word = "김수한무거북이와두루미삼천갑자동";
+    const Rect half = {0, 0, SizeOf("김수한무거북이와").x, 1000};
+    TextSettings running = settings;
+    running.runningText = true;
+
+    EXPECT_EQ(TextLayout(word, settings, half).GetFault(), BROKEN_WORD) << "a name is one word";
+    const TextLayout message(word, running, half);
+    EXPECT_EQ(LinesOf(message), (Lines{"김수한무거북이와", "두루미삼천갑자동"}));
+    EXPECT_EQ(message.GetFault(), NONE);
+    EXPECT_EQ(LinesOf(TextLayout("분대 출격하라", running, {0, 0, SizeOf("분대 출격하").x, 1000})),
+              (Lines{"분대 ", "출격하라"}))
+        << "a space is still where it breaks first";
+    EXPECT_EQ(TextLayout("Reinforcements", running, {0, 0, SizeOf("Reinforce").x, 1000}).GetFault(), BROKEN_WORD)
+        << "a word of another script split over two lines is broken";
+
+    running.bestFit = true;
+    EXPECT_EQ(TextLayout(word, running, half).FontSize(), running.fontSize) << "it breaks rather than shrinks";
+}
+
 TEST_F(TextLayoutTest, BestFitPlacesTheShapedGlyphsAsTheSmallerSizeWould)
 {
     settings.font = Font::FromFamily("Noto Sans");

@@ -88,6 +88,35 @@ TEST_F(TextOverlapCheckTest, LeavesTextsWhoseInkIsApartOrThatAreNotSeenTogetherA
         << "a mask that has grown shows the text";
 }
 
+// A list that has stood still for a while, among whose rows one is carried onto another by its panel, and another
+// comes out of its fade where it stands: each was judged before, and each is judged again as it now looks.
+TEST_F(TextOverlapCheckTest, ReportsATextThatComesOntoAnotherAfterStandingStill)
+{
+    SceneObject& canvas = NewCanvas();
+    for (int index = 0; index < 8; ++index) {
+        SceneObject& row = NewRect(canvas, "Row" + std::to_string(index), {0, 40.0f * index, 400, 30}).Owner();
+        AddText(row, "Line", "Line " + std::to_string(index), {0, 0, 400, 30});
+    }
+    RectTransform& carried = NewRect(canvas, "Carried", {0, 400, 400, 30});
+    AddText(carried.Owner(), "Line", "Line 3", {0, 0, 400, 30});
+    SceneObject& fading = NewRect(canvas, "Fading", {0, 200, 400, 30}).Owner();
+    CanvasGroup& fade = fading.AddComponent<CanvasGroup>();
+    fade.SetAlpha(0);
+    AddText(fading, "Line", "Line 5", {6, 0, 400, 30});
+    RunFrames(4);
+    ASSERT_EQ(console.Take("Text drawn over another:"), 0);
+
+    carried.SetOffsets({4, 120}, {404, 150});
+    RunFrames(3);
+    EXPECT_EQ(console.Take("Text drawn over another: Canvas/Carried/Line: \"Line 3\" over Canvas/Row3/Line"), 1)
+        << "moved with its panel";
+    fade.SetAlpha(1);
+    RunFrames(3);
+    EXPECT_EQ(console.Take("Text drawn over another: Canvas/Fading/Line: \"Line 5\" over Canvas/Row5/Line"), 1)
+        << "shown where it stood";
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+}
+
 // A popup over the screen that it opens from: on a canvas of its own, or after the screen on the screen's canvas, over
 // its backdrop.
 TEST_F(TextOverlapCheckTest, LeavesAPopupsTextsOverTheScreenBehindIt)

@@ -89,6 +89,7 @@ void Text::Describe(TypeBuilder<Text>& type)
     DescribeSetting(type, "richText", &TextSettings::richText);
     DescribeSetting(type, "bestFit", &TextSettings::bestFit);
     DescribeSetting(type, "minFontSize", &TextSettings::minFontSize);
+    DescribeSetting(type, "runningText", &TextSettings::runningText);
     DescribeSetting(type, "textCase", &TextSettings::textCase);
     type.Method("SetText", &Text::SetText);
 }

@@ -187,10 +187,12 @@ public:
         return crossings;
     }
 
-    bool operator==(const Drawn& other) const
+    /// Whether the graphic would be drawn as it was, given that its mesh and place are as they were: the triangles
+    /// follow from those, and what is seen of them from the texture, the masks and the fade.
+    bool LooksAsBefore(Graphic& graphic, const Canvas& canvas) const
     {
-        return _texture == other._texture && _clip == other._clip && _fade == other._fade && _bounds == other._bounds &&
-               _triangles.size() == other._triangles.size();
+        return _texture == &graphic.MainTexture() && _fade == FadeOf(graphic) &&
+               _clip == ClipOf(graphic.Owner(), canvas);
     }
 
 private:
@@ -288,18 +290,14 @@ struct TextOverlapCheck::Followed
             return;
         }
         const Matrix4 place = ToCanvas(*shown, *sorting);
-        if (canvas.Get() == sorting && meshVersion == shown->MeshVersion() && place == toCanvas) {
-            Drawn now(*shown, *sorting);
-            if (drawn && *drawn == now) {
-                return;
-            }
-            drawn = std::move(now);
-        } else {
-            canvas = sorting;
-            meshVersion = shown->MeshVersion();
-            toCanvas = place;
-            drawn.emplace(*shown, *sorting);
+        if (drawn && canvas.Get() == sorting && meshVersion == shown->MeshVersion() && place == toCanvas &&
+            drawn->LooksAsBefore(*shown, *sorting)) {
+            return;
         }
+        canvas = sorting;
+        meshVersion = shown->MeshVersion();
+        toCanvas = place;
+        drawn.emplace(*shown, *sorting);
         frame = Time::FrameCount();
         isJudged = false;
     }
@@ -343,11 +341,19 @@ void TextOverlapCheck::Review()
             ready.push_back(followed.get());
         }
     }
-    for (size_t first = 0; first < ready.size(); ++first) {
-        for (size_t second = first + 1; second < ready.size(); ++second) {
-            const Followed& one = *ready[first];
-            const Followed& other = *ready[second];
-            if (one.canvas == other.canvas && !(one.isJudged && other.isJudged) &&
+    // Each pair of which one has changed, in the order of the list: the pairs of two that were judged as they stand
+    // are not looked at again.
+    for (size_t changed = 0; changed < ready.size(); ++changed) {
+        if (ready[changed]->isJudged) {
+            continue;
+        }
+        for (size_t partner = 0; partner < ready.size(); ++partner) {
+            if (partner == changed || (partner < changed && !ready[partner]->isJudged)) {
+                continue;
+            }
+            const Followed& one = *ready[std::min(changed, partner)];
+            const Followed& other = *ready[std::max(changed, partner)];
+            if (one.canvas == other.canvas &&
                 Grown(one.drawn->Bounds(), PixelOf(*one.canvas)).Overlaps(other.drawn->Bounds()) &&
                 !AreSideBySide(*one.text, *other.text)) {
                 Judge(one, other);

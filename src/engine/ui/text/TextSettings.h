@@ -44,6 +44,9 @@ struct TextSettings
     /// Shrinks the text from `fontSize` down to `minFontSize` until it fits without splitting a word.
     bool bestFit = false;
     int minFontSize = 10;
+    /// Running text, as a chat message: a Korean word longer than its line breaks between two of its syllables, as
+    /// Korean is set, and is not taken for a broken word. A name or a label keeps to its words in every script.
+    bool runningText = false;
     TextCase textCase = TextCase::AS_WRITTEN;
 
     bool operator==(const TextSettings&) const = default;

@@ -1,6 +1,5 @@
 #include "game/data/player/PlayerModel.h"
-
-#include <fmt/format.h>
+#include "game/helpers/text/PlayerNames.h"
 
 namespace Halberd {
 
@@ -13,7 +12,7 @@ void PlayerModel::Describe(TypeBuilder<PlayerModel>& type)
 
 std::string PlayerModel::PlayerUniqueName() const
 {
-    return fmt::format("{0} #{1}", username, hashtag);
+    return PlayerNames::Plain(username, hashtag);
 }
 
 void RemotePlayerModel::Describe(TypeBuilder<RemotePlayerModel>& type)

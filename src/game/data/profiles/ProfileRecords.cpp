@@ -3,8 +3,7 @@
 #include "base/containers/Lists.h"
 #include "game/data/SyncMarks.h"
 #include "game/data/soldiers/SoldierProgression.h"
-
-#include <fmt/format.h>
+#include "game/helpers/text/PlayerNames.h"
 
 namespace Halberd {
 
@@ -49,7 +48,7 @@ void AnotherUserPlayerProfileGeneralConfig::Describe(TypeBuilder<AnotherUserPlay
 
 std::string AnotherUserPlayerProfileGeneralConfig::UniqueName() const
 {
-    return fmt::format("{}#{}", username, hashtag);
+    return PlayerNames::Plain(username, hashtag, PlayerNames::Spelling::JOINED);
 }
 
 void AnotherUserFavoriteSoldierConfig::Describe(TypeBuilder<AnotherUserFavoriteSoldierConfig>& type)

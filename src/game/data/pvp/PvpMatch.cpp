@@ -1,13 +1,11 @@
 #include "game/data/pvp/PvpMatch.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Bidi.h"
 #include "game/data/SyncMarks.h"
 #include "game/data/orders/OrdersConfigModel.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/helpers/ids/OrderIdHelper.h"
-
-#include <fmt/format.h>
+#include "game/helpers/text/PlayerNames.h"
 
 namespace Halberd {
 
@@ -39,7 +37,7 @@ void PvpMatch::Describe(TypeBuilder<PvpMatch>& type)
 
 std::string PvpMatch::UniqueName() const
 {
-    return fmt::format("{} #{}", Bidi::Isolate(username), hashtag);
+    return PlayerNames::Plain(username, hashtag);
 }
 
 OrderedMap<uint32_t, std::vector<int>> PvpMatch::TacticsByOrderId() const

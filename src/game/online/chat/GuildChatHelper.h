@@ -36,12 +36,8 @@ inline constexpr int ERROR_11_DEFAULT_BUCKET_READ_FAILED = 11;
 inline constexpr int ERROR_12_DEFAULT_BUCKET_READ_PARSE_FAIL = 12;
 inline constexpr int ERROR_13_BUCKET_READ_FAIL = 13;
 
-/// "username #hashtag".
+/// "username #hashtag", plain: the member's identity in the chat.
 std::string GetUniqueName(const GuildMemberConfig& member);
-
-/// A sender's name and number ("Ann #1001") as the chat shows them: a name that reads right to left is isolated, so
-/// that its number stands on its right, as it does beside every other name, and keeps its "#" before its digits.
-std::string ShownSenderName(std::string_view uniqueName);
 
 SystemMessageFeedback IsPositiveMessage(std::string_view messageType, std::string_view message);
 

@@ -23,6 +23,7 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/online/chat/GuildChatHelper.h"
@@ -119,6 +120,8 @@ void PlayerPortraitMessageWidget::Describe(TypeBuilder<PlayerPortraitMessageWidg
     type.Field("playerNameText", &Self::_playerNameText).Required();
     type.Field("playerRankText", &Self::_playerRankText).Required();
     type.Field("nonPlayerMessageBackgroundColor", &Self::_nonPlayerMessageBackgroundColor);
+    type.Field("rowLayout", &Self::_rowLayout);
+    type.Field("plainRowPadding", &Self::_plainRowPadding);
 }
 
 void PlayerPortraitMessageWidget::InitModels(Handle<GuildModel> guildModel,
@@ -188,9 +191,27 @@ void PlayerPortraitMessageWidget::SetMessageDate(Row& row, const Message& messag
     row.messageTime = GetTimeSinceMessage(local.value);
 }
 
+void PlayerPortraitMessageWidget::SpreadBubble(bool isPlayerSpecificMessage, int side)
+{
+    if (!_rowLayout) {
+        return;
+    }
+    if (!_memberRowPadding) {
+        _memberRowPadding = _rowLayout->Padding();
+    }
+    Insets padding = isPlayerSpecificMessage ? *_memberRowPadding : _plainRowPadding;
+    if (isPlayerSpecificMessage && side == 0) {
+        padding.right = _plainRowPadding.right;
+    } else if (isPlayerSpecificMessage) {
+        padding.left = _plainRowPadding.left;
+    }
+    _rowLayout->SetPadding(padding);
+}
+
 void PlayerPortraitMessageWidget::SetChatMessage(const Row& row)
 {
     const int side = row.isMyMessage ? 1 : 0;
+    SpreadBubble(row.isPlayerSpecificMessage, side);
     if (side >= std::ssize(_playerPortrait)) {
         ChatMessageWidget::SetChatMessage(row.messageTime, row.messageDate, row.message);
         return;
@@ -246,7 +267,7 @@ void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemb
     row.isMyMessage = IsMyMessage(message.from);
     row.playerPortrait = member ? PortraitHelper::LoadPortrait(member->portrait) : GetDefaultPlayerPortrait();
     row.playerRankIcon = member ? GetPlayerRankIcon(member->pvpPoints) : nullptr;
-    row.playerName = GuildChatHelper::ShownSenderName(message.fromName);
+    row.playerName = PlayerNames::Shown(message.fromName);
     row.playerRank = member ? GetRankName(message.from) : std::string();
     row.message = SetMessageRichText(message.message, row.isMyMessage);
     SetMessageDate(row, message);
@@ -277,8 +298,6 @@ void SpecialMessageWidget::Describe(TypeBuilder<SpecialMessageWidget>& type)
 {
     type.Field("systemMessageColor", &Self::_systemMessageColor);
     type.Field("nonPlayerSystemMessageColor", &Self::_nonPlayerSystemMessageColor);
-    type.Field("rowLayout", &Self::_rowLayout);
-    type.Field("plainRowPadding", &Self::_plainRowPadding);
 }
 
 void SpecialMessageWidget::SetChatMessage(const Message& message, const GuildMemberConfig* member)
@@ -290,22 +309,10 @@ void SpecialMessageWidget::SetChatMessage(const Message& message, const GuildMem
         row.playerPortrait = member ? GetPlayerPortrait(member->portrait) : GetDefaultPlayerPortrait();
     }
     row.playerRankIcon = member ? GetPlayerRankIcon(member->pvpPoints) : nullptr;
-    row.playerName = GuildChatHelper::ShownSenderName(message.fromName);
+    row.playerName = PlayerNames::Shown(message.fromName);
     row.playerRank = member ? GetRankName(message.message) : std::string();
     SetMessageDate(row, message);
     PlayerPortraitMessageWidget::SetChatMessage(row);
-    SpreadBubble(row.isPlayerSpecificMessage);
-}
-
-void SpecialMessageWidget::SpreadBubble(bool isPlayerSpecificMessage)
-{
-    if (!_rowLayout) {
-        return;
-    }
-    if (!_memberRowPadding) {
-        _memberRowPadding = _rowLayout->Padding();
-    }
-    _rowLayout->SetPadding(isPlayerSpecificMessage ? *_memberRowPadding : _plainRowPadding);
 }
 
 std::string SpecialMessageWidget::GetSystemMessageText(const std::string& messageType, const std::string& message,
@@ -338,7 +345,7 @@ std::string SpecialMessageWidget::GetSystemMessageText(const std::string& messag
     text =
         ColorTag(Unicode::ToUpper(text), isPlayerSpecificMessage ? _systemMessageColor : _nonPlayerSystemMessageColor);
     // A Persian or Hebrew name leaves the sentence around it in its own direction.
-    ReplaceAll(text, PLAYER_NAME_PLACEHOLDER, GuildChatHelper::ShownSenderName(playerName));
+    ReplaceAll(text, PLAYER_NAME_PLACEHOLDER, PlayerNames::Shown(playerName));
     return text;
 }
 

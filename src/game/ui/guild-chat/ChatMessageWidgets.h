@@ -102,8 +102,18 @@ protected:
     /// Fills the time and date of `row` from the message's date.
     static void SetMessageDate(Row& row, const Message& message);
     void SetChatMessage(const Row& row);
+    /// A bubble keeps clear of the portrait on its side and takes the room of the other side's, so that a name of the
+    /// entry's length with no blank to break at reads whole. An entry that names nobody has no portrait beside its
+    /// bubble, which then takes the whole row: the reason of a failure can hold a long run without a break, such as
+    /// the answer of the chat service.
+    void SpreadBubble(bool isPlayerSpecificMessage, int side);
 
     std::vector<PlayerPortrait> _playerPortrait;
+    /// The row's group, whose padding keeps the bubble clear of the portraits; none leaves the bubble where it is.
+    Handle<LinearLayoutGroup> _rowLayout;
+    Insets _plainRowPadding;
+    /// The group's own padding, as the template gives it, read at the first entry.
+    std::optional<Insets> _memberRowPadding;
     Handle<Image> _background;
     Handle<Text> _playerNameText;
     Handle<Text> _playerRankText;
@@ -160,17 +170,8 @@ public:
                                      const std::string& playerName, bool& isPlayerSpecificMessage) const;
 
 private:
-    /// An entry that names nobody has no portrait beside its bubble, which then takes the whole row: the reason of a
-    /// failure can hold a long run without a break, such as the answer of the chat service.
-    void SpreadBubble(bool isPlayerSpecificMessage);
-
     Color _systemMessageColor = Color::FromHex(0xFFFFFF);
     Color _nonPlayerSystemMessageColor = Color::FromHex(0xFFFFFF);
-    /// The row's group, whose padding keeps the bubble clear of the portraits; none leaves the bubble where it is.
-    Handle<LinearLayoutGroup> _rowLayout;
-    Insets _plainRowPadding;
-    /// The group's own padding, as the template gives it, read at the first entry.
-    std::optional<Insets> _memberRowPadding;
 };
 
 /// Makes the rows of a channel and has each set itself up once.

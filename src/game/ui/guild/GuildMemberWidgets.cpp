@@ -3,7 +3,6 @@
 #include "base/object/Global.h"
 #include "base/tasks/Routine.h"
 #include "base/tasks/Waits.h"
-#include "base/text/Bidi.h"
 #include "base/text/Numbers.h"
 #include "engine/render/Screen.h"
 #include "engine/render/textures/Sprite.h"
@@ -25,6 +24,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
@@ -147,8 +147,7 @@ void GuildMemberWidget::SetGuildMember(const GuildMemberPlayerInfo& info, Ref<Sp
     }
     _guildPlayerInfo = info;
     SetupPlayerInfo(std::move(portrait), enablePortraitButton, ranks, position);
-    // Isolated, so that a right-to-left name stands at the start of its column, where the others do.
-    _playerName->SetText(Bidi::Isolate(info.username));
+    _playerName->SetText(PlayerNames::ShownAlone(info.username));
     _background->SetSprite(isMe ? _myBackground : _othersBackground);
     _isMe = isMe;
 }

@@ -2,7 +2,6 @@
 
 #include "base/math/Rect.h"
 #include "base/tasks/Waits.h"
-#include "base/text/Bidi.h"
 #include "base/text/Unicode.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -14,6 +13,7 @@
 #include "game/flow/events/PvpEvents.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/kit/toolkit/lists/InfiniteScrollView.h"
@@ -40,8 +40,6 @@ public:
         Up,
         Down
     };
-
-    static constexpr const char* FULL_USERNAME_TEMPLATE = "{0}#{1}";
 
     /// Percent of the viewport added on each side when a line is tested for being seen.
     static constexpr float INFINITE_SCROLL_WORLD_RECT_INCREASE_OFFSET_PERCENT = 1;
@@ -266,7 +264,7 @@ protected:
         line.TryPopulatePointsIcon(this->GetOrLoadPointsIcon());
         const bool isMe = record.id == _playerProgressionModel->id;
         line.Populate(record.position,
-                      fmt::format(FULL_USERNAME_TEMPLATE, Bidi::Isolate(record.username), record.hashtag),
+                      PlayerNames::Shown(record.username, record.hashtag, PlayerNames::Spelling::JOINED),
                       record.guildName, static_cast<uint32_t>(std::max(record.Points(), 0)), isMe);
         const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
         line.Portrait().SetPlayerPortrait(record.id, PortraitHelper::LoadPortrait(record.portrait),

@@ -14,6 +14,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/ui/profile/PlayerProfileOverviewWidget.h"
 
 #include <fmt/format.h>
@@ -121,7 +122,7 @@ std::string AnotherUserPlayerProfilePopup::GetPlayerName() const
 
 std::string AnotherUserPlayerProfilePopup::GetPlayerHashtag() const
 {
-    return fmt::format("#{}", Require(anotherUserPlayerProfileModel->player, "player").hashtag);
+    return PlayerNames::Number(Require(anotherUserPlayerProfileModel->player, "player").hashtag);
 }
 
 int AnotherUserPlayerProfilePopup::GetPlayerLevel() const

@@ -1,12 +1,12 @@
 #include "game/ui/profile/PlayerDataShortWidget.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Bidi.h"
 #include "base/types/MathCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/kit/motion/MotionGroup.h"
 #include "game/kit/motion/tweens/ColorTweens.h"
 #include "game/kit/motion/tweens/ValueTweens.h"
@@ -113,7 +113,7 @@ void PlayerDataShortWidget::UpdateLevels()
 void PlayerDataShortWidget::RefrehPlayerName()
 {
     if (_playerName) {
-        _playerName->SetText(fmt::format("{} #{}", Bidi::Isolate(_playerModel->username), _playerModel->hashtag));
+        _playerName->SetText(PlayerNames::Shown(_playerModel->username, _playerModel->hashtag));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/flow/states/ApplicationStateProxyService.h"
 #include "game/flow/states/HubStates.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/kit/motion/MotionGroup.h"
 #include "game/kit/motion/MotionSequence.h"
 #include "game/kit/motion/tweens/ValueTweens.h"
@@ -134,7 +135,7 @@ void PlayerDataView::RefreshPortrait()
 void PlayerDataView::RefrehPlayerName()
 {
     _playerName->SetText(playerModel->username);
-    _playerHashtag->SetText(fmt::format("#{}", playerModel->hashtag));
+    _playerHashtag->SetText(PlayerNames::Number(playerModel->hashtag));
 }
 
 void PlayerDataView::RefreshPlayerGuildName()

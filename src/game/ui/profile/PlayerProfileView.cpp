@@ -29,6 +29,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/kit/toolkit/widgets/BadgeNotificationWidget.h"
 #include "game/meta/player-name/PlayerNameCommands.h"
@@ -176,7 +177,7 @@ std::string PlayerProfileView::GetPlayerName() const
 
 std::string PlayerProfileView::GetPlayerHashtag() const
 {
-    return fmt::format("#{}", playerModel->hashtag);
+    return PlayerNames::Number(playerModel->hashtag);
 }
 
 int PlayerProfileView::GetPlayerLevel() const

@@ -23,6 +23,7 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
 #include "game/ui/results/VictoryScreenWidget.h"
@@ -85,7 +86,7 @@ void PVPVictoryView::RefreshOpponent()
     const bool won = battleModel->BattleWon();
     _victoryScreen->SetOpponentInfos(
         won ? "PVP_ENDSCREEN_VICTORY"_key.ToUpper() : "PVP_ENDSCREEN_DEFEAT"_key.ToUpper(), match.id,
-        match.UniqueName(), "", false, PortraitHelper::LoadPortrait(match.portrait),
+        PlayerNames::Shown(match.UniqueName()), "", false, PortraitHelper::LoadPortrait(match.portrait),
         LoadSpriteOrNone(PvpHelper::GetRankBorderPathFromRankingPoints(match.pvpPoints, pvp.ranks, GameMode::PVP)),
         LoadSpriteOrNone(PvpHelper::GetRankIconPathFromRankingPoints(match.pvpPoints, pvp.ranks, GameMode::PVP, false)),
         match.level);

@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/containers/Lists.h"
-#include "base/text/Bidi.h"
 #include "base/text/Numbers.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -19,13 +18,12 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/kit/toolkit/buttons/standard/HB_LoadingButton.h"
 #include "game/kit/toolkit/sections/HeaderWidgets.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
-
-#include <fmt/format.h>
 
 namespace Halberd {
 
@@ -130,7 +128,7 @@ Ref<Sprite> PvpHubLeaderboardPopulator::GetTopRankIcon(const PvpHubTopPlayersDat
 
 std::string PvpHubLeaderboardPopulator::GetPlayerFullUsername(const SoloPvpLeaderboardRecord& player)
 {
-    return fmt::format("{0}#{1}", Bidi::Isolate(player.username), player.hashtag);
+    return PlayerNames::Shown(player.username, player.hashtag, PlayerNames::Spelling::JOINED);
 }
 
 void PvpHubLeaderboardPopulator::OnStart()

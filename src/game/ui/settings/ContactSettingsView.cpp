@@ -1,6 +1,5 @@
 #include "game/ui/settings/ContactSettingsView.h"
 
-#include "base/text/Bidi.h"
 #include "engine/device/Application.h"
 #include "engine/input/Clipboard.h"
 #include "engine/logging/SharedSymbols.h"
@@ -16,6 +15,7 @@
 #include "game/data/session/UIModel.h"
 #include "game/data/tracking/TrackingModel.h"
 #include "game/flow/states/HubStates.h"
+#include "game/helpers/text/PlayerNames.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardIconButton.h"
 #include "game/kit/toolkit/text/CustomText.h"
@@ -143,23 +143,17 @@ void ContactSettingsView::RefreshAll()
 
 Task<> ContactSettingsView::RefreshPlayerIdentifier()
 {
-    _gamerId = _playerModel->PlayerUniqueName() + UNKNOWN_PROFILE_MARK;
-    ShowGamerId();
+    ShowGamerId(UNKNOWN_PROFILE_MARK);
     const std::string profileId = co_await TrackingModel::KelvaProfileID();
-    const size_t mark = _gamerId.find(UNKNOWN_PROFILE_MARK);
-    if (mark != std::string::npos) {
-        _gamerId.replace(mark, std::string_view(UNKNOWN_PROFILE_MARK).size(), PROFILE_SEPARATOR + profileId);
-        ShowGamerId();
-    }
+    ShowGamerId(PROFILE_SEPARATOR + profileId);
 }
 
-/// A name that reads right to left shows isolated, so that the id still reads left to right, the number on the name's
-/// right as beside every other name; the id that the player copies stays plain.
-void ContactSettingsView::ShowGamerId()
+/// The name and number read as beside every other name, but the id that the player copies stays plain.
+void ContactSettingsView::ShowGamerId(std::string_view profile)
 {
-    const std::string& name = _playerModel->username;
-    const bool startsWithName = _gamerId.starts_with(name);
-    _gamerIdValue->SetText(startsWithName ? Bidi::Isolate(name) + _gamerId.substr(name.size()) : _gamerId);
+    const std::string uniqueName = _playerModel->PlayerUniqueName();
+    _gamerId = uniqueName + std::string(profile);
+    _gamerIdValue->SetText(PlayerNames::Shown(uniqueName) + std::string(profile));
 }
 
 void ContactSettingsView::OnCopyButtonClicked(int buttonClicked)

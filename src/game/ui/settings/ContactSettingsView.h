@@ -53,7 +53,8 @@ private:
     void ApplicationStateChangedHandler(StateController* from, StateController& to);
     void OnLocalizationUpdated(const CultureInfoEx& culture);
     Task<> RefreshPlayerIdentifier();
-    void ShowGamerId();
+    /// Shows the player's name and number followed by the profile's part of the id.
+    void ShowGamerId(std::string_view profile);
 
     void OnCopyButtonClicked(int buttonClicked);
     void OnContactSupportClicked(int);

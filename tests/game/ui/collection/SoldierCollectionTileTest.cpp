@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/TextOverlapCheck.h"
 #include "framework/core/GameParts.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/localization/Localization.h"
@@ -205,7 +206,7 @@ TEST_F(SoldierCollectionTileTest, TheThreeLooksShowTheRealSoldiers)
               CustomColorHelper::DISABLED_ALPHA_02);
 }
 
-TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesOnlyForNothingOrZero)
+TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesForNothingOrZeroOrUnderTheButton)
 {
     SoldierCollectionTileWidget& tile = MakeTile();
     SoldierCollectionTileWidget::Content content = ContentOf(FirstSoldier(false), 0);
@@ -217,8 +218,8 @@ TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesOnlyForNo
         bool powerShown;
     };
     const Case cases[] = {
-        {1.0f, "NEW", true, true}, {0.999f, "FIND", false, true}, {1.0f, "0", true, false},
-        {0.5f, "", false, false},  {0.5f, "00", false, true},
+        {1.0f, "NEW", true, false}, {0.999f, "FIND", false, true}, {1.0f, "0", true, false},
+        {0.5f, "", false, false},   {0.5f, "00", false, true},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.power + " at " + std::to_string(entry.completion));
@@ -228,6 +229,25 @@ TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesOnlyForNo
         EXPECT_EQ(Shows(tile, "Activate"), entry.activatable);
         EXPECT_EQ(Shows(tile, "Power/Value"), entry.powerShown);
     }
+}
+
+// Held down, the activate button dims its plate to half. The power panel whose place it takes at the bottom is not
+// seen through it: its "NEW" would stand under "ACTIVATE", as it did while a held tile's list came to rest.
+TEST_F(SoldierCollectionTileTest, AHeldActivateButtonShowsNoPowerThroughItsPlate)
+{
+    Global<TextOverlapCheck>();
+    const uint32_t ready = FirstSoldier(false);
+    FillTokens(ready);
+    SoldierCollectionTileWidget& tile = MakeTile();
+    tile.SetSoldierTile(ContentOf(ready, 0));
+    RunFrames(3);
+    ASSERT_TRUE(Shows(tile, "Activate"));
+    Testing::PressAt(Testing::ScreenCenterOf(*tile.Owner().Find("Activate")));
+    RectTransform::Of(tile.Owner()).SetAnchoredPosition({0, 8});
+    RunFrames(3);
+    EXPECT_FALSE(Shows(tile, "Power"));
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+    Testing::ReleasePointer();
 }
 
 TEST_F(SoldierCollectionTileTest, GearAndGaugeFollowOwnership)

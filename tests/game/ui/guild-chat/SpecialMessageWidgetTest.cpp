@@ -114,7 +114,8 @@ TEST_F(SpecialMessageRowTest, AMembersPortraitShowsWhateverItsNumber)
     }
 }
 
-/// A message that could not be sent once lost the chat service's reason, cut to the two lines of a bubble's height.
+/// A message that could not be sent once lost the chat service's reason, cut to the two lines of a bubble's height. A
+/// member's bubble kept the room of a portrait on the side that has none, and broke a long Korean name in its head.
 TEST_F(SpecialMessageRowTest, AnEntryIsAsHighAsItsTextAndOneThatNamesNobodySpreadsOverThePortraits)
 {
     Get<LocalizationModel>().AddContent(ReadSampleTexts());
@@ -146,7 +147,8 @@ TEST_F(SpecialMessageRowTest, AnEntryIsAsHighAsItsTextAndOneThatNamesNobodySprea
     row.SetChatMessage(Message{.from = "SYSTEM_JOIN", .fromName = "Dessa", .message = member.id}, &member);
     RunFrames(2);
     EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << text.SeenText();
-    EXPECT_FLOAT_EQ(bubble.Size().x, 336 - 2 * 68) << "the bubble keeps clear of the member's portrait";
+    EXPECT_FLOAT_EQ(bubble.Size().x, 336 - 68 - 4)
+        << "the bubble keeps clear of the member's portrait and takes the room of the side that has none";
 }
 
 } // namespace

@@ -64,9 +64,12 @@ protected:
     /// Every text of the block that shows: none is cut, broken or out of its box, and no two are drawn over each other.
     static void ExpectEachTextWholeInRoomOfItsOwn()
     {
-        const std::string_view texts[] = {
-            "/Lines/Identity/Name",      "/Lines/Identity/Hashtag",   "/Lines/Guild",
-            "/Lines/Progress/Xp/Amount", "/Lines/Progress/Xp/Needed", "/Lines/Progress/Xp/Max"};
+        const std::string_view texts[] = {"/Identity/Name",
+                                          "/Identity/Hashtag",
+                                          "/Card/Lines/Guild",
+                                          "/Card/Lines/Progress/Xp/Amount",
+                                          "/Card/Lines/Progress/Xp/Needed",
+                                          "/Card/Lines/Progress/Xp/Max"};
         std::vector<std::pair<std::string_view, Rect>> shown;
         for (const std::string_view path : texts) {
             if (Find(path)->IsActiveInHierarchy()) {
@@ -83,7 +86,7 @@ protected:
         }
     }
 
-    static float Gauge() { return Find("/Lines/Progress/Gauge/Fill")->RequireComponent<Image>().FillAmount(); }
+    static float Gauge() { return Find("/Card/Lines/Progress/Gauge/Fill")->RequireComponent<Image>().FillAmount(); }
 
     /// As a reward tile of experience does when it starts to show.
     void ShowExperienceTile(int oldLevel, int oldXp, int level, int xp)
@@ -93,7 +96,7 @@ protected:
         session.oldPlayerXpAmount = oldXp;
         player.playerLevel = level;
         player.playerXp = xp;
-        session.lastXpIconDisplayed = &Find("/Lines/Progress/Gauge/Fill")->RequireComponent<Image>();
+        session.lastXpIconDisplayed = &Find("/Card/Lines/Progress/Gauge/Fill")->RequireComponent<Image>();
         session.xpTileDisplayed.Execute();
         RunSeconds(2);
     }
@@ -103,34 +106,37 @@ protected:
 
 TEST_F(PlayerData, ShowsThePlayerAndMovesTheGaugeWithAGainOfExperienceAcrossALevel)
 {
-    EXPECT_EQ(TextOf("/Lines/Identity/Name"), "Commander");
-    EXPECT_EQ(TextOf("/Lines/Identity/Hashtag"), "#1");
-    EXPECT_EQ(TextOf("/Lines/Progress/Xp/Amount"), "0");
-    EXPECT_EQ(TextOf("/Lines/Progress/Xp/Needed"), "/20");
-    EXPECT_EQ(TextOf("/Portrait/HubPortrait/Level/Value"), "1");
+    EXPECT_EQ(TextOf("/Identity/Name"), "Commander");
+    EXPECT_EQ(TextOf("/Identity/Hashtag"), "#1");
+    EXPECT_EQ(TextOf("/Card/Lines/Progress/Xp/Amount"), "0");
+    EXPECT_EQ(TextOf("/Card/Lines/Progress/Xp/Needed"), "/20");
+    EXPECT_EQ(TextOf("/Card/Portrait/HubPortrait/Level/Value"), "1");
 
     ShowExperienceTile(1, 0, 1, 10);
     EXPECT_FLOAT_EQ(Gauge(), 0.5f);
-    EXPECT_EQ(TextOf("/Lines/Progress/Xp/Amount"), "10");
+    EXPECT_EQ(TextOf("/Card/Lines/Progress/Xp/Amount"), "10");
 
     ShowExperienceTile(1, 10, 2, 9);
-    EXPECT_EQ(TextOf("/Portrait/HubPortrait/Level/Value"), "2") << "the level changes as the gauge fills up";
-    EXPECT_EQ(TextOf("/Lines/Progress/Xp/Needed"), "/45");
+    EXPECT_EQ(TextOf("/Card/Portrait/HubPortrait/Level/Value"), "2") << "the level changes as the gauge fills up";
+    EXPECT_EQ(TextOf("/Card/Lines/Progress/Xp/Needed"), "/45");
     EXPECT_FLOAT_EQ(Gauge(), 9.0f / 45) << "and it fills again from empty";
-    EXPECT_EQ(TextOf("/Lines/Progress/Xp/Amount"), "9");
+    EXPECT_EQ(TextOf("/Card/Lines/Progress/Xp/Amount"), "9");
 }
 
 /// The guild's name and the experience counter stood on one line, the counter at its right: a guild's name ran into
 /// "TOP LEVEL" ("NIVEAU MAXIMAL", "ВЫСШИЙ УРОВЕНЬ") in most languages. Each text of the block now reads whole in room
 /// of its own, with a guild or without, below the last level and at it, at every shape. A Malayalam name as long as
 /// the entry takes was cut, and its number squeezed to nothing beside it: it now takes a second line, and so does a
-/// guild's.
+/// guild's. A Korean name of the entry's length, one word with no blank to break at, was broken over two lines beside
+/// the portrait: it now runs across the block, whole on one line, as a Chinese one does.
 TEST_F(PlayerData, TheGuildsNameAndTheLevelsCounterNeverShareRoomInAnyLanguage)
 {
     // As long as a player's name and a guild's may be, 16 and 20 characters.
     const std::pair<std::string, std::string> names[] = {
         {"Commander Okafor", "Wardens of the Reach"},
         {"മോഹന്\u200Dലാല്\u200D അരുൺ", "ഇരുമ്പ് തിരമാല സംഘം"},
+        {"김수한무거북이와두루미삼천갑자동", "Wardens of the Reach"},
+        {"司马上官欧阳诸葛东方西门南宫长孙", "ഇരുമ്പ് തിരമാല സംഘം"},
     };
     GuildModel& guilds = Get<GuildModel>();
     auto guild = New<GuildConfig>();

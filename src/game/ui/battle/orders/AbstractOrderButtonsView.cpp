@@ -17,6 +17,7 @@
 #include "game/data/pvp/PvpModel.h"
 #include "game/flow/events/OrderEvents.h"
 #include "game/helpers/ids/ConstantsIdHelper.h"
+#include "game/helpers/text/PlayerNames.h"
 
 namespace Halberd {
 
@@ -147,9 +148,11 @@ void AbstractOrderButtonsView::FillOpponentName()
     }
     const GameMode mode = teamDeploymentModel->CurrentBattleContext()->mode;
     if (mode == GameMode::GUILD_PVP) {
-        _playerNameText->SetText(At(_guildModel->pvpMatchs, _guildModel->pvpMatchIndex)->UniqueName());
+        _playerNameText->SetText(
+            PlayerNames::Shown(At(_guildModel->pvpMatchs, _guildModel->pvpMatchIndex)->UniqueName()));
     } else if (mode == GameMode::PVP) {
-        _playerNameText->SetText(At(_pvpModel->opponentMatchs, _pvpModel->OpponentMatchIndex())->UniqueName());
+        _playerNameText->SetText(
+            PlayerNames::Shown(At(_pvpModel->opponentMatchs, _pvpModel->OpponentMatchIndex())->UniqueName()));
     }
 }
 
