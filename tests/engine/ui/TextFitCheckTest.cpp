@@ -1,12 +1,25 @@
 #include "engine/ui/text/TextFitCheck.h"
 
 #include "engine/ui/CanvasBuilding.h"
+#include "engine/ui/graphics/Masks.h"
+#include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
 
 namespace Testing {
 namespace {
+
+/// A text as a game shows it, with the variants that other languages would put in its place.
+class VariedText final : public Text
+{
+    DECLARE_TYPE(VariedText, Text);
+
+public:
+    std::vector<TextVariant> Variants() override { return variants; }
+
+    std::vector<TextVariant> variants;
+};
 
 class TextFitCheckTest : public EngineTest
 {
@@ -39,6 +52,32 @@ protected:
         value.SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
         value.SetAlignment(Alignment::MIDDLE_LEFT);
         return value;
+    }
+
+    VariedText& AddVaried(SceneObject& parent, std::string name, std::string words, Rect box,
+                          std::vector<TextVariant> variants)
+    {
+        auto& text = NewRect(parent, std::move(name), box).Owner().AddComponent<VariedText>();
+        text.SetSettings(settings);
+        text.SetText(std::move(words));
+        text.variants = std::move(variants);
+        return text;
+    }
+
+    /// A row of two tabs that take their titles' widths, in a line `width` wide.
+    std::pair<VariedText*, VariedText*> AddTabs(SceneObject& parent, std::string name, Rect line,
+                                                std::vector<TextVariant> first, std::vector<TextVariant> second)
+    {
+        RectTransform& bar = NewRect(parent, std::move(name), line);
+        auto& row = bar.Owner().AddComponent<HorizontalLayoutGroup>();
+        row.SetChildWidth(ChildSizing::FIT);
+        row.SetChildHeight(ChildSizing::FILL);
+        VariedText& left = AddVaried(bar.Owner(), "Abilities", "Skills", {}, std::move(first));
+        VariedText& right = AddVaried(bar.Owner(), "Stats", "Stats", {}, std::move(second));
+        for (VariedText* tab : {&left, &right}) {
+            tab->SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
+        }
+        return {&left, &right};
     }
 
     TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20};
@@ -104,6 +143,127 @@ TEST_F(TextFitCheckTest, JudgesATextByTheRoomThatItIsDrawnIn)
     EXPECT_EQ(console.Take("Text does not fit: Canvas/Cut: \"Ada Reinforcements\" (its last lines are cut"), 1);
     EXPECT_EQ(console.Take("Text does not fit:"), 0)
         << "a figure drawn whole across a line without height, or whose glyphs its box holds, is not reported";
+}
+
+TEST_F(TextFitCheckTest, JudgesEachVariantAsItsLanguageWouldShowItAndNamesTheLanguage)
+{
+    SceneObject& canvas = NewCanvas();
+    const Vector2 word = SizeOf("Skills");
+    const Ref<Font> wide = Font::FromFamily("Play", FontStyle::BOLD);
+    AddVaried(canvas, "Title", "Skills", {0, 0, word.x + 4, word.y},
+              {{"de-DE", "Fähigkeiten", nullptr}, {"fr-FR", "Dons", nullptr}, {"it-IT", "Skills", wide}});
+    AddVaried(canvas, "Growing", "Skills", {0, 100, 1, word.y}, {{"de-DE", "Fähigkeiten", nullptr}})
+        .GetRectTransform()
+        .SetOffsets({0, 100}, {SizeOf("Fähigkeiten").x + 4, 100 + word.y});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: [de-DE] Canvas/Title: \"Fähigkeiten\" (a word is broken over two lines"),
+              1);
+    EXPECT_EQ(console.Take("Text does not fit: [it-IT] Canvas/Title: \"Skills\" (a word is broken"), 1)
+        << "in the language's own font";
+    EXPECT_EQ(console.Take("Text does not fit:"), 0)
+        << "the French text fits, the text as shown fits, and one whose box has grown for it before it stood is whole";
+}
+
+TEST_F(TextFitCheckTest, JudgesAVariantInTheBoxThatItsLanguageWouldGiveIt)
+{
+    SceneObject& canvas = NewCanvas();
+    const float skills = SizeOf("Skills").x;
+    const float stats = SizeOf("Stats").x;
+    const float height = SizeOf("Stats").y;
+    const std::vector<TextVariant> german = {{"de-DE", "Fähigkeiten", nullptr}};
+    const std::vector<TextVariant> germanStats = {{"de-DE", "Werte", nullptr}};
+    auto [roomy, roomyStats] = AddTabs(canvas, "Roomy", {0, 0, 1000, height}, german, germanStats);
+    auto [tight, tightStats] = AddTabs(canvas, "Tight", {0, 100, skills + stats, height}, german, germanStats);
+    RunFrames();
+    const int rebuilds = Layout::RebuildCount();
+    const Rect before = tight->GetRectTransform().LocalRect();
+    const Vector3 position = tightStats->GetTransform().LocalPosition();
+    RunFrames(3);
+
+    EXPECT_EQ(
+        console.Take("Text does not fit: [de-DE] Canvas/Tight/Abilities: \"Fähigkeiten\" (it runs out of its box"), 1);
+    EXPECT_EQ(console.Take("Text does not fit: [de-DE] Canvas/Tight/Stats: \"Werte\" (it runs out of its box"), 1)
+        << "the row shares its width between the two";
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "a row with room gives the longer title its width";
+    EXPECT_EQ(tight->GetRectTransform().LocalRect(), before) << "the real boxes stay as they were";
+    EXPECT_EQ(tightStats->GetTransform().LocalPosition(), position);
+    EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "laying the row out in German marks nothing to be laid out again";
+    EXPECT_NEAR(roomy->GetRectTransform().Size().x, skills, 0.01f);
+}
+
+TEST_F(TextFitCheckTest, ATrialLaysOutAgainARowThatRemembersItsOwnLanguage)
+{
+    SceneObject& canvas = NewCanvas();
+    const float height = SizeOf("Stats").y;
+    auto [skills, stats] = AddTabs(canvas, "Tabs", {0, 0, 1000, height}, {}, {});
+    RunFrames();
+    RectTransform& row = *skills->GetRectTransform().Parent();
+    const RectTransform::LayoutMemory remembered = skills->GetRectTransform().layoutMemory;
+    const Rect before = skills->GetRectTransform().LocalRect();
+    const Vector3 position = stats->GetTransform().LocalPosition();
+    const float statsPlacedAt = stats->GetRectTransform().GetPlacement().placedAt.x;
+    const int rebuilds = Layout::RebuildCount();
+    ASSERT_TRUE(remembered.measured[0].has_value()) << "the row was laid out once in its own language";
+
+    float trialWidth = 0;
+    float trialStatsX = 0;
+    LayoutTrial::Run(row, {{skills, {"de-DE", "Fähigkeiten", nullptr}}}, [&] {
+        trialWidth = skills->GetRectTransform().Size().x;
+        trialStatsX = stats->GetRectTransform().GetPlacement().placedAt.x;
+    });
+
+    EXPECT_NEAR(trialWidth, SizeOf("Fähigkeiten").x, 0.01f) << "the longer text has its width, not the remembered one";
+    EXPECT_NEAR(trialStatsX - statsPlacedAt, trialWidth - before.width, 0.01f) << "and the tab after it moves along";
+    const RectTransform::LayoutMemory after = skills->GetRectTransform().layoutMemory;
+    EXPECT_EQ(after.measured[0]->preferred, remembered.measured[0]->preferred) << "the row remembers its own language";
+    EXPECT_EQ(after.isArranged, remembered.isArranged);
+    EXPECT_EQ(skills->GetRectTransform().LocalRect(), before);
+    EXPECT_EQ(stats->GetTransform().LocalPosition(), position);
+    RunFrames();
+    EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "nothing is laid out again";
+    EXPECT_EQ(skills->GetRectTransform().LocalRect(), before);
+}
+
+TEST_F(TextFitCheckTest, AVariantThatMayReadInSeveralWaysIsShortOnlyIfEachReadingIs)
+{
+    SceneObject& canvas = NewCanvas();
+    const Vector2 word = SizeOf("Skills");
+    // As two keys that read alike in English, and apart in German and French.
+    AddVaried(canvas, "Title", "Skills", {0, 0, word.x + 4, word.y},
+              {{"de-DE", "Fähigkeiten", nullptr, {"Kür"}}, {"fr-FR", "Compétences", nullptr, {"Aptitudes"}}});
+    const float stats = SizeOf("Stats").x;
+    ASSERT_LT(SizeOf("Kür").x, word.x);
+    ASSERT_LT(word.x + 4, SizeOf("Aptitudes").x);
+    AddTabs(canvas, "Tabs", {0, 100, word.x + stats, word.y}, {{"de-DE", "Fähigkeiten", nullptr, {"Kür"}}}, {});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: [fr-FR] Canvas/Title: \"Compétences\" (a word is broken"), 1)
+        << "neither French reading fits";
+    EXPECT_EQ(console.Take("Text does not fit:"), 0)
+        << "the shorter German reading fits the box, and the tab that the row lays out again for it";
+}
+
+TEST_F(TextFitCheckTest, AnEntryThatScrollsItsLineInAMaskIsWhole)
+{
+    SceneObject& canvas = NewCanvas();
+    const std::string line = "A line much longer than the field that it is typed into";
+    const float width = SizeOf(line).x;
+    const float height = SizeOf(line).y;
+    for (const bool isMasked : {true, false}) {
+        RectTransform& area = NewRect(canvas, isMasked ? "Entry" : "Label", {0, isMasked ? 0.0f : 100, 200, height});
+        if (isMasked) {
+            area.Owner().AddComponent<RectMask>();
+        }
+        // As the entry moves its text to keep the caret, at the end, in sight.
+        Text& text = AddText(area.Owner(), "Text", line, {200 - width, 0, 200, height});
+        text.GetRectTransform().SetOffsets({200 - width, 0}, {400 - width, height});
+        text.SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
+    }
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: Canvas/Label/Text:"), 1);
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "the mask hides what the entry scrolls past";
 }
 
 } // namespace

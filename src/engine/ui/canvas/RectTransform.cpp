@@ -4,6 +4,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutTrial.h"
 
 namespace Engine {
 namespace {
@@ -273,11 +274,31 @@ void RectTransform::OnMoved()
     }
 }
 
+RectTransform::Placement RectTransform::GetPlacement() const
+{
+    return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, _rect, _placedAt, layoutMemory};
+}
+
+void RectTransform::RestorePlacement(const Placement& placement)
+{
+    _anchorMin = placement.anchorMin;
+    _anchorMax = placement.anchorMax;
+    _pivot = placement.pivot;
+    _anchoredPosition = placement.anchoredPosition;
+    _sizeDelta = placement.sizeDelta;
+    _rect = placement.rect;
+    _placedAt = placement.placedAt;
+    layoutMemory = placement.layoutMemory;
+}
+
 void RectTransform::Resolve()
 {
     const Rect parent = ParentRect();
     _placedAt = AnchorPoint(parent) + _anchoredPosition;
-    GetTransform().SetLocalPosition({_placedAt, GetTransform().LocalPosition().z});
+    // A trial sizes rectangles and puts them back; the object never moves.
+    if (!LayoutTrial::IsRunning()) {
+        GetTransform().SetLocalPosition({_placedAt, GetTransform().LocalPosition().z});
+    }
 
     const Vector2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
     const Rect rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
@@ -294,7 +315,7 @@ void RectTransform::AnnounceRect()
             child->Resolve();
         }
     }
-    if (owner.IsActiveInHierarchy()) {
+    if (owner.IsActiveInHierarchy() && !LayoutTrial::IsRunning()) {
         Layout::MarkDirty(*this);
         ForEachEnabled<UIComponent>(owner, [](UIComponent& component) { component.OnRectChanged(); });
     }

@@ -107,13 +107,29 @@ public:
     std::optional<Vector2> ScreenToLocal(Vector2 point, const Camera* camera) const;
 
     /// What layout found for the rectangle along each axis, which holds until something on or beneath it changes.
-    /// Layout alone reads and writes it.
+    /// Layout alone reads and writes it, and a LayoutTrial, which forgets it for its own layout and puts it back.
     struct LayoutMemory
     {
         std::array<std::optional<LayoutSize>, 2> measured;
         std::array<bool, 2> isArranged = {};
     };
     LayoutMemory layoutMemory;
+
+    /// All that places the rectangle and what layout remembers of it, which a LayoutTrial takes and puts back.
+    struct Placement
+    {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 pivot;
+        Vector2 anchoredPosition;
+        Vector2 sizeDelta;
+        Rect rect;
+        Vector2 placedAt;
+        LayoutMemory layoutMemory;
+    };
+    Placement GetPlacement() const;
+    /// Puts the rectangle back as it was, and tells no one: nothing else has seen it otherwise.
+    void RestorePlacement(const Placement& placement);
 
 protected:
     void OnAttach() override;

@@ -63,6 +63,19 @@ void Arrange(const SceneObject& object, Axis axis)
 
 } // namespace
 
+void Arrange(const SceneObject& root)
+{
+    Arrange(root, Axis::HORIZONTAL);
+    Arrange(root, Axis::VERTICAL);
+}
+
+/// The components may be waiting for their OnEnable, which is why this does not ask whether they are enabled.
+RectTransform& OutermostGroupAround(RectTransform& rect)
+{
+    RectTransform* parent = rect.Parent();
+    return parent && parent->GetComponent<LayoutGroup>() ? OutermostGroupAround(*parent) : rect;
+}
+
 LayoutSize Measure(const SceneObject& object, Axis axis)
 {
     RectTransform* rect = object.GetComponent<RectTransform>();
@@ -108,8 +121,7 @@ void Flush()
         for (const Handle<RectTransform>& handle : backlog.inProgress) {
             if (const RectTransform* root = handle.Get()) {
                 ++backlog.rebuildCount;
-                Arrange(root->Owner(), Axis::HORIZONTAL);
-                Arrange(root->Owner(), Axis::VERTICAL);
+                Arrange(root->Owner());
             }
         }
     }

@@ -45,6 +45,13 @@ namespace Layout {
 /// What the enabled components of the object ask for together. No part is negative.
 LayoutSize Measure(const SceneObject& object, Axis axis);
 
+/// Lays out the hierarchy of layout that starts at `root` now, along both axes, as a rebuild does.
+void Arrange(const SceneObject& root);
+
+/// The rectangle at the top of the groups that lay `rect` out: the outermost of the groups around it, or itself. It
+/// forgets nothing that layout remembers.
+RectTransform& OutermostGroupAround(RectTransform& rect);
+
 /// Something has changed that the rectangle's layout, or that of the groups around it, depends on: its components,
 /// its size, its children or anything beneath it.
 void MarkDirty(RectTransform& rect);

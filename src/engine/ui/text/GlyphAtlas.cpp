@@ -11,6 +11,8 @@ constexpr float SIZE_STEPS = 4;
 constexpr int RIM = 1;
 /// White, or filtering would darken the edges.
 constexpr Color CLEAR_WHITE(1, 1, 1, 0);
+/// The glyphs measured and not drawn that are kept, some hundred kilobytes.
+constexpr int MAX_MEASURED = 10000;
 
 Bitmap ToBitmap(const GlyphBitmap& glyph)
 {
@@ -35,22 +37,64 @@ Bitmap ToBitmap(const GlyphBitmap& glyph)
     return bitmap;
 }
 
+uint64_t SizeInSteps(float pixelSize)
+{
+    return Math::RoundToInt(pixelSize * SIZE_STEPS);
+}
+
+/// Where an entry is kept: by face, size, step and glyph.
+std::pair<const FontFace*, uint64_t> KeyOf(const Glyph& glyph, uint64_t sizeInSteps, int subpixelStep)
+{
+    const uint64_t variant = sizeInSteps * GlyphAtlas::SUBPIXEL_STEPS + subpixelStep;
+    return {glyph.face, variant << 32 | glyph.index};
+}
+
+/// Around the pen, with the rim.
+Rect QuadAround(const GlyphBitmap& glyph)
+{
+    const Vector2 corner(glyph.left - RIM, glyph.top - glyph.height - RIM);
+    return Rect::FromMinMax(corner, corner + Vector2(glyph.width + 2 * RIM, glyph.height + 2 * RIM));
+}
+
 } // namespace
 
 GlyphAtlas::GlyphAtlas() : _texture(New<Texture2D>(Bitmap(FIRST_SIZE, CLEAR_WHITE))), _packer(FIRST_SIZE) {}
 
 GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph, float pixelSize, int subpixelStep)
 {
-    const uint64_t sizeInSteps = Math::RoundToInt(pixelSize * SIZE_STEPS);
-    const uint64_t variant = sizeInSteps * SUBPIXEL_STEPS + subpixelStep;
-    const std::pair<const FontFace*, uint64_t> key(glyph.face, variant << 32 | glyph.index);
+    const uint64_t sizeInSteps = SizeInSteps(pixelSize);
+    const auto key = KeyOf(glyph, sizeInSteps, subpixelStep);
     if (const Entry* known = _entries.Find(key)) {
         return *known;
     }
-    const float shift = static_cast<float>(subpixelStep) / SUBPIXEL_STEPS;
-    const Entry entry = Add(glyph.face->Rasterize(glyph.index, sizeInSteps / SIZE_STEPS, shift));
+    const Entry entry = Add(Rasterize(glyph, sizeInSteps, subpixelStep));
     _entries.Add(key, entry);
     return entry;
+}
+
+Rect GlyphAtlas::QuadOf(const Glyph& glyph, float pixelSize, int subpixelStep)
+{
+    const uint64_t sizeInSteps = SizeInSteps(pixelSize);
+    const auto key = KeyOf(glyph, sizeInSteps, subpixelStep);
+    if (const Entry* known = _entries.Find(key)) {
+        return known->quad;
+    }
+    if (const Rect* measured = _measured.Find(key)) {
+        return *measured;
+    }
+    const GlyphBitmap bitmap = Rasterize(glyph, sizeInSteps, subpixelStep);
+    const Rect quad = bitmap.coverage.empty() ? Rect() : QuadAround(bitmap);
+    if (_measured.Size() >= MAX_MEASURED) {
+        _measured.Clear();
+    }
+    _measured.Add(key, quad);
+    return quad;
+}
+
+GlyphBitmap GlyphAtlas::Rasterize(const Glyph& glyph, uint64_t sizeInSteps, int subpixelStep) const
+{
+    const float shift = static_cast<float>(subpixelStep) / SUBPIXEL_STEPS;
+    return glyph.face->Rasterize(glyph.index, sizeInSteps / SIZE_STEPS, shift);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph)
@@ -69,10 +113,9 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph)
     }
     _texture->Paste(bitmap, *origin);
 
-    const Vector2 corner(glyph.left - RIM, glyph.top - glyph.height - RIM);
     const PixelRect area{origin->x, origin->y, bitmap.Width(), bitmap.Height()};
     return {
-        .quad = Rect::FromMinMax(corner, corner + Vector2(area.Size())),
+        .quad = QuadAround(glyph),
         .uv = area.AsFractionOf(_texture->Size()),
         .isColored = !glyph.colors.empty(),
     };

@@ -29,6 +29,9 @@ public:
     GlyphAtlas();
 
     Entry Find(const Glyph& glyph, float pixelSize, int subpixelStep);
+    /// Where the glyph's picture would stand around the pen, in pixels, without putting it into the texture: a check
+    /// that looks at texts no one draws leaves the texture as the drawn ones made it.
+    Rect QuadOf(const Glyph& glyph, float pixelSize, int subpixelStep);
 
     Texture2D& GetTexture() const { return *_texture; }
     /// Changes when all earlier entries have become void.
@@ -36,11 +39,14 @@ public:
 
 private:
     Entry Add(const GlyphBitmap& bitmap);
+    GlyphBitmap Rasterize(const Glyph& glyph, uint64_t sizeInSteps, int subpixelStep) const;
     void StartAfresh();
 
     Ref<Texture2D> _texture;
     SkylinePacker _packer;
     OrderedMap<std::pair<const FontFace*, uint64_t>, Entry> _entries;
+    /// The quads of glyphs that were measured and not drawn; forgotten with the entries.
+    OrderedMap<std::pair<const FontFace*, uint64_t>, Rect> _measured;
     int _generation = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/object/Global.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
@@ -19,8 +20,18 @@ constexpr float LARGEST_GLYPH = 256;
 /// In pixels. Larger glyphs look evenly spaced on whole pixels.
 constexpr float LARGEST_SUBPIXEL_GLYPH = 36;
 
-void AddGlyph(const TextLayout::GroupGlyph& shown, const TextLayout::Character& character, Color color,
-              float pixelsPerUnit, VertexBuilder& mesh)
+/// Where a glyph is drawn: at what size, from which whole pixel, at which step between pixels.
+struct GlyphPlace
+{
+    Glyph glyph;
+    float pixelSize = 0;
+    /// Pixels per unit of the canvas at that size.
+    float density = 1;
+    Vector2 pen;
+    int step = 0;
+};
+
+GlyphPlace PlaceOf(const TextLayout::GroupGlyph& shown, const TextLayout::Character& character, float pixelsPerUnit)
 {
     const float pixelSize = Math::Clamp(character.fontSize * pixelsPerUnit, SMALLEST_GLYPH, LARGEST_GLYPH);
     const float density = pixelSize / character.fontSize;
@@ -30,13 +41,27 @@ void AddGlyph(const TextLayout::GroupGlyph& shown, const TextLayout::Character& 
     const float steppedX = std::round(exactPen.x * steps) / steps;
     const Vector2 pen(std::floor(steppedX), std::round(exactPen.y));
     const int step = Math::Clamp(Math::RoundToInt((steppedX - pen.x) * steps), 0, GlyphAtlas::SUBPIXEL_STEPS - 1);
+    return {.glyph = {.face = character.glyph.face, .index = shown.index},
+            .pixelSize = pixelSize,
+            .density = density,
+            .pen = pen,
+            .step = step};
+}
 
-    const Glyph glyph = {.face = character.glyph.face, .index = shown.index};
-    const GlyphAtlas::Entry entry = Global<GlyphAtlas>().Find(glyph, pixelSize, step);
+/// The quad around the pen, in pixels, in local space.
+Rect PlaceQuad(const GlyphPlace& place, const Rect& quad)
+{
+    return Rect::FromMinMax((place.pen + quad.Min()) / place.density, (place.pen + quad.Max()) / place.density);
+}
+
+void AddGlyph(const TextLayout::GroupGlyph& shown, const TextLayout::Character& character, Color color,
+              float pixelsPerUnit, VertexBuilder& mesh)
+{
+    const GlyphPlace place = PlaceOf(shown, character, pixelsPerUnit);
+    const GlyphAtlas::Entry entry = Global<GlyphAtlas>().Find(place.glyph, place.pixelSize, place.step);
     if (entry.quad.width > 0) {
-        const Rect quad = Rect::FromMinMax((pen + entry.quad.Min()) / density, (pen + entry.quad.Max()) / density);
         // An emoji keeps its own colours; only the text's alpha, as in a fade, reaches it.
-        mesh.AddRect(quad, entry.uv, entry.isColored ? Color(1, 1, 1, color.a) : color);
+        mesh.AddRect(PlaceQuad(place, entry.quad), entry.uv, entry.isColored ? Color(1, 1, 1, color.a) : color);
     }
 }
 
@@ -106,6 +131,9 @@ void Text::SetSettings(const TextSettings& settings)
 
 float Text::PreferredWidth()
 {
+    if (const TextVariant* variant = LayoutTrial::VariantOf(*this)) {
+        return MeasureVariant(*variant, Math::INFINITE).x;
+    }
     if (!_preferredWidth) {
         _preferredWidth = TextLayout::Measure(LaidOutText(), _settings).x;
     }
@@ -115,6 +143,9 @@ float Text::PreferredWidth()
 float Text::PreferredHeight()
 {
     const float width = GetRectTransform().Size().x;
+    if (const TextVariant* variant = LayoutTrial::VariantOf(*this)) {
+        return MeasureVariant(*variant, width).y;
+    }
     if (!_wrappedSize || _wrappedSize->x != width) {
         _wrappedSize = Vector2(width, TextLayout::Measure(LaidOutText(), _settings, width).y);
     }
@@ -153,6 +184,43 @@ void Text::SetFontSizeCeiling(std::optional<int> ceiling)
 void Text::AddQuadsOf(std::string_view text, VertexBuilder& mesh) const
 {
     AddQuads(TextLayout(text, LaidOutSettings(), GetRectTransform().LocalRect()), mesh);
+}
+
+Vector2 Text::MeasureVariant(const TextVariant& variant, float width) const
+{
+    TextSettings settings = _settings;
+    if (variant.font) {
+        settings.font = variant.font;
+    }
+    return TextLayout::Measure(Cased(variant.text, settings.textCase, settings.richText), settings, width);
+}
+
+TextLayout Text::LayoutOf(const TextVariant& variant, const Rect& rect) const
+{
+    TextSettings settings = LaidOutSettings();
+    if (variant.font) {
+        settings.font = variant.font;
+    }
+    return TextLayout(Cased(variant.text, settings.textCase, settings.richText), settings, rect);
+}
+
+Rect Text::InkOf(const TextLayout& layout) const
+{
+    std::optional<Rect> ink;
+    for (const TextLayout::GroupGlyph& shown : layout.Glyphs()) {
+        const TextLayout::Character& character = layout.Characters()[shown.character];
+        if (IsBlank(character.source.code)) {
+            continue;
+        }
+        const GlyphPlace place = PlaceOf(shown, character, _pixelsPerUnit);
+        const Rect quad = Global<GlyphAtlas>().QuadOf(place.glyph, place.pixelSize, place.step);
+        if (quad.width > 0) {
+            const Rect placed = PlaceQuad(place, quad);
+            ink = ink ? Rect::FromMinMax(Math::Min(ink->Min(), placed.Min()), Math::Max(ink->Max(), placed.Max()))
+                      : placed;
+        }
+    }
+    return ink.value_or(Rect());
 }
 
 LayoutSize Text::Measure(Axis axis)

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLayout.h"
+#include "engine/ui/text/TextVariant.h"
 
 #include <optional>
 
@@ -38,7 +39,8 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode mode) { Set(&TextSettings::horizontalOverflow, mode); }
     void SetVerticalOverflow(VerticalWrapMode mode) { Set(&TextSettings::verticalOverflow, mode); }
 
-    /// The width without wrapping, and the height at the rectangle's present width.
+    /// The width without wrapping, and the height at the rectangle's present width. In a LayoutTrial, those of the
+    /// text's variant there.
     float PreferredWidth();
     float PreferredHeight();
 
@@ -52,6 +54,14 @@ public:
 
     /// Adds the quads that another text would have with these settings, in this rectangle.
     void AddQuadsOf(std::string_view text, VertexBuilder& mesh) const;
+
+    /// The same text as the languages that are not shown would put it here, for TextFitCheck. None by default.
+    virtual std::vector<TextVariant> Variants() { return {}; }
+    /// How a variant is laid out with these settings, in the case of the settings, with its own font, in `rect`.
+    TextLayout LayoutOf(const TextVariant& variant, const Rect& rect) const;
+    /// Where the glyphs of such a layout would stand, as the quads of the mesh would, in local space. Empty for a
+    /// layout that draws nothing.
+    Rect InkOf(const TextLayout& layout) const;
 
     LayoutSize Measure(Axis axis) override;
     Texture& MainTexture() override;
@@ -81,6 +91,7 @@ private:
     /// The settings under the ceiling.
     TextSettings LaidOutSettings() const;
     void ForgetLayout();
+    Vector2 MeasureVariant(const TextVariant& variant, float width) const;
     void AddQuads(const TextLayout& layout, VertexBuilder& mesh) const;
 
     std::string _text;

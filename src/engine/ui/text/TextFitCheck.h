@@ -3,7 +3,10 @@
 #include "base/math/Rect.h"
 #include "base/object/Handle.h"
 #include "base/object/Object.h"
+#include "engine/ui/text/TextLayout.h"
+#include "engine/ui/text/TextVariant.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +14,7 @@
 
 namespace Engine {
 
+class RectTransform;
 class Text;
 
 /// Reports each text that its rectangle cannot hold whole, as it is laid out to be shown: one broken inside a word, one
@@ -24,6 +28,12 @@ class Text;
 ///
 /// A text is judged once it has stood a whole frame as it is, so that a box that grows as a panel opens, or that a
 /// view sizes only after its first layout, is not taken for one too small.
+///
+/// So is each of its variants (Text::Variants), the same text as the languages that are not shown would have it, as it
+/// would stand in the same place, and a report names its language: a play in one language sees them all. Where the
+/// text's box depends on texts, as in a row that shares its width by what its children ask for, the hierarchy is laid
+/// out again in that language for the while that it is looked at (LayoutTrial), and the variant is judged in the box
+/// that it gives.
 class TextFitCheck final : public Object
 {
 public:
@@ -34,22 +44,46 @@ public:
     void Inspect(Text& text, const Rect& ink);
 
 private:
-    struct Suspect
+    /// A text as it was laid out, waiting to stand a frame.
+    struct Seen
     {
         Handle<Text> text;
         std::string shown;
         Rect box;
-        Rect ink;
         int frame = 0;
     };
 
-    /// Warns "Text does not fit: " with the object's path, the text as seen, what is wrong and the box, once for each
-    /// object, text and box.
-    void Report(Text& text);
-    /// After each update of the canvases: reports the suspects that have stood still since an earlier frame.
+    /// Why a text, or one of its variants, falls short, with its language, or none for the text as shown.
+    struct Shortfall
+    {
+        std::string label;
+        std::string seen;
+        TextLayout::Fault fault = TextLayout::Fault::NONE;
+        int fontSize = 0;
+        Rect box;
+        Rect ink;
+    };
+
+    struct Suspect
+    {
+        Seen seen;
+        Shortfall shortfall;
+    };
+
+    /// After each update of the canvases: judges what has stood still since an earlier frame.
     void Review();
+    /// The variants of texts that stood still, each in the box that its language gives it.
+    void JudgeVariants(const std::vector<Text*>& texts);
+    void JudgeInTrial(RectTransform& root, const std::vector<Text*>& texts);
+    /// Reports a variant, unless one of its readings fits the box.
+    void Judge(Text& text, const TextVariant& variant, const Rect& box);
+    static std::optional<Shortfall> ShortfallOf(Text& text, const TextVariant& variant, const Rect& box);
+    /// Warns "Text does not fit: " with the language of a variant, the object's path, the text as seen, what is wrong
+    /// and the box, once for each.
+    void Report(Text& text, const Shortfall& shortfall);
 
     std::vector<Suspect> _suspects;
+    std::vector<Seen> _laidOut;
     std::set<std::string> _reported;
     bool _isListening = false;
 };

@@ -20,7 +20,12 @@ Ref<FontStorage> FontStorage::Instance()
 Ref<Font> FontStorage::GetFont(const Ref<Font>& currentFont) const
 {
     const LocalizationModel* model = LocalizationModel::Find();
-    const DictionaryOfTypeAndFont* fonts = model ? replacements.Find(model->Language()) : nullptr;
+    return model ? GetFont(currentFont, model->Language()) : currentFont;
+}
+
+Ref<Font> FontStorage::GetFont(const Ref<Font>& currentFont, DeviceLanguage language) const
+{
+    const DictionaryOfTypeAndFont* fonts = replacements.Find(language);
     const Ref<Font>* replacement = fonts ? fonts->Find(GetFontType(currentFont)) : nullptr;
     return replacement && *replacement ? *replacement : currentFont;
 }

@@ -34,6 +34,8 @@ public:
 
     /// What to show for a design font in the current culture: its replacement, or the font itself.
     Ref<Font> GetFont(const Ref<Font>& currentFont) const;
+    /// The same in a language that need not be the current one.
+    Ref<Font> GetFont(const Ref<Font>& currentFont, DeviceLanguage language) const;
 
     /// The first type whose design font this is.
     FontType GetFontType(const Ref<Font>& font) const;

@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/localization/LocalizationTrace.h"
 #include "game/helpers/text/LocalizationHelper.h"
 
 #include <fmt/format.h>
@@ -62,7 +63,11 @@ std::string Localization::Get(std::string_view key, bool toUpper)
     if (key.empty()) {
         return "UNKNOWN_LOCALIZATION";
     }
-    return LocalizationHelper::ConvertToMultiline(model->Translate(key, toUpper));
+    std::string text = LocalizationHelper::ConvertToMultiline(model->Translate(key, toUpper));
+    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
+        trace->Record(text, {.key = std::string(key), .toUpper = toUpper, .isMultiline = true});
+    }
+    return text;
 }
 
 std::optional<LocalizationKey> Localization::FindKey(std::string_view name)

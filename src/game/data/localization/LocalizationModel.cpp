@@ -4,6 +4,7 @@
 #include "engine/logging/SharedSymbols.h"
 #include "engine/ui/text/TextCase.h"
 #include "framework/game/Game.h"
+#include "game/data/localization/LocalizationTrace.h"
 
 #include <fmt/format.h>
 
@@ -23,11 +24,17 @@ const std::string& LocalizationModel::Translate(std::string_view key, bool toUpp
         return GetMissingText(key, toUpper);
     }
     if (!toUpper) {
+        if (LocalizationTrace* trace = LocalizationTrace::Find()) {
+            trace->Record(*translation->text, {.key = std::string(key)});
+        }
         return *translation->text;
     }
     if (!translation->upperCache) {
         // A unit that the text marks to keep its case stays as written: "2 s" reads "2 s" in a sentence of capitals.
         translation->upperCache = Cased(*translation->text, TextCase::UPPER, true);
+    }
+    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
+        trace->Record(*translation->upperCache, {.key = std::string(key), .toUpper = true});
     }
     return *translation->upperCache;
 }

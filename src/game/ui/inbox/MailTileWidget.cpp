@@ -68,9 +68,10 @@ void MailTileWidget::FitTitle()
         _mailTitle->SetText(_fullTitle);
         return;
     }
+    // Best fit sets a long title smaller first, and only one that its least size cannot hold loses its end.
     const TextSettings& settings = _mailTitle->Settings();
-    _mailTitle->SetText(
-        StringFormatHelper::CutAtTextBoxSize(_fullTitle, width, *font, settings.fontSize, settings.fontStyle));
+    const int size = settings.bestFit ? settings.minFontSize : settings.fontSize;
+    _mailTitle->SetText(StringFormatHelper::CutAtTextBoxSize(_fullTitle, width, *font, size, settings.fontStyle));
 }
 
 void MailTileWidget::SetMailAsRead()

@@ -2,6 +2,7 @@
 
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -176,6 +177,13 @@ void VictoryScreenWidget::SetEventRankingBlockActive(bool isActive)
 void VictoryScreenWidget::SetBonusMissionParentActive(bool isActive)
 {
     _bonusMissionParent->SetActive(isActive);
+    // The day's bonus card stands over the right end of the rewards, both by the right edge of the result: the line
+    // that says a battle brought none keeps to the card's left, where it would run on under it, and takes the whole
+    // width without it.
+    const float cardRoom =
+        isActive ? _bonusMissionParent->RequireComponent<RectTransform>().SizeDelta().x + BONUS_MISSION_GAP : 0;
+    auto& line = _noRewardsTitle->RequireComponent<RectTransform>();
+    line.SetOffsetMax({-cardRoom, line.OffsetMax().y});
 }
 
 void VictoryScreenWidget::SetPvpRankParentActive(bool isActive)

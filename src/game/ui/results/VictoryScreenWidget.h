@@ -118,6 +118,9 @@ public:
                           Ref<Sprite> pointIcon, const std::string& nextRankText, int pointsWonQuantity);
 
 private:
+    /// Between the line that says a battle brought no rewards and the day's bonus card on its right.
+    static constexpr float BONUS_MISSION_GAP = 16;
+
     void InitializationComplete();
 
     Handle<SceneObject> _rootRewardScreen;

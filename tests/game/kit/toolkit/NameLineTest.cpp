@@ -2,6 +2,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Fitters.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Font.h"
 #include "game/kit/toolkit/text/BestFitLines.h"
@@ -93,6 +94,16 @@ TEST_F(NameLineTest, ANameKeepsToOneLineDownToItsLeastSizeAndOnlyThenTakesASecon
         EXPECT_EQ(Height(*name) > LINE, lines > 1) << "a row of one line keeps its height";
         EXPECT_EQ(column->Size().y, Height(*name)) << "the column grows to the name";
     }
+}
+
+TEST_F(NameLineTest, LaidOutInAnotherLanguageTheTextAsksForTheLinesOfThatLanguagesText)
+{
+    Show("Marrow");
+    float height = 0;
+    LayoutTrial::Run(*column, {{name, {"de-DE", "Maximilian Brook", nullptr}}}, [&] { height = Height(*name); });
+
+    EXPECT_GT(height, LINE) << "the longer text takes its second line there";
+    EXPECT_EQ(Height(*name), LINE) << "and the row is put back as it stood";
 }
 
 TEST_F(NameLineTest, TheNumberBesideALongNameStaysWholeAndTheNameTakesWhatItLeaves)

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
@@ -11,7 +12,9 @@
 #include "game/data/campaigns/MissionConfig.h"
 #include "game/data/deployment/TeamDeploymentModel.h"
 #include "game/data/find-item/ItemLocatorModel.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/localization/LocalizationTrace.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/ContextualOffersModel.h"
@@ -129,6 +132,24 @@ protected:
 
     /// What the last purchase request offered to make up for.
     static uint32_t OfferedItem() { return Get<ContextualOffersModel>().itemId; }
+
+    /// A run in English, as every play but the every-screen ones is, with the text check that a headless run makes,
+    /// which judges the tabs in German too: in the compiled German texts, with the supply crates' tab title as `crates`
+    /// has it.
+    void EnterInEnglishWithGermanCrates(const std::string& crates)
+    {
+        Global<TextFitCheck>();
+        LocalizationTrace& trace = *LocalizationTrace::Find();
+        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+            trace.SetTexts(culture, {});
+        }
+        TextTable german = ReadSampleTexts(CultureHelper::DE_DE);
+        ASSERT_EQ(german.Find("GATCHA")->value_or(""), "Nachschubkisten");
+        german.Set("GATCHA", crates);
+        trace.SetTexts(CultureHelper::DE_DE, std::move(german));
+        Enter(GOLD);
+        RunFrames(3);
+    }
 
     Ref<FindItemStateContext> context;
 };
@@ -270,6 +291,24 @@ TEST_F(FindItemScreen, AnObjectiveTileReportsItsObjectiveWhenItsButtonIsTapped)
     EXPECT_EQ(object.Find("Title")->RequireComponent<CustomText>().GetText(), "Win a battle");
     Tap(tile.goButton().Owner());
     EXPECT_EQ(reported, std::vector<int>{3});
+}
+
+TEST_F(FindItemScreen, TheTextCheckJudgesTheTabsInGermanWhereTheRunIsInEnglish)
+{
+    EnterInEnglishWithGermanCrates("Nachschubkisten");
+
+    EXPECT_EQ(Text(std::string(TABS) + "Orbs/Title"), "SUPPLY CRATES (0)");
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "the German tabs fit their bar";
+}
+
+TEST_F(FindItemScreen, TheTextCheckReportsAGermanTabTitleTooLongForTheBarOfAnEnglishRun)
+{
+    EnterInEnglishWithGermanCrates("Nachschubkisten des Quartiermeisters aller Regimenter");
+
+    EXPECT_EQ(console.Take("Text does not fit: [de-DE] FindItemScreen/Root/Places/Tabs/Bar/Orbs/Title: "
+                           "\"NACHSCHUBKISTEN DES QUARTIERMEISTERS ALLER REGIMENTER (0)\""),
+              1);
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "English fits";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/mail/MailBoxModel.h"
 #include "game/data/mail/MailConfig.h"
@@ -101,6 +103,34 @@ TEST_F(InboxScreen, ATitleLongerThanItsTileIsCutShortWithDotsAndAShortOneStaysWh
 
     tile.SetMailTile("Field notes", "", nullptr, false, false);
     EXPECT_EQ(TitleOf(tile), "FIELD NOTES");
+}
+
+/// The mails that the game and its server send hold their title and subject whole in every language, in its font:
+/// "RECOMPENSAS DE TEMPORADA" was once cut short with dots, and "DEIN GILDENANFÜHRER HAT DIR GESCHRIEBEN." lost its
+/// end.
+TEST_F(InboxScreen, EveryMailsTitleAndSubjectStandWholeInEveryLanguage)
+{
+    const std::pair<LocalizationKey, LocalizationKey> mails[] = {
+        {"GUILD_SEASON_REWARD_MAIL_TITLE"_key, "GUILD_SEASON_REWARD_MAIL_SUBTITLE"_key},
+        {"GUILD_WAR_REWARD_MAIL_TITLE"_key, "GUILD_WAR_REWARD_MAIL_SUBTITLE"_key},
+        {"INBOX_GUILD_DIRECT_NAME"_key, "INBOX_GUILD_DIRECT_DESC"_key},
+        {"INBOX_GUILD_GENERAL_NAME"_key, "INBOX_GUILD_GENERAL_DESC"_key},
+    };
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        UseSampleTexts(culture);
+        Enter();
+        MailTileWidget& tile = *Tiles().front();
+        for (const auto& [title, subject] : mails) {
+            tile.SetMailTile(title.Get(), subject.Get(), nullptr, false, false);
+            RunFrames(1);
+            EXPECT_EQ(TitleOf(tile), Unicode::ToUpper(title.Get())) << culture.name << ": cut short";
+            for (const char* path : {"Title", "Subject"}) {
+                CustomText& text = tile.Owner().Find(path)->RequireComponent<CustomText>();
+                EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE)
+                    << culture.name << ": " << text.SeenText() << " at size " << text.GetLayout().FontSize();
+            }
+        }
+    }
 }
 
 TEST_F(InboxScreen, AClaimPaysTheGiftOnceAndFilesTheMailAsRead)

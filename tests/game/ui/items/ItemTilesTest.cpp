@@ -244,6 +244,43 @@ TEST_F(ItemTiles, ANamedTileNamesItsItemWhetherCatalogueOrGearAndNothingForAnUnk
     EXPECT_EQ(Text(tile, "Name").GetText(), "") << "a tile of an unknown item keeps no name of the one before";
 }
 
+/// A reward list's tile, and a gacha's card, name any item of the catalogue or gear whole, in each language's font:
+/// "PATROUILLENSCHEIN" once broke inside its word on the one, and "PLAQUETAS DE GUERRA DE ADEYEMI" lost its third line,
+/// and "PLAQUETAS DE FERREIRA" its second on the other.
+TEST_F(ItemTiles, ANamedTileHoldsTheNameOfEveryItemWholeInEveryLanguage)
+{
+    ASSERT_TRUE(LoadConfiguration());
+    std::vector<uint32_t> ids;
+    for (const auto* items : {&Get<ItemsConfigModel>().itemsById, &Get<GearsConfigModel>().gearItemsById}) {
+        for (const Ref<ItemConfig>& item : items->Values()) {
+            if (!item->name.empty()) {
+                ids.push_back(item->id);
+            }
+        }
+    }
+    ASSERT_GT(ids.size(), 100U);
+    struct Tile
+    {
+        std::string_view templatePath;
+        std::string_view itemTile; // the object of its ItemTileWidget
+    };
+    for (const Tile& kind : {Tile{"UI/Items/NamedItemTile", "."}, Tile{"UI/Gacha/ItemTile", "Card/Item"}}) {
+        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+            UseSampleTexts(culture);
+            SceneObject& object = Make(kind.templatePath);
+            auto& tile = object.Find(kind.itemTile)->RequireComponent<ItemTileWidget>();
+            CustomText& name = Text(tile, "Name");
+            for (const uint32_t id : ids) {
+                tile.SetItemTile(nullptr, 1, id, ItemTileStyleEnum::NAKED, true);
+                EXPECT_EQ(name.GetLayout().GetFault(), TextLayout::Fault::NONE)
+                    << kind.templatePath << ", " << culture.name << ": " << name.SeenText() << " (item " << id
+                    << ", size " << name.GetLayout().FontSize() << ")";
+            }
+            object.DestroyNow();
+        }
+    }
+}
+
 TEST_F(ItemTiles, APoolCentresWhatFitsScrollsWhatOverflowsAndCountsItsPointTile)
 {
     SceneObject& object = Make("UI/Items/ItemPool");

@@ -1,7 +1,11 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/battle/BattleModel.h"
 #include "game/data/deployment/BattleContext.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/RewardModel.h"
 #include "game/data/pvp/PvpMatch.h"
@@ -34,6 +38,19 @@ std::string TextOf(std::string_view path)
 std::string Block(std::string_view path)
 {
     return fmt::format("{}/{}", BLOCKS, path);
+}
+
+Rect OnScreen(const SceneObject& object)
+{
+    return object.RequireComponent<RectTransform>().ScreenBounds(object.GetComponentInParent<Canvas>()->EventCamera());
+}
+
+/// `inner` lies within `outer`, give or take a pixel of rounding.
+bool IsWithin(const Rect& inner, const Rect& outer)
+{
+    constexpr float ROUNDING = 1;
+    return inner.x >= outer.x - ROUNDING && inner.XMax() <= outer.XMax() + ROUNDING && inner.y >= outer.y - ROUNDING &&
+           inner.YMax() <= outer.YMax() + ROUNDING;
 }
 
 /// An arena fight against a sample commander has just ended, with the season of the real local server.
@@ -130,6 +147,35 @@ TEST_F(PvpResult, ThePointsWonTakeTheOpponentsPlaceOnThePanel)
     EXPECT_TRUE(IsShown(Block("PointsOnly/Points")));
     EXPECT_EQ(TextOf(Block("PointsOnly/Points/Value")), "65");
     EXPECT_EQ(ShownLines(), 3) << "the bonuses stay below";
+}
+
+TEST_F(PvpResult, EveryPartOfTheArenasResultStandsInItsRoomAtEveryShapeInEveryLanguage)
+{
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        // A streak's first win of the day, which lists the most lines, and a day's bonus whose keys are all held, which
+        // brings no reward.
+        UseSampleTexts(culture);
+        EndFight(true, 30, 15, 20, 130);
+        ASSERT_EQ(ShownLines(), 3);
+        ASSERT_TRUE(IsShown("Root/Right/Rewards/None"));
+        ASSERT_TRUE(IsShown(Block("BonusMission")));
+        const SceneObject& badge = *Object(Block("PvpRank/Badge")).Children().front();
+        for (const Vector2Int& size : {Vector2Int{1280, 720}, {1920, 1080}, {2532, 1170}, {2048, 1536}}) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", size.x, size.y, culture.name));
+            Global<Screen>().SetNativeSize(size);
+            RunSeconds(0.5);
+            const Rect frame = OnScreen(Object("Root/Right/Recap"));
+            for (const Ref<SceneObject>& line : Object(Block("PointsOnly/Bonus/Lines")).Children()) {
+                EXPECT_TRUE(IsWithin(OnScreen(*line), OnScreen(Object(Block("PointsOnly")))))
+                    << line->Find("Title")->RequireComponent<CustomText>().GetText()
+                    << " runs out of the points' panel";
+            }
+            EXPECT_TRUE(IsWithin(OnScreen(Object(Block("PointsOnly"))), frame));
+            EXPECT_TRUE(IsWithin(OnScreen(badge), frame)) << "the rank's badge stands over the recap's edge";
+            EXPECT_FALSE(OnScreen(Object("Root/Right/Rewards/None")).Overlaps(OnScreen(Object(Block("BonusMission")))))
+                << "the day's bonus covers the line that says no reward came";
+        }
+    }
 }
 
 } // namespace

@@ -109,6 +109,7 @@ TEST_F(SoldierSheetTest, TheBonusWordIsInTitleCase)
     EXPECT_EQ(SoldierInfoSheetTeamBonusWidget::ToTitleCase("FACTION BONUS"), "Faction Bonus");
     EXPECT_EQ(SoldierInfoSheetTeamBonusWidget::ToTitleCase("bonus de faction"), "Bonus De Faction");
     EXPECT_EQ(SoldierInfoSheetTeamBonusWidget::ToTitleCase("élan"), "Élan");
+    EXPECT_EQ(SoldierInfoSheetTeamBonusWidget::ToTitleCase("– bonus fazione"), "– Bonus Fazione") << "after a dash";
 }
 
 TEST_F(SoldierSheetTest, ARadarAtTheRimIsARegularPolygonFromTheLeftOfItsCentre)

@@ -1,7 +1,10 @@
 #include "game/kit/toolkit/text/BestFitLines.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/layout/LayoutTrial.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextCase.h"
 #include "engine/ui/text/TextLayout.h"
 
 #include <cmath>
@@ -19,10 +22,16 @@ LayoutSize BestFitLines::Measure(Axis axis)
     if (axis == Axis::HORIZONTAL || !text) {
         return {};
     }
-    const std::string shown = text->SeenText();
     const float width = GetRectTransform().Size().x;
     TextSettings settings = text->Settings();
     settings.richText = false;
+    // Laid out in another language for a while, the text asks for the lines that its variant takes.
+    const TextVariant* variant = LayoutTrial::VariantOf(*text);
+    const std::string shown =
+        variant ? RichText::StripTags(Cased(variant->text, settings.textCase, true)) : text->SeenText();
+    if (variant && variant->font) {
+        settings.font = variant->font;
+    }
     if (TextLayout(shown, settings, {0, 0, width, _lineHeight}).GetFault() == TextLayout::Fault::NONE) {
         return {.min = _lineHeight, .preferred = _lineHeight};
     }

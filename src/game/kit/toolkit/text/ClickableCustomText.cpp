@@ -110,6 +110,18 @@ void ClickableCustomText::OnPointerClick(const PointerEvent& event)
     }
 }
 
+std::vector<TextVariant> ClickableCustomText::Variants()
+{
+    std::vector<TextVariant> variants = CustomText::Variants();
+    for (TextVariant& variant : variants) {
+        variant.text = RewriteLinks(variant.text).shown;
+        for (std::string& other : variant.others) {
+            other = RewriteLinks(other).shown;
+        }
+    }
+    return variants;
+}
+
 std::string ClickableCustomText::ShownText()
 {
     return RewriteLinks(GetText()).shown;

@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view HYPERLINK_COLOR = "#0DDE9F";
 
     void OnPointerClick(const PointerEvent& event) override;
+    /// Its links as it shows them, coloured words.
+    std::vector<TextVariant> Variants() override;
 
 private:
     std::string ShownText() override;

@@ -1,0 +1,80 @@
+#include "engine/ui/layout/LayoutTrial.h"
+
+#include "base/Error.h"
+#include "base/object/ScopeExit.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include <utility>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+const LayoutTrial::Variants* running = nullptr;
+
+/// Takes each rectangle's placement and what layout remembers of it, and forgets that for the trial.
+void TakePlacements(const SceneObject& object, std::vector<std::pair<RectTransform*, RectTransform::Placement>>& taken)
+{
+    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+        taken.emplace_back(rect, rect->GetPlacement());
+        // What the shown texts measured and arranged to must not stand for the trial's.
+        rect->layoutMemory = {};
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        TakePlacements(*child, taken);
+    }
+}
+
+/// The hierarchies of layout beneath one that was laid out, which its sizes reach through their anchors.
+void ArrangeNested(const SceneObject& object)
+{
+    const bool isGroup = object.GetComponent<LayoutGroup>() != nullptr;
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (!child->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (!isGroup && FindEnabled<LayoutController>(*child)) {
+            Layout::Arrange(*child);
+        }
+        ArrangeNested(*child);
+    }
+}
+
+} // namespace
+
+bool LayoutTrial::IsRunning()
+{
+    return running != nullptr;
+}
+
+const TextVariant* LayoutTrial::VariantOf(const Text& text)
+{
+    if (!running) {
+        return nullptr;
+    }
+    const auto found = running->find(&text);
+    return found == running->end() ? nullptr : &found->second;
+}
+
+void LayoutTrial::Run(RectTransform& root, const Variants& variants, FunctionRef<void()> look)
+{
+    if (running) {
+        throw InvalidOperationError("A layout trial runs already");
+    }
+    std::vector<std::pair<RectTransform*, RectTransform::Placement>> taken;
+    TakePlacements(root.Owner(), taken);
+    running = &variants;
+    const ScopeExit undo([&] {
+        for (const auto& [rect, placement] : taken) {
+            rect->RestorePlacement(placement);
+        }
+        running = nullptr;
+    });
+    Layout::Arrange(root.Owner());
+    ArrangeNested(root.Owner());
+    look();
+}
+
+} // namespace Engine
