@@ -1,6 +1,7 @@
 #include "engine/ui/layout/LayoutTrial.h"
 
 #include "base/Error.h"
+#include "base/object/Global.h"
 #include "base/object/ScopeExit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -12,7 +13,16 @@
 namespace Engine {
 namespace {
 
-const LayoutTrial::Variants* running = nullptr;
+/// The variants of the trial that runs, kept where every process-wide value is, so that a test's reset forgets it.
+struct RunningTrial
+{
+    const LayoutTrial::Variants* variants = nullptr;
+};
+
+const LayoutTrial::Variants*& Running()
+{
+    return Global<RunningTrial>().variants;
+}
 
 /// Takes each rectangle's placement and what layout remembers of it, and forgets that for the trial.
 void TakePlacements(const SceneObject& object, std::vector<std::pair<RectTransform*, RectTransform::Placement>>& taken)
@@ -46,11 +56,12 @@ void ArrangeNested(const SceneObject& object)
 
 bool LayoutTrial::IsRunning()
 {
-    return running != nullptr;
+    return Running() != nullptr;
 }
 
 const TextVariant* LayoutTrial::VariantOf(const Text& text)
 {
+    const LayoutTrial::Variants* running = Running();
     if (!running) {
         return nullptr;
     }
@@ -60,17 +71,17 @@ const TextVariant* LayoutTrial::VariantOf(const Text& text)
 
 void LayoutTrial::Run(RectTransform& root, const Variants& variants, FunctionRef<void()> look)
 {
-    if (running) {
+    if (Running()) {
         throw InvalidOperationError("A layout trial runs already");
     }
     std::vector<std::pair<RectTransform*, RectTransform::Placement>> taken;
     TakePlacements(root.Owner(), taken);
-    running = &variants;
+    Running() = &variants;
     const ScopeExit undo([&] {
         for (const auto& [rect, placement] : taken) {
             rect->RestorePlacement(placement);
         }
-        running = nullptr;
+        Running() = nullptr;
     });
     Layout::Arrange(root.Owner());
     ArrangeNested(root.Owner());

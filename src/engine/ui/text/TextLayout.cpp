@@ -646,6 +646,10 @@ int TextLayout::OffsetBeside(int offset, int direction) const
 {
     const Rect caret = CaretAt(offset);
     const auto line = std::ranges::find_if(_lines, [&](const Line& each) { return each.box.y == caret.y; });
+    // The caret stands on a line's own height; a layout with no such line leaves the caret where it is.
+    if (line == _lines.end()) {
+        return offset;
+    }
     const std::vector<CaretEdge> edges = EdgesOf(*line);
     // The nearest edge that holds the stop, or the nearest of all for a caret inside a cluster, where one stands only
     // right after it was typed.
