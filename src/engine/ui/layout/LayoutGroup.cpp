@@ -10,14 +10,22 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type)
     type.Property("childAlignment", &LayoutGroup::ChildAlignment, &LayoutGroup::SetChildAlignment);
 }
 
+/// Leaves a child that already stands where it is placed as it is, so that arranging a long list again resolves only
+/// the rows that moved or changed their size.
 void LayoutGroup::Place(RectTransform& child, Axis axis, float offset, float size)
 {
     constexpr Vector2 TOP_LEFT(0, 1);
     const Vector2 pivot = child.Pivot();
     const float position = axis == Axis::HORIZONTAL ? offset + size * pivot.x : -offset - size * (1 - pivot.y);
+    const Vector2 sizeDelta = With(child.SizeDelta(), axis, size);
+    const Vector2 anchoredPosition = With(child.AnchoredPosition(), axis, position);
+    if (child.AnchorMin() == TOP_LEFT && child.AnchorMax() == TOP_LEFT && child.SizeDelta() == sizeDelta &&
+        child.AnchoredPosition() == anchoredPosition) {
+        return;
+    }
     child.SetAnchors(TOP_LEFT, TOP_LEFT);
-    child.SetSizeDelta(With(child.SizeDelta(), axis, size));
-    child.SetAnchoredPosition(With(child.AnchoredPosition(), axis, position));
+    child.SetSizeDelta(sizeDelta);
+    child.SetAnchoredPosition(anchoredPosition);
 }
 
 void LayoutGroup::ArrangedChildren(std::vector<RectTransform*>& children) const
