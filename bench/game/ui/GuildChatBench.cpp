@@ -1,16 +1,8 @@
-#include "engine/assets/Resources.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
-#include "game/data/guild/GuildConfig.h"
-#include "game/data/guild/GuildMemberConfig.h"
-#include "game/data/guild/GuildModel.h"
 #include "game/online/chat/ChatModel.h"
-#include "support/engine/Taps.h"
-#include "support/game/GameTest.h"
+#include "support/game/GuildChatColumnTest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,38 +11,10 @@
 namespace Halberd {
 namespace {
 
-constexpr char WRITER[] = "000000000000000000000009";
-
-class OpenChat final : public Testing::GameTest
+class OpenChat final : public Testing::GuildChatColumnTest
 {
 public:
-    OpenChat()
-    {
-        UseEmptyScenes();
-        EXPECT_TRUE(LoadConfiguration());
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        RectTransform::Of(canvas).SetSizeDelta({1136, 640});
-        SceneObject& chat = Instantiate(*Resources::Load<Template>("UI/GuildChat/GuildChat"), &canvas);
-        RectTransform& chatRect = RectTransform::Of(chat);
-        chatRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        chatRect.SetSizeDelta({400, 600});
-
-        auto guild = New<GuildConfig>();
-        for (const char* id : {WRITER, "000000000000000000000001"}) {
-            auto member = New<GuildMemberConfig>();
-            member->id = id;
-            guild->members.Set(id, member);
-        }
-        Get<GuildModel>().ownGuild = guild;
-        RunFrames(2);
-        FinishStartup();
-        RunFrames(1);
-        Get<ChatModel>().SetConnected(true);
-        RunSeconds(2);
-        Testing::Tap(*chat.Find("Tabs/Messages"));
-        RunFrames(2);
-    }
+    OpenChat() { OpenChatColumn("Messages"); }
 
     void TestBody() override {}
 
@@ -62,7 +26,7 @@ public:
         const int id = static_cast<int>(Get<ChatModel>().MemberMessages().size()) + 1;
         Get<ChatModel>().AddMessage(ChatCategory::Messages,
                                     Message{.id = id,
-                                            .from = WRITER,
+                                            .from = MEMBER,
                                             .fromName = "Marrow #1001",
                                             .message = "Line " + std::to_string(id) + " of the long watch",
                                             .date = "2026-03-02T12:00:20Z"},

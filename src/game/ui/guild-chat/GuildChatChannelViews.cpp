@@ -82,23 +82,23 @@ void GuildChatMessagesView::SetTabSelected()
 
 void GuildChatMessagesView::RefreshChat(bool)
 {
+    _chatPoolIndex = 0;
     if (!_guildModel) {
-        _chatMessagePool->EndOfRefresh(0);
+        _chatMessagePool->EndOfRefresh(_chatPoolIndex);
         return;
     }
     // Only the rows whose message or writer changed are filled again: the others keep their layout and their meshes,
     // so that a message costs as much in a long chat as in a short one.
-    const std::vector<Message>& messages = _chatModel->MemberMessages();
-    for (int index = 0; index < std::ssize(messages); ++index) {
-        const Message& message = messages[index];
+    for (const Message& message : _chatModel->MemberMessages()) {
         const GuildMemberConfig* member = FindMember(message.from);
-        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(index));
+        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(_chatPoolIndex));
         if (!row.Shows(message, member)) {
             row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
             row.SetChatMessage(message, member);
         }
+        ++_chatPoolIndex;
     }
-    _chatMessagePool->EndOfRefresh(static_cast<int>(std::ssize(messages)));
+    _chatMessagePool->EndOfRefresh(_chatPoolIndex);
 }
 
 void GuildChatMessagesView::RefreshTimes(const RectTransform& viewport)

@@ -73,6 +73,9 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+
+    /// The rows of the pool that the last refresh used.
+    int _chatPoolIndex = 0;
 };
 
 /// The guild's log of events.

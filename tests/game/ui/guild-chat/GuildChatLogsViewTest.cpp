@@ -1,20 +1,12 @@
 #include "game/ui/guild-chat/GuildChatChannelViews.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/Text.h"
-#include "game/data/guild/GuildConfig.h"
-#include "game/data/guild/GuildMemberConfig.h"
-#include "game/data/guild/GuildModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/online/chat/ChatModel.h"
-#include "support/engine/Taps.h"
-#include "support/game/GameTest.h"
+#include "support/game/GuildChatColumnTest.h"
 #include "support/game/SampleConfig.h"
 
 namespace Testing {
@@ -22,36 +14,10 @@ namespace {
 
 /// The guild chat's Logs channel at the width of the guild hub's chat column, connected and on its tab, filled from the
 /// chat's log as its polls fill it.
-class GuildChatLogsViewTest : public GameTest
+class GuildChatLogsViewTest : public GuildChatColumnTest
 {
 protected:
-    GuildChatLogsViewTest()
-    {
-        UseEmptyScenes();
-        EXPECT_TRUE(LoadConfiguration());
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        RectTransform::Of(canvas).SetSizeDelta({1136, 640});
-        chat = &Instantiate(*Resources::Load<Template>("UI/GuildChat/GuildChat"), &canvas);
-        RectTransform& chatRect = RectTransform::Of(*chat);
-        chatRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        chatRect.SetSizeDelta({400, 600});
-
-        auto guild = New<GuildConfig>();
-        for (const char* id : {MEMBER, "000000000000000000000001"}) {
-            auto member = New<GuildMemberConfig>();
-            member->id = id;
-            guild->members.Set(id, member);
-        }
-        Get<GuildModel>().ownGuild = guild;
-        RunFrames(2);
-        FinishStartup();
-        RunFrames(1);
-        Get<ChatModel>().SetConnected(true);
-        RunSeconds(2);
-        Tap(*chat->Find("Tabs/Logs"));
-        RunFrames(2);
-    }
+    GuildChatLogsViewTest() { OpenChatColumn("Logs"); }
 
     void UseCulture(const CultureInfoEx& culture) { UseSampleTexts(culture); }
 
@@ -86,9 +52,6 @@ protected:
         }
         return texts;
     }
-
-    static constexpr char MEMBER[] = "000000000000000000000009";
-    SceneObject* chat = nullptr;
 };
 
 /// German "IST DER GILDE BEIGETRETEN" once stood smaller than its neighbours, each entry shrinking on its own; here the

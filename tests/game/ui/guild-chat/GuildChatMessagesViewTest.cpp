@@ -1,56 +1,22 @@
 #include "game/ui/guild-chat/GuildChatChannelViews.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
-#include "game/data/guild/GuildConfig.h"
-#include "game/data/guild/GuildMemberConfig.h"
-#include "game/data/guild/GuildModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/online/chat/ChatModel.h"
-#include "support/engine/Taps.h"
-#include "support/game/GameTest.h"
+#include "support/game/GuildChatColumnTest.h"
 
 namespace Testing {
 namespace {
 
 /// The guild chat's Messages channel at the size of the guild hub's chat column, connected and on its tab, filled as
 /// the chat's polls fill it: a poll's lines come together, and only its last says so.
-class GuildChatMessagesViewTest : public GameTest
+class GuildChatMessagesViewTest : public GuildChatColumnTest
 {
 protected:
-    GuildChatMessagesViewTest()
-    {
-        UseEmptyScenes();
-        EXPECT_TRUE(LoadConfiguration());
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        RectTransform::Of(canvas).SetSizeDelta({1136, 640});
-        chat = &Instantiate(*Resources::Load<Template>("UI/GuildChat/GuildChat"), &canvas);
-        RectTransform& chatRect = RectTransform::Of(*chat);
-        chatRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        chatRect.SetSizeDelta({400, 600});
-
-        auto guild = New<GuildConfig>();
-        for (const char* id : {WRITER, "000000000000000000000001"}) {
-            auto member = New<GuildMemberConfig>();
-            member->id = id;
-            guild->members.Set(id, member);
-        }
-        Get<GuildModel>().ownGuild = guild;
-        RunFrames(2);
-        FinishStartup();
-        RunFrames(1);
-        Get<ChatModel>().SetConnected(true);
-        RunSeconds(2);
-        Tap(*chat->Find("Tabs/Messages"));
-        RunFrames(2);
-    }
+    GuildChatMessagesViewTest() { OpenChatColumn("Messages"); }
 
     void Say(const std::string& text, bool isLastOfPoll = true)
     {
@@ -58,7 +24,7 @@ protected:
         Get<ChatModel>().AddMessage(
             ChatCategory::Messages,
             Message{
-                .id = id, .from = WRITER, .fromName = "Marrow #1001", .message = text, .date = "2026-03-02T12:00:20Z"},
+                .id = id, .from = MEMBER, .fromName = "Marrow #1001", .message = text, .date = "2026-03-02T12:00:20Z"},
             isLastOfPoll);
     }
 
@@ -89,9 +55,6 @@ protected:
     }
 
     Text& RowText(int index) const { return Row(index).Find("Bubble/Text")->RequireComponent<Text>(); }
-
-    static constexpr char WRITER[] = "000000000000000000000009";
-    SceneObject* chat = nullptr;
 };
 
 TEST_F(GuildChatMessagesViewTest, AChannelOpenFromItsFirstLineFollowsTheNewestAsTheyComeTenAtATime)
