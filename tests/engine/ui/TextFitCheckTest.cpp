@@ -145,6 +145,30 @@ TEST_F(TextFitCheckTest, JudgesATextByTheRoomThatItIsDrawnIn)
         << "a figure drawn whole across a line without height, or whose glyphs its box holds, is not reported";
 }
 
+/// Chinese and Japanese may break between two characters in running text, but a name of either, set to break at its
+/// blanks only, is reported when a line too narrow for it at its smallest size splits it.
+TEST_F(TextFitCheckTest, ReportsAChineseOrJapaneseNameSplitBetweenItsCharacters)
+{
+    SceneObject& canvas = NewCanvas();
+    const std::string chinese = "司马上官欧阳诸葛东方西门南宫长孙";
+    const std::string japanese = "たかはしみなみ長谷川";
+    const Vector2 size = SizeOf(chinese);
+    const Rect half = {0, 0, size.x / 2, size.y * 3};
+    AddText(canvas, "Message", chinese, half);
+    settings.breaksAtBlanksOnly = true;
+    settings.bestFit = true;
+    settings.minFontSize = 16;
+    AddText(canvas, "Name", chinese, {0, 100, half.width, half.height});
+    AddText(canvas, "Kana", japanese, {0, 200, SizeOf(japanese).x / 2, size.y * 3});
+    AddText(canvas, "Shrunk", chinese, {0, 300, size.x * 0.85f, size.y});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: Canvas/Name: \"" + chinese + "\" (a word is broken over two lines"), 1);
+    EXPECT_EQ(console.Take("Text does not fit: Canvas/Kana: \"" + japanese + "\" (a word is broken over two lines"), 1);
+    EXPECT_EQ(console.Take("Text does not fit:"), 0)
+        << "running text broken between two characters, and a name that best fit sets whole, are not reported";
+}
+
 TEST_F(TextFitCheckTest, JudgesEachVariantAsItsLanguageWouldShowItAndNamesTheLanguage)
 {
     SceneObject& canvas = NewCanvas();

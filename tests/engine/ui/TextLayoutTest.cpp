@@ -794,6 +794,41 @@ TEST_F(TextLayoutTest, RunningKoreanBreaksBetweenSyllablesWhereAWordIsLongerThan
     EXPECT_EQ(TextLayout(word, running, half).FontSize(), running.fontSize) << "it breaks rather than shrinks";
 }
 
+/// A name is one word in every script: a Chinese or a Japanese one, which running text may break between any two of its
+/// characters, breaks only where a blank stands.
+TEST_F(TextLayoutTest, ANameBreaksOnlyAtABlankInEveryScript)
+{
+    using enum TextLayout::Fault;
+    TextSettings name = settings;
+    name.breaksAtBlanksOnly = true;
+    const std::pair<std::string, std::string> names[] = {
+        {"司马上官欧阳诸葛东方西门南宫长孙", "司马上官欧阳诸葛"},
+        {"たかはしみなみ長谷川", "たかはしみ"},
+        {"Anne-Marie", "Anne-"},
+    };
+    for (const auto& [word, half] : names) {
+        const Rect box = {0, 0, SizeOf(half).x, 1000};
+        ASSERT_GT(TextLayout(word, settings, box).Lines().size(), 1) << word;
+        EXPECT_EQ(TextLayout(word, settings, box).GetFault(), NONE) << word << " as running text breaks inside";
+
+        const TextLayout forced(word, name, box);
+        EXPECT_EQ(forced.GetFault(), BROKEN_WORD) << word << " as a name";
+
+        name.bestFit = true;
+        name.minFontSize = 8;
+        const TextLayout fitted(word, name, {0, 0, box.width, SizeOf(word).y * 2});
+        EXPECT_EQ(LinesOf(fitted), Lines{word}) << "best fit shrinks it whole rather than breaking it";
+        EXPECT_LT(fitted.FontSize(), name.fontSize) << word;
+        EXPECT_EQ(fitted.GetFault(), NONE) << word;
+        name.bestFit = false;
+    }
+
+    const std::string spaced = "上官欧阳 诸葛东方";
+    EXPECT_EQ(LinesOf(TextLayout(spaced, name, {0, 0, SizeOf("上官欧阳诸葛").x, 1000})),
+              (Lines{"上官欧阳 ", "诸葛东方"}))
+        << "a blank is still where it breaks";
+}
+
 TEST_F(TextLayoutTest, BestFitPlacesTheShapedGlyphsAsTheSmallerSizeWould)
 {
     settings.font = Font::FromFamily("Noto Sans");

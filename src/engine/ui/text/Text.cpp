@@ -90,6 +90,7 @@ void Text::Describe(TypeBuilder<Text>& type)
     DescribeSetting(type, "bestFit", &TextSettings::bestFit);
     DescribeSetting(type, "minFontSize", &TextSettings::minFontSize);
     DescribeSetting(type, "runningText", &TextSettings::runningText);
+    DescribeSetting(type, "breaksAtBlanksOnly", &TextSettings::breaksAtBlanksOnly);
     DescribeSetting(type, "textCase", &TextSettings::textCase);
     type.Method("SetText", &Text::SetText);
 }

@@ -47,7 +47,8 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings, cons
     std::vector<bool> lineStarts = FindLineStarts(codes);
     for (int index = 0; index < Count(_characters); ++index) {
         _characters[index].startsCluster = clusterStarts[index];
-        lineStarts[index] = lineStarts[index] && clusterStarts[index];
+        const bool followsBlank = index > 0 && IsBlank(codes[index - 1]);
+        lineStarts[index] = lineStarts[index] && clusterStarts[index] && (followsBlank || !settings.breaksAtBlanksOnly);
     }
     if (Bidi::HasRightToLeft(codes)) {
         _levels = Bidi::ResolveLevels(codes);

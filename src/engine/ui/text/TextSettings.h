@@ -47,6 +47,11 @@ struct TextSettings
     /// Running text, as a chat message: a Korean word longer than its line breaks between two of its syllables, as
     /// Korean is set, and is not taken for a broken word. A name or a label keeps to its words in every script.
     bool runningText = false;
+    /// A name, of a player or a guild: its lines break only at a blank, so that a Chinese or a Japanese name, which
+    /// Unicode's rules let break between any two of its characters, is one word as a Korean or a Latin one is. Best fit
+    /// shrinks it whole, and one still too long at the smallest size is split as a broken word. Running text never
+    /// sets it.
+    bool breaksAtBlanksOnly = false;
     TextCase textCase = TextCase::AS_WRITTEN;
 
     bool operator==(const TextSettings&) const = default;
