@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unicode/uchar.h>
 
 /// Unicode's own conformance tests, as the package unicode-data installs them, run against the clusters and the
@@ -35,6 +36,31 @@ std::vector<std::pair<int, std::string>> ReadTestLines(const std::filesystem::pa
     return lines;
 }
 
+/// What a file holds, counted apart from the reading above, so that a reader which skips lines is caught: its lines of
+/// data, which do not begin with "#", and the count that its last comments may state ("# Lines: 602").
+struct HeldLines
+{
+    int count = 0;
+    std::optional<int> stated;
+};
+
+HeldLines CountHeldLines(const std::filesystem::path& path)
+{
+    constexpr std::string_view STATED = "# Lines:";
+    HeldLines held;
+    if (!std::filesystem::exists(path)) {
+        return held;
+    }
+    for (const std::string& line : Strings::SplitLines(Files::ReadText(path))) {
+        if (line.starts_with(STATED)) {
+            held.stated = std::stoi(line.substr(STATED.size()));
+        } else if (!line.starts_with('#') && !Strings::Trim(line).empty()) {
+            ++held.count;
+        }
+    }
+    return held;
+}
+
 char32_t ParseCode(std::string_view hex)
 {
     std::uint32_t code = 0;
@@ -52,7 +78,13 @@ std::vector<std::string> Words(std::string_view text)
 /// where it joins the one before.
 TEST(UnicodeConformanceTest, FindsTheClustersOfEveryLineOfUnicodesGraphemeBreakTest)
 {
-    const auto lines = ReadTestLines(UNICODE_DATA / "auxiliary/GraphemeBreakTest.txt");
+    const std::filesystem::path path = UNICODE_DATA / "auxiliary/GraphemeBreakTest.txt";
+    const auto lines = ReadTestLines(path);
+    const HeldLines held = CountHeldLines(path);
+    if (held.stated) {
+        EXPECT_EQ(held.count, *held.stated) << "lines of data, against the count that the file states";
+    }
+    int checked = 0;
     int passed = 0;
     for (const auto& [number, line] : lines) {
         std::u32string text;
@@ -66,12 +98,14 @@ TEST(UnicodeConformanceTest, FindsTheClustersOfEveryLineOfUnicodesGraphemeBreakT
                 starts.push_back(startsNext);
             }
         }
+        ++checked;
         const bool matches = Unicode::FindClusterStarts(text) == starts;
         EXPECT_TRUE(matches) << "GraphemeBreakTest.txt:" << number << ": " << line;
         passed += matches ? 1 : 0;
     }
-    EXPECT_GT(lines.size(), 0);
-    EXPECT_EQ(passed, Count(lines));
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(checked, held.count) << "the file holds " << held.count << " lines, none of them excused";
+    EXPECT_EQ(passed, checked);
 }
 
 /// The paragraph level that rules P2 and P3 give: 1 where the first strong character outside an isolate reads right to
@@ -165,13 +199,18 @@ bool AsksForWhatIcuDoesNot(std::u32string_view text)
 /// Each line holds a text of one paragraph and one line, its paragraph's direction (0 left to right, 1 right to left,
 /// 2 from its first strong character), the paragraph's level, each character's level on its line, "x" for those that
 /// the algorithm passes over, and the order in which the others show. A paragraph takes its direction from its first
-/// strong character, so the lines that ask for the other are not this algorithm's. A text that HasRightToLeft finds
-/// none in must read left to right throughout, as its layout takes it without its levels.
+/// strong character, so the lines that ask for the other are not this algorithm's; they and those that ask for what
+/// ICU does not follow are excused, counted, and every other line of the file is checked. A text that HasRightToLeft
+/// finds none in must read left to right throughout, as its layout takes it without its levels.
 TEST(UnicodeConformanceTest, ResolvesTheLevelsOfEveryLineOfUnicodesBidiCharacterTestThatReadsFromItsFirstStrong)
 {
-    const auto lines = ReadTestLines(UNICODE_DATA / "BidiCharacterTest.txt");
+    const std::filesystem::path path = UNICODE_DATA / "BidiCharacterTest.txt";
+    const auto lines = ReadTestLines(path);
+    const HeldLines held = CountHeldLines(path);
     int checked = 0;
     int passed = 0;
+    int ofTheOtherDirection = 0;
+    int beyondIcu = 0;
     for (const auto& [number, line] : lines) {
         const std::vector<std::string> fields = Strings::Split(line, ';');
         ASSERT_EQ(fields.size(), 5) << "BidiCharacterTest.txt:" << number;
@@ -181,6 +220,11 @@ TEST(UnicodeConformanceTest, ResolvesTheLevelsOfEveryLineOfUnicodesBidiCharacter
         }
         const auto paragraphLevel = static_cast<std::uint8_t>(std::stoi(fields[2]));
         if (fields[1] != "2" && FirstStrongLevel(text) != paragraphLevel) {
+            ++ofTheOtherDirection;
+            continue;
+        }
+        if (AsksForWhatIcuDoesNot(text)) {
+            ++beyondIcu;
             continue;
         }
         ++checked;
@@ -199,11 +243,14 @@ TEST(UnicodeConformanceTest, ResolvesTheLevelsOfEveryLineOfUnicodesBidiCharacter
         } else {
             matches = ReadsLeftToRightThroughout(expectedLevels, shown);
         }
-        matches = matches || AsksForWhatIcuDoesNot(text);
         EXPECT_TRUE(matches) << "BidiCharacterTest.txt:" << number << ": " << line;
         passed += matches ? 1 : 0;
     }
     EXPECT_GT(checked, 0);
+    EXPECT_EQ(checked, held.count - ofTheOtherDirection - beyondIcu)
+        << "the file holds " << held.count << " lines, of which " << ofTheOtherDirection
+        << " are excused as asking for another paragraph direction than their first strong character's, and "
+        << beyondIcu << " as asking for what ICU does not follow";
     EXPECT_EQ(passed, checked);
 }
 

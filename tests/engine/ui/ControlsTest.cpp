@@ -220,6 +220,30 @@ TEST_F(ControlsTest, AListMovesByCodeByWheelAndByItsBar)
     EXPECT_FALSE(Find("Bar").IsActiveSelf());
 }
 
+/// A label styled in capitals would show "KILIÇ" for the Turkish "kılıç", whose dotless "ı" takes two bytes where "I"
+/// takes one: a text of other offsets than the editor's, in which the caret could not step past the first "ı".
+TEST_F(ControlsTest, AnEntryShowsWhatIsTypedAsTypedWhateverTheCaseOfItsLabel)
+{
+    auto& field = Find<InputField>("Name");
+    auto& label = field.Owner().Find("Area/Label")->RequireComponent<Text>();
+    TextSettings capitals = label.Settings();
+    capitals.textCase = TextCase::UPPER;
+    label.SetSettings(capitals);
+    field.Owner().SetActive(false);
+    field.Owner().SetActive(true);
+    RunFrames();
+
+    Tap(field.Owner());
+    Type("kılıç");
+    Strike(Key::HOME);
+    for (int step = 0; step < 4; ++step) {
+        Strike(Key::RIGHT);
+    }
+    Type("x");
+    EXPECT_EQ(field.GetText(), "kılıxç");
+    EXPECT_EQ(label.SeenText(), "kılıxç");
+}
+
 TEST_F(ControlsTest, ADropdownOpensOnScreenAndClosesOnAChoiceOrATapOutside)
 {
     Dropdown& dropdown = Find<Dropdown>("Language");

@@ -79,6 +79,30 @@ TEST_F(TextEditorTest, EachStepOfTheCaretPassesOneWholeClusterAndALetterTypedThe
     }
 }
 
+/// A selection over two lines drops to its start on the left and to its end on the right, wherever on their lines the
+/// two stand, and so where the lines stand at one height too, as a line spacing of 0 sets them.
+TEST_F(TextEditorTest, ASelectionOverTwoLinesDropsToItsStartOnTheLeftAndToItsEndOnTheRight)
+{
+    TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20, .richText = false};
+    const std::string text = "Hold the pier";
+    const float width = TextLayout::Measure("Hold the", settings).x;
+    for (const float lineSpacing : {1.0f, 0.0f}) {
+        settings.lineSpacing = lineSpacing;
+        const TextLayout layout(text, settings, {0, 0, width, 1000});
+        ASSERT_EQ(layout.Lines().size(), 2);
+        // From inside "the" on the first line to behind the "p" of the second, which stands further left.
+        for (const auto& [direction, dropped] : {std::pair(-1, 7), std::pair(1, 10)}) {
+            TextEditor editor;
+            editor.SetText(text);
+            editor.MoveTo(10);
+            editor.MoveTo(7, Selection::EXTEND);
+            editor.Step(layout, direction, Selection::DROP);
+            EXPECT_EQ(editor.Caret(), dropped) << lineSpacing << " " << direction;
+            EXPECT_FALSE(editor.HasSelection());
+        }
+    }
+}
+
 TEST_F(TextEditorTest, BackspaceTakesBackOneCharacterAndDeleteAWholeCluster)
 {
     TextEditor editor;

@@ -10,6 +10,8 @@
 #include "engine/ui/text/TextFitGroup.h"
 #include "support/engine/EngineTest.h"
 
+#include <numeric>
+
 namespace Testing {
 namespace {
 
@@ -490,6 +492,32 @@ TEST_F(TextLayoutTest, AnArrowGoesOnToTheLineBesideAtEitherEndOfALine)
         EXPECT_EQ(layout.OffsetBeside(next, -towardsEnd), blank) << text;
         EXPECT_EQ(layout.OffsetBeside(0, -towardsEnd), 0) << text;
         EXPECT_EQ(layout.OffsetBeside(Count(text), towardsEnd), Count(text)) << text;
+    }
+}
+
+/// Lines are told apart by their place in the text, not by their height: at a line spacing of 0 they stand at one.
+TEST_F(TextLayoutTest, AnArrowWalksEveryStopOfLinesThatStandAtOneHeight)
+{
+    settings.lineSpacing = 0;
+    const std::string text = "Hold the pier";
+    const TextLayout layout(text, settings, {0, 0, SizeOf("Hold the").x, 1000});
+    ASSERT_EQ(layout.Lines().size(), 2);
+    ASSERT_EQ(layout.Lines()[0].box.y, layout.Lines()[1].box.y);
+    for (const int direction : {1, -1}) {
+        std::vector<int> visited = {direction > 0 ? 0 : Count(text)};
+        while (visited.size() <= text.size()) {
+            const int next = layout.OffsetBeside(visited.back(), direction);
+            if (next == visited.back()) {
+                break;
+            }
+            visited.push_back(next);
+        }
+        std::vector<int> stops(text.size() + 1);
+        std::iota(stops.begin(), stops.end(), 0);
+        if (direction < 0) {
+            std::ranges::reverse(stops);
+        }
+        EXPECT_EQ(visited, stops) << direction;
     }
 }
 

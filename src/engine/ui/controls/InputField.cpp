@@ -94,9 +94,11 @@ void InputField::OnSelect()
 void InputField::OnEnable()
 {
     Selectable::OnEnable();
-    // What the player types is never markup.
+    // What the player types is never markup, and shows as typed: in capitals, the two bytes of a dotless "ı" would
+    // show as the one of "I", and the arrows would step by the offsets of a text that the editor does not hold.
     TextSettings settings = _label->Settings();
     settings.richText = false;
+    settings.textCase = TextCase::AS_WRITTEN;
     settings.bestFit = false;
     settings.horizontalOverflow = _isMultiLine ? HorizontalWrapMode::WRAP : HorizontalWrapMode::OVERFLOW;
     settings.verticalOverflow = VerticalWrapMode::OVERFLOW;

@@ -79,9 +79,8 @@ void TextEditor::MoveTo(int offset, Selection selection)
 void TextEditor::Step(const TextLayout& layout, int direction, Selection selection)
 {
     if (HasSelection() && selection == Selection::DROP) {
-        const Rect start = layout.CaretAt(SelectionStart());
-        const Rect end = layout.CaretAt(SelectionEnd());
-        const bool isStartLeft = start.y != end.y || start.x <= end.x;
+        const bool isOnOneLine = layout.LineOfCaret(SelectionStart()) == layout.LineOfCaret(SelectionEnd());
+        const bool isStartLeft = !isOnOneLine || layout.CaretAt(SelectionStart()).x <= layout.CaretAt(SelectionEnd()).x;
         MoveTo(isStartLeft == (direction < 0) ? SelectionStart() : SelectionEnd());
     } else {
         MoveTo(layout.OffsetBeside(_caret, direction), selection);

@@ -117,17 +117,27 @@ std::vector<Rect> TextLayout::BoxesOf(int begin, int end) const
 
 Rect TextLayout::CaretAt(int offset) const
 {
-    for (const Line& line : _lines) {
+    const CaretPlace place = CaretPlaceOf(offset);
+    const Line& line = At(_lines, place.line);
+    if (place.character >= 0) {
+        return {LeadingEdge(place.character), line.box.y, 0, line.box.height};
+    }
+    const float x = line.first < line.end ? TrailingEdge(line.end - 1) : line.box.x;
+    return {x, line.box.y, 0, line.box.height};
+}
+
+TextLayout::CaretPlace TextLayout::CaretPlaceOf(int offset) const
+{
+    for (int lineIndex = 0; lineIndex < Count(_lines); ++lineIndex) {
+        const Line& line = _lines[lineIndex];
         for (int index = line.first; index < line.end; ++index) {
             const Character& character = _characters[index];
             if (character.startsCluster && character.source.offset >= offset) {
-                return {LeadingEdge(index), line.box.y, 0, line.box.height};
+                return {lineIndex, index};
             }
         }
     }
-    const Line& lastLine = Last(_lines);
-    const float x = lastLine.first < lastLine.end ? TrailingEdge(lastLine.end - 1) : lastLine.box.x;
-    return {x, lastLine.box.y, 0, lastLine.box.height};
+    return {Count(_lines) - 1, -1};
 }
 
 /// A point on the half of a character that it is read from puts the caret before it, and on the other half after it.
@@ -645,13 +655,14 @@ int TextLayout::OffsetOf(int character) const
 /// show elsewhere, at the run's other end, and the caret goes on past it.
 int TextLayout::OffsetBeside(int offset, int direction) const
 {
-    const Rect caret = CaretAt(offset);
-    const auto line = std::ranges::find_if(_lines, [&](const Line& each) { return each.box.y == caret.y; });
-    // The caret stands on a line's own height; a layout with no such line leaves the caret where it is.
-    if (line == _lines.end()) {
+    if (_lines.empty()) {
         return offset;
     }
-    const std::vector<CaretEdge> edges = EdgesOf(*line);
+    const Rect caret = CaretAt(offset);
+    // By the line's index, not its height: lines may stand at one height, as a line spacing of 0 sets them.
+    const int lineIndex = LineOfCaret(offset);
+    const Line& line = _lines[lineIndex];
+    const std::vector<CaretEdge> edges = EdgesOf(line);
     // The nearest edge that holds the stop, or the nearest of all for a caret inside a cluster, where one stands only
     // right after it was typed.
     const auto place = [&](const CaretEdge& edge) {
@@ -664,17 +675,17 @@ int TextLayout::OffsetBeside(int offset, int direction) const
         const int passed = direction > 0 ? edge.ofLeft : edge.ofRight;
         const int other = direction > 0 ? edge.ofRight : edge.ofLeft;
         for (const int stop : {passed, other}) {
-            if (stop >= 0 && stop != offset && ShowsCaretAt(stop, *line, edge.x)) {
+            if (stop >= 0 && stop != offset && ShowsCaretAt(stop, lineIndex, edge.x)) {
                 return stop;
             }
         }
     }
-    const bool towardsEnd = (direction > 0) != IsInRightToLeftParagraph(*line);
-    if (towardsEnd && std::next(line) != _lines.end()) {
-        return OffsetOf(std::next(line)->first);
+    const bool towardsEnd = (direction > 0) != IsInRightToLeftParagraph(line);
+    if (towardsEnd && HasIndex(_lines, lineIndex + 1)) {
+        return OffsetOf(_lines[lineIndex + 1].first);
     }
-    if (!towardsEnd && line != _lines.begin()) {
-        return OffsetOf(std::prev(line)->end - 1);
+    if (!towardsEnd && lineIndex > 0) {
+        return OffsetOf(_lines[lineIndex - 1].end - 1);
     }
     return offset;
 }
@@ -719,10 +730,9 @@ bool TextLayout::IsInRightToLeftParagraph(const Line& line) const
     return line.first < line.end && !_levels.ofParagraphs.empty() && _levels.ofParagraphs[line.first] % 2 == 1;
 }
 
-bool TextLayout::ShowsCaretAt(int offset, const Line& line, float x) const
+bool TextLayout::ShowsCaretAt(int offset, int lineIndex, float x) const
 {
-    const Rect caret = CaretAt(offset);
-    return caret.y == line.box.y && std::abs(caret.x - x) < TOLERANCE;
+    return LineOfCaret(offset) == lineIndex && std::abs(CaretAt(offset).x - x) < TOLERANCE;
 }
 
 } // namespace Engine

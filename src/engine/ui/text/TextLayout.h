@@ -90,6 +90,8 @@ public:
     std::vector<Rect> BoxesOf(int begin, int end) const;
     /// A rectangle without width, in front of the character at `offset`.
     Rect CaretAt(int offset) const;
+    /// The index of the line on which that rectangle stands.
+    int LineOfCaret(int offset) const { return CaretPlaceOf(offset).line; }
     /// Where a caret put down at `point` stands.
     int OffsetAt(Vector2 point) const;
     /// The caret stop beside the one at `offset` on the side that `direction` points to, -1 left and 1 right: past one
@@ -105,6 +107,13 @@ private:
         float x = 0;
         int ofLeft = -1;
         int ofRight = -1;
+    };
+    /// Where a caret stands: the index of its line, and of the character that it stands before, -1 behind the text's
+    /// last.
+    struct CaretPlace
+    {
+        int line = 0;
+        int character = -1;
     };
 
     void Shape(const TextSettings& settings);
@@ -133,7 +142,8 @@ private:
     bool IsRightToLeft(int character) const;
     /// The places between a line's clusters, from its left end to its right end.
     std::vector<CaretEdge> EdgesOf(const Line& line) const;
-    bool ShowsCaretAt(int offset, const Line& line, float x) const;
+    CaretPlace CaretPlaceOf(int offset) const;
+    bool ShowsCaretAt(int offset, int lineIndex, float x) const;
     /// Whether the line's paragraph's first strong character reads right to left.
     bool IsInRightToLeftParagraph(const Line& line) const;
     float LeadingEdge(int character) const;
