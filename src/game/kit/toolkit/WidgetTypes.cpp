@@ -26,6 +26,7 @@
 #include "game/kit/toolkit/text/ScrollableText.h"
 #include "game/kit/toolkit/text/StrikethroughText.h"
 #include "game/kit/toolkit/text/TranslateTextView.h"
+#include "game/kit/toolkit/text/WholeTextPlace.h"
 #include "game/kit/toolkit/text/WholeTextWidth.h"
 #include "game/kit/toolkit/toggles/CheckBoxWidget.h"
 #include "game/kit/toolkit/toggles/HB_ToggleTabs.h"
@@ -41,7 +42,7 @@ namespace Halberd {
 void RegisterWidgetTypes(TypeRegistry& types)
 {
     types.Add<CustomText, ClickableCustomText, StrikethroughText, VerticalScrollableText>();
-    types.Add<TranslateTextView, LocalizedTextSizeView, BestFitLines, WholeTextWidth, InputConfig>();
+    types.Add<TranslateTextView, LocalizedTextSizeView, BestFitLines, WholeTextWidth, WholeTextPlace, InputConfig>();
 
     types.Add<HB_Button, HB_TextButton, HB_StateButton, HB_BaseButton, SkipMotionButton, ButtonIconComponent>();
     types.Add<HB_StandardButton, HB_StandardIconButton, HB_TokenRequestButton, HB_LoadingButton>();

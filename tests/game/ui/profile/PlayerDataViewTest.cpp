@@ -61,17 +61,20 @@ protected:
         return ink.value_or(Rect());
     }
 
+    /// The player's name and number: beside the portrait, or on their line across the block above it.
+    static std::string Identity() { return Find("/Across/Identity") ? "/Across/Identity" : "/Card/Lines/Identity"; }
+
     /// Every text of the block that shows: none is cut, broken or out of its box, and no two are drawn over each other.
     static void ExpectEachTextWholeInRoomOfItsOwn()
     {
-        const std::string_view texts[] = {"/Identity/Name",
-                                          "/Identity/Hashtag",
-                                          "/Card/Lines/Guild",
-                                          "/Card/Lines/Progress/Xp/Amount",
-                                          "/Card/Lines/Progress/Xp/Needed",
-                                          "/Card/Lines/Progress/Xp/Max"};
+        const std::string texts[] = {Identity() + "/Name",
+                                     Identity() + "/Hashtag",
+                                     "/Card/Lines/Guild",
+                                     "/Card/Lines/Progress/Xp/Amount",
+                                     "/Card/Lines/Progress/Xp/Needed",
+                                     "/Card/Lines/Progress/Xp/Max"};
         std::vector<std::pair<std::string_view, Rect>> shown;
-        for (const std::string_view path : texts) {
+        for (const std::string& path : texts) {
             if (Find(path)->IsActiveInHierarchy()) {
                 const TextLayout& layout = Find(path)->RequireComponent<CustomText>().GetLayout();
                 EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << path << ": " << TextOf(path);
@@ -106,8 +109,8 @@ protected:
 
 TEST_F(PlayerData, ShowsThePlayerAndMovesTheGaugeWithAGainOfExperienceAcrossALevel)
 {
-    EXPECT_EQ(TextOf("/Identity/Name"), "Commander");
-    EXPECT_EQ(TextOf("/Identity/Hashtag"), "#1");
+    EXPECT_EQ(TextOf("/Card/Lines/Identity/Name"), "Commander");
+    EXPECT_EQ(TextOf("/Card/Lines/Identity/Hashtag"), "#1");
     EXPECT_EQ(TextOf("/Card/Lines/Progress/Xp/Amount"), "0");
     EXPECT_EQ(TextOf("/Card/Lines/Progress/Xp/Needed"), "/20");
     EXPECT_EQ(TextOf("/Card/Portrait/HubPortrait/Level/Value"), "1");
@@ -128,24 +131,27 @@ TEST_F(PlayerData, ShowsThePlayerAndMovesTheGaugeWithAGainOfExperienceAcrossALev
 /// of its own, with a guild or without, below the last level and at it, at every shape. A Malayalam name as long as
 /// the entry takes was cut, and its number squeezed to nothing beside it: it now takes a second line, and so does a
 /// guild's. A Korean name of the entry's length, one word with no blank to break at, was broken over two lines beside
-/// the portrait: it now runs across the block, whole on one line, as a Chinese one does.
+/// the portrait, and a Chinese one parted between two of its characters: each now moves with its number to a line of
+/// its own across the block, whole, and so does a Japanese one. Every other name keeps its place beside the portrait.
 TEST_F(PlayerData, TheGuildsNameAndTheLevelsCounterNeverShareRoomInAnyLanguage)
 {
-    // As long as a player's name and a guild's may be, 16 and 20 characters.
-    const std::pair<std::string, std::string> names[] = {
-        {"Commander Okafor", "Wardens of the Reach"},
-        {"മോഹന്\u200Dലാല്\u200D അരുൺ", "ഇരുമ്പ് തിരമാല സംഘം"},
-        {"김수한무거북이와두루미삼천갑자동", "Wardens of the Reach"},
-        {"司马上官欧阳诸葛东方西门南宫长孙", "ഇരുമ്പ് തിരമാല സംഘം"},
+    // As long as a player's name and a guild's may be, 16 and 20 characters, and where the name stands.
+    const std::tuple<std::string, std::string, bool> names[] = {
+        {"Commander Okafor", "Wardens of the Reach", false},
+        {"മോഹന്\u200Dലാല്\u200D അരുൺ", "ഇരുമ്പ് തിരമാല സംഘം", false},
+        {"김수한무거북이와두루미삼천갑자동", "Wardens of the Reach", true},
+        {"ありがとうございますよろしくね", "Wardens of the Reach", true},
+        {"司马上官欧阳诸葛东方西门南宫长孙", "ഇരുമ്പ് തിരമാല സംഘം", true},
     };
     GuildModel& guilds = Get<GuildModel>();
     auto guild = New<GuildConfig>();
-    for (const auto& [playerName, guildName] : names) {
+    for (const auto& [playerName, guildName, across] : names) {
         Get<PlayerModel>().username = playerName;
         guild->name = guildName;
         for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
             UseSampleTexts(culture);
-            for (const Vector2Int& size : {Vector2Int(1920, 1080), Vector2Int(2532, 1170), Vector2Int(2048, 1536)}) {
+            for (const Vector2Int& size :
+                 {Vector2Int(1920, 1080), Vector2Int(1280, 720), Vector2Int(2532, 1170), Vector2Int(2048, 1536)}) {
                 Global<Screen>().SetResolution(size);
                 for (const bool inGuild : {false, true}) {
                     guilds.ownGuild = inGuild ? guild : nullptr;
@@ -156,12 +162,37 @@ TEST_F(PlayerData, TheGuildsNameAndTheLevelsCounterNeverShareRoomInAnyLanguage)
                         player.playerXp = 1234;
                         player.hubInfoUpdated.Execute();
                         RunFrames(2);
+                        EXPECT_EQ(Identity(), across ? "/Across/Identity" : "/Card/Lines/Identity");
+                        EXPECT_EQ(Find("/Across")->IsActiveInHierarchy(), across);
                         ExpectEachTextWholeInRoomOfItsOwn();
                     }
                 }
             }
         }
     }
+}
+
+/// A new name that holds beside the portrait takes the player's number back there, and the block its height.
+TEST_F(PlayerData, ANameBackWithinItsLineReturnsBesideThePortrait)
+{
+    const auto blockHeight = [] { return Find("")->RequireComponent<RectTransform>().Size().y; };
+    const float height = blockHeight();
+    EXPECT_EQ(height, 96);
+
+    Get<PlayerModel>().username = "김수한무거북이와두루미삼천갑자동";
+    Get<PlayerModel>().NotifyUsernameChanged(true);
+    RunFrames(2);
+    EXPECT_EQ(Identity(), "/Across/Identity");
+    EXPECT_GT(blockHeight(), height);
+
+    Get<PlayerModel>().username = "Marrow";
+    Get<PlayerModel>().NotifyUsernameChanged(true);
+    RunFrames(2);
+    EXPECT_EQ(Identity(), "/Card/Lines/Identity");
+    EXPECT_EQ(Find("/Card/Lines/Identity")->SiblingIndex(), 0) << "above the guild's line";
+    EXPECT_FALSE(Find("/Across")->IsActiveInHierarchy());
+    EXPECT_EQ(blockHeight(), height);
+    ExpectEachTextWholeInRoomOfItsOwn();
 }
 
 } // namespace
