@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "game/data/items/ItemConfig.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/player/PlayerModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -221,6 +223,51 @@ TEST_F(OwnProfile, ItShowsTheSquadTheNextUnlockAndNoGuild)
     EXPECT_FALSE(IsShown("/Modes/Content/Guild/Stats"));
     EXPECT_FALSE(IsShown("/Modes/Content/Guild/Loading"));
     EXPECT_EQ(TextOf("/Modes/Content/Arena/Stats/Best/Value"), "Unranked");
+}
+
+/// A Korean name of the entry's length, one word with no blank to break at, and a Chinese one were cut on their line
+/// beside the portrait: each now moves with its number to a line across the column, whole, and the portrait, the
+/// experience beside it and the next unlock make room under it. Every other name, and a name renamed back, keeps the
+/// line beside the portrait, with the number under it.
+TEST_F(OwnProfile, ANameTooLongForItsLineBesideThePortraitTakesALineAcrossWithItsNumber)
+{
+    const std::pair<std::string, bool> names[] = {
+        {"Commander Okafor", false},
+        {"മോഹന്\u200Dലാല്\u200D അരുൺ", false},
+        {"عبدالرحمن الخطیب", false},
+        {"김수한무거북이와두루미삼천갑자동", true},
+        {"司马上官欧阳诸葛东方西门南宫长孙", true},
+        {"Commander", false},
+    };
+    OpenProfile();
+    SceneObject& identity = *Find("/Identity");
+    for (const auto& [playerName, across] : names) {
+        Get<PlayerModel>().username = playerName;
+        Get<PlayerModel>().NotifyUsernameChanged(true);
+        for (const Vector2Int& size : {Vector2Int(1920, 1080), Vector2Int(1280, 720), Vector2Int(2048, 1536)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", playerName, size.x, size.y));
+            Global<Screen>().SetResolution(size);
+            RunFrames(2);
+            CustomText& name = identity.FindDescendant("Name")->RequireComponent<CustomText>();
+            EXPECT_EQ(name.GetText(), playerName);
+            EXPECT_EQ(name.GetLayout().GetFault(), TextLayout::Fault::NONE);
+            EXPECT_EQ(name.GetLayout().Lines().size(), 1u);
+            const std::string tag = across ? "Across/Tag/" : "";
+            EXPECT_EQ(identity.Find(tag + "Name"), &name.Owner());
+            EXPECT_NE(identity.Find(tag + "Hashtag"), nullptr) << "the number goes with its name";
+            std::vector<std::pair<std::string, Rect>> parts;
+            for (const char* part : {"Name", "Hashtag", "Avatar", "Xp", "Upcoming"}) {
+                const RectTransform& rect = RectTransform::Of(*identity.FindDescendant(part));
+                parts.emplace_back(part, rect.BoundsIn(identity.transform));
+            }
+            for (size_t first = 0; first < parts.size(); ++first) {
+                for (size_t second = first + 1; second < parts.size(); ++second) {
+                    EXPECT_FALSE(parts[first].second.Overlaps(parts[second].second))
+                        << parts[first].first << " and " << parts[second].first;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(OwnProfile, ItAsksForThePlayersGuildAndWaitsForIt)
