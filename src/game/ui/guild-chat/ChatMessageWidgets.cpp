@@ -261,6 +261,14 @@ void PlayerMessageWidget::Describe(TypeBuilder<PlayerMessageWidget>& type)
     type.Field("otherMessageColor", &Self::_otherMessageColor);
 }
 
+PlayerMessageWidget::Writer PlayerMessageWidget::Writer::Of(const GuildMemberConfig* member)
+{
+    if (!member) {
+        return {};
+    }
+    return {.isMember = true, .portrait = member->portrait, .pvpPoints = member->pvpPoints, .rank = member->rank};
+}
+
 void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemberConfig* member)
 {
     Row row;
@@ -272,16 +280,7 @@ void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemb
     row.message = SetMessageRichText(message.message, row.isMyMessage);
     SetMessageDate(row, message);
     PlayerPortraitMessageWidget::SetChatMessage(row);
-    _shownMessage = message;
-    _shownMember = member;
-    _isShownWithMember = member != nullptr;
     _localMessageTime = ToLocalDateTimeString(message.date).value;
-}
-
-bool PlayerMessageWidget::Shows(const Message& message, const GuildMemberConfig* member) const
-{
-    // A member who has left since is no longer there to compare.
-    return _shownMessage == message && _shownMember.Get() == member && _isShownWithMember == (member != nullptr);
 }
 
 void PlayerMessageWidget::RefreshTime()

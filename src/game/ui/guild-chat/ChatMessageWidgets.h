@@ -3,6 +3,7 @@
 #include "base/math/Color.h"
 #include "base/time/DateTime.h"
 #include "engine/ui/canvas/Insets.h"
+#include "game/data/guild/GuildRank.h"
 #include "game/kit/toolkit/AbstractWidget.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/online/chat/Message.h"
@@ -135,20 +136,28 @@ class PlayerMessageWidget final : public PlayerPortraitMessageWidget
 public:
     static void Describe(TypeBuilder<PlayerMessageWidget>& type);
 
+    /// What a row shows of its writer's member config, so that a channel can tell which rows a change of the guild's
+    /// members leaves as they are. A writer who is no longer in the guild shows none of it.
+    struct Writer
+    {
+        static Writer Of(const GuildMemberConfig* member);
+
+        bool isMember = false;
+        std::string portrait;
+        int pvpPoints = 0;
+        GuildRank rank = GuildRank::RECRUIT;
+
+        bool operator==(const Writer&) const = default;
+    };
+
     /// `member` is null when the writer is no longer in the guild.
     void SetChatMessage(const Message& message, const GuildMemberConfig* member);
     std::string SetMessageRichText(const std::string& message, bool isMyMessage) const;
 
-    /// Whether the row shows that message of that member as `SetChatMessage` last set it, so that a channel that
-    /// grows fills only its new rows.
-    bool Shows(const Message& message, const GuildMemberConfig* member) const;
     /// Sets the time since the message again, which the row otherwise keeps from its filling.
     void RefreshTime();
 
 private:
-    std::optional<Message> _shownMessage;
-    Handle<const GuildMemberConfig> _shownMember;
-    bool _isShownWithMember = false;
     std::optional<DateTime> _localMessageTime;
     Color _myMessageColor = Color::FromHex(0xFFFFFF);
     Color _otherMessageColor = Color::FromHex(0xFFFFFF);

@@ -1,5 +1,6 @@
 #include "game/ui/guild-chat/GuildChatChannelViews.h"
 
+#include "base/containers/Lists.h"
 #include "base/time/DateTime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -73,32 +74,91 @@ void GuildChatMessagesView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     _chatMessagePool->Init();
     _chatMessagePool->EndOfRefresh(0);
+    _chatModel->chatMessageStored.Bind({this, &Self::OnChatMessageStored});
+    _chatModel->chatMessagesCleared.Bind({this, &Self::OnChatMessagesCleared});
+}
+
+void GuildChatMessagesView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    if (_chatModel) {
+        _chatModel->chatMessageStored.UnbindAll(this);
+        _chatModel->chatMessagesCleared.UnbindAll(this);
+    }
+}
+
+void GuildChatMessagesView::OnChatMessageStored(ChatCategory category, int index)
+{
+    if (category == ChatCategory::Messages) {
+        _firstChangedRow = std::min(_firstChangedRow, index);
+    }
+}
+
+void GuildChatMessagesView::OnChatMessagesCleared()
+{
+    _firstChangedRow = 0;
+    _shownWriters.Clear();
 }
 
 void GuildChatMessagesView::SetTabSelected()
 {
     _chatMessagePool->EndOfRefresh(0);
+    _chatPoolIndex = 0;
 }
 
 void GuildChatMessagesView::RefreshChat(bool)
 {
-    _chatPoolIndex = 0;
     if (!_guildModel) {
+        _chatPoolIndex = 0;
         _chatMessagePool->EndOfRefresh(_chatPoolIndex);
         return;
     }
-    // Only the rows whose message or writer changed are filled again: the others keep their layout and their meshes,
-    // so that a message costs as much in a long chat as in a short one.
-    for (const Message& message : _chatModel->MemberMessages()) {
-        const GuildMemberConfig* member = FindMember(message.from);
-        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(_chatPoolIndex));
-        if (!row.Shows(message, member)) {
-            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
-            row.SetChatMessage(message, member);
-        }
-        ++_chatPoolIndex;
+    const std::vector<Message>& messages = _chatModel->MemberMessages();
+    const int count = static_cast<int>(std::ssize(messages));
+    // Only the rows of messages stored since the last refresh are filled, and those whose writer changed: the others
+    // keep their layout and their meshes.
+    const int unchanged = std::min(_firstChangedRow, count);
+    FillRowsOfChangedWriters(messages, unchanged);
+    // Rows that opening the tab hid are shown again as they stand.
+    for (int index = _chatPoolIndex; index < unchanged; ++index) {
+        _chatMessagePool->GetTile(index);
     }
+    for (int index = unchanged; index < count; ++index) {
+        FillRow(index, messages[index]);
+    }
+    _firstChangedRow = count;
+    _chatPoolIndex = count;
     _chatMessagePool->EndOfRefresh(_chatPoolIndex);
+}
+
+void GuildChatMessagesView::FillRow(int index, const Message& message)
+{
+    const GuildMemberConfig* member = FindMember(message.from);
+    auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(index));
+    row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+    row.SetChatMessage(message, member);
+    _shownWriters.Set(message.from, PlayerMessageWidget::Writer::Of(member));
+}
+
+void GuildChatMessagesView::FillRowsOfChangedWriters(const std::vector<Message>& messages, int end)
+{
+    // The guild's members are few beside a long chat's rows, which are walked only when one of them changed.
+    std::vector<std::string> changed;
+    for (auto& [id, shown] : _shownWriters) {
+        PlayerMessageWidget::Writer writer = PlayerMessageWidget::Writer::Of(FindMember(id));
+        if (writer != shown) {
+            changed.push_back(id);
+            shown = std::move(writer);
+        }
+    }
+    if (changed.empty()) {
+        return;
+    }
+    for (int index = 0; index < end; ++index) {
+        if (Contains(changed, messages[index].from)) {
+            FillRow(index, messages[index]);
+        }
+    }
 }
 
 void GuildChatMessagesView::RefreshTimes(const RectTransform& viewport)

@@ -3,6 +3,7 @@
 #include "base/containers/OrderedMap.h"
 #include "game/net/bridge/VantorComplientView.h"
 #include "game/online/chat/Message.h"
+#include "game/ui/guild-chat/ChatMessageWidgets.h"
 
 namespace Engine {
 class RectTransform;
@@ -11,7 +12,7 @@ class TextFitGroup;
 
 namespace Halberd {
 
-class ChatMessagePoolWidget;
+enum class ChatCategory;
 class ChatModel;
 class ConstantsConfigModel;
 class DateModel;
@@ -61,7 +62,8 @@ protected:
     Handle<ChatModel> _chatModel;
 };
 
-/// The members' messages.
+/// The members' messages. Row i shows message i, and keeps it until a message is stored before it or its writer's
+/// config changes, so that a line received costs as much in a long chat as in a short one.
 class GuildChatMessagesView final : public GuildChatBaseView
 {
     DECLARE_TYPE(GuildChatMessagesView, GuildChatBaseView);
@@ -73,9 +75,21 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
 
-    /// The rows of the pool that the last refresh used.
+    void OnChatMessageStored(ChatCategory category, int index);
+    void OnChatMessagesCleared();
+    void FillRow(int index, const Message& message);
+    /// Fills again the rows before `end` whose writer's config no longer reads as they show it.
+    void FillRowsOfChangedWriters(const std::vector<Message>& messages, int end);
+
+    /// The rows of the pool that the last refresh used, and that are shown.
     int _chatPoolIndex = 0;
+    /// The rows from this one on may show another message than theirs: a message was stored there since they were
+    /// filled.
+    int _firstChangedRow = 0;
+    /// What the rows show of each of their writers.
+    OrderedMap<std::string, PlayerMessageWidget::Writer> _shownWriters;
 };
 
 /// The guild's log of events.
