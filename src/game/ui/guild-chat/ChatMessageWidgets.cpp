@@ -124,6 +124,15 @@ void PlayerPortraitMessageWidget::Describe(TypeBuilder<PlayerPortraitMessageWidg
     type.Field("plainRowPadding", &Self::_plainRowPadding);
 }
 
+void PlayerPortraitMessageWidget::InitChatMessageWidget()
+{
+    // The channels whose rows' names read at one size say so with a group above them. An empty name, that of a row
+    // that names nobody, asks the group for nothing.
+    if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {
+        names->Add(*_playerNameText);
+    }
+}
+
 void PlayerPortraitMessageWidget::InitModels(Handle<GuildModel> guildModel,
                                              Handle<PlayerProgressionModel> playerProgressionModel,
                                              Handle<ItemsConfigModel> itemModel, Handle<DateModel> dateModel,
@@ -242,10 +251,6 @@ void PlayerPortraitMessageWidget::SetChatMessage(const Row& row)
         portrait.rankIcon->SetSprite(row.playerRankIcon);
     }
     _playerNameText->SetText(row.playerName);
-    // The channels whose rows' names read at one size say so with a group above them.
-    if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {
-        names->Add(*_playerNameText);
-    }
     _playerRankText->SetText(row.playerRank);
     _background->SetColor(portrait.chatBackgroundColor);
     portrait.pointerImage->SetColor(portrait.pointerColor);

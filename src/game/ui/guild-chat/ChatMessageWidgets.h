@@ -72,6 +72,9 @@ public:
         Color chatBackgroundColor;
     };
 
+    /// Joins the row's name to the group of its channel's names, where the channel has one.
+    void InitChatMessageWidget() override;
+
     virtual void InitModels(Handle<GuildModel> guildModel, Handle<PlayerProgressionModel> playerProgressionModel,
                             Handle<ItemsConfigModel> itemModel, Handle<DateModel> dateModel,
                             Handle<ConstantsConfigModel> constantModel, Handle<PvpModel> pvpModel);

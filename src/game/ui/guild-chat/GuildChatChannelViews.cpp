@@ -208,10 +208,12 @@ void GuildChatLogsView::RefreshChat(bool)
             if (message.message.empty()) {
                 continue;
             }
+            const bool isNewRow = _systemMessagePool->IsMissing(_systemPoolIndex);
             auto& row = static_cast<SpecialMessageWidget&>(_systemMessagePool->GetTile(_systemPoolIndex));
             row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
             row.SetChatMessage(message, FindMember(message.message));
-            if (_entryTexts && row.MessageText()) {
+            // A row keeps its text for good, and the group looks at all of its texts as one joins.
+            if (isNewRow && _entryTexts && row.MessageText()) {
                 _entryTexts->Add(*row.MessageText());
             }
             row.Owner().SetSiblingIndex(_systemPoolIndex);
