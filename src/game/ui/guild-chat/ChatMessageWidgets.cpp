@@ -101,6 +101,14 @@ Text* ChatMessageWidget::MessageText() const
     return _messageText.Get();
 }
 
+PlayerPortraitMessageWidget::ShownMember PlayerPortraitMessageWidget::ShownMember::Of(const GuildMemberConfig* member)
+{
+    if (!member) {
+        return {};
+    }
+    return {.isMember = true, .portrait = member->portrait, .pvpPoints = member->pvpPoints, .rank = member->rank};
+}
+
 void PlayerPortraitMessageWidget::PlayerPortrait::Describe(TypeBuilder<PlayerPortrait>& type)
 {
     type.Field("parent", &PlayerPortrait::parent).Required();
@@ -264,14 +272,6 @@ void PlayerMessageWidget::Describe(TypeBuilder<PlayerMessageWidget>& type)
 {
     type.Field("myMessageColor", &Self::_myMessageColor);
     type.Field("otherMessageColor", &Self::_otherMessageColor);
-}
-
-PlayerMessageWidget::Writer PlayerMessageWidget::Writer::Of(const GuildMemberConfig* member)
-{
-    if (!member) {
-        return {};
-    }
-    return {.isMember = true, .portrait = member->portrait, .pvpPoints = member->pvpPoints, .rank = member->rank};
 }
 
 void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemberConfig* member)

@@ -57,6 +57,20 @@ class PlayerPortraitMessageWidget : public ChatMessageWidget
 public:
     static void Describe(TypeBuilder<PlayerPortraitMessageWidget>& type);
 
+    /// What a row shows of the member config of the player it names, so that a channel can tell which rows a change
+    /// of the guild's members leaves as they are. A player who is no member of the guild shows none of it.
+    struct ShownMember
+    {
+        static ShownMember Of(const GuildMemberConfig* member);
+
+        bool isMember = false;
+        std::string portrait;
+        int pvpPoints = 0;
+        GuildRank rank = GuildRank::RECRUIT;
+
+        bool operator==(const ShownMember&) const = default;
+    };
+
     /// The look of one side.
     struct PlayerPortrait
     {
@@ -138,20 +152,6 @@ class PlayerMessageWidget final : public PlayerPortraitMessageWidget
 
 public:
     static void Describe(TypeBuilder<PlayerMessageWidget>& type);
-
-    /// What a row shows of its writer's member config, so that a channel can tell which rows a change of the guild's
-    /// members leaves as they are. A writer who is no longer in the guild shows none of it.
-    struct Writer
-    {
-        static Writer Of(const GuildMemberConfig* member);
-
-        bool isMember = false;
-        std::string portrait;
-        int pvpPoints = 0;
-        GuildRank rank = GuildRank::RECRUIT;
-
-        bool operator==(const Writer&) const = default;
-    };
 
     /// `member` is null when the writer is no longer in the guild.
     void SetChatMessage(const Message& message, const GuildMemberConfig* member);

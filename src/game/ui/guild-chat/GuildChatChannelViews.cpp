@@ -1,6 +1,5 @@
 #include "game/ui/guild-chat/GuildChatChannelViews.h"
 
-#include "base/containers/Lists.h"
 #include "base/time/DateTime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -74,91 +73,35 @@ void GuildChatMessagesView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     _chatMessagePool->Init();
     _chatMessagePool->EndOfRefresh(0);
-    _chatModel->chatMessageStored.Bind({this, &Self::OnChatMessageStored});
-    _chatModel->chatMessagesCleared.Bind({this, &Self::OnChatMessagesCleared});
+    _rows->Follow(_chatModel, ChatCategory::Messages);
 }
 
 void GuildChatMessagesView::OnCustomDestroy()
 {
     Super::OnCustomDestroy();
-    if (_chatModel) {
-        _chatModel->chatMessageStored.UnbindAll(this);
-        _chatModel->chatMessagesCleared.UnbindAll(this);
-    }
-}
-
-void GuildChatMessagesView::OnChatMessageStored(ChatCategory category, int index)
-{
-    if (category == ChatCategory::Messages) {
-        _firstChangedRow = std::min(_firstChangedRow, index);
-    }
-}
-
-void GuildChatMessagesView::OnChatMessagesCleared()
-{
-    _firstChangedRow = 0;
-    _shownWriters.Clear();
+    _rows->Dispose();
 }
 
 void GuildChatMessagesView::SetTabSelected()
 {
-    _chatMessagePool->EndOfRefresh(0);
-    _chatPoolIndex = 0;
+    _rows->Hide(*_chatMessagePool);
 }
 
 void GuildChatMessagesView::RefreshChat(bool)
 {
     if (!_guildModel) {
+        _rows->Hide(*_chatMessagePool);
         _chatPoolIndex = 0;
-        _chatMessagePool->EndOfRefresh(_chatPoolIndex);
         return;
     }
-    const std::vector<Message>& messages = _chatModel->MemberMessages();
-    const int count = static_cast<int>(std::ssize(messages));
-    // Only the rows of messages stored since the last refresh are filled, and those whose writer changed: the others
-    // keep their layout and their meshes.
-    const int unchanged = std::min(_firstChangedRow, count);
-    FillRowsOfChangedWriters(messages, unchanged);
-    // Rows that opening the tab hid are shown again as they stand.
-    for (int index = _chatPoolIndex; index < unchanged; ++index) {
-        _chatMessagePool->GetTile(index);
-    }
-    for (int index = unchanged; index < count; ++index) {
-        FillRow(index, messages[index]);
-    }
-    _firstChangedRow = count;
-    _chatPoolIndex = count;
-    _chatMessagePool->EndOfRefresh(_chatPoolIndex);
-}
-
-void GuildChatMessagesView::FillRow(int index, const Message& message)
-{
-    const GuildMemberConfig* member = FindMember(message.from);
-    auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(index));
-    row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
-    row.SetChatMessage(message, member);
-    _shownWriters.Set(message.from, PlayerMessageWidget::Writer::Of(member));
-}
-
-void GuildChatMessagesView::FillRowsOfChangedWriters(const std::vector<Message>& messages, int end)
-{
-    // The guild's members are few beside a long chat's rows, which are walked only when one of them changed.
-    std::vector<std::string> changed;
-    for (auto& [id, shown] : _shownWriters) {
-        PlayerMessageWidget::Writer writer = PlayerMessageWidget::Writer::Of(FindMember(id));
-        if (writer != shown) {
-            changed.push_back(id);
-            shown = std::move(writer);
-        }
-    }
-    if (changed.empty()) {
-        return;
-    }
-    for (int index = 0; index < end; ++index) {
-        if (Contains(changed, messages[index].from)) {
-            FillRow(index, messages[index]);
-        }
-    }
+    const auto writer = [](const Message& message) { return &message.from; };
+    const auto findMember = [this](const std::string& id) { return FindMember(id); };
+    const auto fill = [this](ChatMessageWidget& tile, int, const Message& message, const GuildMemberConfig* member) {
+        auto& row = static_cast<PlayerMessageWidget&>(tile);
+        row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+        row.SetChatMessage(message, member);
+    };
+    _chatPoolIndex = _rows->Refresh(*_chatMessagePool, _chatModel->MemberMessages(), writer, findMember, fill);
 }
 
 void GuildChatMessagesView::RefreshTimes(const RectTransform& viewport)
@@ -192,35 +135,41 @@ void GuildChatLogsView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     _systemMessagePool->Init();
     _systemMessagePool->EndOfRefresh(0);
+    _rows->Follow(_chatModel, ChatCategory::Logs);
+}
+
+void GuildChatLogsView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    _rows->Dispose();
 }
 
 void GuildChatLogsView::SetTabSelected()
 {
-    _systemMessagePool->EndOfRefresh(0);
+    _rows->Hide(*_systemMessagePool);
 }
 
 void GuildChatLogsView::RefreshChat(bool)
 {
-    _systemPoolIndex = 0;
-    if (_guildModel) {
-        const std::vector<Message> messages = _chatModel->LogMessages();
-        for (const Message& message : messages) {
-            if (message.message.empty()) {
-                continue;
-            }
-            const bool isNewRow = _systemMessagePool->IsMissing(_systemPoolIndex);
-            auto& row = static_cast<SpecialMessageWidget&>(_systemMessagePool->GetTile(_systemPoolIndex));
-            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
-            row.SetChatMessage(message, FindMember(message.message));
-            // A row keeps its text for good, and the group looks at all of its texts as one joins.
-            if (isNewRow && _entryTexts && row.MessageText()) {
-                _entryTexts->Add(*row.MessageText());
-            }
-            row.Owner().SetSiblingIndex(_systemPoolIndex);
-            ++_systemPoolIndex;
-        }
+    if (!_guildModel) {
+        _rows->Hide(*_systemMessagePool);
+        _systemPoolIndex = 0;
+        return;
     }
-    _systemMessagePool->EndOfRefresh(_systemPoolIndex);
+    // An entry without a value, such as a war's end without its place, has no row.
+    const auto concerned = [](const Message& message) { return message.message.empty() ? nullptr : &message.message; };
+    const auto findMember = [this](const std::string& id) { return FindMember(id); };
+    const auto fill = [this](ChatMessageWidget& tile, int index, const Message& message,
+                             const GuildMemberConfig* member) {
+        auto& row = static_cast<SpecialMessageWidget&>(tile);
+        row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+        row.SetChatMessage(message, member);
+        if (_entryTexts && row.MessageText()) {
+            _entryTexts->Add(*row.MessageText());
+        }
+        row.Owner().SetSiblingIndex(index);
+    };
+    _systemPoolIndex = _rows->Refresh(*_systemMessagePool, _chatModel->LogMessages(), concerned, findMember, fill);
 }
 
 void GuildChatTradingView::OnCustomTesselReady()

@@ -3,7 +3,7 @@
 #include "base/containers/OrderedMap.h"
 #include "game/net/bridge/VantorComplientView.h"
 #include "game/online/chat/Message.h"
-#include "game/ui/guild-chat/ChatMessageWidgets.h"
+#include "game/ui/guild-chat/ChannelRows.h"
 
 namespace Engine {
 class RectTransform;
@@ -12,7 +12,7 @@ class TextFitGroup;
 
 namespace Halberd {
 
-enum class ChatCategory;
+class ChatMessagePoolWidget;
 class ChatModel;
 class ConstantsConfigModel;
 class DateModel;
@@ -62,8 +62,7 @@ protected:
     Handle<ChatModel> _chatModel;
 };
 
-/// The members' messages. Row i shows message i, and keeps it until a message is stored before it or its writer's
-/// config changes, so that a line received costs as much in a long chat as in a short one.
+/// The members' messages.
 class GuildChatMessagesView final : public GuildChatBaseView
 {
     DECLARE_TYPE(GuildChatMessagesView, GuildChatBaseView);
@@ -77,19 +76,9 @@ private:
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
 
-    void OnChatMessageStored(ChatCategory category, int index);
-    void OnChatMessagesCleared();
-    void FillRow(int index, const Message& message);
-    /// Fills again the rows before `end` whose writer's config no longer reads as they show it.
-    void FillRowsOfChangedWriters(const std::vector<Message>& messages, int end);
-
-    /// The rows of the pool that the last refresh used, and that are shown.
+    /// The rows of the pool that the last refresh used.
     int _chatPoolIndex = 0;
-    /// The rows from this one on may show another message than theirs: a message was stored there since they were
-    /// filled.
-    int _firstChangedRow = 0;
-    /// What the rows show of each of their writers.
-    OrderedMap<std::string, PlayerMessageWidget::Writer> _shownWriters;
+    Ref<ChannelRows> _rows = New<ChannelRows>();
 };
 
 /// The guild's log of events.
@@ -105,8 +94,10 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
 
     int _systemPoolIndex = 0;
+    Ref<ChannelRows> _rows = New<ChannelRows>();
     /// Sets the entries' texts at one size, so that an entry whose text no line holds whole, such as a failure's reason
     /// with the chat service's answer, does not stand smaller than its neighbours.
     Handle<TextFitGroup> _entryTexts;
