@@ -38,11 +38,13 @@ void ChatModel::AddMessage(ChatCategory category, Message newMessage, bool notif
 {
     std::vector<Message>& messages = _chatMessages.At(category);
     const auto place = std::ranges::lower_bound(messages, newMessage.id, {}, &Message::id);
+    const int index = static_cast<int>(place - messages.begin());
     if (place != messages.end() && place->id == newMessage.id) {
         *place = newMessage;
     } else {
         messages.insert(place, newMessage);
     }
+    chatMessageStored.Execute(category, index);
     if (notify) {
         chatMessageAdded.Execute(newMessage);
     }

@@ -45,7 +45,8 @@ public:
     /// Null if there is none. It lasts until the category next changes.
     const Message* FindMessage(ChatCategory category, int id) const;
 
-    /// Replaces a message of the same id.
+    /// Replaces a message of the same id. Whether or not it notifies, it tells `chatMessageStored` where the message
+    /// went.
     void AddMessage(ChatCategory category, Message newMessage, bool notify);
     void ClearMessages();
     void NotifyChatMessageSent() { chatMessageSent.Execute(); }
@@ -55,6 +56,9 @@ public:
 
     Signal<bool> chatConnectionChanged;
     Signal<const Message&> chatMessageAdded;
+    /// Each message stored, with its place in its category's list: the messages from there on may have moved, so
+    /// that a screen which shows them in that order need only look at those again.
+    Signal<ChatCategory, int> chatMessageStored;
     Signal<> chatMessageSent;
     Signal<> chatMessagesCleared;
 

@@ -101,6 +101,14 @@ Text* ChatMessageWidget::MessageText() const
     return _messageText.Get();
 }
 
+PlayerPortraitMessageWidget::ShownMember PlayerPortraitMessageWidget::ShownMember::Of(const GuildMemberConfig* member)
+{
+    if (!member) {
+        return {};
+    }
+    return {.isMember = true, .portrait = member->portrait, .pvpPoints = member->pvpPoints, .rank = member->rank};
+}
+
 void PlayerPortraitMessageWidget::PlayerPortrait::Describe(TypeBuilder<PlayerPortrait>& type)
 {
     type.Field("parent", &PlayerPortrait::parent).Required();
@@ -122,6 +130,15 @@ void PlayerPortraitMessageWidget::Describe(TypeBuilder<PlayerPortraitMessageWidg
     type.Field("nonPlayerMessageBackgroundColor", &Self::_nonPlayerMessageBackgroundColor);
     type.Field("rowLayout", &Self::_rowLayout);
     type.Field("plainRowPadding", &Self::_plainRowPadding);
+}
+
+void PlayerPortraitMessageWidget::InitChatMessageWidget()
+{
+    // The channels whose rows' names read at one size say so with a group above them. An empty name, that of a row
+    // that names nobody, asks the group for nothing.
+    if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {
+        names->Add(*_playerNameText);
+    }
 }
 
 void PlayerPortraitMessageWidget::InitModels(Handle<GuildModel> guildModel,
@@ -242,10 +259,6 @@ void PlayerPortraitMessageWidget::SetChatMessage(const Row& row)
         portrait.rankIcon->SetSprite(row.playerRankIcon);
     }
     _playerNameText->SetText(row.playerName);
-    // The channels whose rows' names read at one size say so with a group above them.
-    if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {
-        names->Add(*_playerNameText);
-    }
     _playerRankText->SetText(row.playerRank);
     _background->SetColor(portrait.chatBackgroundColor);
     portrait.pointerImage->SetColor(portrait.pointerColor);
@@ -272,16 +285,7 @@ void PlayerMessageWidget::SetChatMessage(const Message& message, const GuildMemb
     row.message = SetMessageRichText(message.message, row.isMyMessage);
     SetMessageDate(row, message);
     PlayerPortraitMessageWidget::SetChatMessage(row);
-    _shownMessage = message;
-    _shownMember = member;
-    _isShownWithMember = member != nullptr;
     _localMessageTime = ToLocalDateTimeString(message.date).value;
-}
-
-bool PlayerMessageWidget::Shows(const Message& message, const GuildMemberConfig* member) const
-{
-    // A member who has left since is no longer there to compare.
-    return _shownMessage == message && _shownMember.Get() == member && _isShownWithMember == (member != nullptr);
 }
 
 void PlayerMessageWidget::RefreshTime()

@@ -3,6 +3,7 @@
 #include "base/math/Color.h"
 #include "base/time/DateTime.h"
 #include "engine/ui/canvas/Insets.h"
+#include "game/data/guild/GuildRank.h"
 #include "game/kit/toolkit/AbstractWidget.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/online/chat/Message.h"
@@ -56,6 +57,20 @@ class PlayerPortraitMessageWidget : public ChatMessageWidget
 public:
     static void Describe(TypeBuilder<PlayerPortraitMessageWidget>& type);
 
+    /// What a row shows of the member config of the player it names, so that a channel can tell which rows a change
+    /// of the guild's members leaves as they are. A player who is no member of the guild shows none of it.
+    struct ShownMember
+    {
+        static ShownMember Of(const GuildMemberConfig* member);
+
+        bool isMember = false;
+        std::string portrait;
+        int pvpPoints = 0;
+        GuildRank rank = GuildRank::RECRUIT;
+
+        bool operator==(const ShownMember&) const = default;
+    };
+
     /// The look of one side.
     struct PlayerPortrait
     {
@@ -70,6 +85,9 @@ public:
         Ref<Sprite> chatBackground;
         Color chatBackgroundColor;
     };
+
+    /// Joins the row's name to the group of its channel's names, where the channel has one.
+    void InitChatMessageWidget() override;
 
     virtual void InitModels(Handle<GuildModel> guildModel, Handle<PlayerProgressionModel> playerProgressionModel,
                             Handle<ItemsConfigModel> itemModel, Handle<DateModel> dateModel,
@@ -139,16 +157,10 @@ public:
     void SetChatMessage(const Message& message, const GuildMemberConfig* member);
     std::string SetMessageRichText(const std::string& message, bool isMyMessage) const;
 
-    /// Whether the row shows that message of that member as `SetChatMessage` last set it, so that a channel that
-    /// grows fills only its new rows.
-    bool Shows(const Message& message, const GuildMemberConfig* member) const;
     /// Sets the time since the message again, which the row otherwise keeps from its filling.
     void RefreshTime();
 
 private:
-    std::optional<Message> _shownMessage;
-    Handle<const GuildMemberConfig> _shownMember;
-    bool _isShownWithMember = false;
     std::optional<DateTime> _localMessageTime;
     Color _myMessageColor = Color::FromHex(0xFFFFFF);
     Color _otherMessageColor = Color::FromHex(0xFFFFFF);

@@ -41,6 +41,7 @@ void DonationMessageWidget::Describe(TypeBuilder<DonationMessageWidget>& type)
 
 void DonationMessageWidget::InitChatMessageWidget()
 {
+    Super::InitChatMessageWidget();
     _donateButton->InitButton();
     // The row's instance id tells its button's UI events apart from the other rows'.
     _donateButton->Owner().name = Owner().name + std::to_string(Owner().InstanceId());

@@ -73,32 +73,35 @@ void GuildChatMessagesView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     _chatMessagePool->Init();
     _chatMessagePool->EndOfRefresh(0);
+    _rows->Follow(_chatModel, ChatCategory::Messages);
+}
+
+void GuildChatMessagesView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    _rows->Dispose();
 }
 
 void GuildChatMessagesView::SetTabSelected()
 {
-    _chatMessagePool->EndOfRefresh(0);
+    _rows->Hide(*_chatMessagePool);
 }
 
 void GuildChatMessagesView::RefreshChat(bool)
 {
-    _chatPoolIndex = 0;
     if (!_guildModel) {
-        _chatMessagePool->EndOfRefresh(_chatPoolIndex);
+        _rows->Hide(*_chatMessagePool);
+        _chatPoolIndex = 0;
         return;
     }
-    // Only the rows whose message or writer changed are filled again: the others keep their layout and their meshes,
-    // so that a message costs as much in a long chat as in a short one.
-    for (const Message& message : _chatModel->MemberMessages()) {
-        const GuildMemberConfig* member = FindMember(message.from);
-        auto& row = static_cast<PlayerMessageWidget&>(_chatMessagePool->GetTile(_chatPoolIndex));
-        if (!row.Shows(message, member)) {
-            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
-            row.SetChatMessage(message, member);
-        }
-        ++_chatPoolIndex;
-    }
-    _chatMessagePool->EndOfRefresh(_chatPoolIndex);
+    const auto writer = [](const Message& message) { return &message.from; };
+    const auto findMember = [this](const std::string& id) { return FindMember(id); };
+    const auto fill = [this](ChatMessageWidget& tile, int, const Message& message, const GuildMemberConfig* member) {
+        auto& row = static_cast<PlayerMessageWidget&>(tile);
+        row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+        row.SetChatMessage(message, member);
+    };
+    _chatPoolIndex = _rows->Refresh(*_chatMessagePool, _chatModel->MemberMessages(), writer, findMember, fill);
 }
 
 void GuildChatMessagesView::RefreshTimes(const RectTransform& viewport)
@@ -132,33 +135,41 @@ void GuildChatLogsView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     _systemMessagePool->Init();
     _systemMessagePool->EndOfRefresh(0);
+    _rows->Follow(_chatModel, ChatCategory::Logs);
+}
+
+void GuildChatLogsView::OnCustomDestroy()
+{
+    Super::OnCustomDestroy();
+    _rows->Dispose();
 }
 
 void GuildChatLogsView::SetTabSelected()
 {
-    _systemMessagePool->EndOfRefresh(0);
+    _rows->Hide(*_systemMessagePool);
 }
 
 void GuildChatLogsView::RefreshChat(bool)
 {
-    _systemPoolIndex = 0;
-    if (_guildModel) {
-        const std::vector<Message> messages = _chatModel->LogMessages();
-        for (const Message& message : messages) {
-            if (message.message.empty()) {
-                continue;
-            }
-            auto& row = static_cast<SpecialMessageWidget&>(_systemMessagePool->GetTile(_systemPoolIndex));
-            row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
-            row.SetChatMessage(message, FindMember(message.message));
-            if (_entryTexts && row.MessageText()) {
-                _entryTexts->Add(*row.MessageText());
-            }
-            row.Owner().SetSiblingIndex(_systemPoolIndex);
-            ++_systemPoolIndex;
-        }
+    if (!_guildModel) {
+        _rows->Hide(*_systemMessagePool);
+        _systemPoolIndex = 0;
+        return;
     }
-    _systemMessagePool->EndOfRefresh(_systemPoolIndex);
+    // An entry without a value, such as a war's end without its place, has no row.
+    const auto concerned = [](const Message& message) { return message.message.empty() ? nullptr : &message.message; };
+    const auto findMember = [this](const std::string& id) { return FindMember(id); };
+    const auto fill = [this](ChatMessageWidget& tile, int index, const Message& message,
+                             const GuildMemberConfig* member) {
+        auto& row = static_cast<SpecialMessageWidget&>(tile);
+        row.InitModels(_guildModel, _playerProgressionModel, _itemModel, _dateModel, _constantModel, _pvpModel);
+        row.SetChatMessage(message, member);
+        if (_entryTexts && row.MessageText()) {
+            _entryTexts->Add(*row.MessageText());
+        }
+        row.Owner().SetSiblingIndex(index);
+    };
+    _systemPoolIndex = _rows->Refresh(*_systemMessagePool, _chatModel->LogMessages(), concerned, findMember, fill);
 }
 
 void GuildChatTradingView::OnCustomTesselReady()

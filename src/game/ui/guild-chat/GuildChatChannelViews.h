@@ -3,6 +3,7 @@
 #include "base/containers/OrderedMap.h"
 #include "game/net/bridge/VantorComplientView.h"
 #include "game/online/chat/Message.h"
+#include "game/ui/guild-chat/ChannelRows.h"
 
 namespace Engine {
 class RectTransform;
@@ -73,9 +74,11 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
 
     /// The rows of the pool that the last refresh used.
     int _chatPoolIndex = 0;
+    Ref<ChannelRows> _rows = New<ChannelRows>();
 };
 
 /// The guild's log of events.
@@ -91,8 +94,10 @@ public:
 
 private:
     void OnCustomTesselReady() override;
+    void OnCustomDestroy() override;
 
     int _systemPoolIndex = 0;
+    Ref<ChannelRows> _rows = New<ChannelRows>();
     /// Sets the entries' texts at one size, so that an entry whose text no line holds whole, such as a failure's reason
     /// with the chat service's answer, does not stand smaller than its neighbours.
     Handle<TextFitGroup> _entryTexts;

@@ -17,6 +17,8 @@ TEST_F(ChatModelTest, MessagesStayInTheOrderOfTheirIds)
 {
     std::string announced;
     chat->chatMessageAdded.Bind({chat.Get(), [&](const Message& message) { announced += message.message; }});
+    std::vector<int> places;
+    chat->chatMessageStored.Bind({chat.Get(), [&](ChatCategory, int place) { places.push_back(place); }});
     chat->AddMessage(ChatCategory::Messages, {.id = 7, .message = "c"}, false);
     chat->AddMessage(ChatCategory::Messages, {.id = 3, .message = "a"}, false);
     chat->AddMessage(ChatCategory::Messages, {.id = 5, .message = "old"}, false);
@@ -28,6 +30,7 @@ TEST_F(ChatModelTest, MessagesStayInTheOrderOfTheirIds)
     }
     EXPECT_EQ(texts, "abc");
     EXPECT_EQ(announced, "b");
+    EXPECT_EQ(places, (std::vector<int>{0, 0, 1, 1}));
     EXPECT_FALSE(chat->FindMessage(ChatCategory::Trading, 5));
     EXPECT_EQ(chat->MaxMOTDMessageId(), 0);
 }

@@ -21,7 +21,7 @@ protected:
 
     void UseCulture(const CultureInfoEx& culture) { UseSampleTexts(culture); }
 
-    void Log(std::string from, std::string fromName, std::string message)
+    void Log(std::string from, std::string fromName, std::string message, bool isLastOfPoll = true)
     {
         const int id = static_cast<int>(Get<ChatModel>().LogMessages().size()) + 1;
         Get<ChatModel>().AddMessage(ChatCategory::Logs,
@@ -30,7 +30,7 @@ protected:
                                             .fromName = std::move(fromName),
                                             .message = std::move(message),
                                             .date = "2026-03-02T12:00:20Z"},
-                                    true);
+                                    isLastOfPoll);
     }
 
     /// A read of the log that the chat service refused, as the chat reports it, with the service's answer.
@@ -53,6 +53,36 @@ protected:
         return texts;
     }
 };
+
+/// With the log open, an entry received fills its own row alone, and a member's line in the Messages channel none, in
+/// a log of a thousand entries as in one of ten.
+TEST_F(GuildChatLogsViewTest, AnEntryFillsItsOwnRowAloneAtTenEntriesAsAtAThousand)
+{
+    constexpr char MARK[] = "(as it was)";
+    for (const int rows : {10, 1000}) {
+        SCOPED_TRACE(rows);
+        Get<ChatModel>().ClearMessages();
+        for (int entry = 1; entry <= rows; ++entry) {
+            Log("SYSTEM_JOIN", "Dessa #1003", MEMBER, entry == rows);
+        }
+        RunFrames(2);
+        std::vector<Text*> texts = EntryTexts();
+        ASSERT_EQ(std::ssize(texts), rows);
+        for (Text* text : texts) {
+            text->SetText(MARK);
+        }
+
+        const int messageId = static_cast<int>(Get<ChatModel>().MemberMessages().size()) + 1;
+        Get<ChatModel>().AddMessage(ChatCategory::Messages, Message{.id = messageId, .from = MEMBER}, true);
+        Log("SYSTEM_LEAVE", "Dessa #1003", MEMBER);
+        RunFrames(1);
+        texts = EntryTexts();
+        ASSERT_EQ(std::ssize(texts), rows + 1);
+        const auto filled = std::ranges::count_if(texts, [&](Text* text) { return text->GetText() != MARK; });
+        EXPECT_EQ(filled, 1);
+        EXPECT_NE(texts.back()->GetText(), MARK);
+    }
+}
 
 /// German "IST DER GILDE BEIGETRETEN" once stood smaller than its neighbours, each entry shrinking on its own; here the
 /// failure whose reason holds the chat service's answer, a run that no line of the column holds, did so. Every kind of

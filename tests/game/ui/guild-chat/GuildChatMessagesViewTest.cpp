@@ -4,6 +4,9 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
+#include "game/data/guild/GuildConfig.h"
+#include "game/data/guild/GuildMemberConfig.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/online/chat/ChatModel.h"
 #include "support/game/GuildChatColumnTest.h"
@@ -21,11 +24,31 @@ protected:
     void Say(const std::string& text, bool isLastOfPoll = true)
     {
         const int id = static_cast<int>(Get<ChatModel>().MemberMessages().size()) + 1;
+        Store(id, text, isLastOfPoll);
+    }
+
+    /// A line of that id, as a poll or a page of the history brings it.
+    void Store(int id, const std::string& text, bool isLastOfPoll = true)
+    {
         Get<ChatModel>().AddMessage(
             ChatCategory::Messages,
             Message{
                 .id = id, .from = MEMBER, .fromName = "Marrow #1001", .message = text, .date = "2026-03-02T12:00:20Z"},
             isLastOfPoll);
+    }
+
+    /// The guild's members as the chat's shared channel brings them each time that one of them changes: records made
+    /// anew, the writer's with that rank.
+    void BringMembers(GuildRank writerRank)
+    {
+        auto& members = Get<GuildModel>().ownGuild->members;
+        for (const std::string id : {MEMBER, "000000000000000000000001"}) {
+            auto member = New<GuildMemberConfig>();
+            member->id = id;
+            member->rank = id == MEMBER ? writerRank : GuildRank::RECRUIT;
+            members.Set(id, member);
+        }
+        Get<GuildModel>().realTimeMessageReceived.Execute();
     }
 
     /// Ten lines in one poll, numbered on from those before.
@@ -55,6 +78,26 @@ protected:
     }
 
     Text& RowText(int index) const { return Row(index).Find("Bubble/Text")->RequireComponent<Text>(); }
+    Text& RowRank(int index) const { return Row(index).Find("Bubble/Head/RankText")->RequireComponent<Text>(); }
+
+    /// Marks the rows' texts, so that a row filled again afterwards tells itself apart.
+    void MarkRows(int count) const
+    {
+        for (int index = 0; index < count; ++index) {
+            RowText(index).SetText(MARK);
+        }
+    }
+
+    int FilledRows(int count) const
+    {
+        int filled = 0;
+        for (int index = 0; index < count; ++index) {
+            filled += RowText(index).GetText() != MARK;
+        }
+        return filled;
+    }
+
+    static constexpr char MARK[] = "(as it was)";
 };
 
 TEST_F(GuildChatMessagesViewTest, AChannelOpenFromItsFirstLineFollowsTheNewestAsTheyComeTenAtATime)
@@ -90,6 +133,68 @@ TEST_F(GuildChatMessagesViewTest, APlayerWhoScrolledUpToReadStaysThere)
     Scroll().SetVerticalNormalizedPosition(0);
     SayTen();
     EXPECT_TRUE(IsInView(49));
+}
+
+/// A line that comes with the members' records, made anew though none of them changed, fills its own row alone, in
+/// a chat of a thousand lines as in one of ten: the others keep their layout and their meshes.
+TEST_F(GuildChatMessagesViewTest, ALineFillsItsOwnRowAloneAtTenRowsAsAtAThousand)
+{
+    for (const int rows : {10, 1000}) {
+        SCOPED_TRACE(rows);
+        Get<ChatModel>().ClearMessages();
+        for (int line = 1; line <= rows; ++line) {
+            Say("Line " + std::to_string(line) + " of the long watch", line == rows);
+        }
+        RunFrames(2);
+        MarkRows(rows);
+
+        BringMembers(GuildRank::RECRUIT);
+        Say("The newest line");
+        RunFrames(1);
+        EXPECT_EQ(FilledRows(rows + 1), 1);
+        EXPECT_NE(RowText(rows).GetText().find("The newest line"), std::string::npos);
+    }
+}
+
+TEST_F(GuildChatMessagesViewTest, ARowIsFilledAgainWhenItsWriterOrItsMessageChanges)
+{
+    for (int id = 11; id <= 20; ++id) {
+        Store(id, "Line " + std::to_string(id) + " of the long watch", id == 20);
+    }
+    RunFrames(2);
+    const std::string recruit = RowRank(3).GetText();
+
+    BringMembers(GuildRank::OFFICER);
+    RunFrames(1);
+    EXPECT_NE(RowRank(3).GetText(), recruit);
+    EXPECT_EQ(RowRank(3).GetText(), RowRank(9).GetText());
+
+    // A writer who left the guild shows no rank, and one who came back shows it again.
+    auto& members = Get<GuildModel>().ownGuild->members;
+    const Ref<GuildMemberConfig> writer = members.At(MEMBER);
+    members.Remove(MEMBER);
+    Get<GuildModel>().realTimeMessageReceived.Execute();
+    RunFrames(1);
+    EXPECT_EQ(RowRank(3).GetText(), "");
+    members.Set(MEMBER, writer);
+    Get<GuildModel>().realTimeMessageReceived.Execute();
+    RunFrames(1);
+    EXPECT_EQ(RowRank(3).GetText(), RowRank(9).GetText());
+    EXPECT_NE(RowRank(3).GetText(), "");
+
+    // A line written again under its id, and a page of older lines before the others: row i shows line i.
+    MarkRows(10);
+    Store(14, "Line 14, mended");
+    RunFrames(1);
+    EXPECT_EQ(RowText(2).GetText(), MARK);
+    EXPECT_NE(RowText(3).GetText().find("Line 14, mended"), std::string::npos);
+    Store(9, "Older", false);
+    Store(10, "Older but one");
+    RunFrames(1);
+    EXPECT_NE(RowText(0).GetText().find("Older"), std::string::npos);
+    EXPECT_NE(RowText(1).GetText().find("Older but one"), std::string::npos);
+    EXPECT_NE(RowText(5).GetText().find("Line 14, mended"), std::string::npos);
+    EXPECT_NE(RowText(11).GetText().find("Line 20 of"), std::string::npos);
 }
 
 /// A member's line at the editor's limit of 140 characters, in each language as its players write one: the line takes

@@ -30,4 +30,11 @@ SceneObject& AbstractTilePool::CreateTileObject(int index)
     return tile;
 }
 
+void AbstractTilePool::ShowTile(SceneObject& tile, bool isShown)
+{
+    if (tile.IsActiveSelf() != isShown) {
+        tile.SetActive(isShown);
+    }
+}
+
 } // namespace Halberd

@@ -24,6 +24,8 @@ public:
 protected:
     /// Named after the template and the index: "Reward_3".
     SceneObject& CreateTileObject(int index);
+    /// Leaves a tile that is already shown or hidden untouched, so that a refresh costs only the tiles that it changes.
+    static void ShowTile(SceneObject& tile, bool isShown);
 
     Ref<Template> _tileTemplate;
     Handle<SceneObject> _parent;
@@ -52,7 +54,7 @@ public:
             AddTile(index, args);
         }
         T& tile = *At(_tiles, index);
-        tile.Owner().SetActive(true);
+        ShowTile(tile.Owner(), true);
         return tile;
     }
 
@@ -69,7 +71,7 @@ public:
         }
     }
 
-    void HideTile(int index) { At(_tiles, index)->Owner().SetActive(false); }
+    void HideTile(int index) { ShowTile(At(_tiles, index)->Owner(), false); }
     const std::vector<Handle<T>>& GetAllTiles() const { return _tiles; }
 
 protected:
