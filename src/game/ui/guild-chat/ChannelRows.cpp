@@ -1,18 +1,21 @@
 #include "game/ui/guild-chat/ChannelRows.h"
 
 #include "base/containers/Lists.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/online/chat/ChatModel.h"
 
 #include <algorithm>
 
 namespace Halberd {
 
-void ChannelRows::Follow(Handle<ChatModel> chat, ChatCategory category)
+void ChannelRows::Follow(Handle<ChatModel> chat, Handle<LocalizationModel> localization, ChatCategory category)
 {
     _chat = chat;
+    _localization = localization;
     _category = category;
     _chat->chatMessageStored.Bind({this, &Self::OnChatMessageStored});
     _chat->chatMessagesCleared.Bind({this, &Self::OnChatMessagesCleared});
+    _localization->localizationUpdated.Bind({this, &Self::OnLocalizationUpdated});
 }
 
 void ChannelRows::Dispose()
@@ -20,6 +23,9 @@ void ChannelRows::Dispose()
     if (_chat) {
         _chat->chatMessageStored.UnbindAll(this);
         _chat->chatMessagesCleared.UnbindAll(this);
+    }
+    if (_localization) {
+        _localization->localizationUpdated.UnbindAll(this);
     }
 }
 
@@ -34,6 +40,12 @@ void ChannelRows::OnChatMessagesCleared()
 {
     _firstChangedEntry = 0;
     _shownMembers.Clear();
+}
+
+/// A row's rank and its dates are written in the language of its fill.
+void ChannelRows::OnLocalizationUpdated(const CultureInfoEx&)
+{
+    OnChatMessagesCleared();
 }
 
 void ChannelRows::Hide(ChatMessagePoolWidget& pool)

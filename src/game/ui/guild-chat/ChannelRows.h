@@ -8,6 +8,8 @@ namespace Halberd {
 
 enum class ChatCategory;
 class ChatModel;
+class LocalizationModel;
+struct CultureInfoEx;
 
 /// The rows of a channel that shows the entries of its category in their order: row i shows the i-th entry that has a
 /// row. A row is filled once, and again only when an entry is stored at or before its own or when what it shows of the
@@ -24,8 +26,9 @@ public:
     using FillRow =
         FunctionRef<void(ChatMessageWidget& row, int index, const Message& entry, const GuildMemberConfig* member)>;
 
-    /// Listens to the entries that the chat stores in the category.
-    void Follow(Handle<ChatModel> chat, ChatCategory category);
+    /// Listens to the entries that the chat stores in the category, and to a change of language, after which every row
+    /// is filled again in the new one.
+    void Follow(Handle<ChatModel> chat, Handle<LocalizationModel> localization, ChatCategory category);
     /// Stops listening; it may run twice.
     void Dispose();
 
@@ -39,10 +42,12 @@ public:
 private:
     void OnChatMessageStored(ChatCategory category, int index);
     void OnChatMessagesCleared();
+    void OnLocalizationUpdated(const CultureInfoEx& culture);
     /// The members that the rows no longer show as they are, taken as they are now.
     std::vector<std::string> TakeChangedMembers(FindMember findMember);
 
     Handle<ChatModel> _chat;
+    Handle<LocalizationModel> _localization;
     ChatCategory _category{};
     /// The entries from this one on may have moved, or been written again under their id, since the last refresh.
     int _firstChangedEntry = 0;

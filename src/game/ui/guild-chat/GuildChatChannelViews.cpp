@@ -10,6 +10,7 @@
 #include "game/data/guild/GuildConfig.h"
 #include "game/data/guild/GuildMemberConfig.h"
 #include "game/data/guild/GuildModel.h"
+#include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -73,7 +74,7 @@ void GuildChatMessagesView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     _chatMessagePool->Init();
     _chatMessagePool->EndOfRefresh(0);
-    _rows->Follow(_chatModel, ChatCategory::Messages);
+    _rows->Follow(_chatModel, GetModel<LocalizationModel>(), ChatCategory::Messages);
 }
 
 void GuildChatMessagesView::OnCustomDestroy()
@@ -135,7 +136,7 @@ void GuildChatLogsView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     _systemMessagePool->Init();
     _systemMessagePool->EndOfRefresh(0);
-    _rows->Follow(_chatModel, ChatCategory::Logs);
+    _rows->Follow(_chatModel, GetModel<LocalizationModel>(), ChatCategory::Logs);
 }
 
 void GuildChatLogsView::OnCustomDestroy()

@@ -84,6 +84,30 @@ TEST_F(GuildChatLogsViewTest, AnEntryFillsItsOwnRowAloneAtTenEntriesAsAtAThousan
     }
 }
 
+/// The entries filled in one language are filled again in the next when it changes, at the log's next refresh.
+TEST_F(GuildChatLogsViewTest, AChangeOfLanguageFillsEveryEntryAgainInTheNewOne)
+{
+    UseCulture(CultureHelper::EN_US);
+    Log("SYSTEM_JOIN", "Dessa #1003", MEMBER, false);
+    Log("SYSTEM_PROMOTE", "Dessa #1003", MEMBER);
+    RunFrames(2);
+    std::vector<std::string> english;
+    for (Text* text : EntryTexts()) {
+        english.push_back(text->GetText());
+    }
+    ASSERT_EQ(std::ssize(english), 2);
+
+    UseCulture(CultureHelper::DE_DE);
+    Get<LocalizationModel>().NotifyLocalizationUpdated();
+    Log("SYSTEM_LEAVE", "Dessa #1003", MEMBER);
+    RunFrames(1);
+    const std::vector<Text*> texts = EntryTexts();
+    ASSERT_EQ(std::ssize(texts), 3);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_NE(texts[index]->GetText(), english[index]) << index;
+    }
+}
+
 /// German "IST DER GILDE BEIGETRETEN" once stood smaller than its neighbours, each entry shrinking on its own; here the
 /// failure whose reason holds the chat service's answer, a run that no line of the column holds, did so. Every kind of
 /// entry that names a member is there, each language's wording of a promotion or a dismissal among them.
