@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLayout.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/gear/GearsConfigModel.h"
@@ -272,6 +273,8 @@ TEST_F(ItemTiles, ANamedTileHoldsTheNameOfEveryItemWholeInEveryLanguage)
             CustomText& name = Text(tile, "Name");
             for (const uint32_t id : ids) {
                 tile.SetItemTile(nullptr, 1, id, ItemTileStyleEnum::NAKED, true);
+                // Laid out as a frame lays it out, where a card's long name takes its second line.
+                Layout::Flush();
                 EXPECT_EQ(name.GetLayout().GetFault(), TextLayout::Fault::NONE)
                     << kind.templatePath << ", " << culture.name << ": " << name.SeenText() << " (item " << id
                     << ", size " << name.GetLayout().FontSize() << ")";
