@@ -4,7 +4,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "framework/core/GameParts.h"
 
 namespace Halberd {
@@ -54,10 +53,6 @@ void RankIcon3DView::SetupIcon(SceneObject& iconObject)
     // The renderers take the light of the probes that the scene has installed, which needs no anchor here.
     iconObject.transform.SetLocalPosition({0, 0, 0});
     iconObject.transform.SetLocalScale({1, 1, 1});
-    // The badge takes its anchor's room, whatever its own size, so that it stands inside the rank's panel.
-    auto& rect = iconObject.RequireComponent<RectTransform>();
-    rect.SetAnchor(Anchor::FILL);
-    rect.SetOffsets({0, 0}, {0, 0});
 }
 
 void RankIcon3DView::SetupAnimation(SceneObject* previousIcon, SceneObject* currentIcon)

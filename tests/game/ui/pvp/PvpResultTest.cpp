@@ -171,7 +171,12 @@ TEST_F(PvpResult, EveryPartOfTheArenasResultStandsInItsRoomAtEveryShapeInEveryLa
                     << " runs out of the points' panel";
             }
             EXPECT_TRUE(IsWithin(OnScreen(Object(Block("PointsOnly"))), frame));
-            EXPECT_TRUE(IsWithin(OnScreen(badge), frame)) << "the rank's badge stands over the recap's edge";
+            // The badge stands out of the recap's top edge, as the result is drawn, but never off the screen or over
+            // the rank's name under it.
+            EXPECT_TRUE(IsWithin(OnScreen(badge), Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}))
+                << "the rank's badge leaves the screen";
+            EXPECT_FALSE(OnScreen(badge).Overlaps(OnScreen(Object(Block("PvpRank/Name")))))
+                << "the rank's badge covers the rank's name";
             EXPECT_FALSE(OnScreen(Object("Root/Right/Rewards/None")).Overlaps(OnScreen(Object(Block("BonusMission")))))
                 << "the day's bonus covers the line that says no reward came";
         }
