@@ -93,13 +93,13 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
     _anchorMin = min;
     _anchorMax = max;
-    Resolve();
+    Reposition();
 }
 
 void RectTransform::SetPivot(Vector2 pivot)
 {
     _pivot = pivot;
-    Resolve();
+    Reposition();
 }
 
 void RectTransform::SetAnchor(Anchor anchor)
@@ -111,13 +111,13 @@ void RectTransform::SetAnchor(Anchor anchor)
     const Vector2 isPinned = Vector2(1) - (_anchorMax - _anchorMin);
     _sizeDelta *= isPinned;
     _anchoredPosition *= isPinned;
-    Resolve();
+    Reposition();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position)
 {
     _anchoredPosition = position;
-    Resolve();
+    Reposition();
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 position)
@@ -129,14 +129,14 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position)
 void RectTransform::SetSizeDelta(Vector2 delta)
 {
     _sizeDelta = delta;
-    Resolve();
+    Reposition();
 }
 
 void RectTransform::SetOffsets(Vector2 min, Vector2 max)
 {
     _sizeDelta = max - min;
     _anchoredPosition = min + _sizeDelta * _pivot;
-    Resolve();
+    Reposition();
 }
 
 void RectTransform::SetMargin(Insets margin)
@@ -149,7 +149,7 @@ void RectTransform::SetMargin(Insets margin)
         }
         _anchoredPosition[axis] = Math::LerpUnclamped(low[axis], -high[axis], _pivot[axis]);
     }
-    Resolve();
+    Reposition();
 }
 
 void RectTransform::SetSize(Axis axis, float size)
@@ -271,7 +271,22 @@ void RectTransform::OnMoved()
     if (position != _placedAt) {
         _placedAt = position;
         _anchoredPosition = position - AnchorPoint(ParentRect());
+        TellGroupOfMove();
     }
+}
+
+/// A group that placed the rectangle puts it back at its next layout only if it hears of the change.
+void RectTransform::TellGroupOfMove()
+{
+    if (std::exchange(layoutMemory.isListed, false)) {
+        Layout::MarkMoved(*this);
+    }
+}
+
+void RectTransform::Reposition()
+{
+    TellGroupOfMove();
+    Resolve();
 }
 
 RectTransform::Placement RectTransform::GetPlacement() const

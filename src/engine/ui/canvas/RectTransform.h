@@ -112,6 +112,13 @@ public:
     {
         std::array<std::optional<LayoutSize>, 2> measured;
         std::array<bool, 2> isArranged = {};
+        /// Which of the lists that a group on the rectangle keeps of its children goes with this memory; 0 for none, as
+        /// in a trial, which makes the group list them anew.
+        unsigned groupList = 0;
+        /// Where the rectangle's group last found it among its siblings, which spares the group a search.
+        int siblingIndex = -1;
+        /// The group of its parent lists it: a change of its place from elsewhere is news to the group.
+        bool isListed = false;
     };
     LayoutMemory layoutMemory;
 
@@ -148,6 +155,9 @@ private:
     Vector2 AnchorPoint(const Rect& parent) const;
     void EnsureParentRect();
     void OnMoved();
+    void TellGroupOfMove();
+    /// Resolves a change that a setter made.
+    void Reposition();
     void Resolve();
     void AnnounceRect();
 

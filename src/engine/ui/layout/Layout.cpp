@@ -22,15 +22,23 @@ struct Backlog : Object
     std::vector<Handle<RectTransform>> inProgress;
     bool isRebuilding = false;
     int rebuildCount = 0;
+    int visitCount = 0;
 };
 
 /// The components may be waiting for their OnEnable, which is why this does not ask whether they are enabled. What
-/// each rectangle on the way measured and arranged to is forgotten, for it depends on what lies beneath.
+/// each rectangle on the way measured and arranged to is forgotten, for it depends on what lies beneath, and each group
+/// on the way hears which of its children changed.
 RectTransform& ForgetUpToOutermostGroup(RectTransform& rect)
 {
-    rect.layoutMemory = {};
+    rect.layoutMemory.measured = {};
+    rect.layoutMemory.isArranged = {};
     RectTransform* parent = rect.Parent();
-    return parent && parent->GetComponent<LayoutGroup>() ? ForgetUpToOutermostGroup(*parent) : rect;
+    LayoutGroup* group = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
+    if (!group) {
+        return rect;
+    }
+    group->MarkChildChanged(rect);
+    return ForgetUpToOutermostGroup(*parent);
 }
 
 size_t AxisIndex(Axis axis)
@@ -38,10 +46,12 @@ size_t AxisIndex(Axis axis)
     return axis == Axis::HORIZONTAL ? 0 : 1;
 }
 
-/// Skips a rectangle that nothing has marked since it was last arranged along the axis, with all beneath it. One that
-/// is marked while it is being arranged is arranged again in the next pass.
+/// Skips a rectangle that nothing has marked since it was last arranged along the axis, with all beneath it, and so the
+/// children of a group that came before the first of them that changed. One that is marked while it is being arranged
+/// is arranged again in the next pass.
 void Arrange(const SceneObject& object, Axis axis)
 {
+    ++Global<Backlog>().visitCount;
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (!object.IsActiveInHierarchy() ||
         (rect && std::exchange(rect->layoutMemory.isArranged[AxisIndex(axis)], true))) {
@@ -56,8 +66,10 @@ void Arrange(const SceneObject& object, Axis axis)
     if (group) {
         group->Arrange(axis);
     }
-    for (int index = 0; object.GetComponent<LayoutGroup>() && index < object.ChildCount(); ++index) {
+    LayoutGroup* holder = object.GetComponent<LayoutGroup>();
+    for (int index = holder ? holder->TakeFirstToVisit(axis) : 0; holder && index < object.ChildCount(); ++index) {
         Arrange(object.Child(index), axis);
+        holder = object.GetComponent<LayoutGroup>();
     }
 }
 
@@ -78,6 +90,7 @@ RectTransform& OutermostGroupAround(RectTransform& rect)
 
 LayoutSize Measure(const SceneObject& object, Axis axis)
 {
+    ++Global<Backlog>().visitCount;
     RectTransform* rect = object.GetComponent<RectTransform>();
     std::optional<LayoutSize>* remembered = rect ? &rect->layoutMemory.measured[AxisIndex(axis)] : nullptr;
     if (remembered && *remembered) {
@@ -105,6 +118,14 @@ void MarkDirty(RectTransform& rect)
     RectTransform& root = ForgetUpToOutermostGroup(rect);
     if (root.Owner().IsActiveInHierarchy() && root.GetComponent<LayoutController>()) {
         AddUnique(Global<Backlog>().waiting, Handle(&root));
+    }
+}
+
+void MarkMoved(RectTransform& rect)
+{
+    RectTransform* parent = rect.Parent();
+    if (LayoutGroup* group = parent ? parent->GetComponent<LayoutGroup>() : nullptr) {
+        group->MarkChildChanged(rect);
     }
 }
 
@@ -141,6 +162,11 @@ bool IsRebuilding()
 int RebuildCount()
 {
     return Global<Backlog>().rebuildCount;
+}
+
+int VisitCount()
+{
+    return Global<Backlog>().visitCount;
 }
 
 } // namespace Engine::Layout

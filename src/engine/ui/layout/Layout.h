@@ -56,6 +56,10 @@ RectTransform& OutermostGroupAround(RectTransform& rect);
 /// its size, its children or anything beneath it.
 void MarkDirty(RectTransform& rect);
 
+/// Something other than its group moved or resized a rectangle that the group placed. Nothing is laid out for it, but
+/// the group's next layout puts the rectangle back where it belongs.
+void MarkMoved(RectTransform& rect);
+
 /// Does all outstanding layout now. Within a rebuild it does nothing.
 void Flush();
 void RebuildNow(RectTransform& rect);
@@ -63,6 +67,10 @@ bool IsRebuilding();
 
 /// How many hierarchies have been laid out since the start.
 int RebuildCount();
+
+/// How many times layout has measured a rectangle or come to one to arrange it since the start, be it from memory or
+/// anew: the work that a layout does, which stays the same for a list that grows at its end, however long.
+int VisitCount();
 
 } // namespace Layout
 } // namespace Engine

@@ -1,6 +1,10 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include "base/containers/Lists.h"
 #include "engine/ui/layout/LayoutElement.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -23,23 +27,73 @@ void LayoutGroup::Place(RectTransform& child, Axis axis, float offset, float siz
         child.AnchoredPosition() == anchoredPosition) {
         return;
     }
+    // The group's own placing is no news to it.
+    const bool isListed = std::exchange(child.layoutMemory.isListed, false);
     child.SetAnchors(TOP_LEFT, TOP_LEFT);
     child.SetSizeDelta(sizeDelta);
     child.SetAnchoredPosition(anchoredPosition);
+    child.layoutMemory.isListed = isListed;
+}
+
+void LayoutGroup::MarkChildChanged(RectTransform& child)
+{
+    const std::vector<Ref<SceneObject>>& siblings = Owner().Children();
+    int index = child.layoutMemory.siblingIndex;
+    if (index < 0 || index >= Count(siblings) || siblings[index].Get() != &child.Owner()) {
+        const auto found = std::ranges::find(siblings, &child.Owner(), &Ref<SceneObject>::Get);
+        index = static_cast<int>(std::min(found - siblings.begin(), std::ssize(siblings)));
+        child.layoutMemory.siblingIndex = index;
+    }
+    MarkChangedFrom(index);
+}
+
+void LayoutGroup::MarkChangedFrom(int siblingIndex)
+{
+    for (int& first : _firstToVisit) {
+        first = std::min(first, siblingIndex);
+    }
+    OnChildChanged(siblingIndex);
+}
+
+int LayoutGroup::TakeFirstToVisit(Axis axis)
+{
+    int& first = _firstToVisit[axis == Axis::HORIZONTAL ? 0 : 1];
+    return KeepsList() ? std::exchange(first, std::numeric_limits<int>::max()) : 0;
+}
+
+bool LayoutGroup::KeepsList() const
+{
+    return _list != 0 && GetRectTransform().layoutMemory.groupList == _list;
+}
+
+void LayoutGroup::StartList()
+{
+    GetRectTransform().layoutMemory.groupList = ++_list;
+    _firstToVisit = {};
+}
+
+void LayoutGroup::ForgetList()
+{
+    GetRectTransform().layoutMemory.groupList = 0;
 }
 
 void LayoutGroup::ArrangedChildren(std::vector<RectTransform*>& children) const
 {
     children.clear();
     for (const Ref<SceneObject>& child : Owner().Children()) {
-        if (!child->IsActiveInHierarchy()) {
-            continue;
-        }
-        const LayoutElement* element = FindEnabled<LayoutElement>(*child);
-        if (!element || !element->IgnoresLayout()) {
-            children.push_back(&RectTransform::Of(*child));
+        if (RectTransform* rect = PlacedRectOf(*child)) {
+            children.push_back(rect);
         }
     }
+}
+
+RectTransform* LayoutGroup::PlacedRectOf(SceneObject& child)
+{
+    if (!child.IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    const LayoutElement* element = FindEnabled<LayoutElement>(child);
+    return element && element->IgnoresLayout() ? nullptr : &RectTransform::Of(child);
 }
 
 float LayoutGroup::InnerSize(Axis axis) const

@@ -1,8 +1,26 @@
 #include "engine/ui/layout/LinearLayoutGroup.h"
 
+#include "base/containers/Lists.h"
+#include "base/object/ScopeExit.h"
+
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace Engine {
+namespace {
+
+size_t AxisIndex(Axis axis)
+{
+    return axis == Axis::HORIZONTAL ? 0 : 1;
+}
+
+bool IsSameFloat(float a, float b)
+{
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+} // namespace
 
 void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type)
 {
@@ -11,51 +29,137 @@ void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type)
     type.Property("childHeight", &LinearLayoutGroup::ChildHeight, &LinearLayoutGroup::SetChildHeight);
 }
 
+bool LinearLayoutGroup::Arrangement::IsSameAs(const Arrangement& other) const
+{
+    return IsSameFloat(room, other.room) && IsSameFloat(growth, other.growth) && IsSameFloat(surplus, other.surplus) &&
+           IsSameFloat(flexible, other.flexible) && IsSameFloat(start, other.start);
+}
+
 LayoutSize LinearLayoutGroup::Measure(Axis axis)
 {
-    std::vector<Item> items = MeasureChildren(axis);
-    const LayoutSize total = Total(items, axis);
-    _items = std::move(items);
+    LayoutSize total;
+    if (_isBusy) {
+        AxisMemory memory;
+        MeasureChildren(ListAllChildren(), memory, axis);
+        total = memory.totals.back();
+    } else {
+        const ScopeExit done([this] { _isBusy = false; });
+        _isBusy = true;
+        ListChildren();
+        AxisMemory& memory = _axes[AxisIndex(axis)];
+        MeasureChildren(_listed, memory, axis);
+        total = memory.totals.back();
+    }
     const float padding = Along(axis, Padding().Total());
     return {total.min + padding, total.preferred + padding, total.flexible};
 }
 
 void LinearLayoutGroup::Arrange(Axis axis)
 {
-    std::vector<Item> items = MeasureChildren(axis);
-    if (axis == _direction) {
-        ArrangeAlong(items, axis);
-    } else {
-        ArrangeAcross(items, axis);
+    if (_isBusy) {
+        AxisMemory memory;
+        Arrange(ListAllChildren(), memory, axis);
+        return;
     }
-    _items = std::move(items);
+    const ScopeExit done([this] { _isBusy = false; });
+    _isBusy = true;
+    ListChildren();
+    Arrange(_listed, _axes[AxisIndex(axis)], axis);
 }
 
-std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::MeasureChildren(Axis axis)
+void LinearLayoutGroup::OnEnable()
+{
+    ForgetList();
+    LayoutGroup::OnEnable();
+}
+
+LinearLayoutGroup::Settings LinearLayoutGroup::CurrentSettings() const
+{
+    return {Padding(), ChildAlignment(), _spacing, _childWidth, _childHeight};
+}
+
+/// Siblings that were added, removed or moved are found by comparing the children with those of the last list, and
+/// those whose activity or layout changed have been marked: the list is made again from the first of either on.
+void LinearLayoutGroup::ListChildren()
+{
+    const Settings settings = CurrentSettings();
+    if (!KeepsList() || settings != _settings) {
+        StartList();
+        _settings = settings;
+        _siblings.clear();
+        _listedBefore.assign(1, 0);
+        _listed.clear();
+        _axes = {};
+        _listedUpTo = 0;
+        _haveSiblingsChanged = false;
+    }
+    const std::vector<Ref<SceneObject>>& children = Owner().Children();
+    if (std::exchange(_haveSiblingsChanged, false)) {
+        const size_t common = std::min(children.size(), _siblings.size());
+        const auto differs =
+            std::mismatch(children.begin(), children.begin() + static_cast<ptrdiff_t>(common), _siblings.begin(),
+                          [](const Ref<SceneObject>& child, const SceneObject* known) { return child.Get() == known; });
+        const size_t first = static_cast<size_t>(differs.first - children.begin());
+        if (first < common || children.size() != _siblings.size()) {
+            MarkChangedFrom(static_cast<int>(first));
+        }
+    }
+    const int from = std::min(_listedUpTo, Count(_siblings));
+    if (from == Count(children) && from == Count(_siblings)) {
+        return;
+    }
+    const size_t kept = _listedBefore[from];
+    _siblings.resize(from);
+    _listedBefore.resize(from + 1);
+    _listed.resize(kept);
+    for (AxisMemory& memory : _axes) {
+        memory.sizes.resize(std::min(memory.sizes.size(), kept));
+        memory.totals.resize(memory.sizes.size() + 1);
+        memory.offsets.resize(std::min(memory.offsets.size(), kept + 1));
+        memory.placedUpTo = std::min(memory.placedUpTo, kept);
+    }
+    // A child that gets its rectangle now is marked as it does, and is listed again at the next layout.
+    _listedUpTo = Count(children);
+    for (int index = from; index < Count(Owner().Children()); ++index) {
+        SceneObject& child = Owner().Child(index);
+        _siblings.push_back(&child);
+        if (RectTransform* rect = PlacedRectOf(child)) {
+            rect->layoutMemory.siblingIndex = index;
+            rect->layoutMemory.isListed = true;
+            _listed.push_back(rect);
+        }
+        _listedBefore.push_back(_listed.size());
+    }
+    _listedUpTo = std::min(_listedUpTo, Count(_siblings));
+}
+
+std::vector<RectTransform*> LinearLayoutGroup::ListAllChildren() const
+{
+    std::vector<RectTransform*> listed;
+    ArrangedChildren(listed);
+    return listed;
+}
+
+LayoutSize LinearLayoutGroup::MeasureChild(RectTransform& child, Axis axis) const
 {
     const ChildSizing sizing = SizingAlong(axis);
-    std::vector<RectTransform*> children = std::exchange(_children, {});
-    ArrangedChildren(children);
-    std::vector<Item> items = std::exchange(_items, {});
-    items.clear();
-    for (RectTransform* child : children) {
-        const float own = Along(axis, child->SizeDelta());
-        LayoutSize size = sizing == ChildSizing::KEEP ? LayoutSize{own, own, 0} : Layout::Measure(child->Owner(), axis);
-        if (sizing == ChildSizing::FILL) {
-            size.flexible = std::max(size.flexible, 1.0f);
-        }
-        items.push_back({child, size});
+    const float own = Along(axis, child.SizeDelta());
+    LayoutSize size = sizing == ChildSizing::KEEP ? LayoutSize{own, own, 0} : Layout::Measure(child.Owner(), axis);
+    if (sizing == ChildSizing::FILL) {
+        size.flexible = std::max(size.flexible, 1.0f);
     }
-    _children = std::move(children);
-    return items;
+    return size;
 }
 
-LayoutSize LinearLayoutGroup::Total(const std::vector<Item>& items, Axis axis) const
+/// The sums run in the order of the children, as a layout of them all would add them, so that they come out the same
+/// to the bit.
+void LinearLayoutGroup::MeasureChildren(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const
 {
-    LayoutSize total = {0, 0, 0};
-    for (const auto& [rect, size] : items) {
+    for (size_t index = memory.sizes.size(); index < listed.size(); ++index) {
+        const LayoutSize size = MeasureChild(*listed[index], axis);
+        LayoutSize total = memory.totals.back();
         if (axis == _direction) {
-            const float gap = rect == items.front().rect ? 0 : _spacing;
+            const float gap = index == 0 ? 0 : _spacing;
             total.min += gap + size.min;
             total.preferred += gap + size.preferred;
             total.flexible += size.flexible;
@@ -64,34 +168,62 @@ LayoutSize LinearLayoutGroup::Total(const std::vector<Item>& items, Axis axis) c
             total.preferred = std::max(total.preferred, size.preferred);
             total.flexible = std::max(total.flexible, size.flexible);
         }
+        memory.sizes.push_back(size);
+        memory.totals.push_back(total);
     }
-    return total;
 }
 
-void LinearLayoutGroup::ArrangeAlong(const std::vector<Item>& items, Axis axis) const
+void LinearLayoutGroup::Arrange(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const
 {
-    const LayoutSize total = Total(items, axis);
-    const float room = InnerSize(axis);
-    const float growth = Math::InverseLerp(total.min, total.preferred, room);
-    const float surplus = total.flexible > 0 ? std::max(room - total.preferred, 0.0f) : 0;
+    MeasureChildren(listed, memory, axis);
+    if (axis == _direction) {
+        ArrangeAlong(listed, memory, axis);
+    } else {
+        ArrangeAcross(listed, memory, axis);
+    }
+}
 
+void LinearLayoutGroup::ArrangeAlong(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const
+{
+    const LayoutSize total = memory.totals.back();
+    Arrangement arrangement;
+    arrangement.room = InnerSize(axis);
+    arrangement.growth = Math::InverseLerp(total.min, total.preferred, arrangement.room);
+    arrangement.surplus = total.flexible > 0 ? std::max(arrangement.room - total.preferred, 0.0f) : 0;
+    arrangement.flexible = total.flexible;
     // Children that overflow start at the first edge whatever the alignment, where scrolling can reach them.
-    float offset = AlignedOffset(axis, std::min(total.preferred + surplus, room));
-    for (const auto& [rect, size] : items) {
-        const float share = surplus > 0 ? surplus * size.flexible / total.flexible : 0;
-        const float length = Math::Lerp(size.min, size.preferred, growth) + share;
-        Place(*rect, axis, offset, length);
-        offset += length + _spacing;
+    arrangement.start = AlignedOffset(axis, std::min(total.preferred + arrangement.surplus, arrangement.room));
+
+    const size_t from = arrangement.IsSameAs(memory.arrangement) ? memory.placedUpTo : 0;
+    memory.arrangement = arrangement;
+    memory.offsets.resize(from + 1);
+    if (from == 0) {
+        memory.offsets[0] = arrangement.start;
     }
+    for (size_t index = from; index < listed.size(); ++index) {
+        const LayoutSize& size = memory.sizes[index];
+        const float share = arrangement.surplus > 0 ? arrangement.surplus * size.flexible / total.flexible : 0;
+        const float length = Math::Lerp(size.min, size.preferred, arrangement.growth) + share;
+        const float offset = memory.offsets[index];
+        Place(*listed[index], axis, offset, length);
+        memory.offsets.push_back(offset + (length + _spacing));
+    }
+    memory.placedUpTo = listed.size();
 }
 
-void LinearLayoutGroup::ArrangeAcross(const std::vector<Item>& items, Axis axis) const
+void LinearLayoutGroup::ArrangeAcross(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const
 {
-    const float room = InnerSize(axis);
-    for (const auto& [rect, size] : items) {
-        const float length = Math::Clamp(room, size.min, size.flexible > 0 ? Math::INFINITE : size.preferred);
-        Place(*rect, axis, AlignedOffset(axis, length), length);
+    Arrangement arrangement;
+    arrangement.room = InnerSize(axis);
+    const size_t from = arrangement.IsSameAs(memory.arrangement) ? memory.placedUpTo : 0;
+    memory.arrangement = arrangement;
+    for (size_t index = from; index < listed.size(); ++index) {
+        const LayoutSize& size = memory.sizes[index];
+        const float length =
+            Math::Clamp(arrangement.room, size.min, size.flexible > 0 ? Math::INFINITE : size.preferred);
+        Place(*listed[index], axis, AlignedOffset(axis, length), length);
     }
+    memory.placedUpTo = listed.size();
 }
 
 } // namespace Engine

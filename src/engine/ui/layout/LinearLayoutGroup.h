@@ -17,6 +17,11 @@ enum class ChildSizing
 ENUM_NAMES(ChildSizing, KEEP, FIT, FILL)
 
 /// A row or a column.
+///
+/// It keeps what it found of its children from one layout to the next: their list, their sizes with the running sums
+/// of them, and where it placed them. A layout then takes again only the children from the first one that changed on,
+/// and places them from there when the room and the sums that share it out come out as before, so that a list which
+/// grows at its end costs as much at a thousand rows as at ten.
 class LinearLayoutGroup : public LayoutGroup
 {
     DECLARE_TYPE(LinearLayoutGroup, LayoutGroup);
@@ -38,29 +43,82 @@ public:
 protected:
     explicit LinearLayoutGroup(Axis direction) : _direction(direction) {}
 
+    void OnEnable() override;
+    void OnChildrenChanged() override { _haveSiblingsChanged = true; }
+    void OnChildChanged(int siblingIndex) override { _listedUpTo = std::min(_listedUpTo, siblingIndex); }
+
 private:
-    struct Item
+    /// What shares the room out along one axis. Children placed under another are placed anew.
+    struct Arrangement
     {
-        RectTransform* rect;
-        LayoutSize size;
+        float room = 0;
+        float growth = 0;
+        float surplus = 0;
+        float flexible = 0;
+        float start = 0;
+
+        /// To the bit, so that a child placed under one stands where the other would place it.
+        bool IsSameAs(const Arrangement& other) const;
+    };
+
+    /// What the group found of its listed children along one axis.
+    struct AxisMemory
+    {
+        /// Of each child from the first on, as far as they have been measured.
+        std::vector<LayoutSize> sizes;
+        /// Of the children before each measured one, and of all of them at the end.
+        std::vector<LayoutSize> totals = {LayoutSize{0, 0, 0}};
+        /// Along the direction: where each child was placed, and where one after the last would be.
+        std::vector<float> offsets;
+        Arrangement arrangement;
+        /// The children before this one stand where the arrangement places them.
+        size_t placedUpTo = 0;
+    };
+
+    /// What the list was made under. Another setting lists the children anew.
+    struct Settings
+    {
+        Insets padding;
+        Alignment alignment = Alignment::UPPER_LEFT;
+        float spacing = 0;
+        ChildSizing width = ChildSizing::KEEP;
+        ChildSizing height = ChildSizing::KEEP;
+
+        bool operator==(const Settings&) const = default;
     };
 
     ChildSizing SizingAlong(Axis axis) const { return axis == Axis::HORIZONTAL ? _childWidth : _childHeight; }
-    /// In the list that the last pass gave back, if any.
-    std::vector<Item> MeasureChildren(Axis axis);
-    /// Without the padding.
-    LayoutSize Total(const std::vector<Item>& items, Axis axis) const;
-    void ArrangeAlong(const std::vector<Item>& items, Axis axis) const;
-    void ArrangeAcross(const std::vector<Item>& items, Axis axis) const;
+    Settings CurrentSettings() const;
+
+    /// Brings the list up to date, from the first sibling that changed on.
+    void ListChildren();
+    /// The children that the group places, taken anew, for a layout that runs within another of the same group.
+    std::vector<RectTransform*> ListAllChildren() const;
+    LayoutSize MeasureChild(RectTransform& child, Axis axis) const;
+    /// Measures the children that have not been measured, and adds them to the sums.
+    void MeasureChildren(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const;
+    void ArrangeAlong(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const;
+    void ArrangeAcross(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const;
+    void Arrange(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const;
 
     const Axis _direction;
     float _spacing = 0;
     ChildSizing _childWidth = ChildSizing::KEEP;
     ChildSizing _childHeight = ChildSizing::KEEP;
 
-    // Lent to each pass.
-    std::vector<RectTransform*> _children;
-    std::vector<Item> _items;
+    Settings _settings;
+    /// Every child as last listed, in the order of siblings; only compared, never followed.
+    std::vector<const SceneObject*> _siblings;
+    /// How many listed children come before each sibling, and before the end.
+    std::vector<size_t> _listedBefore = {0};
+    /// The children that the group places.
+    std::vector<RectTransform*> _listed;
+    /// The siblings from this one on are listed again.
+    int _listedUpTo = 0;
+    bool _haveSiblingsChanged = false;
+    std::array<AxisMemory, 2> _axes;
+    /// A layout of the group runs, and one within it takes its children anew.
+    bool _isBusy = false;
 };
 
 /// Sets its children side by side, from the left.
