@@ -71,7 +71,9 @@ class LinearLayoutGroupTest : public EngineTest
 protected:
     LinearLayoutGroup& NewGroup(const GroupSetup& setup)
     {
+        // It grows from its top left corner, as a list in a scroll view does.
         RectTransform& rect = NewRect(canvas, "Group", {10, 10, 310, 210});
+        rect.SetPivot({0, 1});
         LinearLayoutGroup& group =
             setup.direction == Axis::VERTICAL
                 ? static_cast<LinearLayoutGroup&>(rect.Owner().AddComponent<VerticalLayoutGroup>())
@@ -139,14 +141,19 @@ protected:
         return placements;
     }
 
-    /// Lays the hierarchy out as though it had never been laid out before.
+    /// Lays the hierarchy out as though it had never been laid out before, and places each rectangle anew in its
+    /// parent's.
     static Placements FreshLayoutOf(SceneObject& root)
     {
-        for (RectTransform* rect : root.GetComponentsInChildren<RectTransform>(Inactive::INCLUDE)) {
+        const std::vector<RectTransform*> rects = root.GetComponentsInChildren<RectTransform>(Inactive::INCLUDE);
+        for (RectTransform* rect : rects) {
             rect->layoutMemory = {};
         }
         Layout::Arrange(root);
         Layout::Flush();
+        for (RectTransform* rect : rects) {
+            rect->SetPivot(rect->Pivot());
+        }
         return PlacementsOf(root);
     }
 
@@ -212,6 +219,10 @@ TEST_F(LinearLayoutGroupTest, WhatAGroupLaysOutAgainComesOutAsAWholeLayoutWould)
             for (int index = 0; index < 6; ++index) {
                 NewRow(group, index);
             }
+            // A backdrop that the group leaves where it is, which follows the group's size.
+            RectTransform& backdrop = NewRect(group, "Backdrop", {});
+            backdrop.SetAnchor(Anchor::FILL);
+            backdrop.Owner().AddComponent<LayoutElement>().SetIgnoresLayout(true);
             RunFrames();
 
             change.apply(group);
@@ -321,7 +332,8 @@ TEST_F(LinearLayoutGroupTest, ALineReceivedIntoAThousandCostsAsManyVisitsAsIntoT
         EXPECT_EQ(Layout::VisitCount(), visited) << rows;
         EXPECT_GT(rebuilds, rebuildsBefore);
     }
-    EXPECT_EQ(visits[0], visits[1]) << "rectangles measured or visited to arrange, for one line into 10 and into 1,000";
+    EXPECT_EQ(visits[0], visits[1])
+        << "rectangles measured, visited to arrange or placed, for one line into 10 and into 1,000";
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutTrial.h"
+
+#include <bit>
 
 namespace Engine {
 namespace {
@@ -44,6 +47,21 @@ std::pair<Span, Span> SpansOf(Anchor anchor)
     }
     // clang-format on
     return {WHOLE, WHOLE};
+}
+
+bool IsSame(Vector2 a, Vector2 b)
+{
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+
+/// What places a child anchored at the top left corner: where the corner is, and what the parent's size adds to the
+/// child's, to the bit.
+bool KeepsTopLeftCorner(const Rect& before, const Rect& after)
+{
+    constexpr Vector2 TOP_LEFT(0, 1);
+    return IsSame(before.Min() + before.Size() * TOP_LEFT, after.Min() + after.Size() * TOP_LEFT) &&
+           IsSame(before.Size() * Vector2(0), after.Size() * Vector2(0));
 }
 
 Rect BoundsOf(const std::array<Vector3, 4>& corners, FunctionRef<Vector3(Vector3)> convert)
@@ -317,22 +335,41 @@ void RectTransform::Resolve()
 
     const Vector2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
     const Rect rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
-    if (std::exchange(_rect, rect) != rect) {
-        AnnounceRect();
+    if (const Rect before = std::exchange(_rect, rect); before != rect) {
+        AnnounceRect(before);
     }
 }
 
-void RectTransform::AnnounceRect()
+/// The children that a group placed at the top left corner stand where they are while that corner does, as a list
+/// grows down: the group names those that may not.
+void RectTransform::AnnounceRect(const Rect& before)
 {
     const SceneObject& owner = Owner();
-    for (int index = 0; index < owner.ChildCount(); ++index) {
-        if (RectTransform* child = owner.Child(index).GetComponent<RectTransform>()) {
-            child->Resolve();
-        }
+    std::vector<int> others;
+    int from = 0;
+    if (const LayoutGroup* group = KeepsTopLeftCorner(before, _rect) ? GetComponent<LayoutGroup>() : nullptr) {
+        from = group->ChildrenLeftInPlace(others);
+    }
+    for (const int index : others) {
+        ResolveChild(index);
+    }
+    for (int index = from; index < owner.ChildCount(); ++index) {
+        ResolveChild(index);
     }
     if (owner.IsActiveInHierarchy() && !LayoutTrial::IsRunning()) {
         Layout::MarkDirty(*this);
         ForEachEnabled<UIComponent>(owner, [](UIComponent& component) { component.OnRectChanged(); });
+    }
+}
+
+void RectTransform::ResolveChild(int index) const
+{
+    const SceneObject& owner = Owner();
+    if (index >= owner.ChildCount()) {
+        return;
+    }
+    if (RectTransform* child = owner.Child(index).GetComponent<RectTransform>()) {
+        child->Resolve();
     }
 }
 

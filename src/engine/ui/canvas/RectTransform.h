@@ -159,7 +159,8 @@ private:
     /// Resolves a change that a setter made.
     void Reposition();
     void Resolve();
-    void AnnounceRect();
+    void AnnounceRect(const Rect& before);
+    void ResolveChild(int index) const;
 
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};

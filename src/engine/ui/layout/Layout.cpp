@@ -51,7 +51,7 @@ size_t AxisIndex(Axis axis)
 /// is arranged again in the next pass.
 void Arrange(const SceneObject& object, Axis axis)
 {
-    ++Global<Backlog>().visitCount;
+    CountVisit();
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (!object.IsActiveInHierarchy() ||
         (rect && std::exchange(rect->layoutMemory.isArranged[AxisIndex(axis)], true))) {
@@ -90,7 +90,7 @@ RectTransform& OutermostGroupAround(RectTransform& rect)
 
 LayoutSize Measure(const SceneObject& object, Axis axis)
 {
-    ++Global<Backlog>().visitCount;
+    CountVisit();
     RectTransform* rect = object.GetComponent<RectTransform>();
     std::optional<LayoutSize>* remembered = rect ? &rect->layoutMemory.measured[AxisIndex(axis)] : nullptr;
     if (remembered && *remembered) {
@@ -167,6 +167,11 @@ int RebuildCount()
 int VisitCount()
 {
     return Global<Backlog>().visitCount;
+}
+
+void CountVisit()
+{
+    ++Global<Backlog>().visitCount;
 }
 
 } // namespace Engine::Layout

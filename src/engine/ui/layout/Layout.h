@@ -68,9 +68,12 @@ bool IsRebuilding();
 /// How many hierarchies have been laid out since the start.
 int RebuildCount();
 
-/// How many times layout has measured a rectangle or come to one to arrange it since the start, be it from memory or
-/// anew: the work that a layout does, which stays the same for a list that grows at its end, however long.
+/// How many times layout has measured a rectangle, come to one to arrange it or had a group place it since the start,
+/// be it from memory or anew, or where it stands already: the work that a layout does, which stays the same for a list
+/// that grows at its end, however long.
 int VisitCount();
+/// A group has come to a child to place it.
+void CountVisit();
 
 } // namespace Layout
 } // namespace Engine

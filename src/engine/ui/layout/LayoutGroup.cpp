@@ -18,6 +18,7 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type)
 /// the rows that moved or changed their size.
 void LayoutGroup::Place(RectTransform& child, Axis axis, float offset, float size)
 {
+    Layout::CountVisit();
     constexpr Vector2 TOP_LEFT(0, 1);
     const Vector2 pivot = child.Pivot();
     const float position = axis == Axis::HORIZONTAL ? offset + size * pivot.x : -offset - size * (1 - pivot.y);

@@ -27,6 +27,11 @@ public:
     /// have not changed since they were arranged. Layout visits the rest.
     int TakeFirstToVisit(Axis axis);
 
+    /// The children that stand where the group placed them at its top left corner, and so stay where they are while
+    /// that corner does: those before the sibling index returned, but for the ones put in `others`, in their order.
+    /// None for a group that does not know.
+    virtual int ChildrenLeftInPlace(std::vector<int>& others) const { return 0; }
+
 protected:
     // Offsets run right from the left edge, and down from the top edge.
 

@@ -89,6 +89,8 @@ void LinearLayoutGroup::ListChildren()
         _siblings.clear();
         _listedBefore.assign(1, 0);
         _listed.clear();
+        _listedSiblings.clear();
+        _unlisted.clear();
         _axes = {};
         _listedUpTo = 0;
         _haveSiblingsChanged = false;
@@ -112,6 +114,10 @@ void LinearLayoutGroup::ListChildren()
     _siblings.resize(from);
     _listedBefore.resize(from + 1);
     _listed.resize(kept);
+    _listedSiblings.resize(kept);
+    while (!_unlisted.empty() && _unlisted.back() >= from) {
+        _unlisted.pop_back();
+    }
     for (AxisMemory& memory : _axes) {
         memory.sizes.resize(std::min(memory.sizes.size(), kept));
         memory.totals.resize(memory.sizes.size() + 1);
@@ -127,10 +133,32 @@ void LinearLayoutGroup::ListChildren()
             rect->layoutMemory.siblingIndex = index;
             rect->layoutMemory.isListed = true;
             _listed.push_back(rect);
+            _listedSiblings.push_back(index);
+        } else {
+            _unlisted.push_back(index);
         }
         _listedBefore.push_back(_listed.size());
     }
     _listedUpTo = std::min(_listedUpTo, Count(_siblings));
+}
+
+/// The children placed along both axes since they were listed have been placed at the top left corner, and nothing
+/// has moved them since, or they would have been marked to be listed again.
+int LinearLayoutGroup::ChildrenLeftInPlace(std::vector<int>& others) const
+{
+    if (!KeepsList() || _haveSiblingsChanged || Count(_siblings) != Owner().ChildCount()) {
+        return 0;
+    }
+    const size_t listed = _listedBefore[std::min(_listedUpTo, Count(_siblings))];
+    const size_t placed = std::min({listed, _axes[0].placedUpTo, _axes[1].placedUpTo});
+    const int end = placed < _listed.size() ? _listedSiblings[placed] : Count(_siblings);
+    for (const int index : _unlisted) {
+        if (index >= end) {
+            break;
+        }
+        others.push_back(index);
+    }
+    return end;
 }
 
 std::vector<RectTransform*> LinearLayoutGroup::ListAllChildren() const
@@ -186,13 +214,14 @@ void LinearLayoutGroup::Arrange(const std::vector<RectTransform*>& listed, AxisM
 void LinearLayoutGroup::ArrangeAlong(const std::vector<RectTransform*>& listed, AxisMemory& memory, Axis axis) const
 {
     const LayoutSize total = memory.totals.back();
+    const float room = InnerSize(axis);
+    // The room itself places nothing, so that a list which grows with its children places only the new ones.
     Arrangement arrangement;
-    arrangement.room = InnerSize(axis);
-    arrangement.growth = Math::InverseLerp(total.min, total.preferred, arrangement.room);
-    arrangement.surplus = total.flexible > 0 ? std::max(arrangement.room - total.preferred, 0.0f) : 0;
-    arrangement.flexible = total.flexible;
+    arrangement.growth = Math::InverseLerp(total.min, total.preferred, room);
+    arrangement.surplus = total.flexible > 0 ? std::max(room - total.preferred, 0.0f) : 0;
+    arrangement.flexible = arrangement.surplus > 0 ? total.flexible : 0;
     // Children that overflow start at the first edge whatever the alignment, where scrolling can reach them.
-    arrangement.start = AlignedOffset(axis, std::min(total.preferred + arrangement.surplus, arrangement.room));
+    arrangement.start = AlignedOffset(axis, std::min(total.preferred + arrangement.surplus, room));
 
     const size_t from = arrangement.IsSameAs(memory.arrangement) ? memory.placedUpTo : 0;
     memory.arrangement = arrangement;
@@ -202,7 +231,7 @@ void LinearLayoutGroup::ArrangeAlong(const std::vector<RectTransform*>& listed, 
     }
     for (size_t index = from; index < listed.size(); ++index) {
         const LayoutSize& size = memory.sizes[index];
-        const float share = arrangement.surplus > 0 ? arrangement.surplus * size.flexible / total.flexible : 0;
+        const float share = arrangement.surplus > 0 ? arrangement.surplus * size.flexible / arrangement.flexible : 0;
         const float length = Math::Lerp(size.min, size.preferred, arrangement.growth) + share;
         const float offset = memory.offsets[index];
         Place(*listed[index], axis, offset, length);

@@ -39,6 +39,7 @@ public:
 
     LayoutSize Measure(Axis axis) override;
     void Arrange(Axis axis) override;
+    int ChildrenLeftInPlace(std::vector<int>& others) const override;
 
 protected:
     explicit LinearLayoutGroup(Axis direction) : _direction(direction) {}
@@ -48,12 +49,14 @@ protected:
     void OnChildChanged(int siblingIndex) override { _listedUpTo = std::min(_listedUpTo, siblingIndex); }
 
 private:
-    /// What shares the room out along one axis. Children placed under another are placed anew.
+    /// What places the children along one axis: across the direction the room, and along it how the room is shared
+    /// out. Children placed under another are placed anew.
     struct Arrangement
     {
         float room = 0;
         float growth = 0;
         float surplus = 0;
+        /// What the surplus is shared in proportion to; nothing without one.
         float flexible = 0;
         float start = 0;
 
@@ -111,8 +114,11 @@ private:
     std::vector<const SceneObject*> _siblings;
     /// How many listed children come before each sibling, and before the end.
     std::vector<size_t> _listedBefore = {0};
-    /// The children that the group places.
+    /// The children that the group places, and their sibling indices.
     std::vector<RectTransform*> _listed;
+    std::vector<int> _listedSiblings;
+    /// The sibling indices of the others.
+    std::vector<int> _unlisted;
     /// The siblings from this one on are listed again.
     int _listedUpTo = 0;
     bool _haveSiblingsChanged = false;
