@@ -1,9 +1,15 @@
 #include "engine/scene/Transform.h"
 
+#include "base/object/Global.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
 namespace {
+
+struct ScaleChangeCount
+{
+    uint32_t count = 0;
+};
 
 Vector3 DivideOrZero(Vector3 value, Vector3 divisor)
 {
@@ -44,6 +50,7 @@ void Transform::SetLocalScale(Vector3 scale)
         _isLocalChanged = true;
         MarkWorldStale();
         MarkScaleStale();
+        ++Global<ScaleChangeCount>().count;
     }
 }
 
@@ -91,6 +98,7 @@ void Transform::Defer(DeferredPlacement& placement, int token)
     _deferredToken = token;
     MarkWorldStale();
     MarkScaleStale();
+    ++Global<ScaleChangeCount>().count;
 }
 
 void Transform::UpdateWorld() const
@@ -142,6 +150,11 @@ void Transform::MarkWorldStale()
             transform.MarkWorldStale();
         }
     }
+}
+
+uint32_t Transform::ScaleChanges()
+{
+    return Global<ScaleChangeCount>().count;
 }
 
 void Transform::MarkScaleStale()

@@ -90,6 +90,11 @@ public:
     /// Differs from an earlier answer whenever the place in the world may have changed since.
     uint32_t Version() const { return World().version; }
 
+    /// Differs from an earlier answer whenever a scale has been set, or held back, anywhere since, so that what is made
+    /// for many scales can tell, without asking each, that none has changed. A move to another parent is not counted:
+    /// those that follow a hierarchy hear of that on their own.
+    static uint32_t ScaleChanges();
+
     /// Leaves the local values to `placement` until they are needed, and counts this transform and all beneath it as
     /// moved. One held back by another placement is written first.
     void Defer(DeferredPlacement& placement, int token);

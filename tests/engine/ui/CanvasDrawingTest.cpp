@@ -15,10 +15,41 @@
 #include "support/engine/GraphicsTest.h"
 #include "support/engine/TestContent.h"
 
+#include <functional>
 #include <numeric>
 
 namespace Testing {
 namespace {
+
+/// How many times the canvas has looked at the meshes of the graphics below.
+struct MeshVisits
+{
+    int count = 0;
+};
+
+class CountedImage final : public Image
+{
+    DECLARE_TYPE(CountedImage, Image);
+
+public:
+    void UpdateMesh(const Canvas& root) override
+    {
+        ++Global<MeshVisits>().count;
+        Image::UpdateMesh(root);
+    }
+};
+
+class CountedText final : public Text
+{
+    DECLARE_TYPE(CountedText, Text);
+
+public:
+    void UpdateMesh(const Canvas& root) override
+    {
+        ++Global<MeshVisits>().count;
+        Text::UpdateMesh(root);
+    }
+};
 
 class CanvasDrawingTest : public GraphicsTest
 {
@@ -32,12 +63,30 @@ protected:
         return std::ranges::count(picture.Pixels(), Pixel::FromColor(color));
     }
 
-    Text& NewText(std::string content, Rect place, int fontSize)
+    template <class T = Text>
+    T& NewText(std::string content, Rect place, int fontSize, SceneObject* parent = nullptr)
     {
-        Text& text = NewRect(canvas, "Text", place).Owner().AddComponent<Text>();
+        T& text = NewRect(parent ? *parent : canvas, "Text", place).Owner().template AddComponent<T>();
         text.SetText(std::move(content));
         text.SetFontSize(fontSize);
         return text;
+    }
+
+    /// Draws the canvas as it is, then a copy of it made afresh in its place, and tells whether the two are alike.
+    testing::AssertionResult DrawsAsACopyDoes()
+    {
+        const Bitmap changed = DrawFrame();
+        SceneObject& copy = Instantiate(canvas);
+        canvas.SetActive(false);
+        const Bitmap fresh = DrawFrame();
+        copy.DestroyNow();
+        canvas.SetActive(true);
+        // Shown again, the canvas walks and fills everything; so the next change is the only one that it meets after.
+        DrawFrame();
+        if (std::ranges::equal(changed.Pixels(), fresh.Pixels())) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "it draws other pixels than a fresh copy";
     }
 
     SceneObject& canvas = NewCanvas();
@@ -298,6 +347,91 @@ TEST_F(CanvasDrawingTest, RowsThatComeToAListDrawWhatAWholeWalkDraws)
     EXPECT_TRUE(LooksLike(matchesWholeWalk("put between").At(210, 50), Color::BLUE * 0.5f));
     between.DestroyNow();
     EXPECT_TRUE(LooksLike(matchesWholeWalk("taken away").At(210, 50), Color::BLACK));
+}
+
+/// A row that comes to a list fills its own meshes, and the list that moves to show it is only moved: the canvas looks
+/// at as many meshes at a thousand rows as at ten.
+TEST_F(CanvasDrawingTest, ARowThatComesToALongListCostsWhatItCostsInAShortOne)
+{
+    const auto visitsForOneRow = [&](int rows) {
+        SceneObject& view = NewRect(canvas, "View", {0, 0, 400, 300}).Owner();
+        view.AddComponent<RectMask>();
+        RectTransform& content = NewRect(view, "Content", {0, 0, 400, 300});
+        const auto addRow = [&](int index) {
+            SceneObject& row = NewRect(content.Owner(), "Row", {0, index * 30.0f, 400, 28}).Owner();
+            row.AddComponent<CountedImage>().SetColor(Color::GRAY);
+            NewText<CountedText>("Line " + std::to_string(index), {8, 0, 300, 28}, 20, &row);
+        };
+        for (int index = 0; index < rows; ++index) {
+            addRow(index);
+        }
+        RunFrames();
+        const int before = Global<MeshVisits>().count;
+        addRow(rows);
+        content.SetAnchoredPosition(content.AnchoredPosition() - Vector2(0, 30));
+        RunFrames();
+        view.DestroyNow();
+        return Global<MeshVisits>().count - before;
+    };
+    const int visits = visitsForOneRow(10);
+    EXPECT_EQ(visitsForOneRow(1000), visits);
+    // The row's own image and text.
+    EXPECT_LE(visits, 2);
+}
+
+/// Whatever changes, the canvas, which walks and fills again only what the change touched, draws what a canvas made
+/// afresh of the same hierarchy draws.
+TEST_F(CanvasDrawingTest, AfterEachChangeTheCanvasDrawsWhatAFreshOneDraws)
+{
+    SceneObject& panel = NewRect(canvas, "Panel", {20, 20, 600, 400}).Owner();
+    CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+    SceneObject& view = NewImage(panel, "View", {0, 100, 300, 200}, Color::BLUE * 0.5f).Owner();
+    RectMask& mask = view.AddComponent<RectMask>();
+    RectTransform& content = NewRect(view, "Content", {0, 0, 300, 200});
+    std::vector<SceneObject*> rows;
+    const auto addRow = [&](int index) -> SceneObject& {
+        SceneObject& row = NewImage(content.Owner(), "Row", {0, 170.0f - index * 34, 300, 30}, Color::GRAY).Owner();
+        NewText("Line " + std::to_string(index), {4, 0, 280, 30}, 18, &row);
+        rows.push_back(&row);
+        return row;
+    };
+    for (int index = 0; index < 6; ++index) {
+        addRow(index);
+    }
+    SceneObject& nested = NewRect(panel, "Nested", {320, 0, 260, 300}).Owner();
+    Canvas& nestedCanvas = nested.AddComponent<Canvas>();
+    Image& badge = NewImage(nested, "Badge", {0, 0, 120, 120}, Color::RED);
+    Text& caption = NewText("Caption", {0, 130, 260, 40}, 24, &nested);
+    SceneObject& scaled = NewRect(panel, "Scaled", {0, 0, 300, 90}).Owner();
+    NewText("Scaled", {0, 0, 150, 45}, 20, &scaled);
+    ASSERT_TRUE(DrawsAsACopyDoes());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a text that wraps", [&] { caption.SetText("A caption that runs onto a second line"); }},
+        {"a text's size", [&] { caption.SetFontSize(16); }},
+        {"a colour", [&] { badge.SetColor(Color::GREEN); }},
+        {"a panel scaled up", [&] { scaled.transform.SetLocalScale(Vector3(1.5f)); }},
+        {"a panel scaled down", [&] { scaled.transform.SetLocalScale(Vector3(0.75f)); }},
+        {"the list moved", [&] { content.SetAnchoredPosition({0, 40}); }},
+        {"a row added", [&] { addRow(6); }},
+        {"a row hidden", [&] { rows[2]->SetActive(false); }},
+        {"a row shown", [&] { rows[2]->SetActive(true); }},
+        {"a row put first", [&] { rows[4]->SetSiblingIndex(0); }},
+        {"a row taken away", [&] { std::exchange(rows[1], nullptr)->DestroyNow(); }},
+        {"a graphic disabled", [&] { badge.SetEnabled(false); }},
+        {"a graphic enabled", [&] { badge.SetEnabled(true); }},
+        {"a group faded", [&] { group.SetAlpha(0.5f); }},
+        {"a mask turned off", [&] { mask.SetEnabled(false); }},
+        {"a mask turned on", [&] { mask.SetEnabled(true); }},
+        {"a row moved to the nested canvas", [&] { rows[3]->SetParent(&nested, Keep::LOCAL_PLACE); }},
+        {"the nested canvas sorted apart", [&] { nestedCanvas.SetOverridesSorting(true); }},
+        {"the nested canvas disabled", [&] { nestedCanvas.SetEnabled(false); }},
+        {"the nested canvas enabled", [&] { nestedCanvas.SetEnabled(true); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(DrawsAsACopyDoes()) << change;
+    }
 }
 
 TEST_F(CanvasDrawingTest, AnOwnMaterialIsUsedAsItChanges)

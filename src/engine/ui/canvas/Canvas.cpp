@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/drawing/CanvasContents.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -54,6 +55,13 @@ void Canvas::MarkChildrenDirty(const SceneObject& parent)
         if (canvas->_contents) {
             canvas->_contents->MarkChildrenDirty(parent);
         }
+    }
+}
+
+void Canvas::MarkMeshDirty(Graphic& graphic)
+{
+    if (Canvas* canvas = graphic.Owner().GetComponentInParent<Canvas>()) {
+        canvas->Root().Contents().MarkMeshDirty(graphic);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class CanvasContents;
+class Graphic;
 
 enum class CanvasRenderMode
 {
@@ -35,6 +36,8 @@ public:
     static void MarkHierarchyDirty(const SceneObject& object);
     /// Children have come to `parent`, gone from it or changed places beneath it. Those that came are walked alone.
     static void MarkChildrenDirty(const SceneObject& parent);
+    /// The graphic's mesh is to be filled again, by the root canvas above it.
+    static void MarkMeshDirty(Graphic& graphic);
 
     Canvas();
     ~Canvas() override;
@@ -63,6 +66,8 @@ public:
     void FitToScreen();
     /// How many pixels a unit of something on the canvas covers, rounded up to a few steps when it is scaled.
     float PixelsPerUnitOf(const Transform& transform) const;
+    /// Those of something at the canvas's own scale.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
     CanvasContents& Contents();
 
     void OnCanvasGroupChanged() override { MarkPlacementDirty(); }

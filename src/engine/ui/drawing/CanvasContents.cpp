@@ -10,6 +10,7 @@
 #include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Masks.h"
+#include "engine/ui/text/GlyphAtlas.h"
 
 namespace Engine {
 namespace {
@@ -36,14 +37,19 @@ bool CanBeHitAt(const SceneObject& object, Vector2 point, const Camera* camera)
     return isAllowed;
 }
 
-bool IsAbove(const SceneObject& above, const SceneObject& object)
+uint64_t KeyOf(const HandleBase& handle)
 {
-    for (const SceneObject* level = object.Parent(); level; level = level->Parent()) {
-        if (level == &above) {
-            return true;
-        }
+    return uint64_t(handle.Id().slot) << 32 | handle.Id().generation;
+}
+
+/// Adds the object unless it is there already. More than `most` make the whole dirty, as walking it costs less then.
+bool AddChanged(std::vector<Handle<const SceneObject>>& changed, const SceneObject& object, size_t most)
+{
+    const Handle<const SceneObject> handle = &object;
+    if (std::ranges::find(changed, handle) == changed.end()) {
+        changed.push_back(handle);
     }
-    return false;
+    return changed.size() <= most;
 }
 
 /// Moves the entries from `first` on to the end of `aside`.
@@ -76,21 +82,34 @@ void CanvasContents::MarkDirty()
 
 void CanvasContents::MarkDirty(const SceneObject& changed)
 {
-    if (!_isDirty && std::ranges::find(_changedObjects, &changed) == _changedObjects.end()) {
-        _changedObjects.emplace_back(&changed);
+    if (!_isDirty && !AddChanged(_changedObjects, changed, _spans.size())) {
+        MarkDirty();
     }
 }
 
 void CanvasContents::MarkChildrenDirty(const SceneObject& parent)
 {
-    if (!_isDirty && std::ranges::find(_changedParents, &parent) == _changedParents.end()) {
-        _changedParents.emplace_back(&parent);
+    if (!_isDirty && !AddChanged(_changedParents, parent, _spans.size())) {
+        MarkDirty();
     }
+}
+
+void CanvasContents::MarkMeshDirty(Graphic& graphic)
+{
+    _dueMeshes.emplace_back(&graphic);
 }
 
 void CanvasContents::UpdateMeshes()
 {
     Flatten();
+    const MeshInputs inputs = CurrentInputs();
+    if (!std::exchange(_isEveryMeshDue, false) && inputs == _inputs) {
+        UpdateDueMeshes();
+        return;
+    }
+    _inputs = inputs;
+    // Graphics that the visits below mark again wait for the next update, as they would if they came earlier.
+    _dueMeshes.clear();
     for (size_t index = 0; index < _items.size(); ++index) {
         if (Graphic* graphic = _items[index].graphic.Get()) {
             graphic->UpdateMesh(_root);
@@ -110,6 +129,38 @@ void CanvasContents::Draw(DrawList& list)
             AddLook(_items[index], section.batcher);
         }
         section.batcher.Draw(_root, section.sortedBy->sortingOrder, list);
+    }
+}
+
+CanvasContents::MeshInputs CanvasContents::CurrentInputs() const
+{
+    const GlyphAtlas* atlas = FindGlobal<GlyphAtlas>();
+    return {
+        .pixelsPerUnit = _root.PixelsPerUnit(),
+        .scaleChanges = Transform::ScaleChanges(),
+        .atlasGeneration = atlas ? atlas->Generation() : 0,
+    };
+}
+
+/// Visits the graphics that were marked or walked again, and that the canvas still draws, once each, in the order of
+/// drawing, as a whole update would.
+void CanvasContents::UpdateDueMeshes()
+{
+    const Scratch<std::vector<Handle<Graphic>>> marked;
+    std::swap(*marked, _dueMeshes);
+    const Scratch<std::vector<std::pair<size_t, Graphic*>>> due;
+    for (const Handle<Graphic>& handle : *marked) {
+        Graphic* graphic = handle.Get();
+        const std::optional<size_t> span = graphic ? FindSpan(graphic->Owner()) : std::nullopt;
+        if (span && FindEnabled<Graphic>(graphic->Owner()) == graphic) {
+            due->emplace_back(*span, graphic);
+        }
+    }
+    std::ranges::sort(*due);
+    const auto repeated = std::ranges::unique(*due);
+    due->erase(repeated.begin(), repeated.end());
+    for (const auto& [span, graphic] : *due) {
+        graphic->UpdateMesh(_root);
     }
 }
 
@@ -162,7 +213,9 @@ void CanvasContents::FlattenAll()
     _clips.clear();
     _items.clear();
     _spans.clear();
+    _spanIndex.clear();
     _sectionCount = 0;
+    _isEveryMeshDue = true;
     AddObject(_root.Owner(), {.sortedBy = &_root, .group = AddGroupsAbove(_root.Owner())});
     _sections.resize(_sectionCount);
 }
@@ -291,6 +344,12 @@ bool CanvasContents::WalkSpanAgain(const Span& old, size_t index)
     _items.resize(old.first.items);
     _groups.resize(old.first.groups);
     _clips.resize(old.first.clips);
+    for (size_t removed = index; removed < _spans.size(); ++removed) {
+        const auto found = _spanIndex.find(KeyOf(_spans[removed].object));
+        if (found != _spanIndex.end() && found->second == removed) {
+            _spanIndex.erase(found);
+        }
+    }
     _spans.resize(index);
 
     // Sections are used again in order, as in a whole walk. The last one of an object without a canvas holds the
@@ -322,21 +381,23 @@ bool CanvasContents::WalkSpanAgain(const Span& old, size_t index)
         section.firstItem += shift.newEnd.items - shift.oldEnd.items;
         section.endItem += shift.newEnd.items - shift.oldEnd.items;
     });
+    const size_t firstPutBack = _spans.size();
     PutBack(*spans, _spans, [&](Span& span) {
         span.group = shift.Group(span.group);
         span.clip = shift.Clip(span.clip);
         shift.Move(span.first);
         shift.Move(span.end);
     });
+    for (size_t moved = firstPutBack; moved < _spans.size(); ++moved) {
+        IndexSpan(moved);
+    }
     _sectionCount = _sections.size();
 
-    // The spans that hold this one end sooner or later now. Those that ended where an empty one began hold it only
-    // when they lie above it.
-    for (size_t outer = 0; outer < index; ++outer) {
-        const size_t end = _spans[outer].end.spans;
-        const SceneObject* outerObject = _spans[outer].object.Get();
-        if (end > index || (end == index && outerObject && IsAbove(*outerObject, object))) {
-            shift.Move(_spans[outer].end);
+    // The spans that hold this one, those of the objects above it, end sooner or later now.
+    for (const SceneObject* level = object.Parent(); level && level != _root.Owner().Parent();
+         level = level->Parent()) {
+        if (const std::optional<size_t> outer = FindSpan(*level)) {
+            shift.Move(_spans[*outer].end);
         }
     }
     return true;
@@ -344,13 +405,17 @@ bool CanvasContents::WalkSpanAgain(const Span& old, size_t index)
 
 std::optional<size_t> CanvasContents::FindSpan(const SceneObject& object) const
 {
-    const Handle<const SceneObject> wanted = &object;
-    for (size_t index = 0; index < _spans.size(); ++index) {
-        if (_spans[index].object == wanted) {
-            return index;
-        }
+    const Handle<const SceneObject> handle = &object;
+    const auto found = _spanIndex.find(KeyOf(handle));
+    if (found == _spanIndex.end() || found->second >= _spans.size() || _spans[found->second].object != handle) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found->second;
+}
+
+void CanvasContents::IndexSpan(size_t index)
+{
+    _spanIndex[KeyOf(_spans[index].object)] = index;
 }
 
 CanvasContents::Marks CanvasContents::Current() const
@@ -407,6 +472,7 @@ void CanvasContents::AddObject(const SceneObject& object, Scope scope)
         .continuesSection = _isSectionOpen,
         .first = Current(),
     });
+    IndexSpan(span);
     if (canvas && canvas->OverridesSorting()) {
         scope = {.sortedBy = canvas, .group = scope.group};
     }
@@ -424,6 +490,9 @@ void CanvasContents::AddGraphicAndChildren(const SceneObject& object, Scope scop
     Graphic* graphic = FindEnabled<Graphic>(object);
     Mask* mask = graphic ? FindEnabled<Mask>(object) : nullptr;
     const Item own = {graphic, scope.group, scope.clip};
+    if (graphic && !_isEveryMeshDue) {
+        _dueMeshes.emplace_back(graphic);
+    }
     if (graphic) {
         const StencilOperation operation = mask ? StencilOperation::INCREMENT : StencilOperation::KEEP;
         AddItem(scope, {graphic, own.group, own.clip, InsideMasks(scope.maskDepth, operation), mask});

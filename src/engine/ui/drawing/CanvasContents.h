@@ -3,6 +3,8 @@
 #include "engine/ui/drawing/CanvasBatcher.h"
 #include "engine/ui/events/PointerEvent.h"
 
+#include <unordered_map>
+
 namespace Engine {
 
 class Canvas;
@@ -20,7 +22,9 @@ struct CanvasHit
 };
 
 /// The hierarchy of a root canvas, flattened into drawing order. It is walked again only when it has been marked, and
-/// then, where it can be, only beneath the objects that changed.
+/// then, where it can be, only beneath the objects that changed. Meshes are filled again only for the graphics that
+/// were marked or walked again, unless what every text is drawn for has changed: so a row that comes to a list of a
+/// thousand costs what it costs in a list of ten.
 class CanvasContents
 {
 public:
@@ -32,6 +36,8 @@ public:
     /// Children have come to the object, gone from it or changed places beneath it. The walk takes only those that came
     /// when nothing else changed, so that a list that grows costs as much at a thousand rows as at ten.
     void MarkChildrenDirty(const SceneObject& parent);
+    /// The graphic's mesh is to be filled again. It is looked at in the next update, if the canvas draws it then.
+    void MarkMeshDirty(Graphic& graphic);
 
     void UpdateMeshes();
     void Draw(DrawList& list);
@@ -126,6 +132,19 @@ private:
         static int Moved(int index, size_t oldEnd, size_t newEnd);
     };
 
+    /// What the mesh of every graphic may be made for, beyond its own values: the density of the root's pixels, the
+    /// world's scales and the glyphs' atlas.
+    struct MeshInputs
+    {
+        float pixelsPerUnit = 0;
+        uint32_t scaleChanges = 0;
+        int atlasGeneration = 0;
+
+        bool operator==(const MeshInputs&) const = default;
+    };
+
+    MeshInputs CurrentInputs() const;
+    void UpdateDueMeshes();
     void Flatten();
     void FlattenAll();
     bool WalkAgain(const SceneObject& changed);
@@ -138,6 +157,7 @@ private:
     std::optional<bool> WalkNewChild(size_t before, const SceneObject& child);
     bool IsBeneathWalked(const SceneObject& object) const;
     std::optional<size_t> FindSpan(const SceneObject& object) const;
+    void IndexSpan(size_t index);
     Marks Current() const;
     int AddGroupsAbove(const SceneObject& object);
     int AddGroup(const SceneObject& object, int parent);
@@ -158,6 +178,13 @@ private:
     size_t _sectionCount = 0;
     /// In the order of the walk, each before those nested in it.
     std::vector<Span> _spans;
+    /// Where the span of each object is, by the key of its id.
+    std::unordered_map<uint64_t, size_t> _spanIndex;
+    /// The graphics whose meshes were marked, or whose objects were walked again, since the last update.
+    std::vector<Handle<Graphic>> _dueMeshes;
+    MeshInputs _inputs;
+    /// Since the whole was walked again.
+    bool _isEveryMeshDue = true;
     /// The objects beneath which to walk again, while the whole is not dirty.
     std::vector<Handle<const SceneObject>> _changedObjects;
     /// Those whose children changed, walked before the others.

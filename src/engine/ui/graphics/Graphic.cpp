@@ -51,6 +51,14 @@ Texture& Graphic::MainTexture()
     return Texture2D::White();
 }
 
+void Graphic::MarkMeshDirty()
+{
+    // The canvas looks only at the meshes that it was told of, so it hears of each once until it is filled.
+    if (!std::exchange(_isMeshDirty, true)) {
+        Canvas::MarkMeshDirty(*this);
+    }
+}
+
 void Graphic::RebuildMesh()
 {
     _isMeshDirty = false;

@@ -53,7 +53,7 @@ public:
     virtual Texture& MainTexture();
 
     /// Has the mesh filled again before it is next drawn.
-    virtual void MarkMeshDirty() { _isMeshDirty = true; }
+    virtual void MarkMeshDirty();
     /// Fills it now.
     void RebuildMesh();
 
