@@ -10,7 +10,9 @@
 #include "engine/ui/text/TextFitGroup.h"
 #include "support/engine/EngineTest.h"
 
+#include <functional>
 #include <numeric>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -764,6 +766,65 @@ TEST_F(TextLayoutTest, AFitGroupSetsItsTextsAtTheSmallestSizeThatAnyNeeds)
     EXPECT_EQ(shortName.GetLayout().FontSize(), 20) << "without its group, each text fits on its own";
     EXPECT_EQ(follower.GetLayout().FontSize(), 20);
     EXPECT_EQ(longName.GetLayout().FontSize(), 15);
+}
+
+/// Each frame the group looks again only at the texts that changed, so each kind of change must reach it.
+TEST_F(TextLayoutTest, AFitGroupFollowsEachChangeOfItsTexts)
+{
+    settings.bestFit = true;
+    SceneObject& column = NewCanvas();
+    TextFitGroup& group = column.AddComponent<TextFitGroup>();
+    const float width = SizeOf("Reinforcements").x;
+    auto addName = [&](std::string name, float y) -> Text& {
+        Text& text = NewRect(column, "Name", {0, y, width * 2, 40}).Owner().AddComponent<Text>();
+        text.SetSettings(settings);
+        text.SetText(std::move(name));
+        group.Add(text);
+        return text;
+    };
+    std::vector<Text*> names;
+    for (int index = 0; index < 50; ++index) {
+        names.push_back(&addName("Ada", index * 40.0f));
+    }
+    RunFrames();
+    const auto sizes = [&] {
+        std::set<int> seen;
+        for (Text* name : names) {
+            seen.insert(name->GetLayout().FontSize());
+        }
+        return seen;
+    };
+    ASSERT_EQ(sizes(), std::set<int>{20});
+
+    struct Step
+    {
+        const char* change;
+        std::function<void()> make;
+        int size;
+    };
+    Text* late = nullptr;
+    TextSettings fixed = settings;
+    fixed.bestFit = false;
+    const std::string longest = "ReinforcementsReinforcementsReinforcements";
+    const int longSize = TextLayout(longest, settings, {0, 0, width * 2, 40}).FontSize();
+    const int narrowSize = TextLayout("Reinforcements", settings, {0, 0, width * 0.76f, 40}).FontSize();
+    ASSERT_LT(longSize, narrowSize);
+    ASSERT_LT(narrowSize, 20);
+    const Step steps[] = {
+        {"a long name comes", [&] { late = &addName(longest, 2000); }, longSize},
+        {"it is hidden", [&] { late->Owner().SetActive(false); }, 20},
+        {"it is shown", [&] { late->Owner().SetActive(true); }, longSize},
+        {"it is shortened", [&] { late->SetText("Reinforcements"); }, 20},
+        {"its box narrows", [&] { late->GetRectTransform().SetSizeDelta({width * 0.76f, 40}); }, narrowSize},
+        {"it no longer shrinks", [&] { late->SetSettings(fixed); }, 20},
+        {"it shrinks again", [&] { late->SetSettings(settings); }, narrowSize},
+        {"it is gone", [&] { late->Owner().DestroyNow(); }, 20},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        RunFrames();
+        EXPECT_EQ(sizes(), std::set<int>{step.size}) << step.change;
+    }
 }
 
 TEST_F(TextLayoutTest, TellsHowATextFallsShortOfItsBox)

@@ -37,11 +37,6 @@ bool CanBeHitAt(const SceneObject& object, Vector2 point, const Camera* camera)
     return isAllowed;
 }
 
-uint64_t KeyOf(const HandleBase& handle)
-{
-    return uint64_t(handle.Id().slot) << 32 | handle.Id().generation;
-}
-
 /// Adds the object unless it is there already. More than `most` make the whole dirty, as walking it costs less then.
 bool AddChanged(std::vector<Handle<const SceneObject>>& changed, const SceneObject& object, size_t most)
 {
@@ -251,7 +246,7 @@ bool CanvasContents::WalkNewChildren(const SceneObject& parent)
         if (!child->IsActiveInHierarchy()) {
             continue;
         }
-        if (next < _spans[*found].end.spans && _spans[next].object == child.Get()) {
+        if (next < _spans[*found].end.spans && _spans[next].object == Handle<const SceneObject>(child)) {
             before = next;
             next = _spans[next].end.spans;
             continue;
@@ -345,7 +340,7 @@ bool CanvasContents::WalkSpanAgain(const Span& old, size_t index)
     _groups.resize(old.first.groups);
     _clips.resize(old.first.clips);
     for (size_t removed = index; removed < _spans.size(); ++removed) {
-        const auto found = _spanIndex.find(KeyOf(_spans[removed].object));
+        const auto found = _spanIndex.find(_spans[removed].object);
         if (found != _spanIndex.end() && found->second == removed) {
             _spanIndex.erase(found);
         }
@@ -405,9 +400,8 @@ bool CanvasContents::WalkSpanAgain(const Span& old, size_t index)
 
 std::optional<size_t> CanvasContents::FindSpan(const SceneObject& object) const
 {
-    const Handle<const SceneObject> handle = &object;
-    const auto found = _spanIndex.find(KeyOf(handle));
-    if (found == _spanIndex.end() || found->second >= _spans.size() || _spans[found->second].object != handle) {
+    const auto found = _spanIndex.find(&object);
+    if (found == _spanIndex.end() || found->second >= _spans.size() || _spans[found->second].object != found->first) {
         return std::nullopt;
     }
     return found->second;
@@ -415,7 +409,7 @@ std::optional<size_t> CanvasContents::FindSpan(const SceneObject& object) const
 
 void CanvasContents::IndexSpan(size_t index)
 {
-    _spanIndex[KeyOf(_spans[index].object)] = index;
+    _spanIndex[_spans[index].object] = index;
 }
 
 CanvasContents::Marks CanvasContents::Current() const

@@ -178,8 +178,8 @@ private:
     size_t _sectionCount = 0;
     /// In the order of the walk, each before those nested in it.
     std::vector<Span> _spans;
-    /// Where the span of each object is, by the key of its id.
-    std::unordered_map<uint64_t, size_t> _spanIndex;
+    /// Where the span of each object is.
+    std::unordered_map<Handle<const SceneObject>, size_t> _spanIndex;
     /// The graphics whose meshes were marked, or whose objects were walked again, since the last update.
     std::vector<Handle<Graphic>> _dueMeshes;
     MeshInputs _inputs;

@@ -1,5 +1,6 @@
 #include "engine/ui/text/Text.h"
 
+#include "base/containers/Lists.h"
 #include "base/object/Global.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/LayoutTrial.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextFitCheck.h"
+#include "engine/ui/text/TextFitGroup.h"
 #include "engine/ui/text/TextOverlapCheck.h"
 
 #include <algorithm>
@@ -182,6 +184,14 @@ void Text::SetFontSizeCeiling(std::optional<int> ceiling)
     }
 }
 
+void Text::JoinFitGroup(TextFitGroup& group)
+{
+    std::erase_if(_fitGroups, [](const Handle<TextFitGroup>& joined) { return !joined; });
+    if (!Contains(_fitGroups, Handle<TextFitGroup>(&group))) {
+        _fitGroups.emplace_back(&group);
+    }
+}
+
 void Text::AddQuadsOf(std::string_view text, VertexBuilder& mesh) const
 {
     AddQuads(TextLayout(text, LaidOutSettings(), GetRectTransform().LocalRect()), mesh);
@@ -253,6 +263,24 @@ void Text::FillMesh(VertexBuilder& mesh)
     }
 }
 
+void Text::OnRectChanged()
+{
+    Graphic::OnRectChanged();
+    TellFitGroups();
+}
+
+void Text::OnEnable()
+{
+    Graphic::OnEnable();
+    TellFitGroups();
+}
+
+void Text::OnDisable()
+{
+    Graphic::OnDisable();
+    TellFitGroups();
+}
+
 void Text::ForgetLayout()
 {
     _layout.reset();
@@ -261,6 +289,16 @@ void Text::ForgetLayout()
     _wrappedSize.reset();
     MarkLayoutDirty();
     MarkMeshDirty();
+    TellFitGroups();
+}
+
+void Text::TellFitGroups()
+{
+    for (const Handle<TextFitGroup>& group : _fitGroups) {
+        if (TextFitGroup* joined = group.Get()) {
+            joined->MarkChanged(*this);
+        }
+    }
 }
 
 void Text::AddQuads(const TextLayout& layout, VertexBuilder& mesh) const

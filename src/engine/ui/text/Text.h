@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class TextFitGroup;
+
 /// Shows a text in its rectangle. See TextSettings for the settings and RichText for the markup.
 ///
 /// Its mesh has one quad for each character that draws something, in the order of VertexBuilder::AddRect.
@@ -51,6 +53,8 @@ public:
     int FittedFontSize();
     /// Sets the text at this size at most, as a TextFitGroup does; none leaves it to its settings.
     void SetFontSizeCeiling(std::optional<int> ceiling);
+    /// Tells the group from now on whenever the size that best fit gives the text may have changed.
+    void JoinFitGroup(TextFitGroup& group);
 
     /// Adds the quads that another text would have with these settings, in this rectangle.
     void AddQuadsOf(std::string_view text, VertexBuilder& mesh) const;
@@ -67,12 +71,15 @@ public:
     Texture& MainTexture() override;
     void UpdateMesh(const Canvas& root) override;
     bool SnapsToPixels() const override { return true; }
+    void OnRectChanged() override;
 
 protected:
     /// What is laid out. A subclass may rewrite the text here.
     virtual std::string ShownText() { return _text; }
 
     void FillMesh(VertexBuilder& mesh) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     template <class T>
@@ -91,6 +98,7 @@ private:
     /// The settings under the ceiling.
     TextSettings LaidOutSettings() const;
     void ForgetLayout();
+    void TellFitGroups();
     Vector2 MeasureVariant(const TextVariant& variant, float width) const;
     void AddQuads(const TextLayout& layout, VertexBuilder& mesh) const;
 
@@ -98,6 +106,7 @@ private:
     TextSettings _settings;
 
     std::optional<int> _fontSizeCeiling;
+    std::vector<Handle<TextFitGroup>> _fitGroups;
 
     std::optional<TextLayout> _layout;
     Rect _layoutRect;
