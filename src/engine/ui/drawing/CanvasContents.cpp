@@ -91,7 +91,14 @@ void CanvasContents::MarkChildrenDirty(const SceneObject& parent)
 
 void CanvasContents::MarkMeshDirty(Graphic& graphic)
 {
-    _dueMeshes.emplace_back(&graphic);
+    // One that is not updated, as while it is disabled, keeps no more than it would visit whole.
+    if (_dueMeshes.size() > _items.size()) {
+        _dueMeshes.clear();
+        _isEveryMeshDue = true;
+    }
+    if (!_isEveryMeshDue) {
+        _dueMeshes.emplace_back(&graphic);
+    }
 }
 
 void CanvasContents::UpdateMeshes()
@@ -484,10 +491,8 @@ void CanvasContents::AddGraphicAndChildren(const SceneObject& object, Scope scop
     Graphic* graphic = FindEnabled<Graphic>(object);
     Mask* mask = graphic ? FindEnabled<Mask>(object) : nullptr;
     const Item own = {graphic, scope.group, scope.clip};
-    if (graphic && !_isEveryMeshDue) {
-        _dueMeshes.emplace_back(graphic);
-    }
     if (graphic) {
+        MarkMeshDirty(*graphic);
         const StencilOperation operation = mask ? StencilOperation::INCREMENT : StencilOperation::KEEP;
         AddItem(scope, {graphic, own.group, own.clip, InsideMasks(scope.maskDepth, operation), mask});
     }
