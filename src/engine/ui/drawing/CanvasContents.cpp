@@ -37,14 +37,17 @@ bool CanBeHitAt(const SceneObject& object, Vector2 point, const Camera* camera)
     return isAllowed;
 }
 
-/// Adds the object unless it is there already. More than `most` make the whole dirty, as walking it costs less then.
-bool AddChanged(std::vector<Handle<const SceneObject>>& changed, const SceneObject& object, size_t most)
+/// Past so many objects changed at once, each looked for among the others, a walk of the whole costs less.
+constexpr size_t MOST_CHANGED = 256;
+
+/// Adds the object unless it is there already. False when there are too many to walk each again.
+bool AddChanged(std::vector<Handle<const SceneObject>>& changed, const SceneObject& object)
 {
     const Handle<const SceneObject> handle = &object;
     if (std::ranges::find(changed, handle) == changed.end()) {
         changed.push_back(handle);
     }
-    return changed.size() <= most;
+    return changed.size() <= MOST_CHANGED;
 }
 
 /// Moves the entries from `first` on to the end of `aside`.
@@ -77,14 +80,14 @@ void CanvasContents::MarkDirty()
 
 void CanvasContents::MarkDirty(const SceneObject& changed)
 {
-    if (!_isDirty && !AddChanged(_changedObjects, changed, _spans.size())) {
+    if (!_isDirty && !AddChanged(_changedObjects, changed)) {
         MarkDirty();
     }
 }
 
 void CanvasContents::MarkChildrenDirty(const SceneObject& parent)
 {
-    if (!_isDirty && !AddChanged(_changedParents, parent, _spans.size())) {
+    if (!_isDirty && !AddChanged(_changedParents, parent)) {
         MarkDirty();
     }
 }
