@@ -29,6 +29,18 @@ public:
     /// Null for a function, an unowned lambda and a dead receiver.
     Object* Receiver() const { return _receiver.GetObject(); }
 
+    /// The same for equal delegates, so that a list of them can be indexed.
+    size_t Hash() const
+    {
+        constexpr size_t PRIME = 1099511628211U;
+        const ObjectId id = _receiver.Id();
+        size_t hash = (static_cast<size_t>(id.slot) << 32U) ^ id.generation;
+        for (const uintptr_t bits : _method) {
+            hash = (hash * PRIME) ^ bits;
+        }
+        return (hash * PRIME) ^ std::bit_cast<uintptr_t>(_closure.Get());
+    }
+
 private:
     template <class Signature>
     friend class Delegate;

@@ -67,7 +67,7 @@ void SignalBase::UnbindAll(const Object* receiver)
 
 bool SignalBase::HasCallback(const DelegateBase& callback) const
 {
-    return _state && _state->Find(callback) != _state->callbacks.end();
+    return _state && _state->Holds(callback);
 }
 
 int SignalBase::ListenerCount() const
@@ -96,6 +96,7 @@ void SignalBase::Dispose()
 
     // The list keeps its memory for the next binds, and is whole whenever a lambda's captures are released.
     const Ref<State> keep = _state;
+    keep->hashCounts.clear();
     while (!keep->callbacks.empty()) {
         const DelegateBase dropped = std::move(keep->callbacks.back());
         keep->callbacks.pop_back();
@@ -125,17 +126,38 @@ SignalBase::Listeners::iterator SignalBase::State::Find(const DelegateBase& call
     return std::find(callbacks.begin(), callbacks.end(), callback);
 }
 
+bool SignalBase::State::Holds(const DelegateBase& callback)
+{
+    return hashCounts.contains(callback.Hash()) && Find(callback) != callbacks.end();
+}
+
 void SignalBase::State::Add(DelegateBase callback)
 {
     if (callbacks.size() == callbacks.capacity()) {
-        std::erase_if(callbacks, [](const DelegateBase& bound) { return !bound; });
+        std::erase_if(callbacks, [this](const DelegateBase& bound) {
+            if (bound) {
+                return false;
+            }
+            Uncount(bound);
+            return true;
+        });
     }
+    ++hashCounts[callback.Hash()];
     callbacks.push_back(std::move(callback));
+}
+
+void SignalBase::State::Uncount(const DelegateBase& callback)
+{
+    const auto counted = hashCounts.find(callback.Hash());
+    if (counted != hashCounts.end() && --counted->second == 0) {
+        hashCounts.erase(counted);
+    }
 }
 
 void SignalBase::State::Remove(const DelegateBase& callback)
 {
     if (const auto found = Find(callback); found != callbacks.end()) {
+        Uncount(*found);
         // What a lambda captured is released only once the list is whole again.
         const DelegateBase removed = std::move(*found);
         callbacks.erase(found);

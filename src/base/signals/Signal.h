@@ -4,6 +4,7 @@
 #include "base/object/ScopeExit.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Base {
@@ -46,8 +47,12 @@ protected:
     struct State final : Object
     {
         Listeners::iterator Find(const DelegateBase& callback);
+        /// Whether a listener equal to this one is bound: a signal of thousands of listeners finds that a new one is
+        /// not among them without going over them.
+        bool Holds(const DelegateBase& callback);
         void Add(DelegateBase callback);
         void Remove(const DelegateBase& callback);
+        void Uncount(const DelegateBase& callback);
 
         void EndRun()
         {
@@ -63,6 +68,8 @@ protected:
         void ApplyPending();
 
         Listeners callbacks;
+        /// How many of the callbacks have each hash.
+        std::unordered_map<size_t, int> hashCounts;
         Listeners toAdd;
         Listeners toRemove;
         uint32_t runId = 0;

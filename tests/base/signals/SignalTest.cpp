@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace Base {
 namespace {
@@ -219,6 +222,34 @@ TEST_F(SignalTest, FunctionsAndLambdasGetTheReferencesThatTheRunPasses)
     counts.Execute(count, "two");
     EXPECT_EQ(count, 4);
     EXPECT_EQ(calls, "two4");
+}
+
+/// A signal indexes its listeners to find a twin: the index follows the binds, unbinds, dead receivers swept as the
+/// list grows, and a dispose.
+TEST_F(SignalTest, ABindFindsItsTwinAmongManyWhateverCameAndWentBefore)
+{
+    std::vector<std::optional<Letter>> many(600);
+    for (size_t index = 0; index < many.size(); ++index) {
+        many[index].emplace('x', calls);
+        signal.Bind(many[index]->Listener());
+        if (index % 2 == 0 && index < 300) {
+            many[index].reset();
+        }
+    }
+    signal.Bind(a.Listener());
+    signal.Unbind(b.Listener());
+    signal.Bind(b.Listener());
+    signal.Bind(b.Listener());
+    const std::string called = Run();
+    EXPECT_EQ(std::ranges::count(called, 'a'), 1);
+    EXPECT_EQ(std::ranges::count(called, 'b'), 1);
+    EXPECT_EQ(std::ranges::count(called, 'x'), 450);
+    EXPECT_EQ(called.back(), 'b');
+
+    signal.Dispose();
+    signal.Bind(c.Listener());
+    signal.Bind(c.Listener());
+    EXPECT_EQ(Run(), "c");
 }
 
 TEST_F(SignalTest, PrintsItsLoggedLines)

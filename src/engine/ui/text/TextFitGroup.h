@@ -43,7 +43,7 @@ private:
     void OnDisable() override;
 
     void RefreshAll();
-    /// Counts what one of the texts asks for now, in place of what it asked for before.
+    /// Takes what one of the texts asked for out of the counts, and what it asks for now into them.
     void Recount(const Handle<Text>& text);
     std::optional<int> Smallest() const;
     void SetCeilings() const;
