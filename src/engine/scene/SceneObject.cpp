@@ -45,6 +45,7 @@ SceneObject::SceneObject() = default;
 
 SceneObject::~SceneObject()
 {
+    transform.UnlistChildren();
     for (const Ref<SceneObject>& child : _children) {
         child->_parent = nullptr;
     }
@@ -164,6 +165,7 @@ void SceneObject::SetSiblingIndex(int index)
     Ref<SceneObject> self = RemoveAt(*siblings, from);
     siblings->insert(siblings->begin() + to, std::move(self));
     if (_parent) {
+        ++_parent->_childOrderVersion;
         _parent->MarkSubtreeChanged();
         _parent->NotifyChildrenChanged();
     }
@@ -280,10 +282,12 @@ std::vector<Ref<SceneObject>>* SceneObject::Siblings() const
 void SceneObject::Relink(SceneObject* parent, Scene* scene)
 {
     const Ref<SceneObject> self = this;
+    transform.Unlist();
     if (Siblings()) {
         RemoveFirst(*Siblings(), self);
     }
     if (_parent) {
+        ++_parent->_childOrderVersion;
         _parent->MarkSubtreeChanged();
     }
     _parent = parent;

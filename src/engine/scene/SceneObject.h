@@ -111,6 +111,9 @@ public:
     const std::vector<Ref<SceneObject>>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     SceneObject& Child(int index) const;
+    /// Changes whenever a child goes or changes places, and not when one comes after them all: while it stays, the
+    /// children that were there before still come first, in their order.
+    uint64_t ChildOrderVersion() const { return _childOrderVersion; }
 
     /// The order of siblings is that of drawing and layout. The index is clamped.
     int SiblingIndex() const;
@@ -266,6 +269,7 @@ private:
     bool _isDying = false;
     bool _isSwitchWatched = false;
     uint64_t _subtreeVersion = 0;
+    uint64_t _childOrderVersion = 0;
 };
 
 } // namespace Engine

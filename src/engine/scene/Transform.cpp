@@ -107,6 +107,9 @@ void Transform::UpdateWorld() const
     const WorldPlace* parent = Parent() ? &Parent()->World() : nullptr;
     const uint32_t parentVersion = parent ? parent->version : 0;
     _isWorldStale = false;
+    if (parent && !std::exchange(_isListedFresh, true)) {
+        Parent()->_freshChildren.push_back(&_owner);
+    }
     // Counted as stale because something above may have moved, as a held-back pose that writes what it wrote before:
     // the same values make the same place.
     if (!_isLocalChanged && parentVersion == _world.parentVersion) {
@@ -144,12 +147,30 @@ void Transform::MarkWorldStale()
         return;
     }
     // Most children of a held-back bone are held back with it, and marked stale already.
-    for (const Ref<SceneObject>& child : _owner.Children()) {
+    for (SceneObject* child : _freshChildren) {
         Transform& transform = child->transform;
+        transform._isListedFresh = false;
         if (!transform._isWorldStale) {
             transform.MarkWorldStale();
         }
     }
+    _freshChildren.clear();
+}
+
+void Transform::Unlist()
+{
+    const Transform* parent = Parent();
+    if (std::exchange(_isListedFresh, false) && parent) {
+        std::erase(parent->_freshChildren, &_owner);
+    }
+}
+
+void Transform::UnlistChildren()
+{
+    for (SceneObject* child : _freshChildren) {
+        child->transform._isListedFresh = false;
+    }
+    _freshChildren.clear();
 }
 
 uint32_t Transform::ScaleChanges()

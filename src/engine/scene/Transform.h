@@ -4,6 +4,7 @@
 #include "base/object/Delegate.h"
 
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -139,6 +140,10 @@ private:
     void UpdateScale() const;
     void MarkWorldStale();
     void MarkScaleStale();
+    /// Before the owner leaves its parent.
+    void Unlist();
+    /// Before the owner goes, while its children stay.
+    void UnlistChildren();
 
     SceneObject& _owner;
     Vector3 _localPosition = Math::ZERO;
@@ -148,6 +153,12 @@ private:
 
     /// Whatever lies beneath a stale transform is stale too, and so is one whose local values are held back.
     mutable bool _isWorldStale = true;
+
+    /// The children whose place was worked out since this one was last marked stale: the only ones that marking it
+    /// again has to mark, so that moving a list of a thousand rows, few of them looked at, costs what moving ten does.
+    /// A child that went stale on its own, or whose place was worked out again, stays listed once.
+    mutable std::vector<SceneObject*> _freshChildren;
+    mutable bool _isListedFresh = false;
 
     /// Whether the local values or the parent have changed since the place in the world was last worked out.
     mutable bool _isLocalChanged = true;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -177,6 +178,72 @@ TEST_F(LifeCycle, EachLocalChangeAndEachMoveAboveReachTheWorldPlace)
         expectPlaced(after);
     }
     EXPECT_TRUE(Math::Approximately(hand.transform.Position(), arm.transform.TransformPoint({0, 0, 2})));
+}
+
+/// A move marks only the children whose places were read since the last: those read, not read, read and moved
+/// themselves, or read under another parent all follow each move after.
+TEST_F(LifeCycle, EveryChildFollowsEachMoveOfItsParentWhateverWasReadBetween)
+{
+    SceneObject& list = SceneObject::Create("list");
+    SceneObject& other = SceneObject::Create("other");
+    other.transform.SetPosition({0, 50, 0});
+    std::vector<SceneObject*> rows;
+    for (int index = 0; index < 6; ++index) {
+        rows.push_back(&SceneObject::Create("row", &list));
+        rows.back()->transform.SetLocalPosition({0, index * -30.0f, 0});
+        SceneObject::Create("label", rows.back()).transform.SetLocalPosition({8, 0, 0});
+    }
+    const auto expectPlaced = [&](const char* after) {
+        for (const SceneObject* row : rows) {
+            const Transform& own = row->transform;
+            const Matrix4 local = Math::Compose(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
+            EXPECT_EQ(own.LocalToWorld(), row->Parent()->transform.LocalToWorld() * local) << after;
+            EXPECT_EQ(row->Child(0).transform.Position(), own.TransformPoint({8, 0, 0})) << after;
+        }
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"none read", [&] { list.transform.SetLocalPosition({0, 30, 0}); }},
+        {"one read",
+         [&] {
+             rows[2]->transform.Position();
+             list.transform.SetLocalPosition({0, 60, 0});
+         }},
+        {"a label read, its row not",
+         [&] {
+             rows[3]->Child(0).transform.Position();
+             list.transform.SetLocalPosition({0, 90, 0});
+         }},
+        {"one read, moved and read again",
+         [&] {
+             rows[1]->transform.Position();
+             rows[1]->transform.SetLocalPosition({5, -30, 0});
+             rows[1]->transform.Position();
+             list.transform.SetLocalPosition({0, 120, 0});
+         }},
+        {"one read, then read under another parent",
+         [&] {
+             rows[4]->transform.Position();
+             rows[4]->SetParent(&other, Keep::LOCAL_PLACE);
+             rows[4]->transform.Position();
+             other.transform.SetLocalPosition({0, 80, 0});
+         }},
+        {"one back from another parent",
+         [&] {
+             rows[4]->SetParent(&list, Keep::LOCAL_PLACE);
+             rows[4]->transform.Position();
+             other.transform.SetLocalPosition({0, 20, 0});
+             list.transform.SetLocalEulerAngles({0, 0, 15});
+         }},
+        {"a list above moved", [&] {
+             list.SetParent(&other, Keep::LOCAL_PLACE);
+             expectPlaced("the list under another");
+             other.transform.SetLocalPosition({40, 0, 0});
+         }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        expectPlaced(after);
+    }
 }
 
 TEST_F(LifeCycle, TheScaleFollowsEachScaleAboveAndNoMove)

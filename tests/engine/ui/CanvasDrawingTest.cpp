@@ -313,7 +313,8 @@ TEST_F(CanvasDrawingTest, WalkingAgainBeneathAChangeDrawsWhatAWholeWalkDraws)
 }
 
 /// Rows that come to a list are walked alone, each after the row before it, inside the list's mask and group, and the
-/// rows and panels that follow the list move along; a row put between two, or one taken away, walks the list again.
+/// rows and panels that follow the list move along; a row put between two, or one taken away, walks the list again, and
+/// so do rows that come as others change places.
 TEST_F(CanvasDrawingTest, RowsThatComeToAListDrawWhatAWholeWalkDraws)
 {
     SceneObject& list = NewImage(canvas, "List", {0, 0, 300, 100}, Color::GRAY).Owner();
@@ -342,6 +343,14 @@ TEST_F(CanvasDrawingTest, RowsThatComeToAListDrawWhatAWholeWalkDraws)
         // The mask keeps the rows out of the panel below the list, which is drawn after them.
         EXPECT_TRUE(LooksLike(grown.At(column * 40 + 10, 120), Color::MAGENTA)) << column;
     }
+    // Two rows that change places as another comes after them all draw in their new order: half of the one drawn
+    // last over half of the other.
+    SceneObject& over = addRow(1, Color::YELLOW);
+    over.SetSiblingIndex(2);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("drawn over").At(50, 50), {0.5f, 0.75f, 0}));
+    over.SetSiblingIndex(1);
+    addRow(6, Color::CYAN);
+    EXPECT_TRUE(LooksLike(matchesWholeWalk("put under as another came").At(50, 50), {0.25f, 0.75f, 0}));
     SceneObject& between = addRow(5, Color::BLUE);
     between.SetSiblingIndex(1);
     EXPECT_TRUE(LooksLike(matchesWholeWalk("put between").At(210, 50), Color::BLUE * 0.5f));
@@ -418,6 +427,17 @@ TEST_F(CanvasDrawingTest, AfterEachChangeTheCanvasDrawsWhatAFreshOneDraws)
         {"a row shown", [&] { rows[2]->SetActive(true); }},
         {"a row put first", [&] { rows[4]->SetSiblingIndex(0); }},
         {"a row taken away", [&] { std::exchange(rows[1], nullptr)->DestroyNow(); }},
+        {"the last row hidden", [&] { rows.back()->SetActive(false); }},
+        {"a row added after a hidden last one", [&] { addRow(2); }},
+        {"a row added as the last is hidden",
+         [&] {
+             rows.back()->SetActive(false);
+             addRow(3);
+         }},
+        {"a row added as another is put first", [&] {
+             addRow(4);
+             rows[5]->SetSiblingIndex(0);
+         }},
         {"a graphic disabled", [&] { badge.SetEnabled(false); }},
         {"a graphic enabled", [&] { badge.SetEnabled(true); }},
         {"a group faded", [&] { group.SetAlpha(0.5f); }},

@@ -243,16 +243,25 @@ bool CanvasContents::WalkAgain(const SceneObject& changed)
 }
 
 /// Walks the children that have no span yet, each after the span of its sibling before it, as long as the spans of the
-/// others follow in their order; otherwise the whole parent.
+/// others follow in their order; otherwise the whole parent. Children that only came after the others are walked
+/// without a look at those, so that a row added to a long list costs what it costs in a short one.
 bool CanvasContents::WalkNewChildren(const SceneObject& parent)
 {
     const std::optional<size_t> found = FindSpan(parent);
     if (!found) {
         return WalkAgain(parent);
     }
+    const std::vector<Ref<SceneObject>>& children = parent.Children();
     std::optional<size_t> before;
     size_t next = *found + 1;
-    for (const Ref<SceneObject>& child : parent.Children()) {
+    size_t first = 0;
+    if (const std::optional<size_t> last = FindLastWalkedChild(_spans[*found])) {
+        before = last;
+        next = _spans[*last].end.spans;
+        first = _spans[*found].childCount;
+    }
+    for (size_t index = first; index < children.size(); ++index) {
+        const Ref<SceneObject>& child = children[index];
         if (!child->IsActiveInHierarchy()) {
             continue;
         }
@@ -271,7 +280,23 @@ bool CanvasContents::WalkNewChildren(const SceneObject& parent)
         before = _spans[*before].end.spans;
         next = _spans[*before].end.spans;
     }
-    return next == _spans[*found].end.spans || WalkAgain(parent);
+    if (next != _spans[*found].end.spans) {
+        return WalkAgain(parent);
+    }
+    _spans[*found].childCount = children.size();
+    _spans[*found].childOrder = parent.ChildOrderVersion();
+    return true;
+}
+
+/// The span of the parent's last child when the parent was walked, while only children after it have come since.
+std::optional<size_t> CanvasContents::FindLastWalkedChild(const Span& parent) const
+{
+    const SceneObject& object = *parent.object;
+    const size_t count = parent.childCount;
+    if (parent.childOrder != object.ChildOrderVersion() || count == 0 || count > object.Children().size()) {
+        return std::nullopt;
+    }
+    return FindSpan(*object.Children()[count - 1]);
 }
 
 /// A child without a canvas, after a sibling whose section goes on after it, goes on in that section: it is walked as
@@ -475,6 +500,8 @@ void CanvasContents::AddObject(const SceneObject& object, Scope scope)
         .hasCanvas = canvas != nullptr,
         .continuesSection = _isSectionOpen,
         .first = Current(),
+        .childCount = object.Children().size(),
+        .childOrder = object.ChildOrderVersion(),
     });
     IndexSpan(span);
     if (canvas && canvas->OverridesSorting()) {

@@ -116,6 +116,10 @@ private:
         bool endsOpen = false;
         Marks first;
         Marks end;
+        /// The object's children when it was walked, and their order's version then: while that stays, those that came
+        /// since follow the others.
+        size_t childCount = 0;
+        uint64_t childOrder = 0;
     };
 
     /// How far the entries after a span that was walked again have moved.
@@ -153,6 +157,7 @@ private:
     bool WalkSpanAgain(size_t index);
     bool WalkSpanAgain(const Span& old, size_t index);
     bool WalkNewChildren(const SceneObject& parent);
+    std::optional<size_t> FindLastWalkedChild(const Span& parent) const;
     /// Null when the child cannot be walked alone after the span of its sibling before it.
     std::optional<bool> WalkNewChild(size_t before, const SceneObject& child);
     bool IsBeneathWalked(const SceneObject& object) const;
