@@ -34,13 +34,18 @@ public:
     }
 };
 
-/// One line that comes into a channel of so many, laid out and built into the canvas's meshes in the next frame.
+/// One line that comes into a channel of so many, laid out and built into the canvas's meshes in the next frame. The
+/// first line after the channel's own pays once for what they left to do, such as the component loop's new entries and
+/// the rows' first places, and is not counted. Then 300 are, so that a table grown now and then counts as it does over
+/// a long watch.
 void ReceiveLine(benchmark::State& state)
 {
     OpenChat chat;
     for (int index = 0; index < state.range(0); ++index) {
         chat.Say(index + 1 == state.range(0));
     }
+    chat.RunFrames(1);
+    chat.Say(true);
     chat.RunFrames(1);
     const int layoutsBefore = Layout::RebuildCount();
     for (auto _ : state) {
@@ -50,7 +55,7 @@ void ReceiveLine(benchmark::State& state)
     state.counters["layouts"] =
         static_cast<double>(Layout::RebuildCount() - layoutsBefore) / static_cast<double>(state.iterations());
 }
-BENCHMARK(ReceiveLine)->Arg(10)->Arg(100)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceiveLine)->Arg(10)->Arg(100)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Halberd
