@@ -234,7 +234,8 @@ TEST_F(LifeCycle, EveryChildFollowsEachMoveOfItsParentWhateverWasReadBetween)
              other.transform.SetLocalPosition({0, 20, 0});
              list.transform.SetLocalEulerAngles({0, 0, 15});
          }},
-        {"a list above moved", [&] {
+        {"a list above moved",
+         [&] {
              list.SetParent(&other, Keep::LOCAL_PLACE);
              expectPlaced("the list under another");
              other.transform.SetLocalPosition({40, 0, 0});

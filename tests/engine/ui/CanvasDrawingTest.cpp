@@ -434,7 +434,8 @@ TEST_F(CanvasDrawingTest, AfterEachChangeTheCanvasDrawsWhatAFreshOneDraws)
              rows.back()->SetActive(false);
              addRow(3);
          }},
-        {"a row added as another is put first", [&] {
+        {"a row added as another is put first",
+         [&] {
              addRow(4);
              rows[5]->SetSiblingIndex(0);
          }},
