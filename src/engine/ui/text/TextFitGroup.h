@@ -43,7 +43,7 @@ private:
     void OnDisable() override;
 
     void RefreshAll();
-    /// Takes what one of the texts asked for out of the counts, and what it asks for now into them.
+    /// Replaces, in the counts, what one of the texts asked for before with what it asks for at present.
     void Recount(const Handle<Text>& text);
     std::optional<int> Smallest() const;
     void SetCeilings() const;
