@@ -3,6 +3,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Fitters.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutMemory.h"
 #include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
@@ -147,7 +148,7 @@ protected:
     {
         const std::vector<RectTransform*> rects = root.GetComponentsInChildren<RectTransform>(Inactive::INCLUDE);
         for (RectTransform* rect : rects) {
-            rect->layoutMemory = {};
+            Layout::MemoryOf(*rect) = {};
         }
         Layout::Arrange(root);
         Layout::Flush();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasBuilding.h"
 #include "engine/ui/graphics/Masks.h"
+#include "engine/ui/layout/LayoutMemory.h"
 #include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
@@ -223,7 +224,7 @@ TEST_F(TextFitCheckTest, ATrialLaysOutAgainARowThatRemembersItsOwnLanguage)
     auto [skills, stats] = AddTabs(canvas, "Tabs", {0, 0, 1000, height}, {}, {});
     RunFrames();
     RectTransform& row = *skills->GetRectTransform().Parent();
-    const RectTransform::LayoutMemory remembered = skills->GetRectTransform().layoutMemory;
+    const LayoutMemory remembered = Layout::MemoryOf(skills->GetRectTransform());
     const Rect before = skills->GetRectTransform().LocalRect();
     const Vector3 position = stats->GetTransform().LocalPosition();
     const float statsPlacedAt = stats->GetRectTransform().GetPlacement().placedAt.x;
@@ -239,7 +240,7 @@ TEST_F(TextFitCheckTest, ATrialLaysOutAgainARowThatRemembersItsOwnLanguage)
 
     EXPECT_NEAR(trialWidth, SizeOf("Fähigkeiten").x, 0.01f) << "the longer text has its width, not the remembered one";
     EXPECT_NEAR(trialStatsX - statsPlacedAt, trialWidth - before.width, 0.01f) << "and the tab after it moves along";
-    const RectTransform::LayoutMemory after = skills->GetRectTransform().layoutMemory;
+    const LayoutMemory after = Layout::MemoryOf(skills->GetRectTransform());
     EXPECT_EQ(after.measured[0]->preferred, remembered.measured[0]->preferred) << "the row remembers its own language";
     EXPECT_EQ(after.isArranged, remembered.isArranged);
     EXPECT_EQ(skills->GetRectTransform().LocalRect(), before);

@@ -5,7 +5,6 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "engine/ui/layout/LayoutTrial.h"
 
 #include <bit>
 
@@ -289,27 +288,19 @@ void RectTransform::OnMoved()
     if (position != _placedAt) {
         _placedAt = position;
         _anchoredPosition = position - AnchorPoint(ParentRect());
-        TellGroupOfMove();
-    }
-}
-
-/// A group that placed the rectangle puts it back at its next layout only if it hears of the change.
-void RectTransform::TellGroupOfMove()
-{
-    if (std::exchange(layoutMemory.isListed, false)) {
         Layout::MarkMoved(*this);
     }
 }
 
 void RectTransform::Reposition()
 {
-    TellGroupOfMove();
+    Layout::MarkMoved(*this);
     Resolve();
 }
 
 RectTransform::Placement RectTransform::GetPlacement() const
 {
-    return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, _rect, _placedAt, layoutMemory};
+    return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, _rect, _placedAt};
 }
 
 void RectTransform::RestorePlacement(const Placement& placement)
@@ -321,7 +312,6 @@ void RectTransform::RestorePlacement(const Placement& placement)
     _sizeDelta = placement.sizeDelta;
     _rect = placement.rect;
     _placedAt = placement.placedAt;
-    layoutMemory = placement.layoutMemory;
 }
 
 void RectTransform::Resolve()
@@ -329,7 +319,7 @@ void RectTransform::Resolve()
     const Rect parent = ParentRect();
     _placedAt = AnchorPoint(parent) + _anchoredPosition;
     // A trial sizes rectangles and puts them back; the object never moves.
-    if (!LayoutTrial::IsRunning()) {
+    if (!IsInTrial()) {
         GetTransform().SetLocalPosition({_placedAt, GetTransform().LocalPosition().z});
     }
 
@@ -356,7 +346,7 @@ void RectTransform::AnnounceRect(const Rect& before)
     for (int index = from; index < owner.ChildCount(); ++index) {
         ResolveChild(index);
     }
-    if (owner.IsActiveInHierarchy() && !LayoutTrial::IsRunning()) {
+    if (owner.IsActiveInHierarchy() && !IsInTrial()) {
         Layout::MarkDirty(*this);
         ForEachEnabled<UIComponent>(owner, [](UIComponent& component) { component.OnRectChanged(); });
     }

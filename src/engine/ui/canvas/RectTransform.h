@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/canvas/Axis.h"
 #include "engine/ui/canvas/Insets.h"
-#include "engine/ui/layout/LayoutSize.h"
+#include "engine/ui/layout/LayoutMemory.h"
 
 #include <array>
 #include <optional>
@@ -106,23 +106,7 @@ public:
     std::optional<Vector3> ScreenToWorld(Vector2 point, const Camera* camera) const;
     std::optional<Vector2> ScreenToLocal(Vector2 point, const Camera* camera) const;
 
-    /// What layout found for the rectangle along each axis, which holds until something on or beneath it changes.
-    /// Layout alone reads and writes it, and a LayoutTrial, which forgets it for its own layout and puts it back.
-    struct LayoutMemory
-    {
-        std::array<std::optional<LayoutSize>, 2> measured;
-        std::array<bool, 2> isArranged = {};
-        /// Which of the lists that a group on the rectangle keeps of its children goes with this memory; 0 for none, as
-        /// in a trial, which makes the group list them anew.
-        unsigned groupList = 0;
-        /// Where the rectangle's group last found it among its siblings, which spares the group a search.
-        int siblingIndex = -1;
-        /// The group of its parent lists it: a change of its place from elsewhere is news to the group.
-        bool isListed = false;
-    };
-    LayoutMemory layoutMemory;
-
-    /// All that places the rectangle and what layout remembers of it, which a LayoutTrial takes and puts back.
+    /// All that places the rectangle, which a LayoutTrial takes and puts back.
     struct Placement
     {
         Vector2 anchorMin;
@@ -132,7 +116,6 @@ public:
         Vector2 sizeDelta;
         Rect rect;
         Vector2 placedAt;
-        LayoutMemory layoutMemory;
     };
     Placement GetPlacement() const;
     /// Puts the rectangle back as it was, and tells no one: nothing else has seen it otherwise.
@@ -147,6 +130,12 @@ protected:
     void OnChildrenChanged() override;
 
 private:
+    friend LayoutMemory& Layout::MemoryOf(RectTransform& rect);
+    friend class LayoutTrial;
+
+    /// While a trial runs over the rectangle, it resizes without moving its object or telling anyone.
+    bool IsInTrial() const { return _trialMemory != nullptr; }
+
     void SetWidthDelta(float delta) { SetSizeDelta({delta, _sizeDelta.y}); }
     void SetHeightDelta(float delta) { SetSizeDelta({_sizeDelta.x, delta}); }
 
@@ -155,7 +144,6 @@ private:
     Vector2 AnchorPoint(const Rect& parent) const;
     void EnsureParentRect();
     void OnMoved();
-    void TellGroupOfMove();
     /// Resolves a change that a setter made.
     void Reposition();
     void Resolve();
@@ -170,6 +158,9 @@ private:
     Rect _rect;
     /// The local position that goes with the anchored one; any other was set from outside.
     Vector2 _placedAt;
+    LayoutMemory _layoutMemory;
+    /// The scratch memory of a trial that runs over the rectangle, which stands for its own meanwhile.
+    LayoutMemory* _trialMemory = nullptr;
 };
 
 } // namespace Engine

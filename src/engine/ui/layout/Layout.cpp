@@ -4,6 +4,7 @@
 #include "base/object/ScopeExit.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LayoutMemory.h"
 
 namespace Engine::Layout {
 namespace {
@@ -25,20 +26,25 @@ struct Backlog : Object
     int visitCount = 0;
 };
 
-/// The components may be waiting for their OnEnable, which is why this does not ask whether they are enabled. What
-/// each rectangle on the way measured and arranged to is forgotten, for it depends on what lies beneath, and each group
-/// on the way hears which of its children changed.
-RectTransform& ForgetUpToOutermostGroup(RectTransform& rect)
+/// Forgets what the rectangle and each around it up to the outermost group measured and arranged to, for it depends on
+/// what lies beneath, and has each group on the way hear which of its children changed. The way up stops at a
+/// rectangle that was let go already and not laid out since: the call that let it go went on from there. Null then,
+/// and otherwise the outermost group. The components may be waiting for their OnEnable, which is why this does not ask
+/// whether they are enabled.
+RectTransform* LetGo(RectTransform& rect)
 {
-    rect.layoutMemory.measured = {};
-    rect.layoutMemory.isArranged = {};
+    LayoutMemory& memory = MemoryOf(rect);
+    memory.measured = {};
+    memory.isArranged = {};
     RectTransform* parent = rect.Parent();
     LayoutGroup* group = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
     if (!group) {
-        return rect;
+        memory.isLetGo = true;
+        return &rect;
     }
     group->MarkChildChanged(rect);
-    return ForgetUpToOutermostGroup(*parent);
+    memory.isLetGo = true;
+    return MemoryOf(*parent).isLetGo ? nullptr : LetGo(*parent);
 }
 
 size_t AxisIndex(Axis axis)
@@ -53,9 +59,15 @@ void Arrange(const SceneObject& object, Axis axis)
 {
     CountVisit();
     RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!object.IsActiveInHierarchy() ||
-        (rect && std::exchange(rect->layoutMemory.isArranged[AxisIndex(axis)], true))) {
+    if (!object.IsActiveInHierarchy()) {
         return;
+    }
+    if (rect) {
+        LayoutMemory& memory = MemoryOf(*rect);
+        memory.isLetGo = false;
+        if (std::exchange(memory.isArranged[AxisIndex(axis)], true)) {
+            return;
+        }
     }
     LayoutGroup* group = FindEnabled<LayoutGroup>(object);
     ForEachEnabled<LayoutController>(object, [&](LayoutController& fitter) {
@@ -75,6 +87,11 @@ void Arrange(const SceneObject& object, Axis axis)
 
 } // namespace
 
+LayoutMemory& MemoryOf(RectTransform& rect)
+{
+    return rect._trialMemory ? *rect._trialMemory : rect._layoutMemory;
+}
+
 void Arrange(const SceneObject& root)
 {
     Arrange(root, Axis::HORIZONTAL);
@@ -92,7 +109,8 @@ LayoutSize Measure(const SceneObject& object, Axis axis)
 {
     CountVisit();
     RectTransform* rect = object.GetComponent<RectTransform>();
-    std::optional<LayoutSize>* remembered = rect ? &rect->layoutMemory.measured[AxisIndex(axis)] : nullptr;
+    LayoutMemory* memory = rect ? &MemoryOf(*rect) : nullptr;
+    std::optional<LayoutSize>* remembered = memory ? &memory->measured[AxisIndex(axis)] : nullptr;
     if (remembered && *remembered) {
         return **remembered;
     }
@@ -109,20 +127,25 @@ LayoutSize Measure(const SceneObject& object, Axis axis)
     const LayoutSize measured = {min, std::max(result.preferred, min), std::max(result.flexible, 0.0f)};
     if (remembered && object.IsActiveInHierarchy()) {
         *remembered = measured;
+        memory->isLetGo = false;
     }
     return measured;
 }
 
 void MarkDirty(RectTransform& rect)
 {
-    RectTransform& root = ForgetUpToOutermostGroup(rect);
-    if (root.Owner().IsActiveInHierarchy() && root.GetComponent<LayoutController>()) {
-        AddUnique(Global<Backlog>().waiting, Handle(&root));
+    RectTransform* root = LetGo(rect);
+    if (root && root->Owner().IsActiveInHierarchy() && root->GetComponent<LayoutController>()) {
+        AddUnique(Global<Backlog>().waiting, Handle(root));
     }
 }
 
 void MarkMoved(RectTransform& rect)
 {
+    // A group that placed the rectangle puts it back at its next layout only if it hears of the change.
+    if (!std::exchange(MemoryOf(rect).isListed, false)) {
+        return;
+    }
     RectTransform* parent = rect.Parent();
     if (LayoutGroup* group = parent ? parent->GetComponent<LayoutGroup>() : nullptr) {
         group->MarkChildChanged(rect);

@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutMemory.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,21 +30,21 @@ void LayoutGroup::Place(RectTransform& child, Axis axis, float offset, float siz
         return;
     }
     // The group's own placing is no news to it.
-    const bool isListed = std::exchange(child.layoutMemory.isListed, false);
+    LayoutMemory& memory = Layout::MemoryOf(child);
+    const bool isListed = std::exchange(memory.isListed, false);
     child.SetAnchors(TOP_LEFT, TOP_LEFT);
     child.SetSizeDelta(sizeDelta);
     child.SetAnchoredPosition(anchoredPosition);
-    child.layoutMemory.isListed = isListed;
+    memory.isListed = isListed;
 }
 
 void LayoutGroup::MarkChildChanged(RectTransform& child)
 {
     const std::vector<Ref<SceneObject>>& siblings = Owner().Children();
-    int index = child.layoutMemory.siblingIndex;
+    int& index = Layout::MemoryOf(child).siblingIndex;
     if (index < 0 || index >= Count(siblings) || siblings[index].Get() != &child.Owner()) {
         const auto found = std::ranges::find(siblings, &child.Owner(), &Ref<SceneObject>::Get);
         index = static_cast<int>(std::min(found - siblings.begin(), std::ssize(siblings)));
-        child.layoutMemory.siblingIndex = index;
     }
     MarkChangedFrom(index);
 }
@@ -64,18 +65,18 @@ int LayoutGroup::TakeFirstToVisit(Axis axis)
 
 bool LayoutGroup::KeepsList() const
 {
-    return _list != 0 && GetRectTransform().layoutMemory.groupList == _list;
+    return _list != 0 && Layout::MemoryOf(GetRectTransform()).groupList == _list;
 }
 
 void LayoutGroup::StartList()
 {
-    GetRectTransform().layoutMemory.groupList = ++_list;
+    Layout::MemoryOf(GetRectTransform()).groupList = ++_list;
     _firstToVisit = {};
 }
 
 void LayoutGroup::ForgetList()
 {
-    GetRectTransform().layoutMemory.groupList = 0;
+    Layout::MemoryOf(GetRectTransform()).groupList = 0;
 }
 
 void LayoutGroup::ArrangedChildren(std::vector<RectTransform*>& children) const

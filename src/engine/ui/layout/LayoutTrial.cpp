@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LayoutMemory.h"
 
 #include <utility>
 #include <vector>
@@ -24,13 +25,12 @@ const LayoutTrial::Variants*& Running()
     return Global<RunningTrial>().variants;
 }
 
-/// Takes each rectangle's placement and what layout remembers of it, and forgets that for the trial.
-void TakePlacements(const SceneObject& object, std::vector<std::pair<RectTransform*, RectTransform::Placement>>& taken)
+using Placements = std::vector<std::pair<RectTransform*, RectTransform::Placement>>;
+
+void TakePlacements(const SceneObject& object, Placements& taken)
 {
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {
         taken.emplace_back(rect, rect->GetPlacement());
-        // What the shown texts measured and arranged to must not stand for the trial's.
-        rect->layoutMemory = {};
     }
     for (const Ref<SceneObject>& child : object.Children()) {
         TakePlacements(*child, taken);
@@ -54,11 +54,6 @@ void ArrangeNested(const SceneObject& object)
 
 } // namespace
 
-bool LayoutTrial::IsRunning()
-{
-    return Running() != nullptr;
-}
-
 const TextVariant* LayoutTrial::VariantOf(const Text& text)
 {
     const LayoutTrial::Variants* running = Running();
@@ -74,12 +69,18 @@ void LayoutTrial::Run(RectTransform& root, const Variants& variants, FunctionRef
     if (Running()) {
         throw InvalidOperationError("A layout trial runs already");
     }
-    std::vector<std::pair<RectTransform*, RectTransform::Placement>> taken;
+    Placements taken;
     TakePlacements(root.Owner(), taken);
+    // What the shown texts measured and arranged to must not stand for the trial's, nor the trial's for theirs.
+    std::vector<LayoutMemory> scratch(taken.size());
+    for (size_t index = 0; index < taken.size(); ++index) {
+        taken[index].first->_trialMemory = &scratch[index];
+    }
     Running() = &variants;
     const ScopeExit undo([&] {
         for (const auto& [rect, placement] : taken) {
             rect->RestorePlacement(placement);
+            rect->_trialMemory = nullptr;
         }
         Running() = nullptr;
     });

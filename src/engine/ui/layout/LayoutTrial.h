@@ -11,14 +11,14 @@ class RectTransform;
 class Text;
 
 /// Lays a hierarchy out as it would stand if some of its texts read otherwise, as in another language, lets the caller
-/// look at it, and puts every rectangle back as it was. Nothing hears of it: while it runs, rectangles resize without
-/// moving their objects, marking a layout or telling a component, and each text of the trial measures as its variant.
+/// look at it, and puts every rectangle back as it was. Nothing hears of it: while it runs, its rectangles lay out over
+/// a scratch memory of their own and resize without moving their objects, marking a layout or telling a component, and
+/// each text of the trial measures as its variant.
 class LayoutTrial
 {
 public:
     using Variants = std::unordered_map<const Text*, TextVariant>;
 
-    static bool IsRunning();
     /// What a text measures as in the running trial; null for its own text, and outside a trial.
     static const TextVariant* VariantOf(const Text& text);
 

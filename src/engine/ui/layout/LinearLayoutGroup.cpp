@@ -2,6 +2,7 @@
 
 #include "base/containers/Lists.h"
 #include "base/object/ScopeExit.h"
+#include "engine/ui/layout/LayoutMemory.h"
 
 #include <algorithm>
 #include <bit>
@@ -130,8 +131,9 @@ void LinearLayoutGroup::ListChildren()
         SceneObject& child = Owner().Child(index);
         _siblings.push_back(&child);
         if (RectTransform* rect = PlacedRectOf(child)) {
-            rect->layoutMemory.siblingIndex = index;
-            rect->layoutMemory.isListed = true;
+            LayoutMemory& memory = Layout::MemoryOf(*rect);
+            memory.siblingIndex = index;
+            memory.isListed = true;
             _listed.push_back(rect);
             _listedSiblings.push_back(index);
         } else {
