@@ -108,7 +108,9 @@ void CanvasContents::UpdateMeshes()
 {
     Flatten();
     const MeshInputs inputs = CurrentInputs();
-    if (!std::exchange(_isEveryMeshDue, false) && inputs == _inputs) {
+    const bool isEveryMeshDue = std::exchange(_isEveryMeshDue, false);
+    const uint8_t changed = inputs.ChangedFrom(_inputs);
+    if (!isEveryMeshDue && changed == READS_NOTHING_ELSE) {
         UpdateDueMeshes();
         return;
     }
@@ -116,7 +118,9 @@ void CanvasContents::UpdateMeshes()
     // Graphics that the visits below mark again wait for the next update, as they would if they came earlier.
     _dueMeshes.clear();
     for (size_t index = 0; index < _items.size(); ++index) {
-        if (Graphic* graphic = _items[index].graphic.Get()) {
+        Graphic* graphic = _items[index].graphic.Get();
+        const bool isDue = graphic && (isEveryMeshDue || graphic->IsMeshDirty() || (graphic->ReadsOfMesh() & changed));
+        if (isDue) {
             graphic->UpdateMesh(_root);
         }
     }
@@ -135,6 +139,13 @@ void CanvasContents::Draw(DrawList& list)
         }
         section.batcher.Draw(_root, section.sortedBy->sortingOrder, list);
     }
+}
+
+uint8_t CanvasContents::MeshInputs::ChangedFrom(const MeshInputs& other) const
+{
+    const bool isDensityChanged = pixelsPerUnit != other.pixelsPerUnit || scaleChanges != other.scaleChanges;
+    const bool isAtlasChanged = atlasGeneration != other.atlasGeneration;
+    return (isDensityChanged ? READS_PIXEL_DENSITY : 0) | (isAtlasChanged ? READS_GLYPH_ATLAS : 0);
 }
 
 CanvasContents::MeshInputs CanvasContents::CurrentInputs() const

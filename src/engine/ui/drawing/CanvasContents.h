@@ -136,15 +136,15 @@ private:
         static int Moved(int index, size_t oldEnd, size_t newEnd);
     };
 
-    /// What the mesh of every graphic may be made for, beyond its own values: the density of the root's pixels, the
-    /// world's scales and the glyphs' atlas.
+    /// Where each of what a mesh may read beyond its graphic's values stands, as the graphics say they read it.
     struct MeshInputs
     {
         float pixelsPerUnit = 0;
         uint32_t scaleChanges = 0;
         int atlasGeneration = 0;
 
-        bool operator==(const MeshInputs&) const = default;
+        /// The `MeshReads` bits of those that differ from the other's.
+        uint8_t ChangedFrom(const MeshInputs& other) const;
     };
 
     MeshInputs CurrentInputs() const;

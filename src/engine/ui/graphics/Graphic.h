@@ -14,6 +14,15 @@ enum class FadeClock
     REAL_TIME
 };
 
+/// What a graphic's mesh may be made from beyond the graphic's own values, each a bit: the density of the screen's
+/// pixels where it stands, which the canvas's scale and the world's scales change, and the glyphs' atlas.
+enum MeshReads : uint8_t
+{
+    READS_NOTHING_ELSE = 0,
+    READS_PIXEL_DENSITY = 1 << 0,
+    READS_GLYPH_ATLAS = 1 << 1
+};
+
 /// Something that a canvas draws and that a pointer can hit. A subclass fills the mesh; an object has at most one.
 ///
 /// Its colour is part of its mesh. The renderer colour multiplies it when it is drawn, and is what fades act on. A
@@ -60,6 +69,10 @@ public:
     // For the canvas.
 
     virtual void UpdateMesh(const Canvas& root);
+    /// What the mesh reads beyond the graphic's own values, as `MeshReads` bits. When one of them changes, the canvas
+    /// has each graphic that reads it update its mesh, which fills it again if it was made for another value.
+    virtual uint8_t ReadsOfMesh() const { return READS_NOTHING_ELSE; }
+    bool IsMeshDirty() const { return _isMeshDirty; }
     const VertexBuilder& Geometry() const { return _mesh; }
     uint32_t MeshVersion() const { return _meshVersion; }
     /// True when the mesh is made for the screen's pixel grid, and its origin should be moved onto that.

@@ -70,6 +70,7 @@ public:
     LayoutSize Measure(Axis axis) override;
     Texture& MainTexture() override;
     void UpdateMesh(const Canvas& root) override;
+    uint8_t ReadsOfMesh() const override { return READS_PIXEL_DENSITY | READS_GLYPH_ATLAS; }
     bool SnapsToPixels() const override { return true; }
     void OnRectChanged() override;
 
