@@ -29,7 +29,6 @@ void ProtoSymbolLibrary::Load()
     LoadEnumSymbol<OrderSymbolEnum>();
     LoadEnumSymbol<WeaponMagazineCriticalTypeSymbolEnum>();
     LoadEnumSymbol<WeaponMagazineReloadTypeSymbolEnum>();
-    LoadEnumSymbol<WeaponStateSymbolEnum>();
 }
 
 } // namespace Halberd

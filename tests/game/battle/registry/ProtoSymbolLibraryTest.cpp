@@ -37,15 +37,15 @@ TEST_F(ProtoSymbolLibraryTest, FilesNameValuesByKeyAndNumber)
         EXPECT_EQ(CastOrThrow<WeaponFireTypeSymbolEnum>(*symbol).CurrentEnum(), WeaponFireType::BURST);
     }
     EXPECT_THROW(ReadSymbol("WeaponFireTypeSymbolEnum", 0), KeyNotFoundError);
-    EXPECT_EQ(CastOrThrow<WeaponStateSymbolEnum>(*ReadSymbol("WeaponStateSymbolEnum", 4)).CurrentEnum(),
-              WeaponState::RELOADING);
+    // The weapon's state is built by the nodes' own code, never named by a file.
+    EXPECT_THROW(ReadSymbol("WeaponStateSymbolEnum", 4), KeyNotFoundError);
 }
 
 TEST_F(ProtoSymbolLibraryTest, EveryEnumerationIsPublishedOnceAndClonesBlank)
 {
     ProtoSymbolLibrary().Load();
     const auto& symbols = Quillon::Provider<AbstractEnumSymbol>::Instance();
-    EXPECT_EQ(14, symbols.GetKeys().size());
+    EXPECT_EQ(13, symbols.GetKeys().size());
     const Ref<AbstractEnumSymbol> prototype = symbols.Get("Halberd.SymbolEnum.OrderSymbolEnum");
     const Ref<AbstractEnumSymbol> copy = prototype->Clone();
     EXPECT_NE(prototype.Get(), copy.Get());
