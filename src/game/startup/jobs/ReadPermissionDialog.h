@@ -10,7 +10,8 @@ class HB_StandardButton;
 
 /// Asks the player, before the expansion file is checked, for the right to read the device's storage. Yes asks the
 /// platform for it where the expansion file is downloaded; either answer calls back and closes the dialog. It stands
-/// on a canvas of its own, since the start-up asks before the popups are there.
+/// on a canvas of its own, since the start-up asks before the popups are there, and takes its size from the screen's
+/// in every frame, so that a turned phone resizes it.
 class ReadPermissionDialog final : public Component
 {
     DECLARE_TYPE(ReadPermissionDialog, Component);
@@ -28,6 +29,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
+    /// Sizes the window, its buttons and its texts from the screen's size in canvas units.
+    void FollowScreen(Vector2 screen);
     void OnYes(int);
     void OnNo(int);
     void Close();
@@ -36,6 +40,8 @@ private:
     Handle<CustomText> _description;
     Handle<HB_StandardButton> _yesButton;
     Handle<HB_StandardButton> _noButton;
+    Handle<CustomText> _yesTitle;
+    Handle<CustomText> _noTitle;
 
     Action _callback;
     bool _isOpen = false;
