@@ -35,9 +35,13 @@ void SheetExpander::Expand()
         AddRows(nullptr);
         return;
     }
-    for (const SheetRow& parent : _workbook.RowsOf(*each)) {
-        if (IsSelected(parent)) {
-            AddRows(&parent);
+    // One sheet, or several one after the other.
+    const std::vector<YamlNode> sheets = each->IsList() ? each->Items() : std::vector{*each};
+    for (const YamlNode& sheet : sheets) {
+        for (const SheetRow& parent : _workbook.RowsOf(sheet)) {
+            if (IsSelected(parent)) {
+                AddRows(&parent);
+            }
         }
     }
 }

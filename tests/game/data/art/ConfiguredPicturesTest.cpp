@@ -21,7 +21,7 @@ protected:
     static Ref<Sprite> Load(const std::string& path) { return GameAccessor::Assets().Load<Sprite>(path); }
 };
 
-TEST_F(ConfiguredPicturesTest, EveryCampaignObjectiveSlotBonusWeaponFamilyAndFireTypeHasAPictureOfItsOwn)
+TEST_F(ConfiguredPicturesTest, EveryCampaignObjectiveSlotBonusWeaponFamilyFireTypeAndOddsCategoryHasAPictureOfItsOwn)
 {
     for (const auto& [id, campaign] : Get<CampaignsConfigModel>().campaignsById) {
         EXPECT_TRUE(Load(campaign->icon)) << campaign->icon;
@@ -37,6 +37,9 @@ TEST_F(ConfiguredPicturesTest, EveryCampaignObjectiveSlotBonusWeaponFamilyAndFir
     }
     for (const auto& [id, fireType] : Get<WeaponsConfigModel>().weaponFiretypeById) {
         EXPECT_TRUE(Load(fireType.icon)) << fireType.icon;
+    }
+    for (const auto& [id, category] : Get<ItemsConfigModel>().gachaOddsById) {
+        EXPECT_TRUE(Load(category.icon)) << category.icon;
     }
 }
 

@@ -218,6 +218,8 @@ TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
     EXPECT_FLOAT_EQ(salvage->odds, 55);
     EXPECT_EQ(salvage->minQuantity, 1);
     EXPECT_EQ(salvage->maxQuantity, 3);
+    EXPECT_EQ(salvage->name, "Salvage") << "a group shows its category's name";
+    EXPECT_TRUE(salvage->icon) << "and its picture";
     EXPECT_EQ(popup.Columns()[1].size(), 1u);
     EXPECT_EQ(TextOf("Popup", "PopUps/Container/GachaOddsPopup/Root/Drops"), "2 DROPS GUARANTEED");
     Shoot("odds");
