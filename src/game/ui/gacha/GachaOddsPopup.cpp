@@ -17,6 +17,7 @@
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/store/StoreModel.h"
 #include "game/helpers/items/ItemHelper.h"
+#include "game/kit/motion/MotionSequence.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorService.h"
 #include "game/ui/items/ItemPoolWidget.h"
@@ -339,6 +340,12 @@ void GachaCategoryInfoPopup::RefreshRewards()
         ++count;
     }
     _rewardList->EndOfRefresh(count);
+    // The refresh hides the tiles for their reveal, which the list played as it was shown: one that waited a frame
+    // comes after it, and plays it again.
+    MotionSequence* reveal = _rewardList->motionSequence();
+    if (reveal && _rewardList->Owner().IsActiveInHierarchy()) {
+        reveal->PlayForward();
+    }
 }
 
 } // namespace Halberd

@@ -40,6 +40,7 @@
 #include "game/ui/gacha/GachaOddsPopup.h"
 #include "game/ui/gacha/GachaTileWidgets.h"
 #include "game/ui/gacha/TamberlinChoicePopup.h"
+#include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/offers/DoublePromptPopup.h"
 #include "platform/graphics/GlDevice.h"
 #include "support/TestPaths.h"
@@ -62,7 +63,8 @@ int ShownChildren(std::string_view scene, std::string_view path)
     return count;
 }
 
-/// A player of the sample game in the hub, past the tutorial, against the real local server, with the gacha's screens.
+/// A player of the sample game in the hub, past the tutorial, against the real local server, with the gacha's
+/// screens.
 class GachaFlow : public ServedGameTest
 {
 protected:
@@ -242,6 +244,31 @@ TEST_F(GachaFlow, TheOddsListEachDropAndUnfoldAGroupInPlace)
     EXPECT_EQ(crate.size(), 2u) << "folded again";
 }
 
+/// Whatever frame the popup opens on, and so whether its refresh waits for the next, a rarity shows its rewards.
+TEST_F(GachaFlow, ARarityShowsTheRewardsItMayGiveWheneverItOpens)
+{
+    OpenContent();
+    const std::string info = "GachaContentScreen/Root/Categories/Grid/Top/Left/Common/Info";
+    for (int opening = 0; opening < 5; ++opening) {
+        SCOPED_TRACE(opening);
+        RunFrames(opening);
+        Tap(*Find("GachaContentScreen", info));
+        SceneObject* popup = WaitForPopup("GachaCategoryInfoPopup");
+        ASSERT_NE(popup, nullptr);
+        RunSeconds(2);
+        int shown = 0;
+        for (const ItemTileWidget* tile : popup->GetComponentsInChildren<ItemTileWidget>()) {
+            shown += tile->Owner().IsActiveInHierarchy();
+        }
+        EXPECT_EQ(shown, 4) << "the salvage's four parts";
+        Tap(*popup->Find("Root/Close"));
+        ASSERT_TRUE(RunUntil([&] {
+            const SceneObject* closed = Global<Scenes>().FindObject("/PopUps/Container/GachaCategoryInfoPopup");
+            return !closed || !closed->IsActiveInHierarchy();
+        }));
+    }
+}
+
 /// The tutorial's choice of a first recruit lists the offers of its category and opens the one chosen.
 TEST_F(GachaFlow, TheFirstRecruitChoiceListsItsOffersAndOpensTheChosenGacha)
 {
@@ -338,8 +365,8 @@ TEST_F(GachaFlow, ADoublePromptPutsTheHigherPriorityOnTheLeftAndLeadsToTheOfferC
     EXPECT_EQ(store.CurrentStoreOffer()->reference, RECRUIT_CRATE);
 }
 
-/// The popup fills its cards before they were ever shown, as it does in the game: a card that ends says so under its
-/// timer all the same.
+/// The popup fills its cards before they were ever shown, as it does in the game: a card that ends says so under
+/// its timer all the same.
 TEST_F(GachaFlow, ADoublePromptCardFilledBeforeItIsShownCaptionsItsTimer)
 {
     SceneObject& hidden = *Find("Popup", "PopUps");
@@ -426,7 +453,8 @@ TEST_F(GachaFlow, AFreeOpeningPlaysTheCratePresentsTheRecruitRevealsTheRewardsAn
     RunSeconds(0.6);
     Shoot("rewards");
 
-    // Shown at once, the row rests on its last reward, in the middle of the screen, whatever shape the window takes.
+    // Shown at once, the row rests on its last reward, in the middle of the screen, whatever shape the window
+    // takes.
     const std::vector<SceneObject*> tiles = ShownTiles();
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_FALSE(tiles.back()->Find("Card/Item/Name")->RequireComponent<CustomText>().GetText().empty())
