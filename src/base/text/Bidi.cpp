@@ -12,10 +12,10 @@
 namespace Base::Bidi {
 namespace {
 
-constexpr std::string_view FIRST_STRONG_ISOLATE = "\u2068";
-constexpr std::string_view POP_DIRECTIONAL_ISOLATE = "\u2069";
+constexpr char32_t FIRST_STRONG_ISOLATE = 0x2068;
+constexpr char32_t POP_DIRECTIONAL_ISOLATE = 0x2069;
 
-using Paragraphs = std::unique_ptr<UBiDi, decltype(&ubidi_close)>;
+using Resolver = std::unique_ptr<UBiDi, decltype(&ubidi_close)>;
 
 void Check(UErrorCode status)
 {
@@ -115,6 +115,11 @@ bool ReadsRightToLeftThroughout(std::u32string_view text)
     return hasRightToLeft;
 }
 
+bool SeparatesParagraphs(char32_t character)
+{
+    return u_charDirection(static_cast<UChar32>(character)) == U_BLOCK_SEPARATOR;
+}
+
 bool SeparatesSegments(char32_t character)
 {
     const UCharDirection direction = u_charDirection(static_cast<UChar32>(character));
@@ -139,38 +144,60 @@ std::string Isolate(std::string_view text)
     if (!HasRightToLeft(Utf8::Decode(text))) {
         return std::string(text);
     }
-    return std::string(FIRST_STRONG_ISOLATE).append(text).append(POP_DIRECTIONAL_ISOLATE);
+    std::string isolated;
+    Utf8::Append(isolated, FIRST_STRONG_ISOLATE);
+    isolated.append(text);
+    Utf8::Append(isolated, POP_DIRECTIONAL_ISOLATE);
+    return isolated;
 }
 
-Levels ResolveLevels(std::u32string_view text)
+Levels ResolveLevels(std::u32string_view text, Paragraphs paragraphs)
 {
+    const bool isIsolated = paragraphs == Paragraphs::ISOLATED;
     if (ReadsRightToLeftThroughout(text)) {
         return {.ofCharacters = std::vector<std::uint8_t>(text.size(), 1),
-                .ofParagraphs = std::vector<std::uint8_t>(text.size(), 1)};
+                .ofParagraphs = std::vector<std::uint8_t>(text.size(), isIsolated ? 0 : 1)};
     }
     // The algorithm keeps its room from text to text, so each thread keeps its own.
-    thread_local const Paragraphs PARAGRAPHS(ubidi_open(), ubidi_close);
+    thread_local const Resolver RESOLVER(ubidi_open(), ubidi_close);
     std::u16string units;
-    units.reserve(text.size());
-    std::vector<int> firstUnits;
-    firstUnits.reserve(text.size());
-    for (const char32_t character : text) {
-        firstUnits.push_back(static_cast<int>(units.size()));
+    units.reserve(text.size() + 2);
+    const auto add = [&units](char32_t character) {
         if (U16_LENGTH(character) == 1) {
             units.push_back(static_cast<char16_t>(character));
         } else {
             units.push_back(static_cast<char16_t>(U16_LEAD(character)));
             units.push_back(static_cast<char16_t>(U16_TRAIL(character)));
         }
+    };
+    // An isolate ends with its paragraph, so each paragraph of an isolated text opens one of its own.
+    std::vector<int> firstUnits;
+    firstUnits.reserve(text.size());
+    if (isIsolated) {
+        add(FIRST_STRONG_ISOLATE);
+    }
+    for (const char32_t character : text) {
+        const bool endsIsolate = isIsolated && SeparatesParagraphs(character);
+        if (endsIsolate) {
+            add(POP_DIRECTIONAL_ISOLATE);
+        }
+        firstUnits.push_back(static_cast<int>(units.size()));
+        add(character);
+        if (endsIsolate) {
+            add(FIRST_STRONG_ISOLATE);
+        }
+    }
+    if (isIsolated) {
+        add(POP_DIRECTIONAL_ISOLATE);
     }
     Levels levels;
     if (text.empty()) {
         return levels;
     }
     UErrorCode status = U_ZERO_ERROR;
-    ubidi_setPara(PARAGRAPHS.get(), units.data(), static_cast<int32_t>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
-                  &status);
-    const UBiDiLevel* unitLevels = ubidi_getLevels(PARAGRAPHS.get(), &status);
+    const UBiDiLevel paragraphLevel = isIsolated ? UBIDI_LTR : UBIDI_DEFAULT_LTR;
+    ubidi_setPara(RESOLVER.get(), units.data(), static_cast<int32_t>(units.size()), paragraphLevel, nullptr, &status);
+    const UBiDiLevel* unitLevels = ubidi_getLevels(RESOLVER.get(), &status);
     Check(status);
     levels.ofCharacters.reserve(text.size());
     for (const int unit : firstUnits) {
@@ -178,11 +205,11 @@ Levels ResolveLevels(std::u32string_view text)
     }
 
     levels.ofParagraphs.reserve(text.size());
-    const int32_t paragraphs = ubidi_countParagraphs(PARAGRAPHS.get());
-    for (int32_t paragraph = 0; paragraph < paragraphs; ++paragraph) {
+    const int32_t paragraphCount = ubidi_countParagraphs(RESOLVER.get());
+    for (int32_t paragraph = 0; paragraph < paragraphCount; ++paragraph) {
         int32_t limit = 0;
         UBiDiLevel level = 0;
-        ubidi_getParagraphByIndex(PARAGRAPHS.get(), paragraph, nullptr, &limit, &level, &status);
+        ubidi_getParagraphByIndex(RESOLVER.get(), paragraph, nullptr, &limit, &level, &status);
         Check(status);
         while (levels.ofParagraphs.size() < text.size() && firstUnits[levels.ofParagraphs.size()] < limit) {
             levels.ofParagraphs.push_back(level);

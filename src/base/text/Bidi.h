@@ -31,10 +31,19 @@ struct Levels
     std::vector<std::uint8_t> ofParagraphs;
 };
 
+/// How the paragraphs of a text take their direction.
+enum class Paragraphs
+{
+    /// Each from its first strong character outside an isolate; one without any reads left to right.
+    OWN_DIRECTION,
+    /// Each reads left to right and holds its text in a first-strong isolate, as Isolate puts a name into a sentence:
+    /// a name so stands at the start of a line of a left-to-right screen whichever way it reads.
+    ISOLATED,
+};
+
 /// The levels of every character as the algorithm resolves them before it breaks lines. A paragraph ends after each
-/// paragraph separator, a line feed among them, and takes its direction from its first strong character outside an
-/// isolate; one without any reads left to right.
-Levels ResolveLevels(std::u32string_view text);
+/// paragraph separator, a line feed among them.
+Levels ResolveLevels(std::u32string_view text, Paragraphs paragraphs = Paragraphs::OWN_DIRECTION);
 
 /// The first rule of those that the algorithm applies to each line once it is broken: the blanks and isolates at the
 /// end of the line, and those before each tab, take the level of its paragraph, so that they hang where the line ends.

@@ -47,6 +47,29 @@ TEST(BidiTest, EachParagraphTakesItsDirectionFromItsFirstStrongCharacterOutsideA
     }
 }
 
+/// A name set apart reads left to right around it, as the same name in an isolate does: each of its paragraphs in one
+/// of its own, the inside by its first strong character.
+TEST(BidiTest, AnIsolatedTextReadsAsInAFirstStrongIsolateOfALeftToRightParagraph)
+{
+    const std::pair<std::u32string_view, std::string_view> cases[] = {
+        {U"علی", "111"},
+        {U"علی!", "1111"},
+        {U"علی #1", "111112"},
+        {U"Ann علی", "2222333"},
+        {U"12 علی\nAnn", "2211110222"},
+    };
+    for (const auto& [text, levels] : cases) {
+        const Bidi::Levels isolated = Bidi::ResolveLevels(text, Bidi::Paragraphs::ISOLATED);
+        EXPECT_EQ(isolated.ofCharacters, LevelsOf(levels)) << levels;
+        EXPECT_EQ(isolated.ofParagraphs, std::vector<std::uint8_t>(text.size(), 0)) << levels;
+        if (text.find(U'\n') == std::u32string_view::npos) {
+            const std::u32string inIsolate = U"\u2068" + std::u32string(text) + U"\u2069";
+            const std::vector<std::uint8_t> inSentence = Bidi::ResolveLevels(inIsolate).ofCharacters;
+            EXPECT_EQ(isolated.ofCharacters, std::vector(inSentence.begin() + 1, inSentence.end() - 1)) << levels;
+        }
+    }
+}
+
 TEST(BidiTest, ARightToLeftNamePutIntoASentenceIsIsolated)
 {
     EXPECT_EQ(Bidi::Isolate("Marrow #1001"), "Marrow #1001");

@@ -984,6 +984,31 @@ TEST_F(TextLayoutTest, AlignsARightToLeftParagraphToItsStart)
     EXPECT_NEAR(mixed.Lines().back().box.XMax(), area.XMax(), 0.001f);
 }
 
+/// A name stands apart at the start of its box, as a Latin one does, whichever way it reads, and reads as it would in
+/// an isolate of a sentence; a player's own line in Persian still stands on the right.
+TEST_F(TextLayoutTest, ANameStandsApartAtTheStartOfItsBox)
+{
+    TextSettings name = settings;
+    name.breaksAtBlanksOnly = true;
+    const Rect area = {10, 20, 400, 100};
+    for (const std::string text : {"علی‌رضا", "יְהוֹנָתָן", "عبدالرحمن الخطیب", "مریم!", "Ann علی"}) {
+        for (const Alignment alignment : {Alignment::UPPER_LEFT, Alignment::MIDDLE_LEFT}) {
+            name.alignment = alignment;
+            const TextLayout layout(text, name, area);
+            ASSERT_EQ(layout.Lines().size(), 1) << text;
+            EXPECT_NEAR(layout.Lines().front().box.x, area.x, 0.001f) << text << " " << EnumName(alignment);
+            const TextLayout inSentence("\u2068" + text + "\u2069", settings, area);
+            EXPECT_EQ(Shown(layout, layout.Lines().front()), Shown(inSentence, inSentence.Lines().front())) << text;
+        }
+    }
+    name.alignment = Alignment::MIDDLE_RIGHT;
+    const TextLayout right("علی‌رضا", name, area);
+    EXPECT_NEAR(right.Lines().front().box.XMax(), area.XMax(), 0.001f) << "a right alignment stays";
+
+    const TextLayout running("سلام من علی‌رضا هستم", settings, area);
+    EXPECT_NEAR(running.Lines().front().box.XMax(), area.XMax(), 0.001f) << "running text stands at its start";
+}
+
 TEST_F(TextLayoutTest, MapsBetweenBytesAndPlaces)
 {
     const std::string text = "<b>да</b> two\nlines";

@@ -29,8 +29,6 @@ TEST(PlayerNamesTest, AScreenIsolatesANameThatReadsRightToLeftSoThatItsNumberSta
     EXPECT_EQ(PlayerNames::Shown("김수한무거북이와두루미삼천갑자동", 1), "김수한무거북이와두루미삼천갑자동 #1");
     EXPECT_EQ(PlayerNames::Shown("علی‌رضا", 1), Isolated("علی‌رضا") + " #1");
     EXPECT_EQ(PlayerNames::Shown("דני", 7, JOINED), Isolated("דני") + "#7");
-    EXPECT_EQ(PlayerNames::ShownAlone("مریم #12"), Isolated("مریم #12")) << "a name alone is isolated whole";
-    EXPECT_EQ(PlayerNames::ShownAlone("Marrow"), "Marrow");
 }
 
 TEST(PlayerNamesTest, APlainNameAndNumberShowsAsTheSameNameAndNumberWould)

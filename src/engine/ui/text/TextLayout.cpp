@@ -51,7 +51,8 @@ TextLayout::TextLayout(std::string_view text, const TextSettings& settings, cons
         lineStarts[index] = lineStarts[index] && clusterStarts[index] && (followsBlank || !settings.breaksAtBlanksOnly);
     }
     if (Bidi::HasRightToLeft(codes)) {
-        _levels = Bidi::ResolveLevels(codes);
+        _levels = Bidi::ResolveLevels(codes, settings.breaksAtBlanksOnly ? Bidi::Paragraphs::ISOLATED
+                                                                         : Bidi::Paragraphs::OWN_DIRECTION);
         _lineLevels = _levels.ofCharacters;
         _codes = std::move(codes);
     }

@@ -15,7 +15,8 @@ namespace Engine {
 /// number in it from left to right; a caret stands before a character on the side that it is read from. A text aligned
 /// to the left is aligned to the start of each of its paragraphs, so that every line of a right-to-left paragraph
 /// stands on the right; a centred or right alignment holds for every paragraph, as the screen, which it does not
-/// mirror, puts them.
+/// mirror, puts them. A name stands apart, isolated in a left-to-right paragraph, so that one that reads right to left
+/// stands at the start of its box as every other does.
 class TextLayout
 {
 public:

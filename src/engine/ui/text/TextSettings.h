@@ -32,7 +32,7 @@ struct TextSettings
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::NORMAL;
     /// A left alignment is the start of each paragraph: the right for one whose first strong character reads right to
-    /// left (TextLayout).
+    /// left (TextLayout), but never for a name (`breaksAtBlanksOnly`).
     Alignment alignment = Alignment::UPPER_LEFT;
     /// A factor on the font's own line height.
     float lineSpacing = 1;
@@ -49,8 +49,9 @@ struct TextSettings
     bool runningText = false;
     /// A name, of a player or a guild: its lines break only at a blank, so that a Chinese or a Japanese name, which
     /// Unicode's rules let break between any two of its characters, is one word as a Korean or a Latin one is. Best fit
-    /// shrinks it whole, and one still too long at the smallest size is split as a broken word. Running text never
-    /// sets it.
+    /// shrinks it whole, and one still too long at the smallest size is split as a broken word. It stands apart, as in
+    /// a first-strong isolate of a left-to-right paragraph, so that a left alignment puts one that reads right to left
+    /// where it puts the others, at the start of the box. Running text never sets it.
     bool breaksAtBlanksOnly = false;
     TextCase textCase = TextCase::AS_WRITTEN;
 

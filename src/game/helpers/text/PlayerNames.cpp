@@ -38,11 +38,6 @@ std::string Shown(std::string_view username, int hashtag, Spelling spelling)
     return Plain(Bidi::Isolate(username), hashtag, spelling);
 }
 
-std::string ShownAlone(std::string_view username)
-{
-    return Bidi::Isolate(username);
-}
-
 std::string Shown(std::string_view plain)
 {
     const std::size_t mark = plain.rfind(NUMBER_SIGN);

@@ -28,10 +28,6 @@ std::string Plain(std::string_view username, int hashtag, Spelling spelling = Sp
 /// The name and number as a screen shows them.
 std::string Shown(std::string_view username, int hashtag, Spelling spelling = Spelling::SPACED);
 
-/// A name shown alone in its box, as a guild's member line shows it, so that one that reads right to left stands at
-/// the start of its column as the others do.
-std::string ShownAlone(std::string_view username);
-
 /// A plain name and number, as the chat names a sender, as a screen shows them. A text that does not end in a "#" and
 /// digits, as a name alone, is isolated whole.
 std::string Shown(std::string_view plain);

@@ -24,7 +24,6 @@
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/LocalizationEnumHelper.h"
-#include "game/helpers/text/PlayerNames.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
@@ -147,7 +146,7 @@ void GuildMemberWidget::SetGuildMember(const GuildMemberPlayerInfo& info, Ref<Sp
     }
     _guildPlayerInfo = info;
     SetupPlayerInfo(std::move(portrait), enablePortraitButton, ranks, position);
-    _playerName->SetText(PlayerNames::ShownAlone(info.username));
+    _playerName->SetText(info.username);
     _background->SetSprite(isMe ? _myBackground : _othersBackground);
     _isMe = isMe;
 }

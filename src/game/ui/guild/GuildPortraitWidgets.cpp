@@ -1,6 +1,5 @@
 #include "game/ui/guild/GuildPortraitWidgets.h"
 
-#include "base/text/Bidi.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -137,8 +136,7 @@ void GuildCartoucheWidget::SetGuildCartouche(Ref<Sprite> guildIcon, Ref<Sprite> 
                                              const std::string& guildName)
 {
     _guildPortrait->SetGuildPortrait(std::move(guildIcon), std::move(rankBorder));
-    // Isolated, so that a right-to-left name stands at the start of its column, where the others do.
-    _guildname->SetText(Bidi::Isolate(guildName));
+    _guildname->SetText(guildName);
 }
 
 void GuildBackgroundWidget::Describe(TypeBuilder<GuildBackgroundWidget>& type)

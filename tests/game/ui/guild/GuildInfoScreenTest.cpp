@@ -1,4 +1,3 @@
-#include "base/text/Bidi.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
@@ -85,7 +84,7 @@ protected:
         SceneObject& content = *Find("/Members/List/Viewport/Content");
         for (const Ref<SceneObject>& line : content.Children()) {
             const Text* name = line->Find("Name")->GetComponent<Text>();
-            if (line->IsActiveSelf() && name && name->GetText() == Bidi::Isolate(username)) {
+            if (line->IsActiveSelf() && name && name->GetText() == username) {
                 return *line;
             }
         }
