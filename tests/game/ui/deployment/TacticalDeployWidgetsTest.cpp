@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/core/GameAccessor.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/application/LoadingScreenModel.h"
@@ -253,6 +254,33 @@ TEST_F(TacticalDeployWidgetsTest, TheOpponentMarkersAreAsManyAsTheProposedOppone
         context->NotifyContextUpdated();
         RunFrames(2);
         EXPECT_EQ(markers(), expected) << "opponent " << index;
+    }
+}
+
+/// The opponent's card sets the name as a name: one of the entry's length in Chinese, which has no blank to break at,
+/// would break between two characters beside the portrait even at its least size, so it moves whole onto a line across
+/// the card; a Persian one stands at the start of its line, above the place, as a Latin one does.
+TEST_F(TacticalDeployWidgetsTest, TheOpponentsNameIsWholeAndStandsAtTheStartOfItsLine)
+{
+    OpenTactics("NORMAL_01_01");
+    context->gameMode = GameMode::PVP;
+    const std::pair<const char*, const char*> cases[] = {
+        {"司马上官欧阳诸葛东方西门南宫长孙", "Opponent/Across/Name"},
+        {"علی‌رضا", "Opponent/Row/Lines/Name"},
+        {"Maximilian Brook", "Opponent/Row/Lines/Name"},
+    };
+    for (const auto& [name, path] : cases) {
+        context->opponentsData = OpponentsData{{{.name = name, .leaderboardPlace = 1}}};
+        context->NotifyContextUpdated();
+        context->MatchesReceived();
+        RunFrames(3);
+        CustomText& label = Field(path).RequireComponent<CustomText>();
+        ASSERT_EQ(label.GetText(), name);
+        const TextLayout& layout = label.GetLayout();
+        EXPECT_EQ(layout.Lines().size(), 1) << name;
+        EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << name;
+        EXPECT_NEAR(layout.Lines().front().box.x, label.GetRectTransform().LocalRect().x, 0.5f) << name;
+        EXPECT_EQ(Field("Opponent/Row/Lines/Place").RequireComponent<CustomText>().GetText(), "#1");
     }
 }
 
