@@ -10,6 +10,9 @@ namespace Halberd::PlayerNames {
 namespace {
 
 constexpr char NUMBER_SIGN = '#';
+/// Between a name and the number joined to it: a blank that takes no room, so that a line may break before the number
+/// but never inside the name, which breaks at its blanks only, or inside the number.
+constexpr std::string_view ZERO_WIDTH_SPACE = "\u200B";
 /// The name, a blank, "#" and the number.
 constexpr std::string_view SPACED_NAME_TEMPLATE = "{0} #{1}";
 /// The name, "#" and the number, as the leaderboards write a player's full user name.
@@ -35,7 +38,7 @@ std::string Plain(std::string_view username, int hashtag, Spelling spelling)
 
 std::string Shown(std::string_view username, int hashtag, Spelling spelling)
 {
-    return Plain(Bidi::Isolate(username), hashtag, spelling);
+    return Shown(Plain(username, hashtag, spelling));
 }
 
 std::string Shown(std::string_view plain)
@@ -46,7 +49,9 @@ std::string Shown(std::string_view plain)
     }
     std::string_view username = plain.substr(0, mark);
     username.remove_suffix(username.size() - (username.find_last_not_of(' ') + 1));
-    return Bidi::Isolate(username) + std::string(plain.substr(username.size()));
+    const bool isJoined = username.size() == mark;
+    return Bidi::Isolate(username) + std::string(isJoined ? ZERO_WIDTH_SPACE : "") +
+           std::string(plain.substr(username.size()));
 }
 
 } // namespace Halberd::PlayerNames

@@ -25,7 +25,8 @@ std::string Number(int hashtag);
 /// The name and number as the server and the chat know them: "Ann #1001", or "Ann#1001".
 std::string Plain(std::string_view username, int hashtag, Spelling spelling = Spelling::SPACED);
 
-/// The name and number as a screen shows them.
+/// The name and number as a screen shows them: in the joined spelling with a zero-width space between them, so that a
+/// line may break before the number, which is a word of its own, though a name breaks at its blanks only.
 std::string Shown(std::string_view username, int hashtag, Spelling spelling = Spelling::SPACED);
 
 /// A plain name and number, as the chat names a sender, as a screen shows them. A text that does not end in a "#" and

@@ -116,7 +116,7 @@ TEST_F(PvpHub, ANewContenderStandsOnTheFirstRankWithEveryOtherAheadAndMayFight)
     EXPECT_FALSE(IsShown(fmt::format("{}/NodeCurrent", LINE)));
     EXPECT_EQ(SegmentWidths(), std::vector<float>(5, 100));
     EXPECT_TRUE(IsShown(fmt::format("{}/Board", LINE)));
-    EXPECT_EQ(TextOf(fmt::format("{}/Board/Players/Top1/Name/Label", LINE)), "MAREN HOLT#214");
+    EXPECT_EQ(TextOf(fmt::format("{}/Board/Players/Top1/Name/Label", LINE)), "MAREN HOLT\u200B#214");
     EXPECT_EQ(TextOf("/Side/Objectives/WinStreak/Progress/Label"), "00/03");
     EXPECT_EQ(DeployState(), ButtonStateEnum::CALL_TO_ACTION);
 }
@@ -141,8 +141,26 @@ TEST_F(PvpHub, AnEliteContenderSeesTheOneToBeatInPlaceOfTheLeaderboardButton)
     EXPECT_EQ(SegmentWidths(), std::vector<float>(5, 100));
     EXPECT_TRUE(IsShown(fmt::format("{}/Board/Closest", LINE)));
     EXPECT_FALSE(IsShown(fmt::format("{}/Board/Elite", LINE)));
-    EXPECT_EQ(TextOf(fmt::format("{}/Board/Closest/Player/Name/Label", LINE)), "IKE VARGA#87")
+    EXPECT_EQ(TextOf(fmt::format("{}/Board/Closest/Player/Name/Label", LINE)), "IKE VARGA\u200B#87")
         << "just above the player";
+}
+
+/// A name of the entry's length with no blank to break at, joined to its number, reads whole on the best players'
+/// board, and its number, a word of its own, whole on the line under it.
+TEST_F(PvpHub, ABestPlayersNameAndItsNumberEachStayWhole)
+{
+    const std::string name = "司马上官欧阳诸葛东方西门南宫长孙";
+    Arrange([&](GameServer::Player& player) {
+        player.record.username = name;
+        player.record.hashtag = 87;
+    });
+    Open(1300);
+    const std::string label = fmt::format("{}/Board/Players/Top2/Name/Label", LINE);
+    const TextLayout& layout = Find(label)->RequireComponent<CustomText>().GetLayout();
+    ASSERT_EQ(layout.Lines().size(), 2) << TextOf(label);
+    EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE);
+    const int second = layout.Lines()[1].first;
+    EXPECT_EQ(layout.Characters()[second].source.offset, static_cast<int>(TextOf(label).rfind('#')));
 }
 
 TEST_F(PvpHub, WithoutEnoughEnergyTheFightButtonAsksForMore)
@@ -169,8 +187,8 @@ TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommand
         }
     }
     std::ranges::sort(lines);
-    EXPECT_EQ(lines, (std::vector<std::string>{"#1 Maren Holt#214", "#2 Ike Varga#87", "#3 Commander#1",
-                                               "#4 Sunniva Lark#402"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"#1 Maren Holt\u200B#214", "#2 Ike Varga\u200B#87",
+                                               "#3 Commander\u200B#1", "#4 Sunniva Lark\u200B#402"}));
     EXPECT_EQ(popup.Owner().Find("Root/Player/Active/Position")->RequireComponent<CustomText>().GetText(), "#3");
     EXPECT_FALSE(popup.Owner().Find("Root/NoPlayers")->IsActiveInHierarchy());
 }
