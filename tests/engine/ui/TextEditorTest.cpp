@@ -103,6 +103,46 @@ TEST_F(TextEditorTest, ASelectionOverTwoLinesDropsToItsStartOnTheLeftAndToItsEnd
     }
 }
 
+/// SHIFT with an arrow takes in one cluster a step, in the order of the text, so that what is lit is what the steps
+/// passed and what is typed replaces it, where the way that the arrow points among the clusters as shown went from
+/// "Ali " into the digits after the Persian word, and so over the word. In a paragraph that reads right to left, RIGHT
+/// takes in the clusters behind the caret.
+TEST_F(TextEditorTest, EachStepOfASelectionTakesInOneClusterAndWhatIsTypedReplacesWhatIsLit)
+{
+    struct Case
+    {
+        std::string_view text;
+        int from;
+        int direction;
+        std::vector<std::string_view> selected;
+        std::string_view typed;
+    };
+    const Case cases[] = {
+        {"Ali علی 12", 2, 1, {"i", "i ", "i ع", "i عل"}, "AlXی 12"},
+        {"Ali علی 12", 8, -1, {"ل", "عل", " عل", "i عل"}, "AlXی 12"},
+        {"Ali علی ok", 2, 1, {"i", "i ", "i ع"}, "AlXلی ok"},
+        {"דני 12", 6, 1, {"י", "ני", "דני"}, "X 12"},
+        {"מיכל 12 Ann", 11, 1, {"2", "12", " 12"}, "מיכלX Ann"},
+    };
+    for (const Case& test : cases) {
+        TextEditor editor;
+        editor.SetText(test.text);
+        editor.MoveTo(test.from);
+        for (const std::string_view selected : test.selected) {
+            Step(editor, test.direction, Selection::EXTEND);
+            EXPECT_EQ(editor.SelectedText(), selected) << test.text << " from " << test.from;
+        }
+        editor.Insert("X");
+        EXPECT_EQ(editor.GetText(), test.typed) << test.text << " from " << test.from;
+
+        editor.SetText(test.text);
+        editor.MoveTo(test.from);
+        Step(editor, test.direction, Selection::EXTEND);
+        Step(editor, -test.direction, Selection::EXTEND);
+        EXPECT_FALSE(editor.HasSelection()) << "a step back gives the cluster back: " << test.text;
+    }
+}
+
 TEST_F(TextEditorTest, BackspaceTakesBackOneCharacterAndDeleteAWholeCluster)
 {
     TextEditor editor;

@@ -78,12 +78,15 @@ void TextEditor::MoveTo(int offset, Selection selection)
 
 void TextEditor::Step(const TextLayout& layout, int direction, Selection selection)
 {
-    if (HasSelection() && selection == Selection::DROP) {
+    if (selection == Selection::EXTEND) {
+        const bool isForward = (direction > 0) != layout.ReadsRightToLeftAt(_caret);
+        MoveTo(isForward ? ToBoundary(_caret + 1, 1) : ToBoundary(_caret - 1, -1), selection);
+    } else if (HasSelection()) {
         const bool isOnOneLine = layout.LineOfCaret(SelectionStart()) == layout.LineOfCaret(SelectionEnd());
         const bool isStartLeft = !isOnOneLine || layout.CaretAt(SelectionStart()).x <= layout.CaretAt(SelectionEnd()).x;
         MoveTo(isStartLeft == (direction < 0) ? SelectionStart() : SelectionEnd());
     } else {
-        MoveTo(layout.OffsetBeside(_caret, direction), selection);
+        MoveTo(layout.OffsetBeside(_caret, direction));
     }
 }
 

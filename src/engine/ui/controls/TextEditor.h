@@ -36,7 +36,10 @@ public:
     void MoveTo(int offset, Selection selection = Selection::DROP);
     /// `direction` is -1 or 1, the way that an arrow points: one cluster to the left or the right, as `layout`, of this
     /// text, shows them (TextLayout::OffsetBeside), whichever way they read. Dropping a selection stops at its edge on
-    /// that side: where it shows on one line, and else its start for the left.
+    /// that side: where it shows on one line, and else its start for the left. Extending one takes in or gives back
+    /// the one cluster next to the caret in the text's order, after it where the arrow points the way that the
+    /// caret's paragraph reads, so that each step selects one cluster and what is typed replaces what is lit: among
+    /// clusters as shown, a step from a run into one that reads the other way would take in the clusters between.
     void Step(const TextLayout& layout, int direction, Selection selection);
     void SelectAll();
 

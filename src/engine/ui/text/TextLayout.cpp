@@ -127,6 +127,11 @@ Rect TextLayout::CaretAt(int offset) const
     return {x, line.box.y, 0, line.box.height};
 }
 
+bool TextLayout::ReadsRightToLeftAt(int offset) const
+{
+    return IsInRightToLeftParagraph(At(_lines, LineOfCaret(offset)));
+}
+
 TextLayout::CaretPlace TextLayout::CaretPlaceOf(int offset) const
 {
     for (int lineIndex = 0; lineIndex < Count(_lines); ++lineIndex) {

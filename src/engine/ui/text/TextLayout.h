@@ -93,6 +93,8 @@ public:
     Rect CaretAt(int offset) const;
     /// The index of the line on which that rectangle stands.
     int LineOfCaret(int offset) const { return CaretPlaceOf(offset).line; }
+    /// Whether the paragraph of that line reads right to left.
+    bool ReadsRightToLeftAt(int offset) const;
     /// Where a caret put down at `point` stands.
     int OffsetAt(Vector2 point) const;
     /// The caret stop beside the one at `offset` on the side that `direction` points to, -1 left and 1 right: past one
