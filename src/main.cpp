@@ -386,8 +386,10 @@ void PlayScript(LaunchOptions options)
     do {
         options.startUtc = player.RelaunchTime().value_or(options.startUtc);
         Launch(options, [&] { player.Play(); });
-        // The next launch must not draw the same identifiers again.
+        // The next launch must not draw the same identifiers again, and starts at the size that the play gave the
+        // screen, not at the command line's.
         ++*options.seed;
+        options.size = player.ScreenSize();
     } while (player.RelaunchTime());
     player.Finish();
 }

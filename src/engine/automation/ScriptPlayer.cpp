@@ -6,6 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/ui/text/TextFitCheck.h"
@@ -48,6 +49,7 @@ void ScriptPlayer::Play()
     while (_nextStep < _script.steps.size() && !_relaunchTime) {
         RunStep(_script.steps[_nextStep++]);
     }
+    _screenSize = Global<Screen>().NativeSize();
 }
 
 void ScriptPlayer::Finish()

@@ -25,6 +25,9 @@ public:
     void Play();
     /// The date at which the script wants the game launched again, when Play stopped for that.
     std::optional<DateTime> RelaunchTime() const { return _relaunchTime; }
+    /// The screen's size as Play left it, which the next launch starts at: a relaunch keeps the size that the script
+    /// gave the screen.
+    Vector2Int ScreenSize() const { return _screenSize; }
     /// Call it after the last Runtime has ended. Throws for an error in closing, or an expected one that never came.
     void Finish();
 
@@ -76,6 +79,7 @@ private:
     std::filesystem::path _outputFolder;
     size_t _nextStep = 0;
     std::optional<DateTime> _relaunchTime;
+    Vector2Int _screenSize;
     int _resumedProgress = 0;
     ConsoleCapture _log;
     std::vector<ExpectedError> _expectedErrors;

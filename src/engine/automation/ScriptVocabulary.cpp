@@ -264,6 +264,14 @@ void Resize(ScriptPlayer& player, ScriptLine& line)
     player.RunFrame();
 }
 
+/// "screen 2532x1170": the screen has that size, in pixels.
+Finding IsScreenOfSize(ScriptLine& line)
+{
+    const Vector2Int size = TakeSize(line);
+    const Vector2Int actual = Global<Screen>().NativeSize();
+    return {actual == size, fmt::format("the screen is {}x{}", actual.x, actual.y)};
+}
+
 /// "meter the mix": from here on the mixer's sound is measured, and made for that in a run without speakers too.
 void MeterTheMix(ScriptPlayer&, ScriptLine& line)
 {
@@ -375,6 +383,7 @@ ScriptVocabulary::ScriptVocabulary()
     conditions.Add("scene", &IsSceneLoaded);
     conditions.Add("quit", &HasQuit);
     conditions.Add("mix", &IsMixLimitedUnder);
+    conditions.Add("screen", &IsScreenOfSize);
 
     steps.Add("wait", &WaitStep);
     steps.Add("expect", &Expect);

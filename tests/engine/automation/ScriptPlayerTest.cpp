@@ -126,6 +126,7 @@ TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
         {"shapes", "Expected one size or more"},
         {"shapes 1920x1080 wide", "Expected a size"},
         {"screenshot Menu at every shape", "No shapes are set"},
+        {"expect screen 320x200", "the screen is 1280x720"},
         {"seeds", "The line ends too soon"},
         {"seeds 9 to 3", "The seeds 9 to 3 are not a range of at most 1000"},
         {"seeds 1 to 1000000", "not a range of at most 1000"},
@@ -208,7 +209,8 @@ TEST_F(ScriptPlayerTest, APlayMetersTheMixAndFailsWhereTheLimiterBentTooMuchOfIt
 TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
 {
     Files::Write(folder / "start.steps", "scene Menu\nseed 7\nunbundled\nsuspend 100");
-    const Script script = Read("include start.steps\nrelaunch after 60\ntap Close");
+    const Script script =
+        Read("include start.steps\nsize 320x200\nexpect screen 320x200\nrelaunch after 60\ntap Close");
     EXPECT_EQ(script.scene, "Menu");
     EXPECT_EQ(script.seed, 7u);
     EXPECT_TRUE(script.isUnbundled);
@@ -223,6 +225,8 @@ TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
     player.Play();
     EXPECT_NEAR(Time::RealTime(), 100, 0.1);
     EXPECT_EQ(player.RelaunchTime(), Time::UtcNow().AddSeconds(60));
+    // The next launch starts at the size that the script gave the screen.
+    EXPECT_EQ(player.ScreenSize(), Vector2Int(320, 200));
     EXPECT_TRUE(Global<Scenes>().FindObject("Popup"));
 
     player.Play();
