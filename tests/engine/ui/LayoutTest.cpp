@@ -162,7 +162,7 @@ TEST_F(LayoutTest, AGridThatFillsItsHeightGrowsItsRowsButNeverBelowItsCells)
     EXPECT_TRUE(IsAt(fifth, {105, 5, 90, 30}));
 }
 
-TEST_F(LayoutTest, AGridThatShrinksToFitKeepsItsCellsShapeInTheNarrowerSideAndNeverGrowsThem)
+TEST_F(LayoutTest, AGridThatShrinksToFitDrawsItsCellsSmallerLaidOutAtTheirSizeAndNeverGrowsThem)
 {
     auto& grid = box.Owner().AddComponent<GridLayoutGroup>();
     grid.SetCellSize({100, 40});
@@ -175,9 +175,12 @@ TEST_F(LayoutTest, AGridThatShrinksToFitKeepsItsCellsShapeInTheNarrowerSideAndNe
     }
     const RectTransform& fifth = NewChild("Fifth");
 
-    // Three columns ask 320 of the 300: the cells take 0.93 of their size, and the rows the same.
+    // Three columns ask 320 of the 300: the cells are drawn at 0.93 of their size, and the rows the same. What a cell
+    // holds still has the whole cell's room.
     RunFrames();
     EXPECT_TRUE(IsAt(fifth, {310.0f / 3, 46.0f / 3, 280.0f / 3, 112.0f / 3}));
+    EXPECT_EQ(fifth.Size(), Vector2(100, 40));
+    EXPECT_NEAR(fifth.GetTransform().LocalScale().x, 14.0f / 15, 1e-5f);
     EXPECT_EQ(Layout::Measure(box.Owner(), Axis::HORIZONTAL).preferred, 320);
 
     // Shrunk about its middle to 60 high, the rows ask more than the columns: 0.625 of the cells' size.
@@ -190,6 +193,16 @@ TEST_F(LayoutTest, AGridThatShrinksToFitKeepsItsCellsShapeInTheNarrowerSideAndNe
     box.SetSize(Axis::VERTICAL, 100);
     RunFrames();
     EXPECT_TRUE(IsAt(fifth, {-50 + 110, 10, 100, 40}));
+    EXPECT_EQ(fifth.GetTransform().LocalScale(), Vector3(1));
+
+    // Rows that fill the height share it as drawn, each cell laid out the taller for its scale: 300 wide shrinks the
+    // cells to 0.93 again, and 200 high gives each row 95.
+    grid.SetFillsHeight(true);
+    box.SetSize(Axis::HORIZONTAL, 300);
+    box.SetSize(Axis::VERTICAL, 200);
+    RunFrames();
+    EXPECT_TRUE(IsAt(fifth, {310.0f / 3, -50, 280.0f / 3, 95}));
+    EXPECT_NEAR(fifth.Size().y, 95 * 15.0f / 14, 1e-3f);
 }
 
 TEST_F(LayoutTest, AnAspectFitterFollowsItsParent)

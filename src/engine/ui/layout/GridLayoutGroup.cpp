@@ -9,6 +9,8 @@ namespace {
 
 /// A row that fits but for a rounding error fits.
 constexpr float TOLERANCE = 0.001f;
+/// The least that cells which shrink to fit are drawn at, of their size.
+constexpr float SMALLEST_SCALE = 0.01f;
 
 int DivideRoundingUp(int count, int divisor)
 {
@@ -54,10 +56,25 @@ void GridLayoutGroup::Arrange(Axis axis)
         const bool fillsColumns = _constraint == GridConstraint::FIXED_ROW_COUNT;
         const Vector2Int cell =
             fillsColumns ? Vector2Int(index / grid.y, index % grid.y) : Vector2Int(index % grid.x, index / grid.x);
-        const float offset = start + Along(axis, Vector2(cell) * (cells.size + _spacing));
-        Place(*children[index], axis, offset, Along(axis, cells.size));
+        const float offset = start + Along(axis, Vector2(cell) * (cells.Drawn() + _spacing));
+        PlaceCell(*children[index], axis, offset, cells);
     }
     _children = std::move(children);
+}
+
+void GridLayoutGroup::PlaceCell(RectTransform& child, Axis axis, float offset, const Cells& cells) const
+{
+    const float size = Along(axis, cells.size);
+    if (!_shrinksToFit) {
+        Place(child, axis, offset, size);
+        return;
+    }
+    // Scaled about its pivot, the cell's picture starts the pivot's share of what the scale takes off further in.
+    const float shareBeforePivot = axis == Axis::HORIZONTAL ? child.Pivot().x : 1 - child.Pivot().y;
+    Place(child, axis, offset - shareBeforePivot * size * (1 - cells.scale), size);
+    if (axis == Axis::HORIZONTAL) {
+        child.GetTransform().SetLocalScale(Vector3(cells.scale, cells.scale, 1));
+    }
 }
 
 GridLayoutGroup::Cells GridLayoutGroup::CellsFor(int childCount) const
@@ -76,12 +93,13 @@ GridLayoutGroup::Cells GridLayoutGroup::ArrangedCells(int childCount) const
         const Vector2 room(InnerSize(Axis::HORIZONTAL), InnerSize(Axis::VERTICAL));
         const Vector2 fits =
             (room - _spacing * Vector2(cells.grid - Vector2Int(1))) / (Vector2(cells.grid) * cells.size);
-        cells.size *= Math::Clamp(std::min(fits.x, fits.y), 0.0f, 1.0f);
+        // Never 0: the rows that fill the height lay their cells out at what they share over it.
+        cells.scale = Math::Clamp(std::min(fits.x, fits.y), SMALLEST_SCALE, 1.0f);
     }
     if (_fillsHeight && rows > 0) {
         const float shared =
             (InnerSize(Axis::VERTICAL) - _spacing.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
-        cells.size.y = std::max(cells.size.y, shared);
+        cells.size.y = std::max(cells.size.y, shared / cells.scale);
     }
     return cells;
 }
@@ -122,7 +140,7 @@ GridLayoutGroup::Cells GridLayoutGroup::FittedCells(int childCount) const
 
 float GridLayoutGroup::Extent(Axis axis, const Cells& cells, float cellCount) const
 {
-    return Along(axis, cells.size * cellCount + _spacing * std::max(cellCount - 1, 0.0f));
+    return Along(axis, cells.Drawn() * cellCount + _spacing * std::max(cellCount - 1, 0.0f));
 }
 
 } // namespace Engine

@@ -43,10 +43,12 @@ public:
     bool FillsHeight() const { return _fillsHeight; }
     void SetFillsHeight(bool fills) { SetLayoutValue(_fillsHeight, fills); }
 
-    /// The cells shrink, keeping their shape, until every column and row fits inside the group, for a grid that a
-    /// narrower screen, or the part of it that a notch leaves, gives less room than its cells ask; they never grow
-    /// past their size. The rows that fill the height then share what height is left. What the grid asks of its parent
-    /// stays what its cells ask.
+    /// The cells shrink together, as a picture does, until every column and row fits inside the group, for a grid
+    /// that a narrower screen, or the part of it that a notch leaves, gives less room than its cells ask; they never
+    /// grow past their size. Each cell is still laid out at its size, and scaled: what it holds keeps the room it has
+    /// at full size, so that a text that fits there fits in the shrunk cell too. The grid then owns its cells' scale.
+    /// The rows that fill the height share what height is left. What the grid asks of its parent stays what its cells
+    /// ask.
     bool ShrinksToFit() const { return _shrinksToFit; }
     void SetShrinksToFit(bool shrinks) { SetLayoutValue(_shrinksToFit, shrinks); }
 
@@ -58,13 +60,19 @@ private:
     {
         /// Columns and rows.
         Vector2Int grid;
+        /// What each cell is laid out at.
         Vector2 size;
+        /// What each cell is drawn at, of its size.
+        float scale = 1;
+
+        Vector2 Drawn() const { return size * scale; }
     };
 
     Cells CellsFor(int childCount) const;
     Vector2Int GridFor(int childCount) const;
     Cells FittedCells(int childCount) const;
     float Extent(Axis axis, const Cells& cells, float cellCount) const;
+    void PlaceCell(RectTransform& child, Axis axis, float offset, const Cells& cells) const;
     /// The cells as arranged: as measured, but for cells that shrink to fit and rows that fill the group's height.
     Cells ArrangedCells(int childCount) const;
 
