@@ -58,9 +58,6 @@ void SafeAreaView::ApplySafeArea()
     case SafeAreaMode::JUST_VERTICAL:
         _rectTransform->SetAnchors({0, min.y}, {1, max.y});
         break;
-    case SafeAreaMode::ALL_BUT_TOP:
-        _rectTransform->SetAnchors(min, {max.x, 1});
-        break;
     }
     ConditionalLogger::LogViewAnchors(*_rectTransform);
 }

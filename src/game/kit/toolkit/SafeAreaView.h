@@ -18,10 +18,8 @@ enum class SafeAreaMode
     FULL = 0,
     JUST_HORIZONTAL = 1, ///< The left and the right side: the rectangle keeps its full height.
     JUST_VERTICAL = 2,   ///< The bottom and the top side: the rectangle keeps its full width.
-    /// Every side but the top, for a panel that hangs under the header's bar, which keeps to the top of the screen.
-    ALL_BUT_TOP = 3,
 };
-ENUM_NAMES(SafeAreaMode, FULL, JUST_HORIZONTAL, JUST_VERTICAL, ALL_BUT_TOP)
+ENUM_NAMES(SafeAreaMode, FULL, JUST_HORIZONTAL, JUST_VERTICAL)
 
 /// Anchors its rectangle to the safe area of the screen, and follows it as it changes. Put it on a panel that fills
 /// its canvas, so that the panel's content stays clear of notches and rounded corners.

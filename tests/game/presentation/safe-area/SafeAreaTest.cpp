@@ -70,7 +70,6 @@ TEST_F(SafeAreaTest, EachModeKeepsItsSidesInsideTheSafeAreaAndFollowsIt)
         {SafeAreaMode::FULL, {0.1f, 0.2f}, {0.9f, 0.9f}},
         {SafeAreaMode::JUST_HORIZONTAL, {0.1f, 0}, {0.9f, 1}},
         {SafeAreaMode::JUST_VERTICAL, {0, 0.2f}, {1, 0.9f}},
-        {SafeAreaMode::ALL_BUT_TOP, {0.1f, 0.2f}, {0.9f, 1}},
     };
     for (const Case& each : cases) {
         const SafeAreaView& view = Panel(each.mode);
@@ -82,8 +81,14 @@ TEST_F(SafeAreaTest, EachModeKeepsItsSidesInsideTheSafeAreaAndFollowsIt)
     }
 
     const SafeAreaView& full = Panel(SafeAreaMode::FULL);
+    // Any other value changes nothing: the rectangle keeps the anchors that it had, whatever the safe area does.
+    SafeAreaView& other = Panel(SafeAreaMode::JUST_HORIZONTAL);
+    other.SetSafeAreaMode(static_cast<SafeAreaMode>(3));
+    const auto anchored = Anchors(other);
     Cut({0, 0, 1, 1});
     EXPECT_EQ(std::make_pair(Vector2(0, 0), Vector2(1, 1)), Anchors(full));
+    EXPECT_EQ(anchored, Anchors(other));
+    EXPECT_NEAR(0.1f, anchored.first.x, 1e-5f);
 }
 
 TEST_F(SafeAreaTest, AfterAResetTheViewsFollowNoMore)
