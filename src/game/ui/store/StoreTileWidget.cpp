@@ -261,6 +261,11 @@ void StoreTileWidget::Fill()
 
     CommonRefresh();
     RefreshTags();
+    // The bonus lines are refreshed for currency and resource offers only, and a tile reused from a list for
+    // another offer would keep those of the one it showed before.
+    if (!IsCurrencyOrResourceOffer()) {
+        SpecificBonusesRefresh({});
+    }
     RefreshBonusAndQuantities(*currentOffer);
     SetFixedPictures();
     SetOfferPictures();

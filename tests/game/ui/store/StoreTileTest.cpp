@@ -74,6 +74,16 @@ protected:
         return offer;
     }
 
+    /// Gold, whose first purchase brings the table's first-drop bonus.
+    static Ref<StoreOffer> FirstBuyCurrencyOffer()
+    {
+        const Ref<StoreOffer> offer = Offer();
+        offer->category = StoreCategoryIdHelper::CURRENCY_ID;
+        offer->lootReferences = {GOLD_TABLE};
+        offer->firstBuy = true;
+        return offer;
+    }
+
     static Ref<Sprite> Icon() { return Resources::Load<Sprite>("UI/ItemIcons/CASH"); }
 
     static std::string EndingIn(int seconds) { return DateTime::Parse(NOW).AddHours(seconds / 3600.0).ToText(); }
@@ -142,10 +152,7 @@ TEST_F(StoreTile, PriceClaimAndReductionFollowTheOffer)
 TEST_F(StoreTile, ACurrencyOfferShowsItsFirstBuyBonusOverItsQuantity)
 {
     StoreTileWidget& tile = MakeTile();
-    const Ref<StoreOffer> offer = Offer();
-    offer->category = StoreCategoryIdHelper::CURRENCY_ID;
-    offer->lootReferences = {GOLD_TABLE};
-    offer->firstBuy = true;
+    const Ref<StoreOffer> offer = FirstBuyCurrencyOffer();
     tile.SetStoreTile(offer, Icon(), true, nullptr);
 
     EXPECT_EQ(Text(tile, "Lines/Quantity/Amount").GetText(), "x150");
@@ -165,6 +172,19 @@ TEST_F(StoreTile, ACurrencyOfferShowsItsFirstBuyBonusOverItsQuantity)
     offer->category = StoreCategoryIdHelper::BUNDLES_ID;
     tile.SetStoreTile(offer, Icon(), true, nullptr);
     EXPECT_FALSE(IsShown(tile, "Lines/Quantity/Amount"));
+}
+
+// The store's list hands a tile that showed a currency offer to a bundle when its tab changes.
+TEST_F(StoreTile, ATileReusedForABundleShowsNoBonusLineOfTheOfferBefore)
+{
+    StoreTileWidget& tile = MakeTile();
+    tile.SetStoreTile(FirstBuyCurrencyOffer(), Icon(), true, nullptr);
+    SceneObject& bonuses = *tile.Owner().Find("Lines/Bonuses");
+    ASSERT_EQ(bonuses.ChildCount(), 1);
+    ASSERT_TRUE(bonuses.Child(0).IsActiveSelf());
+
+    tile.SetStoreTile(Offer(), Icon(), true, nullptr);
+    EXPECT_FALSE(bonuses.Child(0).IsActiveSelf());
 }
 
 TEST_F(StoreTile, TheCountdownTagsAndFrequencyFollowTheEndDateAndStock)
