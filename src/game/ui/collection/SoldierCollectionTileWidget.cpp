@@ -29,11 +29,6 @@ void SetActive(SceneObject* object, bool isActive)
     }
 }
 
-SceneObject* OwnerOf(Component* component)
-{
-    return component ? &component->Owner() : nullptr;
-}
-
 void SetText(Text* text, const std::string& value)
 {
     if (text) {
@@ -226,7 +221,6 @@ void SoldierCollectionTileWidget::SetSoldierTile(int index, uint32_t soldierID, 
         .roleIcon = std::move(roleIcon),
     });
     SetActive(_activateFeedback.Get(), false);
-    SetActive(OwnerOf(_powerPanel.Get()), true);
     SetActive(_newText.Get(), false);
     if (_weaponImage) {
         _weaponImage->Owner().SetActive(false);
@@ -243,9 +237,6 @@ void SoldierCollectionTileWidget::ApplyLook(Look look, bool isMaxRank)
     SetActive(_rankGauge.Get(), !owned || !isMaxRank);
     SetActive(_rankGaugeCompleted.Get(), ready);
     SetActive(_activateFeedback.Get(), ready);
-    // The activate button takes the power panel's place and hides it whole: held down, its plate is dimmed to half,
-    // and the "NEW" beneath would stand under its title.
-    SetActive(OwnerOf(_powerPanel.Get()), !(ready && _activateFeedback));
     if (ready && _activateFeedback) {
         if (auto* marker = _activateFeedback->GetComponentInChildren<TutorialElementView>()) {
             marker->SetRef(_soldierID);

@@ -11,9 +11,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextOverlapCheck.h"
 #include "framework/core/GameParts.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -206,7 +208,7 @@ TEST_F(SoldierCollectionTileTest, TheThreeLooksShowTheRealSoldiers)
               CustomColorHelper::DISABLED_ALPHA_02);
 }
 
-TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesForNothingOrZeroOrUnderTheButton)
+TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesOnlyForNothingOrZero)
 {
     SoldierCollectionTileWidget& tile = MakeTile();
     SoldierCollectionTileWidget::Content content = ContentOf(FirstSoldier(false), 0);
@@ -218,8 +220,8 @@ TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesForNothin
         bool powerShown;
     };
     const Case cases[] = {
-        {1.0f, "NEW", true, false}, {0.999f, "FIND", false, true}, {1.0f, "0", true, false},
-        {0.5f, "", false, false},   {0.5f, "00", false, true},
+        {1.0f, "NEW", true, true}, {0.999f, "FIND", false, true}, {1.0f, "0", true, false},
+        {0.5f, "", false, false},  {0.5f, "00", false, true},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.power + " at " + std::to_string(entry.completion));
@@ -231,23 +233,37 @@ TEST_F(SoldierCollectionTileTest, TheLookTurnsOnAFullGaugeAndPowerHidesForNothin
     }
 }
 
-// Held down, the activate button dims its plate to half. The power panel whose place it takes at the bottom is not
-// seen through it: its "NEW" would stand under "ACTIVATE", as it did while a held tile's list came to rest.
-TEST_F(SoldierCollectionTileTest, AHeldActivateButtonShowsNoPowerThroughItsPlate)
+// A soldier ready to activate shows its power panel with "NEW" and the activate button beside it, both whole and
+// apart in every language, also while the button is held down and its plate dimmed to half.
+TEST_F(SoldierCollectionTileTest, AReadySoldierShowsItsNewPowerBesideTheActivateButtonInEveryLanguage)
 {
     Global<TextOverlapCheck>();
     const uint32_t ready = FirstSoldier(false);
     FillTokens(ready);
-    SoldierCollectionTileWidget& tile = MakeTile();
-    tile.SetSoldierTile(ContentOf(ready, 0));
-    RunFrames(3);
-    ASSERT_TRUE(Shows(tile, "Activate"));
-    Testing::PressAt(Testing::ScreenCenterOf(*tile.Owner().Find("Activate")));
-    RectTransform::Of(tile.Owner()).SetAnchoredPosition({0, 8});
-    RunFrames(3);
-    EXPECT_FALSE(Shows(tile, "Power"));
-    EXPECT_EQ(console.Take("Text drawn over another:"), 0);
-    Testing::ReleasePointer();
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        UseSampleTexts(culture);
+        SoldierCollectionTileWidget& tile = MakeTile();
+        tile.SetSoldierTile(ContentOf(ready, 0));
+        RunFrames(3);
+        ASSERT_TRUE(Shows(tile, "Activate"));
+        ASSERT_TRUE(Shows(tile, "Power/Value"));
+        EXPECT_EQ(TextOf(tile, "Power/Value").GetText(), "TAG_NEW"_key.ToUpper());
+        const Rect power = RectTransform::Of(*tile.Owner().Find("Power")).BoundsIn(tile.Owner().transform);
+        const Rect button = RectTransform::Of(*tile.Owner().Find("Activate")).BoundsIn(tile.Owner().transform);
+        EXPECT_FALSE(power.Overlaps(button));
+        for (const char* path : {"Power/Value", "Activate/Title"}) {
+            CustomText& text = tile.Owner().Find(path)->RequireComponent<CustomText>();
+            EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << path << ": " << text.SeenText();
+        }
+
+        Testing::PressAt(Testing::ScreenCenterOf(*tile.Owner().Find("Activate")));
+        RunFrames(3);
+        EXPECT_TRUE(Shows(tile, "Power/Value"));
+        EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+        Testing::ReleasePointer();
+        tile.Owner().DestroyNow();
+    }
 }
 
 TEST_F(SoldierCollectionTileTest, GearAndGaugeFollowOwnership)
