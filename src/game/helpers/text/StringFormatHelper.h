@@ -13,6 +13,8 @@ namespace Halberd::StringFormatHelper {
 inline constexpr char SEPARATOR[] = "/";
 inline constexpr char RANGE_SEPARATOR[] = "-";
 inline constexpr char POURCENTAGE[] = "%";
+/// What groups the thousands of a figure written whole, in every language.
+inline constexpr char THOUSAND_SEPARATOR[] = " ";
 
 // The powers of ten from which LargeNumberFormat shortens: 1234 to "1.23K", or only 123456 to "123.4K".
 inline constexpr int LARGE_NUMBER_FORMAT_SHORT_LENGTH = 3;
@@ -59,7 +61,8 @@ std::string ToRoundedPercentage(float current, float old);
 
 /// "+" before a value of 0 or more, then the value in the general format of the current culture: "+2,5" in French.
 std::string ToPositiveNegativeFormat(float value);
-std::string ToThousandSeparatorFormat(std::int64_t value, std::string_view separator);
+/// "9 800": how the game writes a figure whole wherever it does not shorten it.
+std::string ToThousandSeparatorFormat(std::int64_t value, std::string_view separator = THOUSAND_SEPARATOR);
 std::string GetFractionFormat(std::string_view part1, std::string_view part2);
 std::string BasicPrefixFormat(std::string_view base, std::string_view prefix);
 

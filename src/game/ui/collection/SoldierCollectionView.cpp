@@ -335,7 +335,7 @@ void SoldierCollectionView::RefreshSoldierTile(uint32_t soldierId, int dataIndex
     const Ref<ItemConfig>* weaponItem = _itemsConfigModel->itemsById.Find(weaponId);
     const auto* weapon = weaponItem ? dynamic_cast<const WeaponItemConfig*>(weaponItem->Get()) : nullptr;
 
-    std::string powerText = std::to_string(progression.power);
+    std::string powerText = StringFormatHelper::ToThousandSeparatorFormat(progression.power);
     if (!progression.unlocked) {
         powerText = completion >= 1 ? "TAG_NEW"_key.ToUpper() : "FIND"_key.ToUpper();
     }

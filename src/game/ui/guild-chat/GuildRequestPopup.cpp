@@ -102,7 +102,7 @@ void SoldierRequestTileWidget::SetSoldierTile(const Content& content)
     _rankWidget->SetRank(content.isUnlocked, content.rank);
     _powerText->Owner().SetActive(content.isUnlocked);
     if (content.isUnlocked) {
-        _powerText->SetText(std::to_string(content.power));
+        _powerText->SetText(StringFormatHelper::ToThousandSeparatorFormat(content.power));
         _portraitMaterial->DisableKeyword(ShaderModel::DESATURATE_KEYWORD);
         RefreshBackgroundColor(CustomColorHelper::REQUEST_TILE_NORMAL);
     } else {

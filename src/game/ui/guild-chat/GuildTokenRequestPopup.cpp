@@ -106,7 +106,7 @@ void GuildTokenRequestPopup::RefreshAll()
     }
     std::string powerText;
     if (progression.unlocked) {
-        powerText = std::to_string(progression.power);
+        powerText = StringFormatHelper::ToThousandSeparatorFormat(progression.power);
     } else if (completion >= 1) {
         powerText = "TAG_NEW"_key.ToUpper();
     }

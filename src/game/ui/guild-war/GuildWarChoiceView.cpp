@@ -267,7 +267,7 @@ void GuildWarChoiceView::RefreshMVP()
     }
     const GuildPvpWarPlayerLeaderboardConfig& mvp = *bonus.front();
     const std::vector<Ref<PvpRank>>& ranks = _pvpModel->ranks;
-    _mvpScore->SetText(std::to_string(mvp.points));
+    _mvpScore->SetText(StringFormatHelper::ToThousandSeparatorFormat(mvp.points));
     const bool isSameGuild = guilds.ownGuild && mvp.guildName == guilds.ownGuild->name;
     _mvpCartouche->SetPlayerCartouche(
         mvp.id, mvp.username, mvp.guildName, isSameGuild, PortraitHelper::LoadPortrait(mvp.portrait),

@@ -58,7 +58,7 @@ void AssaultProgressionOverviewWidget::SetGuildPanel(const std::string& name, Re
         _position->SetColor(LOCKED_GREEN_01);
     }
     _guildName->SetText(name);
-    _guildScore->SetText(std::to_string(score));
+    _guildScore->SetText(StringFormatHelper::ToThousandSeparatorFormat(score));
     _remainingLives->SetText(std::to_string(remainingLives));
     _guildIconHalo->Owner().SetActive(position == 1);
     _guildPortrait->SetGuildPortrait(std::move(guildIcon), std::move(guildRank));
@@ -135,7 +135,7 @@ void WarChoiceGuildPanelWidget::SetGuildPanel(const std::string& name, Ref<Sprit
         _position->SetColor(DISABLE_GREY);
     }
     _guildName->SetText(name);
-    _guildScore->SetText(std::to_string(score));
+    _guildScore->SetText(StringFormatHelper::ToThousandSeparatorFormat(score));
     _remainingLives->SetText(std::to_string(remainingLives));
     _guildIconHalo->Owner().SetActive(position == 1);
     _guildPortrait->SetGuildPortrait(std::move(guildIcon), std::move(rankIcon));

@@ -103,7 +103,7 @@ void GuildWarProgressionLineWidget::SetGuildProgressionLine(const std::string& p
                                        level, 0, true);
     _playerName->SetText(playerName);
     _playerRank->SetText(Unicode::ToUpper(playerRank));
-    _playerPoints->SetText(std::to_string(playerPoints));
+    _playerPoints->SetText(StringFormatHelper::ToThousandSeparatorFormat(playerPoints));
     _background->SetColor(isMe ? TILE_ACTIVATE : TILE_NORMAL);
 
     const bool isComplete = playerProgression >= std::ssize(_playerProgressionWidgets);

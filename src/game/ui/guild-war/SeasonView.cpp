@@ -267,7 +267,7 @@ void SeasonView::RefreshDiamondLeaderboard()
         return;
     }
     _diamondLeaderboardHeading->SetText(std::to_string(guild->season->leaderboardPlace));
-    _diamondLeaderboardSubHeading->SetText(std::to_string(guild->season->trophies));
+    _diamondLeaderboardSubHeading->SetText(StringFormatHelper::ToThousandSeparatorFormat(guild->season->trophies));
 }
 
 void SeasonView::OnSeasonRewardsButtonClick(int)

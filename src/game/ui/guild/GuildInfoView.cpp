@@ -274,11 +274,12 @@ void GuildInfoView::RefreshLeftSide()
     const GuildConfig& guild = *_guildModel->selectedGuild;
     _guildPortrait->SetGuildPortrait(guild, *_guildModel);
     _guildName->SetText(guild.name);
-    _powerValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(guild.collectionPower, " "));
+    _powerValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(guild.collectionPower));
     _memberValue->SetText(std::to_string(guild.numberOfMembers));
     _memberValueMax->SetText(fmt::format("/{}", MembersMax()));
     _warWonValue->SetText(guild.season ? std::to_string(guild.season->victories) : "0");
-    _warPointsValue->SetText(guild.season ? std::to_string(guild.season->trophies) : "0");
+    _warPointsValue->SetText(guild.season ? StringFormatHelper::ToThousandSeparatorFormat(guild.season->trophies)
+                                          : "0");
     _locationValue->SetText(guild.country);
     _guildDescription->SetText(guild.description);
     InitCountryFlag();

@@ -209,7 +209,8 @@ void GuildLeaderLeavePromotePopup::OnSortedGuildMembers()
         _guildMemberList->SetupModels(lines, _playerProgressionModel, _guildModel);
         _guildMemberList->SetGuildMember(lines, info, PortraitHelper::LoadPortrait(member->portrait),
                                          GuildElapsedTime(member->connectedAt, *_dateModel),
-                                         std::to_string(member->power), false, _pvpModel->ranks, place, true);
+                                         StringFormatHelper::ToThousandSeparatorFormat(member->power), false,
+                                         _pvpModel->ranks, place, true);
         _guildMemberList->SetupButtons(lines, _membersWidgetButtons);
         ++lines;
     }

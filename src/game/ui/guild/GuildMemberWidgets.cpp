@@ -34,7 +34,6 @@ namespace Halberd {
 namespace {
 
 constexpr char NOT_APPLICABLE[] = "N/A";
-constexpr char THOUSAND_SEPARATOR[] = " ";
 
 /// The first line is placed by the layout only after a frame, and its anchors after another.
 constexpr int HEADING_DELAY_FRAMES = 2;
@@ -211,7 +210,7 @@ void GuildMemberInfoWidget::SetGuildMember(const GuildMemberPlayerInfo& info, Re
     Super::SetGuildMember(info, std::move(portrait), {}, {}, isMe, ranks, position, enablePortraitButton);
     _leftText->SetText(leftText);
     const std::optional<int64_t> value = Numbers::TryParse<int64_t>(rightText);
-    _rightText->SetText(value ? StringFormatHelper::ToThousandSeparatorFormat(*value, THOUSAND_SEPARATOR) : rightText);
+    _rightText->SetText(value ? StringFormatHelper::ToThousandSeparatorFormat(*value) : rightText);
 }
 
 void GuildMemberInfoWidget::ShowButton(HB_StandardButton& button, const GuildMemberWidgetButtonData& data,

@@ -89,7 +89,7 @@ void GuildTileWidget::SetGuildTile(Content content)
     _guildRankIcon->SetColor(CustomColorHelper::PUR_WHITE);
     _guildRankIcon->SetSprite(content.guildRankIcon);
 
-    _guildPowerValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(content.power, " "));
+    _guildPowerValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(content.power));
     _applicationStatusText->SetColor(content.statusColor);
     ShowBackground(content.currentState);
 

@@ -25,7 +25,7 @@ void LeaderboardUserInfoWidget::Describe(TypeBuilder<LeaderboardUserInfoWidget>&
 
 std::string LeaderboardUserInfoWidget::FormatPoints(uint32_t points)
 {
-    return StringFormatHelper::ToThousandSeparatorFormat(points, " ");
+    return StringFormatHelper::ToThousandSeparatorFormat(points);
 }
 
 void LeaderboardUserInfoWidget::Populate(int position, uint32_t points)

@@ -101,7 +101,7 @@ void PlayerProfileOverviewWidget::SetExperienceProgress(int current, int target)
 
 void PlayerProfileOverviewWidget::SetFavoriteSoldier(int power, Ref<Sprite> image, std::string_view name)
 {
-    _favoriteSoldierSkillRatingAmount->SetText(std::to_string(power));
+    _favoriteSoldierSkillRatingAmount->SetText(StringFormatHelper::ToThousandSeparatorFormat(power));
     ImageExtensions::SetSprite(_favoriteSoldierImage.Get(), std::move(image));
     _favoriteSoldierName->SetText(std::string(name));
 }

@@ -19,6 +19,7 @@
 #include "game/helpers/paths/PortraitHelper.h"
 #include "game/helpers/pvp/PvpHelper.h"
 #include "game/helpers/text/PlayerNames.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/kit/toolkit/buttons/standard/HB_LoadingButton.h"
 #include "game/kit/toolkit/sections/HeaderWidgets.h"
@@ -84,7 +85,7 @@ void PvpHubLeaderboardUserPopulator::Populate(Ref<Sprite> portrait, Ref<Sprite> 
                                               Ref<Sprite> pointIcon, const std::string& playerId)
 {
     Populate(std::move(portrait), std::move(rankIcon), std::to_string(level), username, guildname,
-             std::to_string(points), std::move(pointIcon), playerId, false);
+             StringFormatHelper::ToThousandSeparatorFormat(points), std::move(pointIcon), playerId, false);
 }
 
 void PvpHubLeaderboardUserPopulator::PopulateNA(Ref<Sprite> rankIcon, Ref<Sprite> pointIcon)
@@ -252,7 +253,7 @@ void PvPSoldierPortraitWidget::SetRoleIcon(Ref<Sprite> roleIcon)
 
 void PvPSoldierPortraitWidget::SetPower(int powerValue)
 {
-    power->SetText(std::to_string(powerValue));
+    power->SetText(StringFormatHelper::ToThousandSeparatorFormat(powerValue));
 }
 
 void PvPSoldierPortraitWidget::SetRank(int rank)

@@ -8,6 +8,7 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
@@ -70,7 +71,7 @@ void PvpHubProgressNodeBaseStatePopulator::OnDestroy()
 void PvpHubProgressNodeCurrentPopulator::Populate(const PvpHubProgressNodeData& data)
 {
     Super::Populate(data);
-    _pointsText->SetText(std::to_string(data.points));
+    _pointsText->SetText(StringFormatHelper::ToThousandSeparatorFormat(data.points));
 }
 
 void PvpHubProgressNodeRankPopulator::Describe(TypeBuilder<PvpHubProgressNodeRankPopulator>& type)
@@ -85,7 +86,7 @@ void PvpHubProgressNodeRankPopulator::Populate(const PvpHubProgressNodeData& dat
 {
     Super::Populate(data);
     const PvpRank& rank = *data.rank;
-    _pointsText->SetText(std::to_string(rank.points));
+    _pointsText->SetText(StringFormatHelper::ToThousandSeparatorFormat(rank.points));
     _icon->SetSprite(LoadSpriteOrNone(rank.GetIconPath(_gameMode, true)));
     _title->SetHeader(Localization::Get(rank.LocalizationFriendlyName(), true));
     if (_gameMode == GameMode::GUILD_PVP || !_lootItemIcon) {

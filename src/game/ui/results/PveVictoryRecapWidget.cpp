@@ -3,11 +3,10 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/kit/motion/tweens/ValueTweens.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/profile/PlayerPortraitWidget.h"
-
-#include <fmt/format.h>
 
 namespace Halberd {
 namespace {
@@ -40,9 +39,9 @@ void PveVictoryRecapWidget::SetPveVictoryRecapInfos(const std::string& playerId,
                                        level, newLevel, /*enableButton=*/true);
     _playerExpIcon->SetSprite(std::move(playerExpIcon));
 
-    _expWon->SetText(fmt::format("+{}", expWon));
-    _currentPlayerExp->SetText(fmt::format("{}", currentPlayerExp));
-    _goalPlayerExp->SetText(fmt::format("/{}", goalPlayerExp));
+    _expWon->SetText("+" + StringFormatHelper::ToThousandSeparatorFormat(expWon));
+    _currentPlayerExp->SetText(StringFormatHelper::ToThousandSeparatorFormat(currentPlayerExp));
+    _goalPlayerExp->SetText("/" + StringFormatHelper::ToThousandSeparatorFormat(goalPlayerExp));
 
     const float before = Fraction(currentPlayerExp - expWon, goalPlayerExp);
     const float after = Fraction(currentPlayerExp, goalPlayerExp);

@@ -11,6 +11,7 @@
 #include "game/data/items/ItemTileConfig.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/loot/LootReward.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/motion/tweens/ValueTweens.h"
 #include "game/kit/toolkit/text/CustomText.h"
@@ -114,7 +115,7 @@ void VictoryPointOnlyRewardsWidget::SetPointsRewardInfo(int pointsWon)
 {
     _opponentBlock->SetActive(false);
     _pointsRewardBlock->SetActive(true);
-    _pointsWonValue->SetText(std::to_string(pointsWon));
+    _pointsWonValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(pointsWon));
 }
 
 // The rank
@@ -162,14 +163,14 @@ void PvPRankWidget::SetPvPRankInfos(const PvpRank& currentRank, const PvpRank* p
     _maxRankPointsIcon->Owner().SetActive(isLast);
     if (isLast) {
         _maxRankPointsIcon->SetSprite(std::move(pointIcon));
-        _maxRankPointValue->SetText(std::to_string(rankingPoints));
+        _maxRankPointValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(rankingPoints));
     } else {
         const int goal = (*std::next(current))->points;
         _nextRankText->SetText(nextRankText);
         _pointsWon->Owner().SetActive(true);
-        _pointsWon->SetText(fmt::format("+{}", pointsWon));
-        _nextRankCurrentGoalValue->SetText(fmt::format("/{}", goal));
-        _nextRankCurrentProgressValue->SetText(std::to_string(rankingPoints));
+        _pointsWon->SetText("+" + StringFormatHelper::ToThousandSeparatorFormat(pointsWon));
+        _nextRankCurrentGoalValue->SetText("/" + StringFormatHelper::ToThousandSeparatorFormat(goal));
+        _nextRankCurrentProgressValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(rankingPoints));
         _nextRankCompletionGauge->SetColor(CustomColorHelper::SUN_YELLOW);
         const float before = Fraction(rankingPoints - pointsWon, goal);
         _nextRankCompletionGauge->SetFillAmount(before);

@@ -311,8 +311,9 @@ void VictoryScreenWidget::SetEventMilestoneValue(const std::string& text)
 void VictoryScreenWidget::SetEventMilestone(Color gaugeColor, int goalValue, int currentPoints)
 {
     _eventMilestoneProgressionGauge->SetColor(gaugeColor);
-    _eventCurrentGoalValue->SetText(goalValue == 0 ? std::string() : fmt::format("/{}", goalValue));
-    _eventCurrentProgressionValue->SetText(fmt::format("{}", currentPoints));
+    _eventCurrentGoalValue->SetText(goalValue == 0 ? std::string()
+                                                   : "/" + StringFormatHelper::ToThousandSeparatorFormat(goalValue));
+    _eventCurrentProgressionValue->SetText(StringFormatHelper::ToThousandSeparatorFormat(currentPoints));
     const float fill = goalValue == 0 ? 1.0f : static_cast<float>(currentPoints) / static_cast<float>(goalValue);
     _eventMilestoneProgressionGauge->SetFillAmount(fill);
 }

@@ -707,7 +707,8 @@ void SoldierSheetView::RefreshAbilityProgression()
 void SoldierSheetView::RefreshPowerProgression()
 {
     const bool unlocked = _currentSoldierProgress->unlocked;
-    _power->SetText(unlocked ? std::to_string(_currentSoldierProgress->power) : "LOCKED"_key.ToUpper());
+    _power->SetText(unlocked ? StringFormatHelper::ToThousandSeparatorFormat(_currentSoldierProgress->power)
+                             : "LOCKED"_key.ToUpper());
     SetColor(_power, unlocked ? ELECTRIC_BLUE : PUR_WHITE);
     SetColor(_weaponImage, unlocked ? PUR_WHITE : LOCKED_BLUE_02);
     SetColor(_weaponName, unlocked ? PUR_WHITE : LOCKED_BLUE_02);
@@ -828,7 +829,8 @@ void SoldierSheetView::GearEquipedHandler(uint32_t)
         return;
     }
     const bool unlocked = _currentSoldierProgress->unlocked;
-    _power->SetText(unlocked ? std::to_string(_currentSoldierProgress->power) : "LOCKED"_key.ToUpper());
+    _power->SetText(unlocked ? StringFormatHelper::ToThousandSeparatorFormat(_currentSoldierProgress->power)
+                             : "LOCKED"_key.ToUpper());
     RefreshGearsProgression();
 }
 

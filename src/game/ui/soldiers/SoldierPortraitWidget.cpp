@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/ui/screens/soldiers/SoldierRankWidget.h"
 
@@ -78,7 +79,7 @@ void SoldierPortraitWidget::SetSoldierPortrait(const PortraitLook& look)
         _levelText->SetColor(PUR_WHITE);
     }
     if (_powerText) {
-        _powerText->SetText(std::to_string(look.power));
+        _powerText->SetText(StringFormatHelper::ToThousandSeparatorFormat(look.power));
         _powerText->SetColor(ELECTRIC_BLUE);
     }
     ShowSprite(_roleIcon.Get(), look.roleIcon);

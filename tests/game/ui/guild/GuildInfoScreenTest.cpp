@@ -283,12 +283,15 @@ TEST_F(GuildInfoScreenTest, ALeavingLeaderNamesASuccessorAmongTheOfficersFirst)
     RunFrames(4);
     SceneObject& list = *successors.Owner().Find("Root/Content/List/Viewport/Content");
     std::vector<std::string> names;
+    std::vector<std::string> powers;
     for (const Ref<SceneObject>& line : list.Children()) {
         if (line->IsActiveSelf()) {
             names.push_back(line->Find("Name")->GetComponent<Text>()->GetText());
+            powers.push_back(line->Find("Power")->GetComponent<Text>()->GetText());
         }
     }
     EXPECT_THAT(names, ElementsAre("Marrow", "Quillan")) << "officers only, by power";
+    EXPECT_THAT(powers, ElementsAre("12 800", "10 400")) << "grouped as the member list writes them";
     Tap(ButtonOf(*list.Children().at(1), "positiveButtonAlt"));
 
     auto& confirmation = CurrentPopup<GuildLeaderLeaveConfirmationPopup>();

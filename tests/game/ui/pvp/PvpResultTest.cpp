@@ -133,7 +133,7 @@ TEST_F(PvpResult, ADefeatWithoutBonusesHasNoLineAndTheHighestRankShowsItsPointsA
     EXPECT_FALSE(IsShown(Block("PointsOnly/Bonus")));
     EXPECT_FALSE(IsShown(Block("PvpRank/Progression")));
     EXPECT_TRUE(IsShown(Block("PvpRank/MaxPoints")));
-    EXPECT_EQ(TextOf(Block("PvpRank/MaxPoints/Value")), "1200");
+    EXPECT_EQ(TextOf(Block("PvpRank/MaxPoints/Value")), "1 200") << "grouped as the game writes a figure whole";
 }
 
 TEST_F(PvpResult, ThePointsWonTakeTheOpponentsPlaceOnThePanel)

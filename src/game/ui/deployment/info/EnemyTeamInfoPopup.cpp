@@ -170,7 +170,7 @@ void EnemyTeamInfoPopup::RefreshSoldierTile(const SelectedGridPointData& soldier
         .weaponName = Localization::Get(item->name, true),
         .soldierLevel = Unicode::ToUpper("LABEL_LEVEL"_key.Get() + " " + std::to_string(progression.soldierLevel)),
         .gearGrade = Unicode::ToUpper(StringFormatHelper::ToRoman(progression.gearLevel + 1)),
-        .powerText = std::to_string(progression.power),
+        .powerText = StringFormatHelper::ToThousandSeparatorFormat(progression.power),
         .rank = progression.rank,
         .isMaxRank = rankMax <= static_cast<float>(progression.rank),
         .weaponTierColor = CustomColorHelper::GetRarityColor(rarity),

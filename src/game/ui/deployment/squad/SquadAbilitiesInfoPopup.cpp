@@ -331,7 +331,7 @@ void SquadAbilitiesInfoPopup::RefreshSoldierData(const SelectedGridPointData& pl
     const SoldierLayerConfig& subRole = _soldiersConfigModel->GetSoldierSubRole(soldier.id);
     _classText->SetText(Localization::Get(subRole.name, true));
     _gearText->SetText(Unicode::ToUpper(StringFormatHelper::ToRoman(progression.gearLevel + 1)));
-    const std::string power = std::to_string(progression.power);
+    const std::string power = StringFormatHelper::ToThousandSeparatorFormat(progression.power);
     _powerText->SetText(power);
 
     uint32_t weaponId = progression.selectedWeaponId;
