@@ -223,6 +223,23 @@ TEST_F(GuildIndexTest, TheGuildsOfAnOlderServerAreFoundByTheirMembersApplicantsS
     });
 }
 
+TEST_F(GuildIndexTest, AFirstStartSaysThatItMadeTheIndexInANewFileAndTheNextSaysNothingOfIt)
+{
+    const auto indexLines = [&] {
+        std::vector<std::string> lines;
+        for (const Base::LogLine& line : _console.Take()) {
+            if (line.text.starts_with("The guilds' index")) {
+                lines.push_back(line.text);
+            }
+        }
+        return lines;
+    };
+    Transact([](GuildStore& guilds) { guilds.Save(Guild("guild-1", {"leader"})); });
+    EXPECT_THAT(indexLines(), ElementsAre("The guilds' index is made in a new file"));
+    Transact([](GuildStore& guilds) { EXPECT_EQ(guilds.FindOfMember("leader")->id, "guild-1"); });
+    EXPECT_THAT(indexLines(), ElementsAre());
+}
+
 TEST_F(GuildIndexTest, TheListingsOfAFileWhoseIndexHasNoneAreMadeAtStart)
 {
     Transact([](GuildStore& guilds) {

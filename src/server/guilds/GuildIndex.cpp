@@ -201,7 +201,11 @@ void GuildIndex::Open()
     // A file whose index an older server made, or none, has no version: its tables may lack rows, columns or triggers,
     // and what was written while they lacked them is not known. So it is when an older server has started on it since,
     // or a table of the index has gone or taken another shape, whoever mended the file. Made anew, the tables take this
-    // version's shape, which making them only where they are missing would not give them.
+    // version's shape, which making them only where they are missing would not give them. A new file, of no guilds and
+    // none of the index's tables, is no mend.
+    const bool isNewFile =
+        std::ranges::none_of(EVERY_TABLE, [&](const IndexTable* table) { return HasTable(_store, table->name); }) &&
+        _store.Run("SELECT count(*) FROM guilds") == "0";
     std::vector<std::string> reasons = TakeOlderStartsTraces();
     if (std::optional<std::string> versionFault = VersionFault()) {
         // Its shape is then another wherever the versions differ, which goes without saying table by table.
@@ -213,7 +217,10 @@ void GuildIndex::Open()
         _store.AddColumn("guilds", column.name, "TEXT");
         _store.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON guilds ({})", column.lookup, column.name).c_str());
     }
-    if (!reasons.empty()) {
+    if (isNewFile) {
+        Console::Log("The guilds' index is made in a new file");
+        MakeAnew();
+    } else if (!reasons.empty()) {
         // Indexing every guild again takes seconds of a start at a hundred thousand of them, so the start says why.
         Console::Log(fmt::format("The guilds' index is made anew, and every guild indexed again, {} of them: {}",
                                  _store.Run("SELECT count(*) FROM guilds").value(), Strings::Join(reasons, "; ")));
