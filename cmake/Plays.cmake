@@ -44,6 +44,8 @@ add_custom_target(plays)
 add_dependencies(plays halberd content showcase gallery)
 add_dependencies(tests plays)
 
+include(cmake/PlaySeeds.cmake)
+
 # The play's test, scripts:NAME, under its own seed, and one under each seed of the "seeds" line of its own file, which
 # the game reads too: "seeds 1579063244 1 to 3" adds scripts:NAME:seed-1579063244 and scripts:NAME:seed-1 to :seed-3.
 # COMMAND is what plays it, up to the script's path; the rest goes to set_tests_properties.
@@ -51,22 +53,7 @@ function(add_play script)
     cmake_parse_arguments(PARSE_ARGV 1 play "" "" "COMMAND;PROPERTIES")
     get_filename_component(name ${script} NAME_WLE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${script})
-    file(STRINGS ${CMAKE_SOURCE_DIR}/${script} seedLines REGEX "^seeds ")
-    set(seeds)
-    foreach(line ${seedLines})
-        # A "#" before anything but a digit begins a comment, as the game reads the line.
-        string(REGEX REPLACE "#([^0-9].*)?$" "" line "${line}")
-        string(REGEX MATCHALL "[0-9]+ to [0-9]+|[0-9]+" ranges "${line}")
-        foreach(range ${ranges})
-            if(range MATCHES "^([0-9]+) to ([0-9]+)$")
-                foreach(seed RANGE ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-                    list(APPEND seeds ${seed})
-                endforeach()
-            else()
-                list(APPEND seeds ${range})
-            endif()
-        endforeach()
-    endforeach()
+    read_play_seeds(${CMAKE_SOURCE_DIR}/${script} ${script} seeds)
 
     set(tests scripts:${name})
     add_test(NAME scripts:${name} COMMAND ${play_COMMAND} ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

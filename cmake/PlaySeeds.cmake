@@ -1,0 +1,77 @@
+# The further seeds of a play, read from the "seeds" lines of its own file as the game reads them (Script.cpp): numbers
+# and ranges "N to M", at most 1,000 in all and none twice, a "#" before anything but a digit beginning a comment. Each
+# seed is a test, and each of those tests fails on a line that the game refuses, so a line that it would refuse is
+# refused here, once, at its line.
+#
+# Run as a script, `cmake -D play=FILE -P cmake/PlaySeeds.cmake` prints the seeds of FILE, or refuses its line.
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    cmake_minimum_required(VERSION 3.25)
+endif()
+
+# Sets `seedsVariable` to the seeds of the play at `path`, which is named `place` in a refusal.
+function(read_play_seeds path place seedsVariable)
+    set(mostSeeds 1000)
+    file(READ ${path} text)
+    # A line an item of the list, whatever it holds: a semicolon or a bracket would otherwise cut or join items.
+    string(REGEX REPLACE "[][;]" "," text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(seeds)
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(NOT line MATCHES "^seeds( |$)")
+            continue()
+        endif()
+        string(REGEX REPLACE "#([^0-9].*)?$" "" line "${line}")
+        string(REGEX MATCHALL "[^ \t\r]+" words "${line}")
+        list(POP_FRONT words)
+        if(NOT words)
+            message(FATAL_ERROR "${place}:${number}: The line ends too soon")
+        endif()
+        while(words)
+            list(POP_FRONT words first)
+            set(last ${first})
+            if(words MATCHES "^to(;|$)")
+                list(POP_FRONT words)
+                list(POP_FRONT words last)
+            endif()
+            foreach(word IN ITEMS "${first}" "${last}")
+                if(NOT word MATCHES "^[0-9]+$")
+                    message(FATAL_ERROR "${place}:${number}: The seeds are numbers and ranges such as 1 to 20, not "
+                                        "'${word}'")
+                endif()
+            endforeach()
+            # A seed alone may be past the numbers that CMake can count with.
+            set(span 0)
+            if(NOT last STREQUAL first)
+                math(EXPR span "${last} - ${first}")
+            endif()
+            list(LENGTH seeds count)
+            math(EXPR left "${mostSeeds} - ${count}")
+            if(span LESS 0 OR NOT span LESS left)
+                message(FATAL_ERROR "${place}:${number}: The seeds ${first} to ${last} are not a range of at most "
+                                    "${left}")
+            endif()
+            set(range ${first})
+            if(span GREATER 0)
+                foreach(seed RANGE ${first} ${last})
+                    list(APPEND range ${seed})
+                endforeach()
+                list(POP_FRONT range)
+            endif()
+            foreach(seed IN LISTS range)
+                if(seed IN_LIST seeds)
+                    message(FATAL_ERROR "${place}:${number}: the seed ${seed} would play the same run twice")
+                endif()
+                list(APPEND seeds ${seed})
+            endforeach()
+        endwhile()
+    endforeach()
+    set(${seedsVariable} ${seeds} PARENT_SCOPE)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    read_play_seeds(${play} ${play} seeds)
+    message(NOTICE "${seeds}")
+endif()
