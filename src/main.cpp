@@ -376,7 +376,7 @@ void PlayScript(LaunchOptions options)
     }
     CheckDisplay(options);
     CheckStartScene(options);
-    const std::vector<FileLock> profileLocks = HoldProfileFolder(options);
+    std::vector<FileLock> profileLocks = HoldProfileFolder(options);
     if (isProfileOfThePlay) {
         EmptyHeldProfile(options.profileFolder);
     }
@@ -392,6 +392,14 @@ void PlayScript(LaunchOptions options)
         options.size = player.ScreenSize();
     } while (player.RelaunchTime());
     player.Finish();
+    // A play that passed keeps only the pictures taken under its own seed, which are there to be looked at; one that
+    // failed keeps all it left, its profile among it, to be looked into.
+    profileLocks.clear();
+    if (!isOwnSeed) {
+        std::filesystem::remove_all(outputFolder);
+    } else if (isProfileOfThePlay) {
+        std::filesystem::remove_all(options.profileFolder);
+    }
 }
 
 /// The archive library turns the date of each file of a bundle into a time through the C library, which looks at the
