@@ -48,7 +48,8 @@ include(cmake/PlaySeeds.cmake)
 
 # The play's test, scripts:NAME, under its own seed, and one under each seed of the "seeds" line of its own file, which
 # the game reads too: "seeds 1579063244 1 to 3" adds scripts:NAME:seed-1579063244 and scripts:NAME:seed-1 to :seed-3.
-# COMMAND is what plays it, up to the script's path; the rest goes to set_tests_properties.
+# COMMAND is what plays it, up to the script's path; the rest goes to set_tests_properties. The first is labelled
+# "plays" and the others "seeds", so that a run of the tests ends with the time that each kind took.
 function(add_play script)
     cmake_parse_arguments(PARSE_ARGV 1 play "" "" "COMMAND;PROPERTIES")
     get_filename_component(name ${script} NAME_WLE)
@@ -63,6 +64,11 @@ function(add_play script)
                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     endforeach()
     set_tests_properties(${tests} PROPERTIES ${play_PROPERTIES})
+    set_tests_properties(scripts:${name} PROPERTIES LABELS plays)
+    list(REMOVE_AT tests 0)
+    if(tests)
+        set_tests_properties(${tests} PROPERTIES LABELS seeds)
+    endif()
 endfunction()
 
 file(GLOB scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/scripts/*.play)
