@@ -113,7 +113,7 @@ public:
     SceneObject& Child(int index) const;
     /// Changes whenever a child goes or changes places, and not when one comes after them all: while it stays, the
     /// children that were there before still come first, in their order.
-    uint64_t ChildOrderVersion() const { return _childOrderVersion; }
+    uint32_t ChildOrderVersion() const { return _childOrderVersion; }
 
     /// The order of siblings is that of drawing and layout. The index is clamped.
     int SiblingIndex() const;
@@ -268,8 +268,10 @@ private:
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
     bool _isSwitchWatched = false;
+    /// Beside the flags, in what would be padding: every object has one, and an object that takes more room spreads
+    /// a frame that moves a thousand of them over more memory.
+    uint32_t _childOrderVersion = 0;
     uint64_t _subtreeVersion = 0;
-    uint64_t _childOrderVersion = 0;
 };
 
 } // namespace Engine

@@ -108,7 +108,11 @@ void Transform::UpdateWorld() const
     const uint32_t parentVersion = parent ? parent->version : 0;
     _isWorldStale = false;
     if (parent && !std::exchange(_isListedFresh, true)) {
-        Parent()->_freshChildren.push_back(&_owner);
+        std::unique_ptr<std::vector<SceneObject*>>& fresh = Parent()->_freshChildren;
+        if (!fresh) {
+            fresh = std::make_unique<std::vector<SceneObject*>>();
+        }
+        fresh->push_back(&_owner);
     }
     // Counted as stale because something above may have moved, as a held-back pose that writes what it wrote before:
     // the same values make the same place.
@@ -143,34 +147,37 @@ void Transform::UpdateScale() const
 
 void Transform::MarkWorldStale()
 {
-    if (std::exchange(_isWorldStale, true)) {
+    if (std::exchange(_isWorldStale, true) || !_freshChildren) {
         return;
     }
     // Most children of a held-back bone are held back with it, and marked stale already.
-    for (SceneObject* child : _freshChildren) {
+    for (SceneObject* child : *_freshChildren) {
         Transform& transform = child->transform;
         transform._isListedFresh = false;
         if (!transform._isWorldStale) {
             transform.MarkWorldStale();
         }
     }
-    _freshChildren.clear();
+    _freshChildren->clear();
 }
 
 void Transform::Unlist()
 {
     const Transform* parent = Parent();
     if (std::exchange(_isListedFresh, false) && parent) {
-        std::erase(parent->_freshChildren, &_owner);
+        std::erase(*parent->_freshChildren, &_owner);
     }
 }
 
 void Transform::UnlistChildren()
 {
-    for (SceneObject* child : _freshChildren) {
+    if (!_freshChildren) {
+        return;
+    }
+    for (SceneObject* child : *_freshChildren) {
         child->transform._isListedFresh = false;
     }
-    _freshChildren.clear();
+    _freshChildren->clear();
 }
 
 uint32_t Transform::ScaleChanges()

@@ -3,6 +3,7 @@
 #include "base/math/Rotation.h"
 #include "base/object/Delegate.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,8 @@ private:
     /// Before the owner goes, while its children stay.
     void UnlistChildren();
 
+    // In an order that leaves no padding: every object has a transform, and one that takes more room spreads a frame
+    // that moves a thousand of them over more memory, which costs them more than their own work does.
     SceneObject& _owner;
     Vector3 _localPosition = Math::ZERO;
     Quaternion _localRotation = Math::IDENTITY;
@@ -154,22 +157,25 @@ private:
     /// Whatever lies beneath a stale transform is stale too, and so is one whose local values are held back.
     mutable bool _isWorldStale = true;
 
-    /// The children whose place was worked out since this one was last marked stale: the only ones that marking it
-    /// again has to mark, so that moving a list of a thousand rows, few of them looked at, costs what moving ten does.
-    /// A child that went stale on its own, or whose place was worked out again, stays listed once.
-    mutable std::vector<SceneObject*> _freshChildren;
-    mutable bool _isListedFresh = false;
-
     /// Whether the local values or the parent have changed since the place in the world was last worked out.
     mutable bool _isLocalChanged = true;
+    /// Whether the parent lists it among its fresh children.
+    mutable bool _isListedFresh = false;
+    /// Whether _lossyScale is to be worked out again.
+    mutable bool _isScaleStale = true;
 
     /// The world's scale alone, which a scale or a parent changes, and a position or rotation does not. Whatever lies
     /// beneath a transform whose scale is stale has a stale scale too.
     mutable Vector3 _lossyScale = Math::ONE;
-    mutable bool _isScaleStale = true;
 
-    mutable DeferredPlacement* _deferred = nullptr;
     int _deferredToken = 0;
+    mutable DeferredPlacement* _deferred = nullptr;
+
+    /// The children whose place was worked out since this one was last marked stale: the only ones that marking it
+    /// again has to mark, so that moving a list of a thousand rows, few of them looked at, costs what moving ten does.
+    /// A child that went stale on its own, or whose place was worked out again, stays listed once. Made for the first
+    /// child listed, since most objects have none.
+    mutable std::unique_ptr<std::vector<SceneObject*>> _freshChildren;
 };
 
 } // namespace Engine

@@ -119,7 +119,7 @@ private:
         /// The object's children when it was walked, and their order's version then: while that stays, those that came
         /// since follow the others.
         size_t childCount = 0;
-        uint64_t childOrder = 0;
+        uint32_t childOrder = 0;
     };
 
     /// How far the entries after a span that was walked again have moved.
