@@ -399,6 +399,9 @@ void PlayScript(LaunchOptions options)
         std::filesystem::remove_all(outputFolder);
     } else if (isProfileOfThePlay) {
         std::filesystem::remove_all(options.profileFolder);
+        // Goes only if empty, as that of a play that took no pictures is.
+        std::error_code keptWithPictures;
+        std::filesystem::remove(outputFolder, keptWithPictures);
     }
 }
 
