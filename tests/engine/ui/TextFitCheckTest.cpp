@@ -7,20 +7,10 @@
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/VariedText.h"
 
 namespace Testing {
 namespace {
-
-/// A text as a game shows it, with the variants that other languages would put in its place.
-class VariedText final : public Text
-{
-    DECLARE_TYPE(VariedText, Text);
-
-public:
-    std::vector<TextVariant> Variants() override { return variants; }
-
-    std::vector<TextVariant> variants;
-};
 
 class TextFitCheckTest : public EngineTest
 {

@@ -6,6 +6,7 @@
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/VariedText.h"
 
 namespace Testing {
 namespace {
@@ -24,6 +25,19 @@ protected:
         text.SetText(std::move(words));
         return text;
     }
+
+    VariedText& AddVaried(SceneObject& parent, std::string name, std::string words, Rect box,
+                          std::vector<TextVariant> variants)
+    {
+        auto& text = NewRect(parent, std::move(name), box).Owner().AddComponent<VariedText>();
+        text.SetSettings(settings);
+        text.SetAlignment(Alignment::MIDDLE_LEFT);
+        text.SetText(std::move(words));
+        text.variants = std::move(variants);
+        return text;
+    }
+
+    float WidthOf(std::string_view text) const { return TextLayout::Measure(text, settings).x; }
 
     TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20};
 };
@@ -137,6 +151,55 @@ TEST_F(TextOverlapCheckTest, LeavesAPopupsTextsOverTheScreenBehindIt)
     EXPECT_EQ(console.Take("Text drawn over another: Canvas/Glass/Message: \"Ready\" over Canvas/Popup/Message"), 1)
         << "a backdrop that the screen shows through covers nothing";
     EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+}
+
+// An event's place beside its label: apart in English, and in Italian the label runs under the figure.
+TEST_F(TextOverlapCheckTest, ReportsATextThatAnotherLanguageDrawsOverAnotherNamingTheLanguage)
+{
+    SceneObject& canvas = NewCanvas();
+    SceneObject& board = NewRect(canvas, "Board", {0, 0, 400, 30}).Owner();
+    AddVaried(board, "Label", "POSITION", {0, 0, 400, 30},
+              {{"it-IT", "POSIZIONE IN CLASSIFICA", nullptr}, {"de-DE", "PLATZ", nullptr}});
+    AddText(board, "Position", "3", {WidthOf("POSITION") + 8, 0, 40, 30});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text drawn over another: [it-IT] Canvas/Board/Position: \"3\" over Canvas/Board/Label: "
+                           "\"POSIZIONE IN CLASSIFICA\""),
+              1);
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0) << "apart as shown and in German";
+}
+
+// A title and its count, each in a cell of a row that gives them their widths: a longer German title pushes the
+// count along, which then stands where that language's layout puts it.
+TEST_F(TextOverlapCheckTest, JudgesAVariantAmongTheOthersWhereItsLayoutPlacesThem)
+{
+    SceneObject& canvas = NewCanvas();
+    RectTransform& line = NewRect(canvas, "Objective", {0, 0, 600, 30});
+    auto& row = line.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.SetChildWidth(ChildSizing::FIT);
+    row.SetChildHeight(ChildSizing::FILL);
+    row.SetSpacing(8);
+    VariedText& title =
+        AddVaried(line.Owner(), "Title", "FIRST WIN", {}, {{"de-DE", "ERSTER SIEG DES TAGES", nullptr}});
+    title.SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
+    RectTransform& cell = NewRect(line.Owner(), "Progress", {});
+    auto& cellRow = cell.Owner().AddComponent<HorizontalLayoutGroup>();
+    cellRow.SetChildWidth(ChildSizing::FIT);
+    cellRow.SetChildHeight(ChildSizing::FILL);
+    Text& count = AddText(cell.Owner(), "Count", "01/03", {});
+    count.SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
+    // Where the English count stands, which the German title runs over.
+    Text& badge = AddText(canvas, "Badge", "NEW", {WidthOf("FIRST WIN") + 8, 40, 100, 30});
+    RunFrames(3);
+    ASSERT_EQ(console.Take("Text drawn over another:"), 0);
+
+    badge.GetRectTransform().SetOffsets({WidthOf("FIRST WIN") + 8, 0}, {WidthOf("FIRST WIN") + 108, 30});
+    RunFrames(3);
+    EXPECT_EQ(console.Take("Text drawn over another: Canvas/Badge: \"NEW\" over Canvas/Objective/Progress/Count"), 1);
+    EXPECT_EQ(console.Take("Text drawn over another: [de-DE] Canvas/Badge: \"NEW\" over Canvas/Objective/Title: "
+                           "\"ERSTER SIEG DES TAGES\""),
+              1);
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0) << "the count, pushed along, is not under the badge";
 }
 
 } // namespace

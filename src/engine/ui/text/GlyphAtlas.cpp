@@ -13,6 +13,8 @@ constexpr int RIM = 1;
 constexpr Color CLEAR_WHITE(1, 1, 1, 0);
 /// The glyphs measured and not drawn that are kept, some hundred kilobytes.
 constexpr int MAX_MEASURED = 10000;
+/// The pictures of glyphs looked at and not drawn that are kept, a few megabytes.
+constexpr int MAX_PICTURES = 2000;
 
 Bitmap ToBitmap(const GlyphBitmap& glyph)
 {
@@ -89,6 +91,25 @@ Rect GlyphAtlas::QuadOf(const Glyph& glyph, float pixelSize, int subpixelStep)
     }
     _measured.Add(key, quad);
     return quad;
+}
+
+GlyphAtlas::Picture GlyphAtlas::PictureOf(const Glyph& glyph, float pixelSize, int subpixelStep)
+{
+    const uint64_t sizeInSteps = SizeInSteps(pixelSize);
+    const auto key = KeyOf(glyph, sizeInSteps, subpixelStep);
+    if (const Picture* known = _pictures.Find(key)) {
+        return *known;
+    }
+    const GlyphBitmap bitmap = Rasterize(glyph, sizeInSteps, subpixelStep);
+    Picture picture;
+    if (!bitmap.coverage.empty()) {
+        picture = {QuadAround(bitmap), std::make_shared<const Bitmap>(ToBitmap(bitmap))};
+    }
+    if (_pictures.Size() >= MAX_PICTURES) {
+        _pictures.Clear();
+    }
+    _pictures.Add(key, picture);
+    return picture;
 }
 
 GlyphBitmap GlyphAtlas::Rasterize(const Glyph& glyph, uint64_t sizeInSteps, int subpixelStep) const

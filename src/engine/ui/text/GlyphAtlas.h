@@ -6,6 +6,8 @@
 #include "engine/render/textures/Texture2D.h"
 #include "engine/ui/text/Font.h"
 
+#include <memory>
+
 namespace Engine {
 
 /// The one texture that holds the glyphs of all fonts, each drawn for the pixel size at which it is shown: a plain
@@ -33,6 +35,16 @@ public:
     /// that looks at texts no one draws leaves the texture as the drawn ones made it.
     Rect QuadOf(const Glyph& glyph, float pixelSize, int subpixelStep);
 
+    /// A glyph's picture as the texture would hold it, and the quad around the pen that it fills, in pixels.
+    struct Picture
+    {
+        Rect quad;
+        /// Null for a glyph that draws nothing.
+        std::shared_ptr<const Bitmap> bitmap;
+    };
+    /// The glyph's picture kept apart from the texture, for a check that looks at texts no one draws, as QuadOf does.
+    Picture PictureOf(const Glyph& glyph, float pixelSize, int subpixelStep);
+
     Texture2D& GetTexture() const { return *_texture; }
     /// Changes when all earlier entries have become void.
     int Generation() const { return _generation; }
@@ -47,6 +59,8 @@ private:
     OrderedMap<std::pair<const FontFace*, uint64_t>, Entry> _entries;
     /// The quads of glyphs that were measured and not drawn; forgotten with the entries.
     OrderedMap<std::pair<const FontFace*, uint64_t>, Rect> _measured;
+    /// The pictures of glyphs that were looked at and not drawn, kept apart from the entries.
+    OrderedMap<std::pair<const FontFace*, uint64_t>, Picture> _pictures;
     int _generation = 0;
 };
 

@@ -234,6 +234,27 @@ Rect Text::InkOf(const TextLayout& layout) const
     return ink.value_or(Rect());
 }
 
+Text::GlyphPictures Text::PicturesOf(const TextLayout& layout) const
+{
+    GlyphPictures drawn;
+    const float alpha = GetColor().a;
+    for (const TextLayout::GroupGlyph& shown : layout.Glyphs()) {
+        const TextLayout::Character& character = layout.Characters()[shown.character];
+        if (IsBlank(character.source.code)) {
+            continue;
+        }
+        const GlyphPlace place = PlaceOf(shown, character, _pixelsPerUnit);
+        GlyphAtlas::Picture picture = Global<GlyphAtlas>().PictureOf(place.glyph, place.pixelSize, place.step);
+        if (picture.bitmap) {
+            const std::optional<Color>& tagged = character.source.color;
+            const Color tint(1, 1, 1, tagged ? tagged->a * alpha : alpha);
+            drawn.mesh.AddRect(PlaceQuad(place, picture.quad), {0, 0, 1, 1}, tint);
+            drawn.pictures.push_back(std::move(picture.bitmap));
+        }
+    }
+    return drawn;
+}
+
 LayoutSize Text::Measure(Axis axis)
 {
     return {.preferred = axis == Axis::HORIZONTAL ? PreferredWidth() : PreferredHeight()};

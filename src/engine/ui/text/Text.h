@@ -5,10 +5,12 @@
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextVariant.h"
 
+#include <memory>
 #include <optional>
 
 namespace Engine {
 
+class Bitmap;
 class TextFitGroup;
 
 /// Shows a text in its rectangle. See TextSettings for the settings and RichText for the markup.
@@ -66,6 +68,16 @@ public:
     /// Where the glyphs of such a layout would stand, as the quads of the mesh would, in local space. Empty for a
     /// layout that draws nothing.
     Rect InkOf(const TextLayout& layout) const;
+
+    /// A layout's glyphs as the mesh would draw them, each quad with a picture of its own over the whole of its uv.
+    struct GlyphPictures
+    {
+        VertexBuilder mesh;
+        /// One for each quad, in the order of the mesh.
+        std::vector<std::shared_ptr<const Bitmap>> pictures;
+    };
+    /// Those of a layout that no one draws, as a check sees a variant: the atlas stays as the drawn texts made it.
+    GlyphPictures PicturesOf(const TextLayout& layout) const;
 
     LayoutSize Measure(Axis axis) override;
     Texture& MainTexture() override;

@@ -104,14 +104,6 @@ bool IsSeenShort(const Text& text, TextLayout::Fault fault, const Rect& box, con
     return false;
 }
 
-/// The rectangle from which layout sizes the text's box by what texts ask for, or null where nothing does.
-RectTransform* SizedFrom(Text& text)
-{
-    RectTransform& rect = text.GetRectTransform();
-    RectTransform& root = Layout::OutermostGroupAround(rect);
-    return &root != &rect || FindEnabled<LayoutController>(text.Owner()) ? &root : nullptr;
-}
-
 const TextVariant* FindVariant(const std::vector<TextVariant>& variants, std::string_view label)
 {
     const auto found = std::ranges::find(variants, label, &TextVariant::label);
@@ -119,6 +111,13 @@ const TextVariant* FindVariant(const std::vector<TextVariant>& variants, std::st
 }
 
 } // namespace
+
+RectTransform* TextFitCheck::SizedFrom(Text& text)
+{
+    RectTransform& rect = text.GetRectTransform();
+    RectTransform& root = Layout::OutermostGroupAround(rect);
+    return &root != &rect || FindEnabled<LayoutController>(text.Owner()) ? &root : nullptr;
+}
 
 void TextFitCheck::Inspect(Text& text, const Rect& ink)
 {

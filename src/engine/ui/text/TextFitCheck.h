@@ -43,6 +43,10 @@ public:
     /// Looks at a text whose mesh has just been filled with its glyphs, which stand in `ink`, in local space.
     void Inspect(Text& text, const Rect& ink);
 
+    /// The rectangle from which layout sizes the text's box by what texts ask for, so that a variant's box comes from a
+    /// LayoutTrial of it; null where nothing does.
+    static RectTransform* SizedFrom(Text& text);
+
 private:
     /// A text as it was laid out, waiting to stand a frame.
     struct Seen

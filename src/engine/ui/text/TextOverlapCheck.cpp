@@ -1,5 +1,6 @@
 #include "engine/ui/text/TextOverlapCheck.h"
 
+#include "base/containers/Lists.h"
 #include "base/log/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Texture2D.h"
@@ -9,8 +10,12 @@
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Masks.h"
+#include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextCase.h"
+#include "engine/ui/text/TextFitCheck.h"
 
 #include <fmt/format.h>
 
@@ -97,46 +102,46 @@ float Cross(Vector2 a, Vector2 b)
     return a.x * b.y - a.y * b.x;
 }
 
+float OpacityOfPixels(const Bitmap& pixels, Vector2 uv)
+{
+    const int x = std::clamp(static_cast<int>(uv.x * pixels.Width()), 0, pixels.Width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * pixels.Height()), 0, pixels.Height() - 1);
+    return pixels.At(x, y).a / 255.0f;
+}
+
 /// The opacity of a texture at a point of it, or full where it keeps no pixels.
 float OpacityOfTexture(const Texture& texture, Vector2 uv)
 {
     if (!texture.GetType().IsA(TypeOf<Texture2D>())) {
         return 1;
     }
-    const Bitmap& pixels = static_cast<const Texture2D&>(texture).Pixels();
-    const int x = std::clamp(static_cast<int>(uv.x * pixels.Width()), 0, pixels.Width() - 1);
-    const int y = std::clamp(static_cast<int>(uv.y * pixels.Height()), 0, pixels.Height() - 1);
-    return pixels.At(x, y).a / 255.0f;
+    return OpacityOfPixels(static_cast<const Texture2D&>(texture).Pixels(), uv);
 }
+
+/// Quads that VertexBuilder::AddRect adds, of two triangles.
+constexpr size_t INDICES_OF_QUAD = 6;
 
 /// What a graphic draws on its canvas.
 class Drawn
 {
 public:
-    Drawn(Graphic& graphic, const Canvas& canvas)
+    Drawn(Graphic& graphic, const Canvas& canvas) : Drawn(graphic, canvas, ToCanvas(graphic, canvas)) {}
+
+    /// Its mesh where `toCanvas` places it.
+    Drawn(Graphic& graphic, const Canvas& canvas, const Matrix4& toCanvas)
         : _texture(&graphic.MainTexture()), _clip(ClipOf(graphic.Owner(), canvas)), _fade(FadeOf(graphic))
     {
-        const Matrix4 toCanvas = ToCanvas(graphic, canvas);
-        const std::span<const Vertex> vertices = graphic.Geometry().Vertices();
-        const std::span<const uint32_t> indices = graphic.Geometry().Indices();
-        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-            Triangle triangle;
-            for (size_t corner = 0; corner < 3; ++corner) {
-                const Vertex& vertex = vertices[indices[first + corner]];
-                triangle.corners[corner] = Vector2(Math::TransformPoint(toCanvas, vertex.position));
-                triangle.uvs[corner] = vertex.uv;
-                triangle.alphas[corner] = vertex.color.a;
-            }
-            const auto& [a, b, c] = triangle.corners;
-            triangle.bounds = Rect::FromMinMax(Math::Min(a, Math::Min(b, c)), Math::Max(a, Math::Max(b, c)));
-            const Rect seen = triangle.bounds.Intersection(_clip);
-            if (seen.width > 0 && seen.height > 0) {
-                _bounds = _triangles.empty() ? seen
-                                             : Rect::FromMinMax(Math::Min(_bounds.Min(), seen.Min()),
-                                                                Math::Max(_bounds.Max(), seen.Max()));
-                _triangles.push_back(triangle);
-            }
-        }
+        AddTriangles(graphic.Geometry(), toCanvas);
+    }
+
+    /// What a text would draw with glyphs that no one draws, where `toCanvas` places it.
+    Drawn(Text& text, Text::GlyphPictures glyphs, const Canvas& canvas, const Matrix4& toCanvas)
+        : _texture(&text.MainTexture()),
+          _clip(ClipOf(text.Owner(), canvas)),
+          _fade(FadeOf(text)),
+          _pictures(std::move(glyphs.pictures))
+    {
+        AddTriangles(glyphs.mesh, toCanvas);
     }
 
     bool IsSeen() const { return _fade > 0 && !_triangles.empty(); }
@@ -202,7 +207,37 @@ private:
         std::array<Vector2, 3> uvs;
         std::array<float, 3> alphas;
         Rect bounds;
+        /// Its glyph's own picture, or none where it is drawn from the texture.
+        const Bitmap* picture = nullptr;
     };
+
+    /// The mesh's triangles that are seen inside the clip, with a picture for each quad where the mesh has them.
+    void AddTriangles(const VertexBuilder& mesh, const Matrix4& toCanvas)
+    {
+        const std::span<const Vertex> vertices = mesh.Vertices();
+        const std::span<const uint32_t> indices = mesh.Indices();
+        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+            Triangle triangle;
+            if (!_pictures.empty()) {
+                triangle.picture = _pictures.at(first / INDICES_OF_QUAD).get();
+            }
+            for (size_t corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = vertices[indices[first + corner]];
+                triangle.corners[corner] = Vector2(Math::TransformPoint(toCanvas, vertex.position));
+                triangle.uvs[corner] = vertex.uv;
+                triangle.alphas[corner] = vertex.color.a;
+            }
+            const auto& [a, b, c] = triangle.corners;
+            triangle.bounds = Rect::FromMinMax(Math::Min(a, Math::Min(b, c)), Math::Max(a, Math::Max(b, c)));
+            const Rect seen = triangle.bounds.Intersection(_clip);
+            if (seen.width > 0 && seen.height > 0) {
+                _bounds = _triangles.empty() ? seen
+                                             : Rect::FromMinMax(Math::Min(_bounds.Min(), seen.Min()),
+                                                                Math::Max(_bounds.Max(), seen.Max()));
+                _triangles.push_back(triangle);
+            }
+        }
+    }
 
     bool IsInkedAt(const Triangle& triangle, Vector2 point) const
     {
@@ -231,15 +266,52 @@ private:
         }
         const Vector2 uv = triangle.uvs[0] * u + triangle.uvs[1] * v + triangle.uvs[2] * w;
         const float alpha = triangle.alphas[0] * u + triangle.alphas[1] * v + triangle.alphas[2] * w;
-        return alpha * OpacityOfTexture(*_texture, uv);
+        const float ink = triangle.picture ? OpacityOfPixels(*triangle.picture, uv) : OpacityOfTexture(*_texture, uv);
+        return alpha * ink;
     }
 
     const Texture* _texture;
     Rect _clip;
     float _fade;
+    std::vector<std::shared_ptr<const Bitmap>> _pictures;
     Rect _bounds;
     std::vector<Triangle> _triangles;
 };
+
+/// A text as a language that is not shown would draw it: its label, the text as a reader sees it, and its glyphs.
+struct Reading
+{
+    std::string label;
+    std::string seen;
+    Drawn drawn;
+};
+
+/// A variant as the text would draw it in its box, where `toCanvas` places it.
+Reading ReadingOf(Text& text, const TextVariant& variant, const Canvas& canvas, const Matrix4& toCanvas)
+{
+    const std::string seen = RichText::StripTags(Cased(variant.text, text.Settings().textCase, true));
+    const TextLayout layout = text.LayoutOf(variant, text.GetRectTransform().LocalRect());
+    return {variant.label, seen, Drawn(text, text.PicturesOf(layout), canvas, toCanvas)};
+}
+
+/// Where a running LayoutTrial of `root` places the graphic on its canvas: a trial places rectangles without moving
+/// their objects.
+Matrix4 ToCanvasInTrial(const Graphic& graphic, const Canvas& canvas, const RectTransform& root)
+{
+    Vector3 shift(0);
+    for (const RectTransform* rect = &graphic.GetRectTransform(); rect; rect = rect->Parent()) {
+        const Vector2 moved = rect->GetPlacement().placedAt - Vector2(rect->GetTransform().LocalPosition());
+        if (const RectTransform* parent = rect->Parent(); parent && moved != Vector2(0)) {
+            const Transform& around = parent->GetTransform();
+            shift += around.TransformPoint(Vector3(moved, 0)) - around.TransformPoint(Vector3(0));
+        }
+        if (rect == &root) {
+            break;
+        }
+    }
+    return canvas.GetTransform().WorldToLocal() * Math::Compose(shift, Math::IDENTITY, Vector3(1)) *
+           graphic.GetTransform().LocalToWorld();
+}
 
 /// Whether a row lays the two out one after the other, as a figure and its goal that read as one: their boxes cannot
 /// meet, and their glyphs only where one runs out of its box, which the TextFitCheck reports.
@@ -279,6 +351,14 @@ struct TextOverlapCheck::Followed
     /// Since when it has looked so.
     int frame = 0;
     bool isJudged = false;
+    /// How it would be drawn in each language that is not shown, where it reads or stands otherwise there.
+    std::vector<Reading> readings;
+
+    const Reading* ReadingIn(std::string_view label) const
+    {
+        const auto found = std::ranges::find(readings, label, &Reading::label);
+        return found == readings.end() ? nullptr : &*found;
+    }
 
     /// Sees it as it is now, and forgets when it was judged if that has changed.
     void Refresh()
@@ -311,8 +391,15 @@ private:
             drawn.reset();
             canvas = nullptr;
             isJudged = false;
+            readings.clear();
         }
     }
+};
+
+struct TextOverlapCheck::Sight
+{
+    const Drawn& drawn;
+    std::string seen;
 };
 
 TextOverlapCheck::TextOverlapCheck() = default;
@@ -341,6 +428,7 @@ void TextOverlapCheck::Review()
             ready.push_back(followed.get());
         }
     }
+    ReadInOtherLanguages(ready, now);
     // Each pair of which one has changed, in the order of the list: the pairs of two that were judged as they stand
     // are not looked at again.
     for (size_t changed = 0; changed < ready.size(); ++changed) {
@@ -353,10 +441,8 @@ void TextOverlapCheck::Review()
             }
             const Followed& one = *ready[std::min(changed, partner)];
             const Followed& other = *ready[std::max(changed, partner)];
-            if (one.canvas == other.canvas &&
-                Grown(one.drawn->Bounds(), PixelOf(*one.canvas)).Overlaps(other.drawn->Bounds()) &&
-                !AreSideBySide(*one.text, *other.text)) {
-                Judge(one, other);
+            if (one.canvas == other.canvas && !AreSideBySide(*one.text, *other.text)) {
+                JudgeInEveryLanguage(one, other);
             }
         }
     }
@@ -365,13 +451,100 @@ void TextOverlapCheck::Review()
     }
 }
 
-void TextOverlapCheck::Judge(const Followed& one, const Followed& other)
+void TextOverlapCheck::ReadInOtherLanguages(const std::vector<Followed*>& ready, int now)
 {
-    const std::vector<Vector2> crossings = one.drawn->Crossings(*other.drawn, PixelOf(*one.canvas));
+    // Those whose boxes a layout makes are read in a trial of it for each language, as the fit check judges them.
+    std::vector<RectTransform*> roots;
+    for (Followed* followed : ready) {
+        if (followed->isJudged) {
+            continue;
+        }
+        Text& text = *followed->text;
+        if (RectTransform* root = TextFitCheck::SizedFrom(text)) {
+            AddUnique(roots, root);
+            continue;
+        }
+        followed->readings.clear();
+        for (const TextVariant& variant : text.Variants()) {
+            followed->readings.push_back(ReadingOf(text, variant, *followed->canvas, followed->toCanvas));
+        }
+    }
+    for (RectTransform* root : roots) {
+        ReadInTrials(*root, now);
+    }
+}
+
+void TextOverlapCheck::ReadInTrials(RectTransform& root, int now)
+{
+    // Every text that the layout places, each with its variants, read once, and those of them that are judged.
+    std::vector<std::pair<Text*, std::vector<TextVariant>>> all;
+    std::vector<Followed*> judged;
+    std::vector<std::string> labels;
+    for (Text* text : root.Owner().GetComponentsInChildren<Text>()) {
+        all.emplace_back(text, text->Variants());
+        for (const TextVariant& variant : all.back().second) {
+            AddUnique(labels, variant.label);
+        }
+        const auto followed = _followed.find(text);
+        if (followed != _followed.end() && followed->second->IsReady(now)) {
+            judged.push_back(followed->second.get());
+            judged.back()->readings.clear();
+        }
+    }
+    for (const std::string& label : labels) {
+        LayoutTrial::Variants trial;
+        for (const auto& [text, variants] : all) {
+            const auto found = std::ranges::find(variants, label, &TextVariant::label);
+            if (found != variants.end()) {
+                trial.emplace(text, found->Reading(0));
+            }
+        }
+        LayoutTrial::Run(root, trial, [&] {
+            for (Followed* followed : judged) {
+                Text& text = *followed->text;
+                const Canvas& canvas = *followed->canvas;
+                const Matrix4 toCanvas = ToCanvasInTrial(text, canvas, root);
+                if (const auto found = trial.find(&text); found != trial.end()) {
+                    followed->readings.push_back(ReadingOf(text, found->second, canvas, toCanvas));
+                } else if (toCanvas != followed->toCanvas) {
+                    // Its own text, moved by the others'.
+                    followed->readings.push_back({label, text.SeenText(), Drawn(text, canvas, toCanvas)});
+                }
+            }
+        });
+    }
+}
+
+void TextOverlapCheck::JudgeInEveryLanguage(const Followed& one, const Followed& other)
+{
+    Judge(one, other, {}, {*one.drawn, one.text->SeenText()}, {*other.drawn, other.text->SeenText()});
+    std::vector<std::string_view> labels;
+    for (const std::vector<Reading>* readings : {&one.readings, &other.readings}) {
+        for (const Reading& reading : *readings) {
+            AddUnique(labels, std::string_view(reading.label));
+        }
+    }
+    for (const std::string_view label : labels) {
+        const auto sightIn = [&](const Followed& followed) -> Sight {
+            const Reading* reading = followed.ReadingIn(label);
+            return reading ? Sight{reading->drawn, reading->seen} : Sight{*followed.drawn, followed.text->SeenText()};
+        };
+        Judge(one, other, label, sightIn(one), sightIn(other));
+    }
+}
+
+void TextOverlapCheck::Judge(const Followed& one, const Followed& other, std::string_view label, const Sight& oneSight,
+                             const Sight& otherSight)
+{
+    Canvas& canvas = *one.canvas;
+    if (!oneSight.drawn.IsSeen() || !otherSight.drawn.IsSeen() ||
+        !Grown(oneSight.drawn.Bounds(), PixelOf(canvas)).Overlaps(otherSight.drawn.Bounds())) {
+        return;
+    }
+    const std::vector<Vector2> crossings = oneSight.drawn.Crossings(otherSight.drawn, PixelOf(canvas));
     if (crossings.size() < LEAST_CROSSING) {
         return;
     }
-    Canvas& canvas = *one.canvas;
     Rect crossed = Rect::FromMinMax(crossings.front(), crossings.front());
     for (Vector2 point : crossings) {
         crossed = Rect::FromMinMax(Math::Min(crossed.Min(), point), Math::Max(crossed.Max(), point));
@@ -399,14 +572,18 @@ void TextOverlapCheck::Judge(const Followed& one, const Followed& other)
         return std::ranges::any_of(between, [&](const Drawn& drawn) { return drawn.OpacityAt(point) >= OPAQUE; });
     };
     if (std::ranges::count_if(crossings, [&](Vector2 point) { return !isCovered(point); }) >= LEAST_CROSSING) {
-        Report(*over, *under);
+        const bool isOneOver = over == one.text.Get();
+        Report(label, *over, (isOneOver ? oneSight : otherSight).seen, *under,
+               (isOneOver ? otherSight : oneSight).seen);
     }
 }
 
-void TextOverlapCheck::Report(const Text& over, const Text& under)
+void TextOverlapCheck::Report(std::string_view label, const Text& over, std::string_view overSeen, const Text& under,
+                              std::string_view underSeen)
 {
-    std::string report = fmt::format("{} {}: \"{}\" over {}: \"{}\"", REPORT, over.Owner().Path(), over.SeenText(),
-                                     under.Owner().Path(), under.SeenText());
+    const std::string language = label.empty() ? "" : fmt::format("[{}] ", label);
+    std::string report = fmt::format("{} {}{}: \"{}\" over {}: \"{}\"", REPORT, language, over.Owner().Path(), overSeen,
+                                     under.Owner().Path(), underSeen);
     if (_reported.insert(report).second) {
         Console::Warning(report);
     }

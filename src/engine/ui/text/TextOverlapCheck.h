@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
+class RectTransform;
 class Text;
 
 /// Reports each text that is drawn over another where a player sees their glyphs meet, as in a column whose lines are
@@ -21,6 +23,10 @@ class Text;
 /// them, so that they read as one. A meeting is on purpose, and not reported, where something drawn between the two
 /// covers it, as a popup's backdrop covers the screen behind its texts; between two canvases, as a canvas sorted apart
 /// is drawn over or under the other as a whole; and between two texts that a row lays out one after the other.
+///
+/// So is each text as the languages that are not shown would draw it, its variants (Text::Variants) in the box that
+/// the language gives it, as the TextFitCheck lays them out, against the others of the same language, and a report
+/// names the language: a play in one language sees them all.
 class TextOverlapCheck final : public Object
 {
 public:
@@ -36,15 +42,24 @@ public:
 private:
     /// A text as it was last seen.
     struct Followed;
+    /// What a text draws in one language, and what it reads there.
+    struct Sight;
 
     /// After each update of the canvases: compares the texts that have stood still since an earlier frame, where one
     /// of the two has not been compared since it last changed.
     void Review();
+    /// Reads in each other language the texts that have changed, and those that a layout places with them.
+    void ReadInOtherLanguages(const std::vector<Followed*>& ready, int now);
+    void ReadInTrials(RectTransform& root, int now);
+    /// The two as shown, and in each language in which either reads or stands otherwise.
+    void JudgeInEveryLanguage(const Followed& one, const Followed& other);
     /// Reports the two where their ink crosses, unless what is drawn between them covers the crossing.
-    void Judge(const Followed& one, const Followed& other);
-    /// Warns "Text drawn over another: " with the path and the text as seen of the one on top, and of the one under
-    /// it, once for each pair of objects and texts.
-    void Report(const Text& over, const Text& under);
+    void Judge(const Followed& one, const Followed& other, std::string_view label, const Sight& oneSight,
+               const Sight& otherSight);
+    /// Warns "Text drawn over another: " with the language, or none for the one shown, the path and the text as seen
+    /// of the one on top, and of the one under it, once for each pair of objects and texts.
+    void Report(std::string_view label, const Text& over, std::string_view overSeen, const Text& under,
+                std::string_view underSeen);
 
     std::unordered_map<const Text*, std::unique_ptr<Followed>> _followed;
     std::set<std::string> _reported;
