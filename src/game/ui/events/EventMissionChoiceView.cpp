@@ -465,8 +465,10 @@ void EventMissionChoiceView::RefreshEventTypeHeader()
         _positionValue->SetText(event.position != 0 ? std::to_string(event.position) : std::string());
         // Without a place the caption says so, rather than stand over nothing beside the leaderboard's button.
         if (_positionCaption) {
-            _positionCaption->SetText(event.position != 0 ? "LEADERBOARD_PLACE"_key.ToUpper()
-                                                          : "NO_RANK"_key.ToUpper());
+            const bool isRanked = event.position != 0;
+            _positionCaption->SetText(isRanked ? "LEADERBOARD_PLACE"_key.ToUpper() : "NO_RANK"_key.ToUpper());
+            // Above the place, or alone across the room.
+            _positionCaption->SetAlignment(isRanked ? Alignment::UPPER_LEFT : Alignment::MIDDLE_LEFT);
         }
         _leaderboardButton->ChangeState(ButtonStateEnum::NORMAL);
     }
