@@ -278,6 +278,76 @@ private:
     std::vector<Triangle> _triangles;
 };
 
+/// What a text's look on its canvas follows from: its mesh, its place in the world, and the groups that fade it and
+/// the masks that clip it, as they stood when it was last looked at. While none has changed, nothing of its look can
+/// have, so that a frame in which nothing moved costs a few comparisons for each text.
+class Sources
+{
+public:
+    Sources() = default;
+
+    explicit Sources(const Text& text)
+        : _meshVersion(text.MeshVersion()),
+          _placeVersion(text.GetTransform().Version()),
+          _rendererAlpha(text.RendererAlpha())
+    {
+        for (const SceneObject* above = &text.Owner(); above; above = above->Parent()) {
+            if (const CanvasGroup* group = above->GetComponent<CanvasGroup>()) {
+                _groups.push_back({group, group->IsEnabled(), group->Alpha(), group->IgnoresParentGroups()});
+            }
+            if (const ClippingMask* mask = above == &text.Owner() ? nullptr : above->GetComponent<ClippingMask>()) {
+                const RectTransform& rect = mask->GetRectTransform();
+                _masks.push_back({mask, mask->IsEnabled(), rect.GetTransform().Version(), rect.LocalRect()});
+            }
+        }
+    }
+
+    bool AreAsBefore(const Text& text, const Canvas& canvas) const
+    {
+        return text.IsActiveAndEnabled() && canvas.IsShown() && text.MeshVersion() == _meshVersion &&
+               text.GetTransform().Version() == _placeVersion && text.RendererAlpha() == _rendererAlpha &&
+               std::ranges::all_of(_groups, &Group::IsAsBefore) && std::ranges::all_of(_masks, &Clip::IsAsBefore);
+    }
+
+private:
+    struct Group
+    {
+        Handle<const CanvasGroup> group;
+        bool isEnabled = false;
+        float alpha = 1;
+        bool ignoresParents = false;
+
+        bool IsAsBefore() const
+        {
+            return group && group->IsEnabled() == isEnabled && group->Alpha() == alpha &&
+                   group->IgnoresParentGroups() == ignoresParents;
+        }
+    };
+
+    struct Clip
+    {
+        Handle<const ClippingMask> mask;
+        bool isEnabled = false;
+        uint32_t placeVersion = 0;
+        Rect local;
+
+        bool IsAsBefore() const
+        {
+            if (!mask || mask->IsEnabled() != isEnabled) {
+                return false;
+            }
+            const RectTransform& rect = mask->GetRectTransform();
+            return rect.GetTransform().Version() == placeVersion && rect.LocalRect() == local;
+        }
+    };
+
+    uint32_t _meshVersion = 0;
+    uint32_t _placeVersion = 0;
+    float _rendererAlpha = 1;
+    std::vector<Group> _groups;
+    std::vector<Clip> _masks;
+};
+
 /// A text as a language that is not shown would draw it: its label, the text as a reader sees it, and its glyphs.
 struct Reading
 {
@@ -348,6 +418,8 @@ struct TextOverlapCheck::Followed
     uint32_t meshVersion = 0;
     Matrix4 toCanvas{};
     std::optional<Drawn> drawn;
+    /// What its look was last worked out from.
+    Sources sources;
     /// Since when it has looked so.
     int frame = 0;
     bool isJudged = false;
@@ -364,12 +436,16 @@ struct TextOverlapCheck::Followed
     void Refresh()
     {
         Text* shown = text.Get();
+        if (shown && drawn && canvas && sources.AreAsBefore(*shown, *canvas)) {
+            return;
+        }
         Canvas* sorting = shown && shown->IsActiveAndEnabled() ? SortingCanvasOf(shown->Owner()) : nullptr;
         if (!sorting || !sorting->IsShown() || shown->Geometry().IsEmpty()) {
             Forget();
             return;
         }
         const Matrix4 place = ToCanvas(*shown, *sorting);
+        sources = Sources(*shown);
         if (drawn && canvas.Get() == sorting && meshVersion == shown->MeshVersion() && place == toCanvas &&
             drawn->LooksAsBefore(*shown, *sorting)) {
             return;
