@@ -354,14 +354,24 @@ struct Reading
     std::string label;
     std::string seen;
     Drawn drawn;
+    /// What it was drawn from: the variant's text, or none for the text's own, in its box, where it stood.
+    std::string text;
+    Rect box;
+    Matrix4 toCanvas{};
+
+    bool IsOf(std::string_view label, std::string_view variant, const Rect& place, const Matrix4& matrix) const
+    {
+        return this->label == label && text == variant && box == place && toCanvas == matrix;
+    }
 };
 
 /// A variant as the text would draw it in its box, where `toCanvas` places it.
 Reading ReadingOf(Text& text, const TextVariant& variant, const Canvas& canvas, const Matrix4& toCanvas)
 {
     const std::string seen = RichText::StripTags(Cased(variant.text, text.Settings().textCase, true));
-    const TextLayout layout = text.LayoutOf(variant, text.GetRectTransform().LocalRect());
-    return {variant.label, seen, Drawn(text, text.PicturesOf(layout), canvas, toCanvas)};
+    const Rect& box = text.GetRectTransform().LocalRect();
+    const TextLayout layout = text.LayoutOf(variant, box);
+    return {variant.label, seen, Drawn(text, text.PicturesOf(layout), canvas, toCanvas), variant.text, box, toCanvas};
 }
 
 /// Where a running LayoutTrial of `root` places the graphic on its canvas: a trial places rectangles without moving
@@ -564,9 +574,16 @@ void TextOverlapCheck::ReadInTrials(RectTransform& root, int now)
         const auto followed = _followed.find(text);
         if (followed != _followed.end() && followed->second->IsReady(now)) {
             judged.push_back(followed->second.get());
-            judged.back()->readings.clear();
         }
     }
+    // A text that has not changed keeps each reading that the trial leaves as it was, so that a row that comes to a
+    // long list has its own read, and the others only looked at where they stand.
+    std::vector<std::vector<Reading>> earlier(judged.size());
+    for (size_t index = 0; index < judged.size(); ++index) {
+        earlier[index] = std::exchange(judged[index]->readings, {});
+    }
+    // Those that were judged as they stand, and read otherwise now, are judged again.
+    std::vector<bool> isReadAnew(judged.size(), false);
     for (const std::string& label : labels) {
         LayoutTrial::Variants trial;
         for (const auto& [text, variants] : all) {
@@ -576,18 +593,38 @@ void TextOverlapCheck::ReadInTrials(RectTransform& root, int now)
             }
         }
         LayoutTrial::Run(root, trial, [&] {
-            for (Followed* followed : judged) {
-                Text& text = *followed->text;
-                const Canvas& canvas = *followed->canvas;
+            for (size_t index = 0; index < judged.size(); ++index) {
+                Followed& followed = *judged[index];
+                Text& text = *followed.text;
+                const Canvas& canvas = *followed.canvas;
                 const Matrix4 toCanvas = ToCanvasInTrial(text, canvas, root);
-                if (const auto found = trial.find(&text); found != trial.end()) {
-                    followed->readings.push_back(ReadingOf(text, found->second, canvas, toCanvas));
-                } else if (toCanvas != followed->toCanvas) {
-                    // Its own text, moved by the others'.
-                    followed->readings.push_back({label, text.SeenText(), Drawn(text, canvas, toCanvas)});
+                const auto found = trial.find(&text);
+                const std::string_view variant = found == trial.end() ? std::string_view() : found->second.text;
+                const Rect& box = text.GetRectTransform().LocalRect();
+                const auto kept = std::ranges::find_if(earlier[index], [&](const Reading& reading) {
+                    return reading.IsOf(label, variant, box, toCanvas);
+                });
+                if (followed.isJudged && kept != earlier[index].end()) {
+                    followed.readings.push_back(std::move(*kept));
+                    continue;
                 }
+                if (found != trial.end()) {
+                    followed.readings.push_back(ReadingOf(text, found->second, canvas, toCanvas));
+                } else if (toCanvas != followed.toCanvas) {
+                    // Its own text, moved by the others'.
+                    followed.readings.push_back(
+                        {label, text.SeenText(), Drawn(text, canvas, toCanvas), {}, box, toCanvas});
+                } else {
+                    continue;
+                }
+                isReadAnew[index] = true;
             }
         });
+    }
+    for (size_t index = 0; index < judged.size(); ++index) {
+        if (isReadAnew[index] || judged[index]->readings.size() != earlier[index].size()) {
+            judged[index]->isJudged = false;
+        }
     }
 }
 
