@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextOverlapCheck.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "support/game/EventProbe.h"
 #include "support/game/SystemScreenTest.h"
@@ -56,6 +57,20 @@ TEST_F(WeaponTileWidgetsTest, AnOwnedTileShowsNoStateMarkOnAClearBackground)
     tile.SetWeaponTile("Tern", nullptr, CraftableItemStateEnum::OWNED, 1, false, "14");
     EXPECT_FALSE(tile.Owner().Find("State/Icon")->IsActiveSelf() && tile.Owner().Find("State")->IsActiveSelf());
     EXPECT_EQ(tile.Owner().Find("State")->RequireComponent<Image>().GetColor(), ALPHA_ZERO);
+}
+
+// The longest Russian name of a weapon, set smaller on its one line, ends before the damage's label.
+TEST_F(WeaponTileWidgetsTest, ALongNameStandsClearOfTheDamage)
+{
+    Global<TextOverlapCheck>();
+    SceneObject& object = Make("UI/Weapons/WeaponTile");
+    WeaponTileWidget& tile = object.RequireComponent<WeaponTileWidget>();
+    tile.Init(1);
+    tile.SetWeaponTile("Буревестник", nullptr, CraftableItemStateEnum::OWNED, 1, false, "33");
+    object.Find("Dps/Label")->RequireComponent<Text>().SetText("УВС");
+    RunFrames(3);
+    EXPECT_EQ(object.Find("Name")->RequireComponent<Text>().SeenText(), "БУРЕВЕСТНИК");
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0);
 }
 
 TEST_F(WeaponTileWidgetsTest, AStatLineColoursItsDifferenceByWhetherLowerIsBetter)
