@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextLayout.h"
+#include "engine/ui/text/TextOverlapCheck.h"
 #include "framework/core/GameParts.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
@@ -218,6 +219,27 @@ TEST_F(PvpHub, TheRewardsOfTheOwnRankMarkTheEliteTierThatHoldsThePlayersPlace)
     EXPECT_EQ(names, (std::vector<std::string>{"GOLD II 1", "GOLD II 2 - 3", "GOLD II 4 - 10", "GOLD II", "GOLD I",
                                                "SILVER II", "SILVER I", "BRONZE II"}));
     EXPECT_EQ(marked, std::vector<std::string>{"GOLD II 2 - 3"}) << "the player is third";
+}
+
+// After the day's first win, in Chinese: the objectives' names, which fill their line's height, stand clear of their
+// progress below them, "今日首胜" of "已完成" and "连胜" of "01/03".
+TEST_F(PvpHub, TheObjectivesNamesStandClearOfTheirProgressInChinese)
+{
+    Global<TextOverlapCheck>();
+    Arrange([](GameServer::Player& player) {
+        player.record.pvp.firstWinDay = player.now.Date();
+        player.record.pvp.winsInARow = 1;
+    });
+    for (const CultureInfoEx& culture : {CultureHelper::ZH_CN, CultureHelper::ZH_TW}) {
+        SCOPED_TRACE(culture.name);
+        UseSampleTexts(culture);
+        Open(50);
+        RunSeconds(1);
+        EXPECT_EQ(TextOf("/Side/Objectives/FirstWin/Progress/Label"), "已完成");
+        EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+        Get<ApplicationStateProxyService>().ChangeState<HUBState>();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(PvpHub, TheRankBoardsNameTheirRankInThePlayersLanguage)
