@@ -35,7 +35,8 @@ public:
     /// Called when its tab opens.
     virtual void SetTabSelected() {}
     virtual void RefreshChat(bool resetPosition) {}
-    /// Sets the times since the messages again on the rows that the viewport shows.
+    /// Sets the times since the messages again on the rows that the viewport shows, which a refresh otherwise leaves
+    /// as they were filled; the chat does so at each refresh.
     virtual void RefreshTimes(const RectTransform& viewport) {}
 
     bool IsInGuild(const std::string& playerId) const;

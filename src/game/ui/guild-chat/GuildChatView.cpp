@@ -167,9 +167,11 @@ void GuildChatView::RefreshChat(bool resetPosition)
 
 void GuildChatView::RefreshChatOnMessageUpdate()
 {
-    // A player at the newest line, or before a channel that does not fill the view yet, goes on following it; one who
-    // scrolled up to read stays there.
-    RefreshChat(_scrollView->IsAtEnd(Axis::VERTICAL));
+    // Judged where the list stands before the new rows move it: a player within a tenth of the newest line, or before a
+    // channel that does not fill the view yet, goes on following it; one who scrolled further up to read stays there.
+    const bool isFollowing =
+        _scrollView->VerticalNormalizedPosition() <= AutoLoadThreshold || _scrollView->IsAtEnd(Axis::VERTICAL);
+    RefreshChat(isFollowing);
 }
 
 void GuildChatView::OnChatMessageAdded(const Message&)
@@ -212,7 +214,6 @@ void GuildChatView::RequestGuildModel(uint32_t)
 
 void GuildChatView::ClockTicked()
 {
-    _chatTab.at(TabIndex()).chatTabView->RefreshTimes(_scrollView->Viewport());
     _bottomChatPanelWidget->CheckShouldUpdateRequestButton(_guildMember, Now(), _chatModel->IsConnected());
 }
 

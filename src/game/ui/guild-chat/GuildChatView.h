@@ -45,7 +45,9 @@ public:
         Handle<GuildChatBaseView> chatTabView;
     };
 
-    /// Below this scroll position a new message pulls the list down to it.
+    /// At or below this scroll position, 0 being the newest line and 1 the oldest, a new message pulls the list down
+    /// to it.
+    static constexpr float AutoLoadThreshold = 0.1f;
 
 private:
     void OnCustomTesselReady() override;

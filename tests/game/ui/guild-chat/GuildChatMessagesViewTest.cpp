@@ -8,6 +8,7 @@
 #include "game/data/guild/GuildMemberConfig.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/localization/CultureHelper.h"
+#include "game/data/time/TimeModel.h"
 #include "game/online/chat/ChatModel.h"
 #include "support/game/GuildChatColumnTest.h"
 
@@ -133,6 +134,46 @@ TEST_F(GuildChatMessagesViewTest, APlayerWhoScrolledUpToReadStaysThere)
     Scroll().SetVerticalNormalizedPosition(0);
     SayTen();
     EXPECT_TRUE(IsInView(49));
+}
+
+/// Within a tenth of the list from its newest line, a new line pulls the list down to it; further up, it leaves it.
+TEST_F(GuildChatMessagesViewTest, APlayerWithinATenthOfTheNewestLineIsPulledDownToTheNext)
+{
+    for (const auto& [position, isFollowing] : {std::pair{0.02f, true}, {0.08f, true}, {0.2f, false}}) {
+        SCOPED_TRACE(position);
+        Get<ChatModel>().ClearMessages();
+        RunFrames(1);
+        for (int poll = 1; poll <= 4; ++poll) {
+            SayTen();
+        }
+        Scroll().SetVerticalNormalizedPosition(position);
+        RunFrames(1);
+        ASSERT_FALSE(Scroll().IsAtEnd(Axis::VERTICAL));
+
+        SayTen();
+        EXPECT_EQ(IsInView(49), isFollowing);
+        EXPECT_EQ(Scroll().IsAtEnd(Axis::VERTICAL), isFollowing);
+    }
+}
+
+/// A row's time since its message is set as the rows are refreshed, by a new line, and not by the clock's ticks.
+TEST_F(GuildChatMessagesViewTest, ARowsTimeIsSetAtARefreshAndNotByTheClock)
+{
+    Say("Muster at dawn");
+    RunFrames(2);
+    Text& time = Row(0).Find("Bubble/Time")->RequireComponent<Text>();
+    const std::string filled = time.GetText();
+
+    for (int second = 0; second < 90; ++second) {
+        TestClock().Advance(1);
+        Get<TimeModel>().NotifyClockTicked();
+    }
+    RunFrames(1);
+    EXPECT_EQ(time.GetText(), filled);
+
+    Say("Evening all");
+    RunFrames(1);
+    EXPECT_NE(time.GetText(), filled);
 }
 
 /// A line that comes with the members' records, made anew though none of them changed, fills its own row alone, in
