@@ -861,7 +861,10 @@ TEST_F(TextLayoutTest, TellsHowATextFallsShortOfItsBox)
     }
 }
 
-TEST_F(TextLayoutTest, RunningKoreanBreaksBetweenSyllablesWhereAWordIsLongerThanItsLine)
+/// Running text breaks a word longer than its whole line where the line ends, in every script, and keeps its size: a
+/// Korean word between two syllables, a German compound between two letters, where best fit set a chat line with two
+/// long compounds at 60 % of its neighbours.
+TEST_F(TextLayoutTest, RunningTextBreaksAWordLongerThanItsLineWhereTheLineEnds)
 {
     using enum TextLayout::Fault;
     const std::string word = "김수한무거북이와두루미삼천갑자동";
@@ -876,11 +879,18 @@ TEST_F(TextLayoutTest, RunningKoreanBreaksBetweenSyllablesWhereAWordIsLongerThan
     EXPECT_EQ(LinesOf(TextLayout("분대 출격하라", running, {0, 0, SizeOf("분대 출격하").x, 1000})),
               (Lines{"분대 ", "출격하라"}))
         << "a space is still where it breaks first";
-    EXPECT_EQ(TextLayout("Reinforcements", running, {0, 0, SizeOf("Reinforce").x, 1000}).GetFault(), BROKEN_WORD)
-        << "a word of another script split over two lines is broken";
+    const TextLayout compound("Reinforcements", running, {0, 0, SizeOf("Reinforce").x, 1000});
+    EXPECT_EQ(LinesOf(compound), (Lines{"Reinforce", "ments"}));
+    EXPECT_EQ(compound.GetFault(), NONE);
+    EXPECT_EQ(LinesOf(TextLayout("Ada Reinforcements", running, {0, 0, SizeOf("Reinforcements").x, 1000})),
+              (Lines{"Ada ", "Reinforcements"}))
+        << "a word that a line can hold goes whole to the next";
 
     running.bestFit = true;
-    EXPECT_EQ(TextLayout(word, running, half).FontSize(), running.fontSize) << "it breaks rather than shrinks";
+    for (const std::string& text : {word, std::string("Reinforcements")}) {
+        EXPECT_EQ(TextLayout(text, running, half).FontSize(), running.fontSize)
+            << text << " breaks rather than shrinks";
+    }
 }
 
 /// A name is one word in every script: a Chinese or a Japanese one, which running text may break between any two of its

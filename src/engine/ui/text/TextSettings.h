@@ -44,8 +44,10 @@ struct TextSettings
     /// Shrinks the text from `fontSize` down to `minFontSize` until it fits without splitting a word.
     bool bestFit = false;
     int minFontSize = 10;
-    /// Running text, as a chat message: a Korean word longer than its line breaks between two of its syllables, as
-    /// Korean is set, and is not taken for a broken word. A name or a label keeps to its words in every script.
+    /// Running text, as a chat message: a word longer than its whole line breaks where the line ends, a Korean one
+    /// between two of its syllables as Korean is set and a German compound between two of its letters as a chat does,
+    /// and is not taken for a broken word; best fit so leaves it at its size. A name or a label keeps to its words in
+    /// every script.
     bool runningText = false;
     /// A name, of a player or a guild: its lines break only at a blank, so that a Chinese or a Japanese name, which
     /// Unicode's rules let break between any two of its characters, is one word as a Korean or a Latin one is. Best fit

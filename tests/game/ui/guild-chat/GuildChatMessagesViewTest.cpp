@@ -254,6 +254,9 @@ TEST_F(GuildChatMessagesViewTest, InEveryLanguageALongLineIsWholeInItsBubble)
          "明天的戰爭需要每一個人，別遲到，也別忘了捐贈代幣給需要的隊友，謝謝大家的支持與努力！"},
         {CultureHelper::DE_DE, "Sammeln am Leuchtturm im Morgengrauen: Schilde, Seile und Proviant für zwei Tage "
                                "mitbringen, die Boote warten am Nordkai."},
+        // Two compounds longer than a line, which set the line at 60 % of its neighbours' size.
+        {CultureHelper::DE_DE, "Die Kraftfahrzeughaftpflichtversicherungsbeiträge und die "
+                               "Donaudampfschifffahrtsgesellschaftskapitänsmützen warten am Nordkai"},
         {CultureHelper::IT_IT,
          "Raduno al faro all'alba: portate gli scudi, le corde e viveri per due giorni, le barche "
          "aspettano al molo nord, non tardate"},
