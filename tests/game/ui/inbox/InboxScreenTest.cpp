@@ -85,7 +85,7 @@ TEST_F(InboxScreen, OpensOnTheNewestUnreadMailWithItsBannerTextAndGift)
     EXPECT_EQ(StateOf("InboxScreen/Root/Mail/Content/Claim/Button"), ButtonStateEnum::CALL_TO_ACTION);
     EXPECT_EQ(StateOf("InboxScreen/Root/List/ClaimAll"), ButtonStateEnum::NORMAL);
     // Thirty days to go: white.
-    const CustomText& expiry = Tiles().front()->Owner().Find("Expiry")->RequireComponent<CustomText>();
+    const CustomText& expiry = Tiles().front()->Owner().Find("Foot/Expiry")->RequireComponent<CustomText>();
     EXPECT_EQ(expiry.GetColor(), CustomColorHelper::PUR_WHITE);
     EXPECT_EQ(Text("InboxScreen/Root/List/Tabs/Bar/Read/Title"), "READ (0)");
 }
@@ -105,9 +105,10 @@ TEST_F(InboxScreen, ATitleLongerThanItsTileIsCutShortWithDotsAndAShortOneStaysWh
     EXPECT_EQ(TitleOf(tile), "FIELD NOTES");
 }
 
-/// The mails that the game and its server send hold their title and subject whole in every language, in its font:
-/// "RECOMPENSAS DE TEMPORADA" was once cut short with dots, and "DEIN GILDENANFÜHRER HAT DIR GESCHRIEBEN." lost its
-/// end.
+/// The mails that the game and its server send hold their title and subject whole in every language, in its font, and
+/// about as large as the other mails' beside them: "RECOMPENSAS DE TEMPORADA" was once cut short with dots,
+/// "DEIN GILDENANFÜHRER HAT DIR GESCHRIEBEN." lost its end, and the leader's mail was then set at 13 and 9 where the
+/// welcome mail's title and subject stood at 18 and 14.
 TEST_F(InboxScreen, EveryMailsTitleAndSubjectStandWholeInEveryLanguage)
 {
     const std::pair<LocalizationKey, LocalizationKey> mails[] = {
@@ -124,10 +125,11 @@ TEST_F(InboxScreen, EveryMailsTitleAndSubjectStandWholeInEveryLanguage)
             tile.SetMailTile(title.Get(), subject.Get(), nullptr, false, false);
             RunFrames(1);
             EXPECT_EQ(TitleOf(tile), Unicode::ToUpper(title.Get())) << culture.name << ": cut short";
-            for (const char* path : {"Title", "Subject"}) {
+            for (const auto& [path, leastSize] : {std::pair{"Title", 16}, {"Foot/Subject", 12}}) {
                 CustomText& text = tile.Owner().Find(path)->RequireComponent<CustomText>();
                 EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE)
                     << culture.name << ": " << text.SeenText() << " at size " << text.GetLayout().FontSize();
+                EXPECT_GE(text.GetLayout().FontSize(), leastSize) << culture.name << ": " << text.SeenText();
             }
         }
     }
