@@ -893,6 +893,36 @@ TEST_F(TextLayoutTest, RunningTextBreaksAWordLongerThanItsLineWhereTheLineEnds)
     }
 }
 
+/// A Korean name with no blank, too long for its line, that may break between syllables takes a second line between two
+/// of them, as Korean is set, where its box holds two lines at a larger size than one, instead of shrinking onto one
+/// line; a Chinese one shrinks, and so does a Korean one that may not.
+TEST_F(TextLayoutTest, AKoreanNameTakesASecondLineBetweenSyllablesWhereTwoLinesReadLarger)
+{
+    using enum TextLayout::Fault;
+    TextSettings name = settings;
+    name.breaksAtBlanksOnly = true;
+    name.breaksKoreanBetweenSyllables = true;
+    name.bestFit = true;
+    name.minFontSize = 6;
+    const std::string korean = "김수한무거북이와두루미삼천갑자동";
+    const Rect twoLines = {0, 0, SizeOf("김수한무거북이와").x, SizeOf(korean).y * 2};
+    const TextLayout set(korean, name, twoLines);
+    EXPECT_EQ(LinesOf(set), (Lines{"김수한무거북이와", "두루미삼천갑자동"}));
+    EXPECT_EQ(set.FontSize(), name.fontSize);
+    EXPECT_EQ(set.GetFault(), NONE);
+
+    const std::string chinese = "司马上官欧阳诸葛东方西门南宫长孙";
+    const TextLayout shrunk(chinese, name, {0, 0, SizeOf("司马上官欧阳诸葛").x, SizeOf(chinese).y * 2});
+    EXPECT_EQ(LinesOf(shrunk), Lines{chinese});
+    EXPECT_LT(shrunk.FontSize(), name.fontSize);
+
+    const TextLayout oneLine(korean, name, {0, 0, twoLines.width, SizeOf(korean).y});
+    EXPECT_EQ(LinesOf(oneLine), Lines{korean}) << "a box of one line shrinks it whole";
+
+    name.breaksKoreanBetweenSyllables = false;
+    EXPECT_EQ(LinesOf(TextLayout(korean, name, twoLines)), Lines{korean});
+}
+
 /// A name is one word in every script: a Chinese or a Japanese one, which running text may break between any two of its
 /// characters, breaks only where a blank stands.
 TEST_F(TextLayoutTest, ANameBreaksOnlyAtABlankInEveryScript)

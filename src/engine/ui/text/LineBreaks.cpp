@@ -35,6 +35,11 @@ std::vector<bool> FindLineStarts(std::u32string_view text)
     return starts;
 }
 
+bool IsBetweenKoreanSyllables(char32_t before, char32_t after)
+{
+    return IsHangul(before) && IsHangul(after);
+}
+
 bool IsLoneCharacter(std::u32string_view line)
 {
     if (line.empty() || !Unicode::IsIdeographic(line.front())) {

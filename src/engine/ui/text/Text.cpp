@@ -93,6 +93,7 @@ void Text::Describe(TypeBuilder<Text>& type)
     DescribeSetting(type, "minFontSize", &TextSettings::minFontSize);
     DescribeSetting(type, "runningText", &TextSettings::runningText);
     DescribeSetting(type, "breaksAtBlanksOnly", &TextSettings::breaksAtBlanksOnly);
+    DescribeSetting(type, "breaksKoreanBetweenSyllables", &TextSettings::breaksKoreanBetweenSyllables);
     DescribeSetting(type, "textCase", &TextSettings::textCase);
     type.Method("SetText", &Text::SetText);
 }

@@ -427,9 +427,10 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
             index = lastBreak;
         } else {
             index = ClusterBoundary(first, index);
-            // A word longer than its whole line: running text breaks it where the line ends, in every script, as it
-            // would a Korean word between two syllables; anything else has split a word.
-            keepsWords = keepsWords && settings.runningText;
+            // A word longer than its whole line: running text breaks it where the line ends, in every script, and a
+            // name that may a Korean word between two syllables, as Korean is set; anything else has split a word.
+            const bool isBetweenSyllables = settings.breaksKoreanBetweenSyllables && BreaksBetweenSyllables(index);
+            keepsWords = keepsWords && (settings.runningText || isBetweenSyllables);
         }
         // A cluster that overflows the line that it starts ends it, but the text's last is on the last line.
         const bool breaks = overflows && index < Count(_characters);
@@ -445,6 +446,12 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
     }
     AddLastLine(settings, first, Count(_characters), width, lineStarts);
     return keepsWords;
+}
+
+bool TextLayout::BreaksBetweenSyllables(int index) const
+{
+    return index > 0 && index < Count(_characters) &&
+           IsBetweenKoreanSyllables(_characters[index - 1].source.code, _characters[index].source.code);
 }
 
 /// Where a word that is split at `index` may break without parting a cluster or the glyphs of a group: before the

@@ -179,6 +179,37 @@ TEST_F(GuildInfoScreenTest, TheNamesOfTheListStandAtOneSizeWhateverTheirScripts)
     EXPECT_NEAR(leftOf(arabic), leftOf("Commander"), 0.001f);
 }
 
+/// A Korean name at the entry's limit, one word with no blank, takes a second line between two syllables, and the
+/// list's one size, the smallest that any name needs, is no smaller than the rank's beside it at any shape: the Korean
+/// name set every member's name at 11 where the ranks stood at 14.
+TEST_F(GuildInfoScreenTest, AKoreanNameTakesASecondLineRatherThanSetTheListSmall)
+{
+    const std::string korean = "김수한무거북이와두루미삼천갑자동";
+    const std::string malayalam = "മോഹന്‍ലാല്‍ അരുൺ";
+    Server().EditGuilds([&](GameServer::GuildStore& guilds) {
+        GameServer::GuildRecord guild = guilds.Find(IRON_TIDE).value();
+        guild.members.At(LEADER_ID).username = korean;
+        guild.members.At(OFFICER_ID).username = malayalam;
+        guilds.Save(guild);
+    });
+    const Vector2Int before = Global<Screen>().NativeSize();
+    OpenAs(RECRUIT);
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(2532, 1170), Vector2Int(1920, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Global<Screen>().SetNativeSize(size);
+        RunFrames(4);
+        const int rankSize = LineOf("Commander").Find("Rank")->RequireComponent<Text>().GetLayout().FontSize();
+        const int listSize = LineOf("Commander").Find("Name")->RequireComponent<Text>().GetLayout().FontSize();
+        EXPECT_GE(listSize, rankSize);
+        for (const std::string& name : {korean, malayalam}) {
+            Text& text = LineOf(name).Find("Name")->RequireComponent<Text>();
+            EXPECT_EQ(text.GetLayout().GetFault(), TextLayout::Fault::NONE) << name;
+            EXPECT_EQ(text.GetLayout().FontSize(), listSize) << name;
+        }
+    }
+    Global<Screen>().SetNativeSize(before);
+}
+
 TEST_F(GuildInfoScreenTest, EachHeadingStandsOverItsColumnAtEveryShapeOfTheScreen)
 {
     const Vector2Int before = Global<Screen>().NativeSize();
