@@ -62,8 +62,6 @@ public:
     std::vector<Vector2Int> shapes;
     /// When not empty, what `shapes` is set to in place of the sizes that the script gives: from the command line.
     std::vector<Vector2Int> givenShapes;
-    /// The screen sizes that `screenshot NAME at every notched shape` shoots, each with a notched phone's safe area.
-    std::vector<Vector2Int> notchedShapes;
 
 private:
     struct ExpectedError

@@ -23,9 +23,6 @@ namespace Engine {
 namespace {
 
 constexpr float DRAG_SECONDS = 0.4f;
-/// How far in from each edge of the screen a notched shape's safe area stands, in pixels: as far as the game's
-/// simulated notch keeps the interface.
-constexpr int NOTCH_INSET = 50;
 /// How far apart, on the ground, two objects may be and still be near each other.
 constexpr float NEAR_METRES = 1.0f;
 
@@ -316,39 +313,18 @@ Finding IsMixLimitedUnder(ScriptLine& line)
     return {measure.LimitedShare() < share, "the mix ran at " + measure.ToString()};
 }
 
-std::vector<Vector2Int> TakeSizes(ScriptLine& line)
-{
-    std::vector<Vector2Int> sizes;
-    while (!line.IsAtEnd()) {
-        sizes.push_back(TakeSize(line));
-    }
-    if (sizes.empty()) {
-        throw FormatError("Expected one size or more, such as 1920x1080 2048x1536");
-    }
-    return sizes;
-}
-
 void SetShapes(ScriptPlayer& player, ScriptLine& line)
 {
-    player.shapes = TakeSizes(line);
+    player.shapes.clear();
+    while (!line.IsAtEnd()) {
+        player.shapes.push_back(TakeSize(line));
+    }
+    if (player.shapes.empty()) {
+        throw FormatError("Expected one size or more, such as 1920x1080 2048x1536");
+    }
     if (!player.givenShapes.empty()) {
         player.shapes = player.givenShapes;
     }
-}
-
-/// "notched shapes 2532x1170 1280x720": the sizes that "screenshot NAME at every notched shape" shoots.
-void SetNotchedShapes(ScriptPlayer& player, ScriptLine& line)
-{
-    line.Require("shapes");
-    player.notchedShapes = TakeSizes(line);
-}
-
-/// A notched phone's safe area, in fractions of a picture of `size`: NOTCH_INSET pixels in from each edge.
-Rect NotchedSafeArea(Vector2Int size)
-{
-    const Vector2 picture(size);
-    const Vector2 inset = Vector2(static_cast<float>(NOTCH_INSET)) / picture;
-    return {inset.x, inset.y, 1 - 2 * inset.x, 1 - 2 * inset.y};
 }
 
 void SaveScreenshot(ScriptPlayer& player, const std::string& name)
@@ -359,33 +335,23 @@ void SaveScreenshot(ScriptPlayer& player, const std::string& name)
 }
 
 /// One picture a shape, each after the screen has had time to lay itself out again; then the screen gets back the
-/// size it had, so that the play goes on as it was. A notched shape has the safe area of a notched phone meanwhile, as
-/// the platform reports it, and its picture's name says so.
+/// size it had, so that the play goes on as it was.
 void ScreenshotEveryShape(ScriptPlayer& player, ScriptLine& line, const std::string& name)
 {
     line.Require("every");
-    const bool isNotched = line.TryTake("notched");
     line.Require("shape");
     const float settleSeconds = line.TryTake("after") ? line.TakeNumber() : 1.0f;
-    const std::vector<Vector2Int>& shapes = isNotched ? player.notchedShapes : player.shapes;
-    if (shapes.empty()) {
-        throw InvalidOperationError(
-            isNotched ? "No notched shapes are set: put a line such as 'notched shapes 2532x1170' before"
-                      : "No shapes are set: put a line such as 'shapes 1920x1080 2048x1536' before");
+    if (player.shapes.empty()) {
+        throw InvalidOperationError("No shapes are set: put a line such as 'shapes 1920x1080 2048x1536' before");
     }
     Screen& screen = Global<Screen>();
     const Vector2Int size = screen.NativeSize();
-    const Rect safeArea = screen.SafeAreaFractions();
-    for (const Vector2Int& shape : shapes) {
+    for (const Vector2Int& shape : player.shapes) {
         screen.SetNativeSize(shape);
-        if (isNotched) {
-            screen.SetSafeArea(NotchedSafeArea(screen.Size()));
-        }
         player.RunSeconds(settleSeconds);
-        SaveScreenshot(player, fmt::format("{}-{}x{}{}", name, shape.x, shape.y, isNotched ? "-notched" : ""));
+        SaveScreenshot(player, fmt::format("{}-{}x{}", name, shape.x, shape.y));
     }
     screen.SetNativeSize(size);
-    screen.SetSafeArea(safeArea);
     player.RunFrame();
 }
 
@@ -433,7 +399,6 @@ ScriptVocabulary::ScriptVocabulary()
     steps.Add("suspend", &Suspend);
     steps.Add("size", &Resize);
     steps.Add("shapes", &SetShapes);
-    steps.Add("notched", &SetNotchedShapes);
     steps.Add("meter", &MeterTheMix);
     steps.Add("log", &LogTheMix);
     steps.Add("screenshot", &Screenshot);

@@ -37,8 +37,6 @@ public:
 
     /// The part of the picture that no notch or rounded corner hides.
     Rect SafeArea() const;
-    /// In fractions of the screen, as SetSafeArea takes it.
-    Rect SafeAreaFractions() const { return _safeArea; }
     /// `area` is in fractions of the screen.
     void SetSafeArea(Rect area) { _safeArea = area; }
 

@@ -3,7 +3,6 @@
 #include "base/files/Files.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/device/Application.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -127,8 +126,6 @@ TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
         {"shapes", "Expected one size or more"},
         {"shapes 1920x1080 wide", "Expected a size"},
         {"screenshot Menu at every shape", "No shapes are set"},
-        {"notched shapes", "Expected one size or more"},
-        {"screenshot Menu at every notched shape", "No notched shapes are set"},
         {"expect screen 320x200", "the screen is 1280x720"},
         {"seeds", "The line ends too soon"},
         {"seeds 9 to 3", "The seeds 9 to 3 are not a range of at most 1000"},
@@ -259,32 +256,6 @@ TEST_F(ScriptScreenshotTest, AShotAtEveryShapeTakesOnePictureAShapeAndGivesTheSc
     EXPECT_EQ(PictureSize("room-120x90"), Vector2Int(120, 90));
     EXPECT_EQ(Global<Screen>().NativeSize(), Vector2Int(320, 200));
     EXPECT_NEAR(Time::RealTime(), 0.4, 0.1);
-}
-
-TEST_F(ScriptScreenshotTest, ANotchedShapeIsShotInsideANotchedPhonesSafeAreaAndTheScreenGetsItsOwnBack)
-{
-    Screen& screen = Global<Screen>();
-    Rect notched;
-    SceneObject& watcher = SceneObject::Create("Watcher");
-    Global<FrameLoop>().Add(FramePhase::DRAW, {&watcher, [&] {
-                                                   if (screen.NativeSize() == Vector2Int(300, 200)) {
-                                                       notched = screen.SafeArea();
-                                                   }
-                                               }});
-    Files::Write(folder / "test.play",
-                 "size 320x200\nshapes 300x200\nnotched shapes 300x200\nscreenshot room at every notched shape");
-    ScriptPlayer player(Script::Read(folder / "test.play"), folder.Path());
-    player.Play();
-    player.Finish();
-
-    EXPECT_EQ(PictureSize("room-300x200-notched"), Vector2Int(300, 200));
-    EXPECT_FALSE(std::filesystem::exists(folder / "room-300x200.png"));
-    EXPECT_NEAR(notched.x, 50, 0.01f);
-    EXPECT_NEAR(notched.y, 50, 0.01f);
-    EXPECT_NEAR(notched.width, 200, 0.01f);
-    EXPECT_NEAR(notched.height, 100, 0.01f);
-    EXPECT_EQ(screen.NativeSize(), Vector2Int(320, 200));
-    EXPECT_EQ(screen.SafeArea(), Rect(0, 0, 320, 200));
 }
 
 } // namespace
