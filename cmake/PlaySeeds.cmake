@@ -3,19 +3,28 @@
 # seed is a test, and each of those tests fails on a line that the game refuses, so a line that it would refuse is
 # refused here, once, at its line.
 #
-# Run as a script, `cmake -D play=FILE -P cmake/PlaySeeds.cmake` prints the seeds of FILE, or refuses its line.
+# So is its notched run, which a "notched shapes" line asks for.
+#
+# Run as a script, `cmake -D play=FILE -P cmake/PlaySeeds.cmake` prints the seeds of FILE and "notched" for its notched
+# run, or refuses its line.
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
 endif()
 
+# Sets `linesVariable` to the lines of the play at `path`, a line an item of the list whatever it holds: a semicolon or
+# a bracket would otherwise cut or join items.
+function(read_play_lines path linesVariable)
+    file(READ ${path} text)
+    string(REGEX REPLACE "[][;]" "," text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(${linesVariable} ${lines} PARENT_SCOPE)
+endfunction()
+
 # Sets `seedsVariable` to the seeds of the play at `path`, which is named `place` in a refusal.
 function(read_play_seeds path place seedsVariable)
     set(mostSeeds 1000)
-    file(READ ${path} text)
-    # A line an item of the list, whatever it holds: a semicolon or a bracket would otherwise cut or join items.
-    string(REGEX REPLACE "[][;]" "," text "${text}")
-    string(REPLACE "\n" ";" lines "${text}")
+    read_play_lines(${path} lines)
     set(seeds)
     set(number 0)
     foreach(line IN LISTS lines)
@@ -71,7 +80,50 @@ function(read_play_seeds path place seedsVariable)
     set(${seedsVariable} ${seeds} PARENT_SCOPE)
 endfunction()
 
+# Sets `notchedVariable` to whether the play at `path` has a "notched shapes" line: one size such as 2532x1170 or more,
+# in place of the play's own shapes when it plays under the simulated notch. A play that simulates the notch itself
+# has no such run.
+function(read_play_notched_run path place notchedVariable)
+    read_play_lines(${path} lines)
+    set(isNotched FALSE)
+    set(isNotchSimulated FALSE)
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        string(REGEX REPLACE "#([^0-9].*)?$" "" line "${line}")
+        string(REGEX MATCHALL "[^ \t\r]+" words "${line}")
+        if(words MATCHES "^simulated;notch$")
+            set(isNotchSimulated TRUE)
+        endif()
+        if(NOT words MATCHES "^notched(;|$)")
+            continue()
+        endif()
+        list(POP_FRONT words)
+        if(NOT words MATCHES "^shapes(;|$)")
+            message(FATAL_ERROR "${place}:${number}: Expected 'shapes'")
+        endif()
+        list(POP_FRONT words)
+        if(NOT words)
+            message(FATAL_ERROR "${place}:${number}: Expected one size or more, such as 1920x1080 2048x1536")
+        endif()
+        foreach(word IN LISTS words)
+            if(NOT word MATCHES "^[0-9]+x[0-9]+$")
+                message(FATAL_ERROR "${place}:${number}: Expected a size such as 1024x768, not '${word}'")
+            endif()
+        endforeach()
+        set(isNotched TRUE)
+    endforeach()
+    if(isNotched AND isNotchSimulated)
+        message(FATAL_ERROR "${place}: a play with a simulated notch of its own has no notched run besides")
+    endif()
+    set(${notchedVariable} ${isNotched} PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     read_play_seeds(${play} ${play} seeds)
+    read_play_notched_run(${play} ${play} isNotched)
+    if(isNotched)
+        list(APPEND seeds notched)
+    endif()
     message(NOTICE "${seeds}")
 endif()

@@ -48,13 +48,17 @@ include(cmake/PlaySeeds.cmake)
 
 # The play's test, scripts:NAME, under its own seed, and one under each seed of the "seeds" line of its own file, which
 # the game reads too: "seeds 1579063244 1 to 3" adds scripts:NAME:seed-1579063244 and scripts:NAME:seed-1 to :seed-3.
+# A "notched shapes" line adds scripts:NAME:notched, the play under the game's simulated notch, which takes its
+# pictures at every shape at the sizes that the line names.
 # COMMAND is what plays it, up to the script's path; the rest goes to set_tests_properties. The first is labelled
-# "plays" and the others "seeds", so that a run of the tests ends with the time that each kind took.
+# "plays", those of the seeds "seeds" and the notched one "notched", so that a run of the tests ends with the time that
+# each kind took.
 function(add_play script)
     cmake_parse_arguments(PARSE_ARGV 1 play "" "" "COMMAND;PROPERTIES")
     get_filename_component(name ${script} NAME_WLE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${script})
     read_play_seeds(${CMAKE_SOURCE_DIR}/${script} ${script} seeds)
+    read_play_notched_run(${CMAKE_SOURCE_DIR}/${script} ${script} isNotched)
 
     set(tests scripts:${name})
     add_test(NAME scripts:${name} COMMAND ${play_COMMAND} ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -68,6 +72,11 @@ function(add_play script)
     list(REMOVE_AT tests 0)
     if(tests)
         set_tests_properties(${tests} PROPERTIES LABELS seeds)
+    endif()
+    if(isNotched)
+        add_test(NAME scripts:${name}:notched COMMAND ${play_COMMAND} ${script} --simulate-notch
+                 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+        set_tests_properties(scripts:${name}:notched PROPERTIES ${play_PROPERTIES} LABELS notched)
     endif()
 endfunction()
 

@@ -355,10 +355,13 @@ void PlayScript(LaunchOptions options)
 {
     Script script = Script::Read(options.scriptFile);
     const std::filesystem::path buildFolder = InstalledContentFolder().parent_path();
-    // Under another seed than its own, a play has its own pictures and profile, so that several seeds play at once.
+    // Under another seed than its own, or with a notch that it does not simulate itself, a play has its own pictures
+    // and profile, so that the runs of one play go on at once.
     const bool isOwnSeed = options.seed.value_or(script.seed) == script.seed;
-    const std::string outputName =
-        options.scriptFile.stem().string() + (isOwnSeed ? "" : fmt::format("-seed-{}", *options.seed));
+    const bool isNotchedRun = options.isNotchSimulated && !script.isNotchSimulated;
+    const std::string outputName = options.scriptFile.stem().string() +
+                                   (isOwnSeed ? "" : fmt::format("-seed-{}", *options.seed)) +
+                                   (isNotchedRun ? "-notched" : "");
     const std::filesystem::path outputFolder = buildFolder / "played" / outputName;
     script.seed = options.seed.value_or(script.seed);
     options.seed = script.seed;
@@ -383,6 +386,9 @@ void PlayScript(LaunchOptions options)
 
     ScriptPlayer player(script, outputFolder);
     player.givenShapes = options.shapes;
+    if (isNotchedRun && options.shapes.empty()) {
+        player.givenShapes = script.notchedShapes;
+    }
     do {
         options.startUtc = player.RelaunchTime().value_or(options.startUtc);
         Launch(options, [&] { player.Play(); });

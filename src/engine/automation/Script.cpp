@@ -42,6 +42,16 @@ void AddTestSeeds(Script& script, ScriptLine& line, int depth)
     } while (!line.IsAtEnd());
 }
 
+/// "notched shapes 2532x1170 1280x720". Like the seeds, the tests read it from the play's own file.
+void SetNotchedShapes(Script& script, ScriptLine& line, int depth)
+{
+    if (depth > 0) {
+        throw FormatError("The notched shapes belong in the play's own file, which the list of tests reads");
+    }
+    line.Require("shapes");
+    script.notchedShapes = line.TakeSizes();
+}
+
 void AddLine(Script& script, ScriptLine line, const std::filesystem::path& folder, int depth)
 {
     if (line.TryTake("scene")) {
@@ -57,6 +67,8 @@ void AddLine(Script& script, ScriptLine line, const std::filesystem::path& folde
         script.seed = Numbers::Parse<uint64_t>(line.Take());
     } else if (line.TryTake("seeds")) {
         AddTestSeeds(script, line, depth);
+    } else if (line.TryTake("notched")) {
+        SetNotchedShapes(script, line, depth);
     } else if (line.TryTake("include")) {
         AddFile(script, folder / line.Take(), depth + 1);
     } else if (!line.IsAtEnd()) {
@@ -135,6 +147,27 @@ float ScriptLine::TakeNumber()
     return *number;
 }
 
+Vector2Int ScriptLine::TakeSize()
+{
+    const std::vector<std::string> sides = Strings::Split(Take(), 'x');
+    if (sides.size() != 2) {
+        throw FormatError("Expected a size such as 1024x768");
+    }
+    return {Numbers::Parse<int>(sides[0]), Numbers::Parse<int>(sides[1])};
+}
+
+std::vector<Vector2Int> ScriptLine::TakeSizes()
+{
+    std::vector<Vector2Int> sizes;
+    while (!IsAtEnd()) {
+        sizes.push_back(TakeSize());
+    }
+    if (sizes.empty()) {
+        throw FormatError("Expected one size or more, such as 1920x1080 2048x1536");
+    }
+    return sizes;
+}
+
 bool ScriptLine::TryTake(std::string_view keyword)
 {
     const bool isThere = IsAtPrefix(keyword) && _words[_next].text == keyword;
@@ -158,6 +191,10 @@ Script Script::Read(const std::filesystem::path& file)
     std::ranges::sort(seeds);
     if (const auto twice = std::ranges::adjacent_find(seeds); twice != seeds.end()) {
         throw FormatError(fmt::format("{}: the seed {} would play the same run twice", file.string(), *twice));
+    }
+    if (script.isNotchSimulated && !script.notchedShapes.empty()) {
+        throw FormatError(
+            fmt::format("{}: a play with a simulated notch of its own has no notched run besides", file.string()));
     }
     return script;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Namespaces.h"
+#include "base/math/Vector.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,10 @@ public:
     std::string Take();
     /// Never negative.
     float TakeNumber();
+    /// "1024x768", in pixels.
+    Vector2Int TakeSize();
+    /// One size or more, up to the end of the line.
+    std::vector<Vector2Int> TakeSizes();
     /// Takes the next word if it is this one, and bare.
     bool TryTake(std::string_view keyword);
     void Require(std::string_view keyword);
@@ -66,6 +71,9 @@ struct Script
     /// The further seeds under which the tests play it, each in a test of its own; the play's own seed is not among
     /// them.
     std::vector<uint64_t> testSeeds;
+    /// The sizes of its pictures at every shape when it plays with a simulated notch that it does not ask for itself,
+    /// in place of its own, as the tests play it once more; empty for a play that has no such run.
+    std::vector<Vector2Int> notchedShapes;
     std::vector<ScriptLine> steps;
 };
 

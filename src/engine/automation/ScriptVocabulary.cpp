@@ -1,6 +1,5 @@
 #include "engine/automation/ScriptVocabulary.h"
 
-#include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
 #include "engine/audio/AudioMixer.h"
@@ -249,25 +248,16 @@ void Suspend(ScriptPlayer& player, ScriptLine& line)
     player.RunFrame();
 }
 
-Vector2Int TakeSize(ScriptLine& line)
-{
-    const std::vector<std::string> sides = Strings::Split(line.Take(), 'x');
-    if (sides.size() != 2) {
-        throw FormatError("Expected a size such as 1024x768");
-    }
-    return {Numbers::Parse<int>(sides[0]), Numbers::Parse<int>(sides[1])};
-}
-
 void Resize(ScriptPlayer& player, ScriptLine& line)
 {
-    Global<Screen>().SetNativeSize(TakeSize(line));
+    Global<Screen>().SetNativeSize(line.TakeSize());
     player.RunFrame();
 }
 
 /// "screen 2532x1170": the screen has that size, in pixels.
 Finding IsScreenOfSize(ScriptLine& line)
 {
-    const Vector2Int size = TakeSize(line);
+    const Vector2Int size = line.TakeSize();
     const Vector2Int actual = Global<Screen>().NativeSize();
     return {actual == size, fmt::format("the screen is {}x{}", actual.x, actual.y)};
 }
@@ -315,13 +305,7 @@ Finding IsMixLimitedUnder(ScriptLine& line)
 
 void SetShapes(ScriptPlayer& player, ScriptLine& line)
 {
-    player.shapes.clear();
-    while (!line.IsAtEnd()) {
-        player.shapes.push_back(TakeSize(line));
-    }
-    if (player.shapes.empty()) {
-        throw FormatError("Expected one size or more, such as 1920x1080 2048x1536");
-    }
+    player.shapes = line.TakeSizes();
     if (!player.givenShapes.empty()) {
         player.shapes = player.givenShapes;
     }

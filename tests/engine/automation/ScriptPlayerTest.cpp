@@ -132,6 +132,9 @@ TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
         {"seeds 1 to 1000000", "not a range of at most 1000"},
         {"seed 7\nseeds 5 to 8", "test.play: the seed 7 would play the same run twice"},
         {"seeds 4 2 to 5", "the seed 4 would play the same run twice"},
+        {"notched shapes", "Expected one size or more"},
+        {"notched shapes 2532", "Expected a size"},
+        {"simulated notch\nnotched shapes 2532x1170", "test.play: a play with a simulated notch of its own has no"},
     };
     for (const auto& [script, message] : cases) {
         EXPECT_THAT(Play(script), HasSubstr(message));
@@ -217,9 +220,14 @@ TEST_F(ScriptPlayerTest, StopsForARelaunchAndGoesOnFromThere)
     EXPECT_FALSE(Read("tap Close").isUnbundled);
     EXPECT_EQ(Read("seeds 3 20 to 22 18446744073709551615").testSeeds,
               (std::vector<uint64_t>{3, 20, 21, 22, 18446744073709551615u}));
+    EXPECT_EQ(Read("notched shapes 2532x1170 1280x720\ntap Close").notchedShapes,
+              (std::vector<Vector2Int>{{2532, 1170}, {1280, 720}}));
+    EXPECT_TRUE(script.notchedShapes.empty());
     // The list of tests reads a play's own file alone.
     Files::Write(folder / "seeded.steps", "seeds 3");
     EXPECT_THROW(Read("include seeded.steps"), FormatError);
+    Files::Write(folder / "notched.steps", "notched shapes 2532x1170");
+    EXPECT_THROW(Read("include notched.steps"), FormatError);
 
     ScriptPlayer player(script, folder.Path());
     player.Play();
