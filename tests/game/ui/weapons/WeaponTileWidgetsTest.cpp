@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "engine/ui/text/TextOverlapCheck.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "support/game/EventProbe.h"
@@ -60,17 +61,26 @@ TEST_F(WeaponTileWidgetsTest, AnOwnedTileShowsNoStateMarkOnAClearBackground)
 }
 
 // The longest Russian name of a weapon, set smaller on its one line, ends before the damage's label.
-TEST_F(WeaponTileWidgetsTest, ALongNameStandsClearOfTheDamage)
+TEST_F(WeaponTileWidgetsTest, ALongNameStandsWholeAndClearOfTheDamage)
 {
     Global<TextOverlapCheck>();
-    SceneObject& object = Make("UI/Weapons/WeaponTile");
-    WeaponTileWidget& tile = object.RequireComponent<WeaponTileWidget>();
-    tile.Init(1);
-    tile.SetWeaponTile("Буревестник", nullptr, CraftableItemStateEnum::OWNED, 1, false, "33");
-    object.Find("Dps/Label")->RequireComponent<Text>().SetText("УВС");
-    RunFrames(3);
-    EXPECT_EQ(object.Find("Name")->RequireComponent<Text>().SeenText(), "БУРЕВЕСТНИК");
-    EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+    Global<TextFitCheck>();
+    const std::pair<const char*, const char*> names[] = {{"Буревестник", "БУРЕВЕСТНИК"},
+                                                         {"Полярная звезда", "ПОЛЯРНАЯ ЗВЕЗДА"}};
+    for (const auto& [name, shown] : names) {
+        SCOPED_TRACE(name);
+        SceneObject& object = Make("UI/Weapons/WeaponTile");
+        WeaponTileWidget& tile = object.RequireComponent<WeaponTileWidget>();
+        tile.Init(1);
+        tile.SetWeaponTile(name, nullptr, CraftableItemStateEnum::OWNED, 1, false, "33");
+        object.Find("Dps/Label")->RequireComponent<Text>().SetText("УВС");
+        RunFrames(3);
+        EXPECT_EQ(object.Find("Name")->RequireComponent<Text>().SeenText(), shown);
+        EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+        EXPECT_EQ(console.Take("Text does not fit:"), 0);
+        object.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(WeaponTileWidgetsTest, AStatLineColoursItsDifferenceByWhetherLowerIsBetter)
