@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasBuilding.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Masks.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
@@ -200,6 +201,39 @@ TEST_F(TextOverlapCheckTest, JudgesAVariantAmongTheOthersWhereItsLayoutPlacesThe
                            "\"ERSTER SIEG DES TAGES\""),
               1);
     EXPECT_EQ(console.Take("Text drawn over another:"), 0) << "the count, pushed along, is not under the badge";
+}
+
+// A chat row's head over its line: a name that wraps beside its rank in English, and that the shorter rank of another
+// language leaves room for on one line, so that the line moves up under it. The name reads there as shown, in its
+// wider box, and is judged on the one line that it takes there.
+TEST_F(TextOverlapCheckTest, JudgesATextThatReadsAsShownInTheBoxThatAnotherLanguageLeavesIt)
+{
+    SceneObject& canvas = NewCanvas();
+    // As shown, the name falls short of its whole line by a little.
+    const float width = WidthOf("Vanguard #1002") - 4 + WidthOf("QUARTERMASTER");
+    RectTransform& row = NewRect(canvas, "Row", {0, 0, width, 100});
+    auto& column = row.Owner().AddComponent<VerticalLayoutGroup>();
+    column.SetChildWidth(ChildSizing::FILL);
+    column.SetChildHeight(ChildSizing::FIT);
+    RectTransform& head = NewRect(row.Owner(), "Head", {});
+    auto& line = head.Owner().AddComponent<HorizontalLayoutGroup>();
+    line.SetChildWidth(ChildSizing::FIT);
+    line.SetChildHeight(ChildSizing::FIT);
+    Text& name = AddText(head.Owner(), "Name", "Vanguard #1002", {}, Alignment::UPPER_LEFT);
+    auto& flexible = name.Owner().AddComponent<LayoutElement>();
+    flexible.SetPreferredWidth(0);
+    flexible.SetFlexibleWidth(1);
+    AddVaried(head.Owner(), "Rank", "QUARTERMASTER", {}, {{"ko-KR", "QM", nullptr}})
+        .SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
+    AddText(row.Owner(), "Message", "Meet at the docks", {}, Alignment::UPPER_LEFT);
+    // Beside the shown name's first line, where the number follows it on one line in Korean.
+    const float lineHeight = TextLayout::Measure("V", settings).y;
+    AddText(canvas, "Badge", "!", {WidthOf("Vanguard #"), 100 - lineHeight, 10, lineHeight}, Alignment::UPPER_LEFT);
+    RunFrames(3);
+    ASSERT_EQ(name.GetLayout().Lines().size(), 2) << "as shown";
+
+    EXPECT_EQ(console.Take("Text drawn over another: [ko-KR] Canvas/Badge: \"!\" over Canvas/Row/Head/Name"), 1);
+    EXPECT_EQ(console.Take("Text drawn over another:"), 0) << "the line stands under the name's one line";
 }
 
 } // namespace

@@ -216,6 +216,11 @@ TextLayout Text::LayoutOf(const TextVariant& variant, const Rect& rect) const
     return TextLayout(Cased(variant.text, settings.textCase, settings.richText), settings, rect);
 }
 
+TextLayout Text::LayoutIn(const Rect& rect)
+{
+    return TextLayout(LaidOutText(), LaidOutSettings(), rect);
+}
+
 Rect Text::InkOf(const TextLayout& layout) const
 {
     std::optional<Rect> ink;

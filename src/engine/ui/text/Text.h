@@ -65,6 +65,8 @@ public:
     virtual std::vector<TextVariant> Variants() { return {}; }
     /// How a variant is laid out with these settings, in the case of the settings, with its own font, in `rect`.
     TextLayout LayoutOf(const TextVariant& variant, const Rect& rect) const;
+    /// How the shown text would be laid out in another rectangle, as where a LayoutTrial puts it.
+    TextLayout LayoutIn(const Rect& rect);
     /// Where the glyphs of such a layout would stand, as the quads of the mesh would, in local space. Empty for a
     /// layout that draws nothing.
     Rect InkOf(const TextLayout& layout) const;

@@ -427,6 +427,8 @@ struct TextOverlapCheck::Followed
     Handle<Canvas> canvas;
     uint32_t meshVersion = 0;
     Matrix4 toCanvas{};
+    /// The box that its mesh was laid out in.
+    Rect box;
     std::optional<Drawn> drawn;
     /// What its look was last worked out from.
     Sources sources;
@@ -463,6 +465,7 @@ struct TextOverlapCheck::Followed
         canvas = sorting;
         meshVersion = shown->MeshVersion();
         toCanvas = place;
+        box = shown->GetRectTransform().LocalRect();
         drawn.emplace(*shown, *sorting);
         frame = Time::FrameCount();
         isJudged = false;
@@ -610,6 +613,10 @@ void TextOverlapCheck::ReadInTrials(RectTransform& root, int now)
                 }
                 if (found != trial.end()) {
                     followed.readings.push_back(ReadingOf(text, found->second, canvas, toCanvas));
+                } else if (box != followed.box) {
+                    // Its own text, in the box that the others' leave it: its mesh holds its lines in the shown box.
+                    Drawn drawn(text, text.PicturesOf(text.LayoutIn(box)), canvas, toCanvas);
+                    followed.readings.push_back({label, text.SeenText(), std::move(drawn), {}, box, toCanvas});
                 } else if (toCanvas != followed.toCanvas) {
                     // Its own text, moved by the others'.
                     followed.readings.push_back(

@@ -26,7 +26,8 @@ class Text;
 ///
 /// So is each text as the languages that are not shown would draw it, its variants (Text::Variants) in the box that
 /// the language gives it, as the TextFitCheck lays them out, against the others of the same language, and a report
-/// names the language: a play in one language sees them all.
+/// names the language: a play in one language sees them all. A text that reads there as shown, as a player's name, is
+/// laid out again where that language's layout gives it another box.
 class TextOverlapCheck final : public Object
 {
 public:
