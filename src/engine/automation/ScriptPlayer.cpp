@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptPlayer.h"
 
+#include "base/log/Console.h"
 #include "base/tasks/Scheduler.h"
 #include "base/text/Strings.h"
 #include "engine/automation/ScreenSurvey.h"
@@ -50,6 +51,12 @@ void ScriptPlayer::Play()
         RunStep(_script.steps[_nextStep++]);
     }
     _screenSize = Global<Screen>().NativeSize();
+    if (const TextFitCheck* check = FindGlobal<TextFitCheck>()) {
+        _judgedInOneLanguage.insert(check->JudgedInOneLanguage().begin(), check->JudgedInOneLanguage().end());
+        if (!_relaunchTime) {
+            Console::Log(fmt::format("Texts judged in one language only: {}", _judgedInOneLanguage.size()));
+        }
+    }
 }
 
 void ScriptPlayer::Finish()

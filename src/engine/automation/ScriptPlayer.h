@@ -7,6 +7,7 @@
 #include "engine/automation/ScriptVocabulary.h"
 
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,8 @@ private:
     std::vector<ExpectedError> _expectedErrors;
     std::vector<ExpectedError> _expectedWarnings;
     std::vector<std::string> _refusedWarnings;
+    /// Over every launch of the play.
+    std::set<std::string> _judgedInOneLanguage;
 };
 
 } // namespace Engine

@@ -6,11 +6,23 @@
 #include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextReadings.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/VariedText.h"
 
 namespace Testing {
 namespace {
+
+/// What a layer above would read a text as in other languages: the same for every text that asks.
+class FixedReadings final : public TextReadings
+{
+public:
+    explicit FixedReadings(std::vector<TextVariant> readings) : readings(std::move(readings)) {}
+
+    std::vector<TextVariant> Read(std::string_view shown) override { return readings; }
+
+    std::vector<TextVariant> readings;
+};
 
 class TextFitCheckTest : public EngineTest
 {
@@ -257,6 +269,35 @@ TEST_F(TextFitCheckTest, AVariantThatMayReadInSeveralWaysIsShortOnlyIfEachReadin
         << "neither French reading fits";
     EXPECT_EQ(console.Take("Text does not fit:"), 0)
         << "the shorter German reading fits the box, and the tab that the row lays out again for it";
+}
+
+TEST_F(TextFitCheckTest, APlainTextIsJudgedInEachLanguageThatItsReadingsOrTheGuessOfPlainStringsGive)
+{
+    SceneObject& canvas = NewCanvas();
+    const Vector2 tag = SizeOf("LV.1");
+    ASSERT_LT(tag.x + 4, SizeOf("LIVELLO 1").x);
+    const Rect box = {0, 0, tag.x + 4, tag.y};
+    const Ref<FixedReadings> italian =
+        New<FixedReadings>(std::vector<TextVariant>{{"it-IT", "LIVELLO 1", nullptr, {}}});
+    AddText(canvas, "Carried", "", box).SetText(ReadableText{"LV.1", italian});
+    AddText(canvas, "Plain", "LV.1", {0, 100, box.width, box.height});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: [it-IT] Canvas/Carried: \"LIVELLO 1\""), 1);
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "a plain string is judged as shown while nothing guesses it";
+    EXPECT_EQ(Global<TextFitCheck>().JudgedInOneLanguage(), std::set<std::string>{"LV.1"});
+
+    Global<PlainTextReadings>().guess = italian;
+    Text& plain = AddText(canvas, "Guessed", "LV.1", {0, 200, box.width, box.height});
+    plain.SetText(ReadableText{"LV.1", New<FixedReadings>(std::vector<TextVariant>{{"it-IT", "LV.1", nullptr, {}}})});
+    AddText(canvas, "Plain2", "LV.1", {0, 300, box.width, box.height});
+    RunFrames(3);
+
+    EXPECT_EQ(console.Take("Text does not fit: [it-IT] Canvas/Plain2: \"LIVELLO 1\""), 1) << "guessed";
+    EXPECT_EQ(console.Take("Text does not fit:"), 0) << "a text's own readings come before any guess";
+    plain.SetText("LV.1");
+    ASSERT_EQ(plain.Variants().size(), 1);
+    EXPECT_EQ(plain.Variants()[0].text, "LIVELLO 1") << "set again as a plain string, it drops its readings";
 }
 
 TEST_F(TextFitCheckTest, AnEntryThatScrollsItsLineInAMaskIsWhole)

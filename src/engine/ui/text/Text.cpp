@@ -79,7 +79,7 @@ void Text::DescribeSetting(TypeBuilder<Text>& type, std::string_view name, T Tex
 
 void Text::Describe(TypeBuilder<Text>& type)
 {
-    type.Property("text", &Text::GetText, &Text::SetText);
+    type.Property("text", &Text::GetText, static_cast<void (Text::*)(std::string)>(&Text::SetText));
     DescribeSetting(type, "font", &TextSettings::font);
     DescribeSetting(type, "fontSize", &TextSettings::fontSize);
     DescribeSetting(type, "fontStyle", &TextSettings::fontStyle);
@@ -95,7 +95,7 @@ void Text::Describe(TypeBuilder<Text>& type)
     DescribeSetting(type, "breaksAtBlanksOnly", &TextSettings::breaksAtBlanksOnly);
     DescribeSetting(type, "breaksKoreanBetweenSyllables", &TextSettings::breaksKoreanBetweenSyllables);
     DescribeSetting(type, "textCase", &TextSettings::textCase);
-    type.Method("SetText", &Text::SetText);
+    type.Method("SetText", static_cast<void (Text::*)(std::string)>(&Text::SetText));
 }
 
 std::string Text::SeenText() const
@@ -119,9 +119,56 @@ TextSettings Text::LaidOutSettings() const
 
 void Text::SetText(std::string text)
 {
-    if (text != _text) {
-        _text = std::move(text);
+    SetText({std::move(text), nullptr});
+}
+
+void Text::SetText(ReadableText text)
+{
+    _readings = std::move(text.readings);
+    if (text.text != _text) {
+        _text = std::move(text.text);
         ForgetLayout();
+    }
+}
+
+std::vector<TextVariant> Text::Variants()
+{
+    UpdateVariants();
+    return _variants;
+}
+
+bool Text::IsReadInOtherLanguages()
+{
+    UpdateVariants();
+    return _isReadInOtherLanguages;
+}
+
+void Text::UpdateVariants()
+{
+    Ref<TextReadings> readings = _readings;
+    if (const PlainTextReadings* plain = FindGlobal<PlainTextReadings>(); !readings && plain) {
+        readings = plain->guess;
+    }
+    if (_text == _variantsText && readings == _variantsReadings && GetFont() == _variantsFont) {
+        return;
+    }
+    _variantsText = _text;
+    _variantsReadings = readings;
+    _variantsFont = GetFont();
+    _variants.clear();
+    _isReadInOtherLanguages = false;
+    if (!readings || _text.empty()) {
+        return;
+    }
+    for (TextVariant& reading : readings->Read(_text)) {
+        _isReadInOtherLanguages = true;
+        reading.font = FontOfLanguage(reading.label);
+        const bool drawsAsShown = !reading.font || reading.font == GetFont();
+        // It may read there as shown, which is judged as it is.
+        if (drawsAsShown && (reading.text == _text || Contains(reading.others, _text))) {
+            continue;
+        }
+        _variants.push_back(std::move(reading));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLayout.h"
+#include "engine/ui/text/TextReadings.h"
 #include "engine/ui/text/TextVariant.h"
 
 #include <memory>
@@ -24,7 +25,10 @@ public:
     static void Describe(TypeBuilder<Text>& type);
 
     const std::string& GetText() const { return _text; }
+    /// A plain string: the checks read it in other languages only where PlainTextReadings can tell how it was made.
     void SetText(std::string text);
+    /// A text and what it reads in other languages, which the checks read it in.
+    void SetText(ReadableText text);
 
     /// The text as a reader sees it: without its markup, in the case of its settings.
     std::string SeenText() const;
@@ -61,8 +65,12 @@ public:
     /// Adds the quads that another text would have with these settings, in this rectangle.
     void AddQuadsOf(std::string_view text, VertexBuilder& mesh) const;
 
-    /// The same text as the languages that are not shown would put it here, for TextFitCheck. None by default.
-    virtual std::vector<TextVariant> Variants() { return {}; }
+    /// The same text as the languages that are not shown would put it here, for the checks: by the readings that it
+    /// was set with, or else those that PlainTextReadings guesses, less those that read and draw as shown.
+    virtual std::vector<TextVariant> Variants();
+    /// Whether the languages that are not shown gave the text any reading, alike or not: false for one that only the
+    /// language shown can judge, as a name or a text that the layer above cannot tell how it made.
+    bool IsReadInOtherLanguages();
     /// How a variant is laid out with these settings, in the case of the settings, with its own font, in `rect`.
     TextLayout LayoutOf(const TextVariant& variant, const Rect& rect) const;
     /// How the shown text would be laid out in another rectangle, as where a LayoutTrial puts it.
@@ -91,6 +99,8 @@ public:
 protected:
     /// What is laid out. A subclass may rewrite the text here.
     virtual std::string ShownText() { return _text; }
+    /// The font that a language, by its label, shows this text in; none keeps the text's own.
+    virtual Ref<Font> FontOfLanguage(std::string_view label) const { return nullptr; }
 
     void FillMesh(VertexBuilder& mesh) override;
     void OnEnable() override;
@@ -117,8 +127,19 @@ private:
     Vector2 MeasureVariant(const TextVariant& variant, float width) const;
     void AddQuads(const TextLayout& layout, VertexBuilder& mesh) const;
 
+    /// The readings of other languages in the text's own font, or the font of each, and what they were made for; a
+    /// check asks for them again and again.
+    void UpdateVariants();
+
     std::string _text;
+    Ref<TextReadings> _readings;
     TextSettings _settings;
+
+    std::vector<TextVariant> _variants;
+    bool _isReadInOtherLanguages = false;
+    std::string _variantsText;
+    Ref<TextReadings> _variantsReadings;
+    Ref<Font> _variantsFont;
 
     std::optional<int> _fontSizeCeiling;
     std::vector<Handle<TextFitGroup>> _fitGroups;

@@ -2,6 +2,8 @@
 
 #include "base/containers/Lists.h"
 #include "base/log/Console.h"
+#include "base/text/Unicode.h"
+#include "base/text/Utf8.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/CanvasSystem.h"
@@ -104,6 +106,16 @@ bool IsSeenShort(const Text& text, TextLayout::Fault fault, const Rect& box, con
     return false;
 }
 
+bool HasLetter(std::string_view text)
+{
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (Unicode::IsLetter(Utf8::Next(text, offset))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const TextVariant* FindVariant(const std::vector<TextVariant>& variants, std::string_view label)
 {
     const auto found = std::ranges::find(variants, label, &TextVariant::label);
@@ -189,6 +201,9 @@ void TextFitCheck::JudgeVariants(const std::vector<Text*>& texts)
     for (Text* text : texts) {
         const std::vector<TextVariant> variants = text->Variants();
         if (variants.empty()) {
+            if (!text->IsReadInOtherLanguages() && HasLetter(text->SeenText())) {
+                _judgedInOneLanguage.insert(text->SeenText());
+            }
             continue;
         }
         RectTransform* root = SizedFrom(*text);

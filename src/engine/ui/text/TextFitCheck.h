@@ -33,7 +33,8 @@ class Text;
 /// would stand in the same place, and a report names its language: a play in one language sees them all. Where the
 /// text's box depends on texts, as in a row that shares its width by what its children ask for, the hierarchy is laid
 /// out again in that language for the while that it is looked at (LayoutTrial), and the variant is judged in the box
-/// that it gives.
+/// that it gives. A text with letters that no other language gives a reading of is judged in the language shown only,
+/// and counted: a play says how many there were.
 class TextFitCheck final : public Object
 {
 public:
@@ -46,6 +47,9 @@ public:
     /// The rectangle from which layout sizes the text's box by what texts ask for, so that a variant's box comes from a
     /// LayoutTrial of it; null where nothing does.
     static RectTransform* SizedFrom(Text& text);
+
+    /// The texts, as seen, that were judged in the language shown only.
+    const std::set<std::string>& JudgedInOneLanguage() const { return _judgedInOneLanguage; }
 
 private:
     /// A text as it was laid out, waiting to stand a frame.
@@ -89,6 +93,7 @@ private:
     std::vector<Suspect> _suspects;
     std::vector<Seen> _laidOut;
     std::set<std::string> _reported;
+    std::set<std::string> _judgedInOneLanguage;
     bool _isListening = false;
 };
 

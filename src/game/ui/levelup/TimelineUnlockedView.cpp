@@ -92,7 +92,7 @@ void TimelineUnlockedView::SetupData()
     const Ref<PlayerLevelUpUnlockConfig> entry = FindEntry();
     if (!entry) {
         LiveLogger::LogError(fmt::format("No unlock with a preview at level {}", _playerProgressionModel->playerLevel));
-        _title->SetText({});
+        _title->SetText(std::string());
         _tilePool->EndOfRefresh(0);
         return;
     }

@@ -97,7 +97,7 @@ void InGameLoadingView::HandleGameDownloadingDisplayChanged(bool isDisplayed)
     _root->SetActive(true);
     _downloadingBar->SetActive(true);
     _downloadingImage->SetFillAmount(0);
-    _downloadingText->SetText({});
+    _downloadingText->SetText(std::string());
     Bundles::Instance().State().AddUpdated({this, &Self::OnLoadingSessionUpdated});
     _isListeningToLoadingSession = true;
 }

@@ -155,8 +155,8 @@ void CompletionPanelWidget::LockClaimCapability()
         _claimButton->ChangeState(ButtonStateEnum::LOCK);
         _claimButton->RefreshIcon(_chestCloseIcon);
     }
-    _progressionText->SetText({});
-    _milestoneText->SetText({});
+    _progressionText->SetText(std::string());
+    _milestoneText->SetText(std::string());
 }
 
 void CompletionPanelWidget::SetMilestone(const std::string& milestoneText)
