@@ -3,8 +3,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Strings.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
-#include "game/helpers/text/LocalizationHelper.h"
+#include "game/data/localization/TextRecipe.h"
 
 #include <fmt/format.h>
 
@@ -56,18 +55,18 @@ OrderedSet<std::string> ReadNames(std::string_view list)
 
 std::string Localization::Get(std::string_view key, bool toUpper)
 {
-    LocalizationModel* model = LocalizationModel::Find();
-    if (!model) {
-        return "NO_LOCALIZATION_MODEL";
+    return GetReadable(key, toUpper).text;
+}
+
+Engine::ReadableText Localization::GetReadable(std::string_view key, bool toUpper)
+{
+    if (!LocalizationModel::Find()) {
+        return {"NO_LOCALIZATION_MODEL", nullptr};
     }
     if (key.empty()) {
-        return "UNKNOWN_LOCALIZATION";
+        return {"UNKNOWN_LOCALIZATION", nullptr};
     }
-    std::string text = LocalizationHelper::ConvertToMultiline(model->Translate(key, toUpper));
-    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
-        trace->Record(text, {.key = std::string(key), .toUpper = toUpper, .isMultiline = true});
-    }
-    return text;
+    return TextRecipe::Make({.key = std::string(key), .toUpper = toUpper, .isMultiline = true});
 }
 
 std::optional<LocalizationKey> Localization::FindKey(std::string_view name)

@@ -3,9 +3,7 @@
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
-#include "game/data/localization/PluralRules.h"
-#include "game/helpers/text/LocalizationHelper.h"
+#include "game/data/localization/TextRecipe.h"
 
 namespace Halberd {
 
@@ -18,37 +16,39 @@ const std::string& LocalizationKey::Get(bool toUpper) const
     return model->Translate(_key, toUpper);
 }
 
-std::string LocalizationKey::Replace(std::string_view oldValue, std::string_view newValue) const
+Engine::ReadableText LocalizationKey::Replace(std::string_view oldValue, std::string_view newValue) const
 {
-    std::string text = Strings::Replace(Get(), oldValue, newValue);
-    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
-        trace->Record(text, {.key = _key, .fills = {{std::string(oldValue), std::string(newValue)}}});
-    }
-    return text;
+    return Fill(false, oldValue, {std::string(newValue), nullptr});
 }
 
-std::string LocalizationKey::ToUpperReplace(std::string_view oldValue, std::string_view newValue) const
+Engine::ReadableText LocalizationKey::Replace(std::string_view oldValue, const Engine::ReadableText& newValue) const
 {
-    const std::string placeholder = Unicode::ToUpper(oldValue);
-    std::string text = Strings::Replace(ToUpper(), placeholder, newValue);
-    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
-        trace->Record(text, {.key = _key, .toUpper = true, .fills = {{placeholder, std::string(newValue)}}});
-    }
-    return text;
+    return Fill(false, oldValue, newValue);
 }
 
-std::string LocalizationKey::Count(long long count) const
+Engine::ReadableText LocalizationKey::ToUpperReplace(std::string_view oldValue, std::string_view newValue) const
 {
-    LocalizationModel* model = LocalizationModel::Find();
-    if (!model) {
-        throw NullError("There is no LocalizationModel to translate " + _key);
-    }
-    const std::string form = PluralRules::FormKey(_key, PluralRules::FormFor(model->Culture(), count));
-    std::string text = Strings::Replace(model->Translate(form), LocalizationHelper::QUANTITY, std::to_string(count));
-    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
-        trace->Record(text, {.key = _key, .count = count});
-    }
-    return text;
+    return Fill(true, oldValue, {std::string(newValue), nullptr});
+}
+
+Engine::ReadableText LocalizationKey::ToUpperReplace(std::string_view oldValue,
+                                                     const Engine::ReadableText& newValue) const
+{
+    return Fill(true, oldValue, newValue);
+}
+
+Engine::ReadableText LocalizationKey::Count(long long count) const
+{
+    return TextRecipe::Make({.key = _key, .count = count});
+}
+
+Engine::ReadableText LocalizationKey::Fill(bool toUpper, std::string_view oldValue,
+                                           const Engine::ReadableText& newValue) const
+{
+    std::string placeholder = toUpper ? Unicode::ToUpper(oldValue) : std::string(oldValue);
+    return TextRecipe::Make({.key = _key,
+                             .toUpper = toUpper,
+                             .fills = {{std::move(placeholder), newValue.text, TextRecipe::Of(newValue)}}});
 }
 
 } // namespace Halberd

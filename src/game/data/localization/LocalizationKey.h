@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/types/ValueCodec.h"
+#include "engine/ui/text/TextReadings.h"
 
 #include <string>
 #include <string_view>
@@ -24,20 +25,25 @@ public:
     const std::string& Get(bool toUpper = false) const;
     const std::string& ToUpper() const { return Get(true); }
 
-    /// The text with a placeholder, such as "{:PlayerLevel}", filled in.
-    std::string Replace(std::string_view oldValue, std::string_view newValue) const;
+    /// The text with a placeholder, such as "{:PlayerLevel}", filled in. Each of these texts carries its TextRecipe,
+    /// and so does a value that the catalogue made, so that the checks read the text in every language.
+    Engine::ReadableText Replace(std::string_view oldValue, std::string_view newValue) const;
+    Engine::ReadableText Replace(std::string_view oldValue, const Engine::ReadableText& newValue) const;
 
     /// The text in upper case with a placeholder filled in by a value that keeps its own case, so that a duration in a
     /// heading reads "29j 11h" and not "29J 11H".
-    std::string ToUpperReplace(std::string_view oldValue, std::string_view newValue) const;
+    Engine::ReadableText ToUpperReplace(std::string_view oldValue, std::string_view newValue) const;
+    Engine::ReadableText ToUpperReplace(std::string_view oldValue, const Engine::ReadableText& newValue) const;
 
     /// The text of a count, in the form that the culture gives that count, with "{:Quantity}" filled in: "5 врагов".
-    std::string Count(long long count) const;
+    Engine::ReadableText Count(long long count) const;
 
     operator const std::string&() const { return Get(); }
     bool operator==(const LocalizationKey&) const = default;
 
 private:
+    Engine::ReadableText Fill(bool toUpper, std::string_view oldValue, const Engine::ReadableText& newValue) const;
+
     std::string _key;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text/TextCase.h"
 #include "framework/game/Game.h"
 #include "game/data/localization/LocalizationTrace.h"
+#include "game/data/localization/TextRecipe.h"
 
 #include <fmt/format.h>
 
@@ -19,24 +20,30 @@ LocalizationModel* LocalizationModel::Find()
 
 const std::string& LocalizationModel::Translate(std::string_view key, bool toUpper)
 {
-    Translation* translation = _content.Find(key);
-    if (!translation || !translation->text) {
+    const std::string* text = FindText(key, toUpper);
+    if (!text) {
         return GetMissingText(key, toUpper);
     }
+    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
+        trace->Record(*text, TextRecipe{.key = std::string(key), .toUpper = toUpper});
+    }
+    return *text;
+}
+
+const std::string* LocalizationModel::FindText(std::string_view key, bool toUpper)
+{
+    Translation* translation = _content.Find(key);
+    if (!translation || !translation->text) {
+        return nullptr;
+    }
     if (!toUpper) {
-        if (LocalizationTrace* trace = LocalizationTrace::Find()) {
-            trace->Record(*translation->text, {.key = std::string(key)});
-        }
-        return *translation->text;
+        return &*translation->text;
     }
     if (!translation->upperCache) {
         // A unit that the text marks to keep its case stays as written: "2 s" reads "2 s" in a sentence of capitals.
         translation->upperCache = Cased(*translation->text, TextCase::UPPER, true);
     }
-    if (LocalizationTrace* trace = LocalizationTrace::Find()) {
-        trace->Record(*translation->upperCache, {.key = std::string(key), .toUpper = true});
-    }
-    return *translation->upperCache;
+    return &*translation->upperCache;
 }
 
 void LocalizationModel::AddContent(const TextTable& content)

@@ -26,6 +26,8 @@ public:
 
     /// A key without a text gives one that says so. The reference lasts until the texts next change.
     const std::string& Translate(std::string_view key, bool toUpper = false);
+    /// The text of a key, or null where it has none. The pointer lasts until the texts next change.
+    const std::string* FindText(std::string_view key, bool toUpper = false);
 
     /// Replaces the texts of the keys that are there already.
     void AddContent(const TextTable& content);

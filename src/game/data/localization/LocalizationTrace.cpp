@@ -10,11 +10,10 @@
 #include "engine/ui/text/TextFitCheck.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationFiles.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/localization/LocalizationParser.h"
-#include "game/data/localization/PluralRules.h"
-#include "game/helpers/text/LocalizationHelper.h"
 
 namespace Halberd {
 namespace {
@@ -140,15 +139,14 @@ bool FollowsFigure(std::string_view text, std::size_t offset)
 
 /// The values that a text with placeholders was filled with to give `shown`, by placeholder, or none where it does not
 /// give it or could have given it in several ways.
-std::optional<std::vector<std::pair<std::string, std::string>>> MatchPattern(std::string_view pattern,
-                                                                             std::string_view shown)
+std::optional<std::vector<TextRecipe::Fill>> MatchPattern(std::string_view pattern, std::string_view shown)
 {
     const std::vector<Token> tokens = Tokenize(pattern);
     if (!shown.starts_with(tokens.front().text) || !shown.ends_with(tokens.back().text) ||
         shown.size() < tokens.front().text.size() + tokens.back().text.size()) {
         return std::nullopt;
     }
-    std::vector<std::pair<std::string, std::string>> fills;
+    std::vector<TextRecipe::Fill> fills;
     std::size_t offset = tokens.front().text.size();
     const std::size_t last = shown.size() - tokens.back().text.size();
     for (std::size_t index = 1; index + 1 < tokens.size(); index += 2) {
@@ -168,7 +166,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> MatchPattern(std
         if (end < offset) {
             return std::nullopt;
         }
-        fills.emplace_back(tokens[index].text, shown.substr(offset, end - offset));
+        fills.push_back({std::string(tokens[index].text), std::string(shown.substr(offset, end - offset)), nullptr});
         offset = end + (isLast ? 0 : after.size());
     }
     return fills;
@@ -190,14 +188,70 @@ bool PatternHasLetter(std::string_view pattern)
                                [](const Token& token) { return !token.isPlaceholder && HasLetter(token.text); });
 }
 
+/// Reads a text set as a plain string by what the trace can tell of how it was made.
+class GuessedReadings final : public Engine::TextReadings
+{
+public:
+    std::vector<Engine::TextVariant> Read(std::string_view shown) override
+    {
+        LocalizationTrace* trace = LocalizationTrace::Find();
+        return trace ? trace->Read(shown) : std::vector<Engine::TextVariant>();
+    }
+};
+
+/// Each culture but the player's.
+std::vector<CultureInfoEx> OtherCultures()
+{
+    const LocalizationModel* model = LocalizationModel::Find();
+    std::vector<CultureInfoEx> cultures;
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        if (!model || culture != model->Culture()) {
+            cultures.push_back(culture);
+        }
+    }
+    return cultures;
+}
+
 } // namespace
+
+LocalizationTrace::LocalizationTrace()
+{
+    Global<Engine::PlainTextReadings>().guess = New<GuessedReadings>();
+}
 
 LocalizationTrace* LocalizationTrace::Find()
 {
     return FindGlobal<TextFitCheck>() ? &Global<LocalizationTrace>() : nullptr;
 }
 
-void LocalizationTrace::Record(std::string product, Recipe recipe)
+std::vector<Engine::TextVariant> LocalizationTrace::Read(const TextRecipe& recipe)
+{
+    std::vector<Engine::TextVariant> variants;
+    for (const CultureInfoEx& culture : OtherCultures()) {
+        if (std::optional<std::string> text = Make(recipe, culture, 0)) {
+            variants.push_back({std::string(culture.name), std::move(*text), nullptr, {}});
+        }
+    }
+    return variants;
+}
+
+std::vector<Engine::TextVariant> LocalizationTrace::Read(std::string_view shown)
+{
+    std::vector<Engine::TextVariant> variants;
+    for (const CultureInfoEx& culture : OtherCultures()) {
+        std::vector<std::string> texts = Rebuild(shown, culture);
+        // Nothing of it comes from the catalogue, or the language's texts lack it.
+        if (texts.empty()) {
+            continue;
+        }
+        std::string text = std::move(texts.front());
+        texts.erase(texts.begin());
+        variants.push_back({std::string(culture.name), std::move(text), nullptr, std::move(texts)});
+    }
+    return variants;
+}
+
+void LocalizationTrace::Record(std::string product, const TextRecipe& recipe)
 {
     // Most texts are given out again and again, the same way each time.
     if (const auto known = _recipes.find(product);
@@ -211,19 +265,21 @@ void LocalizationTrace::Record(std::string product, Recipe recipe)
     if (!recipe.toUpper) {
         std::string upper = Unicode::ToUpper(product);
         if (upper != product) {
-            Recipe shouted = recipe;
+            TextRecipe shouted = recipe;
             shouted.toUpper = true;
-            for (auto& [placeholder, value] : shouted.fills) {
-                placeholder = Unicode::ToUpper(placeholder);
-                value = Unicode::ToUpper(value);
+            for (TextRecipe::Fill& fill : shouted.fills) {
+                fill.placeholder = Unicode::ToUpper(fill.placeholder);
+                fill.value = Unicode::ToUpper(fill.value);
+                // The value in capitals is guessed as a plain string is.
+                fill.madeBy = nullptr;
             }
             Add(std::move(upper), std::move(shouted));
         }
     }
-    Add(std::move(product), std::move(recipe));
+    Add(std::move(product), recipe);
 }
 
-void LocalizationTrace::Add(std::string product, Recipe recipe)
+void LocalizationTrace::Add(std::string product, TextRecipe recipe)
 {
     if (HasPlaceholder(product) && PatternHasLetter(product) && !_patterns.Find(product)) {
         const std::vector<Token> tokens = Tokenize(product);
@@ -232,7 +288,7 @@ void LocalizationTrace::Add(std::string product, Recipe recipe)
         _matches.clear();
     }
     const auto [entry, isNew] = _recipes.try_emplace(product);
-    std::vector<Recipe>& recipes = entry->second;
+    std::vector<TextRecipe>& recipes = entry->second;
     if (const auto known = std::ranges::find(recipes, recipe); known != recipes.end()) {
         recipes.erase(known);
     }
@@ -253,22 +309,27 @@ void LocalizationTrace::Add(std::string product, Recipe recipe)
     }
 }
 
-void LocalizationTrace::SetTexts(const CultureInfoEx& culture, TextTable texts)
+void LocalizationTrace::SetTexts(const CultureInfoEx& culture, const TextTable& texts)
 {
-    _texts[std::string(culture.name)] = {.table = std::move(texts), .isWhole = true};
+    Texts& known = _texts[std::string(culture.name)];
+    known.model = New<LocalizationModel>();
+    known.model->SetCulture(culture);
+    known.model->AddContent(texts);
+    known.isRead = true;
+    known.isWhole = true;
 }
 
-const TextTable& LocalizationTrace::TextsOf(const CultureInfoEx& culture)
+LocalizationModel& LocalizationTrace::TextsOf(const CultureInfoEx& culture)
 {
     Texts& texts = _texts[std::string(culture.name)];
     if (texts.isWhole) {
-        return texts.table;
+        return *texts.model;
     }
     // Before the bundle has come, only the built-in texts are there; they are read again once it has.
     const LocalizationModel* model = LocalizationModel::Find();
     const bool isBundleThere = model && model->IsInitialized();
-    if (!texts.table.IsEmpty() && !isBundleThere) {
-        return texts.table;
+    if (texts.isRead && !isBundleThere) {
+        return *texts.model;
     }
     std::vector<std::string> contents;
     auto read = [&](std::span<const char* const> files) {
@@ -283,40 +344,32 @@ const TextTable& LocalizationTrace::TextsOf(const CultureInfoEx& culture)
     if (isBundleThere) {
         read(LocalizationFiles::BundledPaths);
     }
-    texts.table = LocalizationParser::Parse(contents, LocalizationFiles::IsFaUX(culture));
+    texts.model = New<LocalizationModel>();
+    texts.model->SetCulture(culture);
+    texts.model->AddContent(LocalizationParser::Parse(contents, LocalizationFiles::IsFaUX(culture)));
+    texts.isRead = true;
     texts.isWhole = isBundleThere;
-    return texts.table;
+    return *texts.model;
 }
 
-std::optional<std::string> LocalizationTrace::Make(const Recipe& recipe, const CultureInfoEx& culture, int depth)
+std::optional<std::string> LocalizationTrace::Make(const TextRecipe& recipe, const CultureInfoEx& culture, int depth)
 {
-    const TextTable& texts = TextsOf(culture);
-    const std::string key =
-        recipe.count ? PluralRules::FormKey(recipe.key, PluralRules::FormFor(culture, *recipe.count)) : recipe.key;
-    const std::optional<std::string>* found = texts.Find(key);
-    if (!found || !*found) {
-        return std::nullopt;
+    TextRecipe there = recipe;
+    for (TextRecipe::Fill& fill : there.fills) {
+        std::optional<std::string> made;
+        if (fill.madeBy && depth < MAX_DEPTH) {
+            made = Make(*fill.madeBy, culture, depth + 1);
+        }
+        fill.value = made ? std::move(*made) : RebuildValue(fill.value, culture, depth + 1);
+        fill.madeBy = nullptr;
     }
-    std::string text = **found;
-    if (recipe.count) {
-        text = Strings::Replace(text, LocalizationHelper::QUANTITY, std::to_string(*recipe.count));
-    }
-    if (recipe.toUpper) {
-        text = Cased(text, TextCase::UPPER, true);
-    }
-    if (recipe.isMultiline) {
-        text = LocalizationHelper::ConvertToMultiline(text);
-    }
-    for (const auto& [placeholder, value] : recipe.fills) {
-        text = Strings::Replace(text, placeholder, RebuildValue(value, culture, depth + 1));
-    }
-    return text;
+    return there.Render(TextsOf(culture));
 }
 
 std::vector<std::string> LocalizationTrace::Rebuild(std::string_view shown, const CultureInfoEx& culture)
 {
     std::vector<std::string> made;
-    for (const Recipe& recipe : RecipesOf(shown)) {
+    for (const TextRecipe& recipe : RecipesOf(shown)) {
         if (std::optional<std::string> text = Make(recipe, culture, 0)) {
             AddUnique(made, std::move(*text));
         }
@@ -329,7 +382,7 @@ std::vector<std::string> LocalizationTrace::Rebuild(std::string_view shown, cons
     return made;
 }
 
-std::vector<LocalizationTrace::Recipe> LocalizationTrace::RecipesOf(std::string_view shown)
+std::vector<TextRecipe> LocalizationTrace::RecipesOf(std::string_view shown)
 {
     if (const auto found = _recipes.find(std::string(shown)); found != _recipes.end()) {
         return found->second;
@@ -338,8 +391,8 @@ std::vector<LocalizationTrace::Recipe> LocalizationTrace::RecipesOf(std::string_
     if (!match) {
         return {};
     }
-    std::vector<Recipe> recipes = _recipes.at(match->pattern);
-    for (Recipe& recipe : recipes) {
+    std::vector<TextRecipe> recipes = _recipes.at(match->pattern);
+    for (TextRecipe& recipe : recipes) {
         recipe.fills.insert(recipe.fills.end(), match->fills.begin(), match->fills.end());
     }
     return recipes;
@@ -358,7 +411,7 @@ std::optional<std::string> LocalizationTrace::RebuildAt(std::string_view shown, 
     if (!match) {
         return std::nullopt;
     }
-    Recipe filled = _recipes.at(match->pattern).front();
+    TextRecipe filled = _recipes.at(match->pattern).front();
     filled.fills.insert(filled.fills.end(), match->fills.begin(), match->fills.end());
     return Make(filled, culture, depth);
 }

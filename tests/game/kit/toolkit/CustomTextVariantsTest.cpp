@@ -104,7 +104,7 @@ protected:
     }
 
     /// Each reading of each variant, the first as the variant's text.
-    static std::map<std::string, std::vector<std::string>> ReadingsOf(CustomText& text)
+    static std::map<std::string, std::vector<std::string>> ReadingsOf(Text& text)
     {
         std::map<std::string, std::vector<std::string>> byLanguage;
         for (const TextVariant& variant : text.Variants()) {
@@ -115,7 +115,7 @@ protected:
         return byLanguage;
     }
 
-    static std::map<std::string, std::string> VariantsOf(CustomText& text)
+    static std::map<std::string, std::string> VariantsOf(Text& text)
     {
         std::map<std::string, std::string> byLanguage;
         for (const TextVariant& variant : text.Variants()) {
@@ -180,6 +180,21 @@ TEST_F(CustomTextVariantsTest, FilledAndComposedTextsAreMadeAgainWithTheirValues
         << "a link as it shows";
 }
 
+TEST_F(CustomTextVariantsTest, AnEngineTextSetFromARecipeIsMadeInEachLanguageInItsOwnFont)
+{
+    // As the battle's plain texts show the catalogue's.
+    Text& enemies = AddText<Text>("Enemies", "");
+    enemies.SetText(LocalizationKey("ENEMY_COUNT").Count(5));
+    Text& crates = AddText<Text>("Crates", LocalizationKey("SUPPLY_CRATES").ToUpper() + " 2");
+
+    EXPECT_EQ(VariantsOf(enemies), (ByLanguage{{"de-DE", "5 Gegner"}, {"ru-RU", "5 врагов"}}));
+    EXPECT_EQ(VariantsOf(crates), (ByLanguage{{"de-DE", "NACHSCHUBKISTEN 2"}, {"ja-JP", "補給箱 2"}}))
+        << "a plain string is guessed";
+    for (const TextVariant& variant : enemies.Variants()) {
+        EXPECT_FALSE(variant.font) << "drawn in the text's own font, which no language replaces";
+    }
+}
+
 TEST_F(CustomTextVariantsTest, TheCheckReportsTheLanguageWhoseTextItsBoxCannotHold)
 {
     CustomText& tab = AddText("Tab", LocalizationKey("SOLDIER_ABILITIES").ToUpper());
@@ -206,6 +221,10 @@ TEST_F(CustomTextVariantsTest, ATextThatTwoKeysGiveAlikeIsShortInALanguageOnlyIf
     EXPECT_EQ(ReadingsOf(tab), (std::map<std::string, std::vector<std::string>>{{"de-DE", german}}))
         << "the latest key's text first, each with the language's units, in their own case";
     EXPECT_TRUE(VariantsOf(AddText("Name", "Squad d 2")).empty()) << "a letter that follows no figure is not a unit";
+    CustomText& carried = AddText("Carried", "");
+    carried.SetText(LocalizationKey("GUILD_SEASON_TIMER").ToUpperReplace("{:Timer}", time));
+    EXPECT_EQ(ReadingsOf(carried), (std::map<std::string, std::vector<std::string>>{{"de-DE", {german[1]}}}))
+        << "a text set from its recipe reads as its own key's text only";
 
     const float shorter = TextLayout::Measure(german[1], tab.Settings()).x;
     ASSERT_LT(shorter + 8, TextLayout::Measure(german[0], tab.Settings()).x);

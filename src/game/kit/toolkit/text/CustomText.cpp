@@ -6,7 +6,6 @@
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/FontStorage.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
 #include "game/kit/toolkit/text/TextEffect.h"
 
 namespace Halberd {
@@ -29,43 +28,14 @@ bool CustomText::UnregisterEffect(TextEffect& effect)
     return true;
 }
 
-std::vector<TextVariant> CustomText::Variants()
-{
-    LocalizationTrace* trace = LocalizationTrace::Find();
-    if (!trace || !_localizationModel || GetText().empty()) {
-        return {};
-    }
-    if (GetText() != _variantsText || GetFont() != _variantsFont) {
-        _variantsText = GetText();
-        _variantsFont = GetFont();
-        _variants = MakeVariants(*trace);
-    }
-    return _variants;
-}
-
-std::vector<TextVariant> CustomText::MakeVariants(LocalizationTrace& trace) const
+Ref<Font> CustomText::FontOfLanguage(std::string_view label) const
 {
     const Ref<FontStorage> storage = FontStorage::Instance();
-    std::vector<TextVariant> variants;
-    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        if (culture == _localizationModel->Culture()) {
-            continue;
-        }
-        std::vector<std::string> texts = trace.Rebuild(GetText(), culture);
-        // Nothing of it comes from the catalogue, or the language's texts lack it.
-        if (texts.empty()) {
-            continue;
-        }
-        Ref<Font> font = storage ? storage->GetFont(_baseFont, culture.language) : GetFont();
-        // It may read there as shown, which is judged as it is.
-        if (font == GetFont() && Contains(texts, GetText())) {
-            continue;
-        }
-        std::string text = std::move(texts.front());
-        texts.erase(texts.begin());
-        variants.push_back({std::string(culture.name), std::move(text), std::move(font), std::move(texts)});
+    const auto culture = std::ranges::find(CultureHelper::AllCultures, label, &CultureInfoEx::name);
+    if (!storage || culture == CultureHelper::AllCultures.end()) {
+        return nullptr;
     }
-    return variants;
+    return storage->GetFont(_baseFont, culture->language);
 }
 
 void CustomText::OnCreate()

@@ -58,14 +58,14 @@ void TranslateTextView::OnCustomDestroy()
 void TranslateTextView::Translate()
 {
     const std::string& key = rawKey.empty() ? translationTuple.key : rawKey;
-    std::string text = Localization::Get(key, forceToUpped);
+    Engine::ReadableText text = Localization::GetReadable(key, forceToUpped);
     if (multiLine) {
-        text = LocalizationHelper::ConvertToMultiline(text);
+        text.text = LocalizationHelper::ConvertToMultiline(text.text);
     }
-    if (Strings::Contains(text, "Missing")) {
+    if (Strings::Contains(text.text, "Missing")) {
         LiveLogger::LogWarning(fmt::format("The text view is attempting to display a missing {} as localized text {}. "
                                            "Is the localization not loaded yet?",
-                                           key, text));
+                                           key, text.text));
     }
     if (_targetField) {
         _targetField->SetText(std::move(text));
