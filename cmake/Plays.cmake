@@ -68,6 +68,12 @@ function(add_play script)
                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     endforeach()
     set_tests_properties(${tests} PROPERTIES ${play_PROPERTIES})
+    # A play that weighs the process's memory plays alone: the heap that its server's and background threads hold at a
+    # moment grows with how busy the machine is, and the comparison would follow the other tests, not the play.
+    file(READ ${CMAKE_SOURCE_DIR}/${script} text)
+    if(text MATCHES "\nexpect memory ")
+        set_tests_properties(${tests} PROPERTIES RUN_SERIAL TRUE)
+    endif()
     set_tests_properties(scripts:${name} PROPERTIES LABELS plays)
     list(REMOVE_AT tests 0)
     if(tests)
