@@ -112,6 +112,33 @@ TEST(RichTextTest, AClosingTagRestoresTheOuterValue)
     EXPECT_EQ(characters[0].offset, 11);
 }
 
+TEST_F(TextLayoutTest, TheSeenTextIsKeptUntilTheTextOrItsCaseChanges)
+{
+    Text& text = NewRect(NewCanvas(), "Text", {0, 0, 400, 100}).Owner().AddComponent<Text>();
+    text.SetText("<b>Line 12</b> of the long watch, read at every frame");
+    const std::string& seen = text.SeenText();
+    const char* kept = seen.data();
+    EXPECT_EQ(seen, "Line 12 of the long watch, read at every frame");
+
+    // Read again, and laid out anew in another box or at another size, it is the same string, not a new parse.
+    text.GetRectTransform().SetSizeDelta({300, 80});
+    text.SetFontSize(31);
+    EXPECT_EQ(text.SeenText().data(), kept);
+
+    text.SetText("<i>Line 13</i> of the long watch, read at every frame");
+    EXPECT_EQ(text.SeenText(), "Line 13 of the long watch, read at every frame");
+    TextSettings capitals = text.Settings();
+    capitals.textCase = TextCase::UPPER;
+    text.SetSettings(capitals);
+    EXPECT_EQ(text.SeenText(), "LINE 13 OF THE LONG WATCH, READ AT EVERY FRAME");
+    text.SetText({"Line <keepcase>14</keepcase> of the long watch, read at every frame", nullptr});
+    EXPECT_EQ(text.SeenText(), "LINE 14 OF THE LONG WATCH, READ AT EVERY FRAME");
+    capitals.alignment = Alignment::MIDDLE_CENTER;
+    capitals.textCase = TextCase::AS_WRITTEN;
+    text.SetSettings(capitals);
+    EXPECT_EQ(text.SeenText(), "Line 14 of the long watch, read at every frame");
+}
+
 TEST_F(TextLayoutTest, EveryScriptHasGlyphs)
 {
     for (char32_t character : std::u32string_view(U"AéЖ战隊あカ한★")) {

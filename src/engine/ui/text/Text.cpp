@@ -98,9 +98,12 @@ void Text::Describe(TypeBuilder<Text>& type)
     type.Method("SetText", static_cast<void (Text::*)(std::string)>(&Text::SetText));
 }
 
-std::string Text::SeenText() const
+const std::string& Text::SeenText() const
 {
-    return RichText::StripTags(Cased(_text, _settings.textCase, true));
+    if (!_seenText) {
+        _seenText = RichText::StripTags(Cased(_text, _settings.textCase, true));
+    }
+    return *_seenText;
 }
 
 std::string Text::LaidOutText()
@@ -127,6 +130,7 @@ void Text::SetText(ReadableText text)
     _readings = std::move(text.readings);
     if (text.text != _text) {
         _text = std::move(text.text);
+        _seenText.reset();
         ForgetLayout();
     }
 }
@@ -175,6 +179,9 @@ void Text::UpdateVariants()
 void Text::SetSettings(const TextSettings& settings)
 {
     if (settings != _settings) {
+        if (settings.textCase != _settings.textCase) {
+            _seenText.reset();
+        }
         _settings = settings;
         ForgetLayout();
     }

@@ -30,8 +30,9 @@ public:
     /// A text and what it reads in other languages, which the checks read it in.
     void SetText(ReadableText text);
 
-    /// The text as a reader sees it: without its markup, in the case of its settings.
-    std::string SeenText() const;
+    /// The text as a reader sees it: without its markup, in the case of its settings. Kept until the text or its case
+    /// changes, as a play's waits and the checks read it at every frame.
+    const std::string& SeenText() const;
 
     const TextSettings& Settings() const { return _settings; }
     void SetSettings(const TextSettings& settings);
@@ -134,6 +135,7 @@ private:
     std::string _text;
     Ref<TextReadings> _readings;
     TextSettings _settings;
+    mutable std::optional<std::string> _seenText;
 
     std::vector<TextVariant> _variants;
     bool _isReadInOtherLanguages = false;
