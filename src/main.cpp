@@ -18,6 +18,7 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/TextFitCheck.h"
+#include "engine/ui/text/TextLookCheck.h"
 #include "engine/ui/text/TextOverlapCheck.h"
 #include "game/app/GameScriptWords.h"
 #include "game/app/GameTypes.h"
@@ -328,6 +329,7 @@ void Launch(const LaunchOptions& options, FunctionRef<void()> run)
         offscreenWindow = OpenOffscreenWindowInBackground();
         Global<TextFitCheck>();
         Global<TextOverlapCheck>();
+        Global<TextLookCheck>();
     }
     MountContent(options);
     SetUpPlatformServices(options);

@@ -11,6 +11,7 @@
 #include "engine/render/device/GraphicsDevice.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/ui/text/TextFitCheck.h"
+#include "engine/ui/text/TextLookCheck.h"
 #include "engine/ui/text/TextOverlapCheck.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,8 @@ ScriptPlayer::ScriptPlayer(Script script, std::filesystem::path outputFolder)
 {
     RefuseWarning(std::string(TextFitCheck::REPORT));
     RefuseWarning(std::string(TextOverlapCheck::REPORT));
+    RefuseWarning(std::string(TextLookCheck::SMALL_REPORT));
+    RefuseWarning(std::string(TextLookCheck::EDGE_REPORT));
 }
 
 void ScriptPlayer::Play()

@@ -9,6 +9,7 @@
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextFitCheck.h"
 #include "engine/ui/text/TextFitGroup.h"
+#include "engine/ui/text/TextLookCheck.h"
 #include "engine/ui/text/TextOverlapCheck.h"
 
 #include <algorithm>
@@ -340,6 +341,9 @@ void Text::FillMesh(VertexBuilder& mesh)
         check->Inspect(*this, mesh.Bounds());
     }
     if (TextOverlapCheck* check = FindGlobal<TextOverlapCheck>()) {
+        check->Inspect(*this);
+    }
+    if (TextLookCheck* check = FindGlobal<TextLookCheck>()) {
         check->Inspect(*this);
     }
 }

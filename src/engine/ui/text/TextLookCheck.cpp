@@ -1,0 +1,223 @@
+#include "engine/ui/text/TextLookCheck.h"
+
+#include "base/log/Console.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasSystem.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+/// How far up from a text its row is looked for: a text stands a few objects deep in its row.
+constexpr int DEEPEST_IN_ROW = 6;
+/// Ink within this of a box's edge touches it, in units of the canvas: about a pixel at the window's size.
+constexpr float TOUCHING = 1;
+/// Neither a half unit of rounding nor a border's width makes a margin.
+constexpr float LEAST_MARGIN = 2;
+
+bool IsShown(const Text& text)
+{
+    return text.IsActiveAndEnabled() && !text.Geometry().IsEmpty() && !text.GetText().empty();
+}
+
+/// A name without the numbers that a list adds to each row it makes from one template: "PlayerMessage_3" and
+/// "ItemTile4237_0" are "PlayerMessage" and "ItemTile".
+std::string_view StemOf(std::string_view name)
+{
+    const size_t end = name.find_last_not_of("0123456789_");
+    return end == std::string_view::npos ? name : name.substr(0, end + 1);
+}
+
+bool AreAlike(const SceneObject& one, const SceneObject& other)
+{
+    return StemOf(one.name) == StemOf(other.name);
+}
+
+/// A text's rows: the object above it, or itself, that stands among others of its name under a layout group, and its
+/// path within that object down to the text.
+struct Row
+{
+    SceneObject* row = nullptr;
+    std::string path;
+};
+
+std::optional<Row> RowOf(const Text& text)
+{
+    std::string path;
+    SceneObject* object = &text.Owner();
+    for (int depth = 0; depth < DEEPEST_IN_ROW && object->Parent(); ++depth) {
+        const SceneObject& parent = *object->Parent();
+        if (FindEnabled<LayoutGroup>(parent)) {
+            const auto alike = std::ranges::count_if(parent.Children(), [&](const Ref<SceneObject>& child) {
+                return child->IsActiveInHierarchy() && AreAlike(*child, *object);
+            });
+            if (alike > 1) {
+                return Row{object, path};
+            }
+        }
+        path = path.empty() ? object->name : object->name + "/" + path;
+        object = object->Parent();
+    }
+    return std::nullopt;
+}
+
+/// A row of a list laid out from top to bottom.
+bool IsRowOfList(const SceneObject& object)
+{
+    return object.Parent() && FindEnabled<VerticalLayoutGroup>(*object.Parent());
+}
+
+bool IsAboutTheMiddle(Alignment alignment)
+{
+    return alignment == Alignment::MIDDLE_LEFT || alignment == Alignment::MIDDLE_CENTER ||
+           alignment == Alignment::MIDDLE_RIGHT;
+}
+
+/// The shown text at `path` within `row`, or none.
+Text* TextAt(SceneObject& row, const std::string& path)
+{
+    SceneObject* object = path.empty() ? &row : row.Find(path);
+    Text* text = object ? FindEnabled<Text>(*object) : nullptr;
+    return text && IsShown(*text) ? text : nullptr;
+}
+
+float MiddleOf(std::vector<float> values)
+{
+    std::ranges::sort(values);
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+} // namespace
+
+TextLookCheck::TextLookCheck() = default;
+TextLookCheck::~TextLookCheck() = default;
+
+void TextLookCheck::Inspect(Text& text)
+{
+    if (!std::exchange(_isListening, true)) {
+        Global<CanvasSystem>().meshesFilled.Add({this, &TextLookCheck::Review});
+    }
+    _changed[&text] = {Handle<Text>(&text), Time::FrameCount()};
+}
+
+void TextLookCheck::Review()
+{
+    const int now = Time::FrameCount();
+    std::vector<Handle<Text>> ready;
+    std::erase_if(_changed, [&](const auto& entry) {
+        const auto& [text, frame] = entry.second;
+        if (!text) {
+            return true;
+        }
+        if (frame >= now) {
+            return false;
+        }
+        ready.push_back(text);
+        return true;
+    });
+    // A list filled anew changes every row in one frame: each group of neighbours is judged once.
+    std::set<std::string> judgedGroups;
+    for (const Handle<Text>& handle : ready) {
+        Text* text = handle.Get();
+        if (!text || !IsShown(*text)) {
+            continue;
+        }
+        JudgeEdges(*text);
+        JudgeAmongNeighbours(*text, judgedGroups);
+    }
+}
+
+void TextLookCheck::JudgeEdges(Text& text)
+{
+    const RectTransform& box = text.GetRectTransform();
+    const RectTransform* plate = box.Parent();
+    if (!plate || !FindEnabled<Image>(plate->Owner()) || !IsRowOfList(plate->Owner())) {
+        return;
+    }
+    // A text on a row with margins: the row's whole height, kept in from its sides, its lines about the middle.
+    const Rect& own = box.LocalRect();
+    const Rect& row = plate->LocalRect();
+    const bool fillsHeight = std::abs(own.height - row.height) < TOUCHING;
+    const bool isKeptIn = row.width - own.width >= 2 * LEAST_MARGIN;
+    if (!fillsHeight || !isKeptIn || !IsAboutTheMiddle(text.Settings().alignment)) {
+        return;
+    }
+    // One line that fills its box is the box's design, as a label made as tall as its line. Two that do leave the
+    // margins that a row keeps around one.
+    const TextLayout& layout = text.GetLayout();
+    if (layout.Lines().size() < 2) {
+        return;
+    }
+    // Its lines' boxes, from the first line's ascent to the last one's descent, and where the ink runs further, the
+    // ink.
+    const Rect ink = text.InkOf(layout);
+    float top = layout.Lines().front().box.YMax();
+    float bottom = layout.Lines().back().box.y;
+    if (ink.height > 0) {
+        top = std::max(top, ink.YMax());
+        bottom = std::min(bottom, ink.y);
+    }
+    if (top >= own.YMax() - TOUCHING || bottom <= own.y + TOUCHING) {
+        Report(EDGE_REPORT, text,
+               fmt::format("its lines from {:.0f} to {:.0f} in a row from {:.0f} to {:.0f}", bottom, top, own.y,
+                           own.YMax()));
+    }
+}
+
+void TextLookCheck::JudgeAmongNeighbours(Text& text, std::set<std::string>& judgedGroups)
+{
+    const std::optional<Row> row = RowOf(text);
+    if (!row) {
+        return;
+    }
+    const SceneObject& parent = *row->row->Parent();
+    if (!judgedGroups.insert(fmt::format("{}|{}|{}", parent.Path(), StemOf(row->row->name), row->path)).second) {
+        return;
+    }
+    std::vector<Text*> neighbours;
+    for (const Ref<SceneObject>& child : parent.Children()) {
+        if (child->IsActiveInHierarchy() && AreAlike(*child, *row->row)) {
+            if (Text* found = TextAt(*child, row->path)) {
+                neighbours.push_back(found);
+            }
+        }
+    }
+    // Each against at least two others, so that one of two is not judged by the other alone.
+    if (neighbours.size() < 3) {
+        return;
+    }
+    std::vector<float> sizes;
+    for (Text* neighbour : neighbours) {
+        sizes.push_back(static_cast<float>(neighbour->GetLayout().FontSize()));
+    }
+    // The middle of them all, which one far below cannot move.
+    const float middle = MiddleOf(sizes);
+    for (size_t index = 0; index < neighbours.size(); ++index) {
+        if (sizes[index] < SMALLEST_SHARE * middle) {
+            Report(SMALL_REPORT, *neighbours[index],
+                   fmt::format("set at {:.0f} where its neighbours are at {:.0f}", sizes[index], middle));
+        }
+    }
+}
+
+void TextLookCheck::Report(std::string_view kind, const Text& text, std::string_view detail)
+{
+    const std::string report = fmt::format("{} {}: \"{}\", {}", kind, text.Owner().Path(), text.SeenText(), detail);
+    if (_reported.insert(report).second) {
+        Console::Warning(report);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/object/Handle.h"
+#include "base/object/Object.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine {
+
+class Text;
+
+/// Reports what a player reads as badly set though nothing is cut or drawn over: a text set far smaller than the same
+/// text in the rows beside it, and a line pressed against the top or bottom of the plate it stands on. A headless run
+/// makes one, beside the TextFitCheck and the TextOverlapCheck; texts are looked at only while it exists.
+///
+/// Rows made from one template stand under one parent, named alike, and a text at one path within them plays one
+/// role in each: a mail's subject, a chat line. One of them set below SMALLEST_SHARE of the middle size of them all
+/// (three at least) reads as a fault, as one long word shrank it. A text about the middle of its plate, a row of a
+/// list from top to bottom, that fills the row's height kept in from its sides, keeps margins around one line: two
+/// lines whose boxes or ink reach the row's top or bottom edge leave none there.
+///
+/// A text is judged once it has stood a frame since its mesh was last filled, so that a row filled over two frames
+/// is seen as it ends, and only then: a frame in which no text changed costs nothing.
+class TextLookCheck final : public Object
+{
+public:
+    /// How each report of a text set small begins.
+    static constexpr std::string_view SMALL_REPORT = "Text set far below its neighbours:";
+    /// How each report of a line against its row's edge begins.
+    static constexpr std::string_view EDGE_REPORT = "Text against its row's edge:";
+    /// The least share of its neighbours' size that a text keeps.
+    static constexpr float SMALLEST_SHARE = 0.75f;
+
+    TextLookCheck();
+    ~TextLookCheck() override;
+
+    /// Looks at a text whose mesh has just been filled, once it has stood a frame.
+    void Inspect(Text& text);
+
+private:
+    /// After each update of the canvases: judges the texts that have stood since an earlier frame.
+    void Review();
+    void JudgeEdges(Text& text);
+    /// Judges the text and those at its path in the rows beside it, each against the others.
+    void JudgeAmongNeighbours(Text& text, std::set<std::string>& judgedGroups);
+    void Report(std::string_view kind, const Text& text, std::string_view detail);
+
+    /// The texts filled anew, with the frame of their last filling.
+    std::unordered_map<const Text*, std::pair<Handle<Text>, int>> _changed;
+    std::set<std::string> _reported;
+    bool _isListening = false;
+};
+
+} // namespace Engine
