@@ -100,15 +100,16 @@ TEST_F(TextLookCheckTest, ReportsTwoLinesAgainstTheirRowsTopOrBottomEdge)
     EXPECT_EQ(console.Take("Text against its row's edge:"), 0);
 }
 
-// Where the box is no row with margins, a text that fills it is the box's own business: a label as wide as its plate,
-// one kept in from the plate's top, one on no plate, one set from the top, one line as tall as its box, and a plate
-// that is no row of a list.
+// Two lines that keep a few pixels from their row's edges, and where the box is no row with margins, a text that fills
+// it is the box's own business: a label as wide as its plate, one kept in from the plate's top, one on no plate, one
+// set from the top, one line as tall as its box, and a plate that is no row of a list.
 TEST_F(TextLookCheckTest, LeavesATextFillingABoxThatIsNoRowWithMargins)
 {
     const std::string words = "FIVE MEMBERS FIGHT IN THE MUSTER";
     SceneObject& canvas = NewCanvas();
     SceneObject& list = NewRect(canvas, "Requirements", {0, 0, 400, 400}).Owner();
     list.AddComponent<VerticalLayoutGroup>();
+    AddText(NewImage(list, "Roomy", {0, 0, 400, 42}).Owner(), "Text", words, {12, 0, 200, 42}, 15);
     AddText(NewImage(list, "Wide", {0, 0, 200, 36}).Owner(), "Text", words, {0, 0, 200, 36}, 15);
     AddText(NewImage(list, "Inset", {0, 0, 400, 60}).Owner(), "Text", words, {12, 12, 200, 36}, 15);
     AddText(NewRect(list, "Bare", {0, 0, 400, 36}).Owner(), "Text", words, {12, 0, 200, 36}, 15);

@@ -21,8 +21,11 @@ namespace {
 
 /// How far up from a text its row is looked for: a text stands a few objects deep in its row.
 constexpr int DEEPEST_IN_ROW = 6;
-/// Ink within this of a box's edge touches it, in units of the canvas: about a pixel at the window's size.
+/// Boxes within this of each other are one, in units of the canvas: about a pixel at the window's size.
 constexpr float TOUCHING = 1;
+/// Lines nearer a row's edge than this leave it no margin that a player sees, in units of the canvas: two pixels or so
+/// at the window's size, where one line keeps eight.
+constexpr float NEAREST_EDGE = 2.5f;
 /// Neither a half unit of rounding nor a border's width makes a margin.
 constexpr float LEAST_MARGIN = 2;
 
@@ -169,7 +172,7 @@ void TextLookCheck::JudgeEdges(Text& text)
         top = std::max(top, ink.YMax());
         bottom = std::min(bottom, ink.y);
     }
-    if (top >= own.YMax() - TOUCHING || bottom <= own.y + TOUCHING) {
+    if (top > own.YMax() - NEAREST_EDGE || bottom < own.y + NEAREST_EDGE) {
         Report(EDGE_REPORT, text,
                fmt::format("its lines from {:.0f} to {:.0f} in a row from {:.0f} to {:.0f}", bottom, top, own.y,
                            own.YMax()));
