@@ -102,7 +102,8 @@ TEST_F(TextLookCheckTest, ReportsTwoLinesAgainstTheirRowsTopOrBottomEdge)
 
 // Two lines that keep a few pixels from their row's edges, and where the box is no row with margins, a text that fills
 // it is the box's own business: a label as wide as its plate, one kept in from the plate's top, one on no plate, one
-// set from the top, one line as tall as its box, and a plate that is no row of a list.
+// set from the top, one line as tall as its box, a plate that is no row of a list, and a row that sets a figure beside
+// its line.
 TEST_F(TextLookCheckTest, LeavesATextFillingABoxThatIsNoRowWithMargins)
 {
     const std::string words = "FIVE MEMBERS FIGHT IN THE MUSTER";
@@ -117,6 +118,9 @@ TEST_F(TextLookCheckTest, LeavesATextFillingABoxThatIsNoRowWithMargins)
         .SetAlignment(Alignment::UPPER_LEFT);
     AddText(NewImage(list, "Tight", {0, 0, 400, 18}).Owner(), "Text", "FIVE MEMBERS", {12, 0, 376, 18}, 15);
     AddText(NewImage(canvas, "Apart", {0, 0, 400, 36}).Owner(), "Text", words, {12, 0, 200, 36}, 15);
+    SceneObject& bonus = NewImage(list, "Bonus", {0, 0, 400, 36}).Owner();
+    AddText(bonus, "Title", words, {12, 0, 200, 36}, 15);
+    AddText(bonus, "Amount", "2500", {320, 0, 60, 36}, 15);
     RunFrames(3);
     EXPECT_EQ(console.Take("Text against its row's edge:"), 0);
 }

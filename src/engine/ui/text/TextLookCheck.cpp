@@ -149,6 +149,11 @@ void TextLookCheck::JudgeEdges(Text& text)
     if (!plate || !FindEnabled<Image>(plate->Owner()) || !IsRowOfList(plate->Owner())) {
         return;
     }
+    // A row that is its line's plate alone. One that sets a figure or an icon beside it, as a store's bonus, is made
+    // to take a second line in its height.
+    if (plate->Owner().Children().size() != 1) {
+        return;
+    }
     // A text on a row with margins: the row's whole height, kept in from its sides, its lines about the middle.
     const Rect& own = box.LocalRect();
     const Rect& row = plate->LocalRect();

@@ -18,9 +18,9 @@ class Text;
 ///
 /// Rows made from one template stand under one parent, named alike, and a text at one path within them plays one
 /// role in each: a mail's subject, a chat line. One of them set below SMALLEST_SHARE of the middle size of them all
-/// (three at least) reads as a fault, as one long word shrank it. A text about the middle of its plate, a row of a
-/// list from top to bottom, that fills the row's height kept in from its sides, keeps margins around one line: two
-/// lines whose boxes or ink reach the row's top or bottom edge leave none there.
+/// (three at least) reads as a fault, as one long word shrank it. A text about the middle of its plate alone, a row of
+/// a list from top to bottom, that fills the row's height kept in from its sides, keeps margins around one line: two
+/// lines whose boxes or ink come within two pixels or so of the row's top or bottom edge leave none there.
 ///
 /// A text is judged once it has stood a frame since its mesh was last filled, so that a row filled over two frames
 /// is seen as it ends, and only then: a frame in which no text changed costs nothing.
