@@ -25,8 +25,9 @@ protected:
         return text;
     }
 
-    /// A list of mails from one template: a plate with its subject, each at `sizes`.
-    SceneObject& AddList(SceneObject& canvas, std::string name, const std::vector<int>& sizes)
+    /// A list of mails from one template: a plate with its subject, each at `sizes`, on two lines or more.
+    SceneObject& AddList(SceneObject& canvas, std::string name, const std::vector<int>& sizes,
+                         const std::string& subject = "Welcome aboard, commander of the watch")
     {
         SceneObject& list = NewRect(canvas, std::move(name), {0, 0, 400, 400}).Owner();
         list.AddComponent<VerticalLayoutGroup>();
@@ -35,7 +36,7 @@ protected:
             const int size = sizes[index];
             SceneObject& row = NewImage(list, fmt::format("Mail_{}", index), {0, 0, 400, 60}).Owner();
             SceneObject& body = NewRect(row, "Body", {0, 0, 400, 60}).Owner();
-            AddText(body, "Subject", "Welcome aboard", {60, 10, 300, 40}, size);
+            AddText(body, "Subject", subject, {60, 0, 160, 60}, size);
         }
         return list;
     }
@@ -52,10 +53,9 @@ TEST_F(TextLookCheckTest, ReportsARowsTextFarBelowTheSameTextInTheRowsBesideIt)
     AddList(canvas, "Nearly", {20, 16, 20, 20});
     AddList(canvas, "Pair", {20, 10});
     RunFrames(3);
-    EXPECT_EQ(
-        console.Take("Text set far below its neighbours: Canvas/Inbox/Mail_2/Body/Subject: \"Welcome aboard\", set "
-                     "at 13 where its neighbours are at 20"),
-        1);
+    EXPECT_EQ(console.Take("Text set far below its neighbours: Canvas/Inbox/Mail_2/Body/Subject: \"Welcome aboard, "
+                           "commander of the watch\", set at 13 where its neighbours are at 20"),
+              1);
     EXPECT_EQ(console.Take("Text set far below its neighbours:"), 0);
 
     // A row that changes is judged again, with its neighbours.
@@ -67,10 +67,12 @@ TEST_F(TextLookCheckTest, ReportsARowsTextFarBelowTheSameTextInTheRowsBesideIt)
     EXPECT_EQ(console.Take("Text set far below its neighbours: Canvas/Later/Mail_2/Body/Subject"), 1);
 }
 
-// Texts of other roles, whatever their size: another path within the row, or rows of another name.
-TEST_F(TextLookCheckTest, LeavesSmallTextsOfAnotherRole)
+// Texts of other roles, whatever their size: another path within the row, or rows of another name; and a label of one
+// line that best fit shrank to its box's width, as a long name in its tile.
+TEST_F(TextLookCheckTest, LeavesSmallTextsOfAnotherRoleAndOneLineShrunkToItsWidth)
 {
     SceneObject& canvas = NewCanvas();
+    AddList(canvas, "Names", {20, 20, 13, 20}, "Storm");
     SceneObject& list = AddList(canvas, "Inbox", {20, 20, 20});
     AddText(*list.Children().front(), "Expiry", "2d", {320, 10, 60, 20}, 10);
     SceneObject& other = NewImage(list, "Notice", {0, 0, 400, 60}).Owner();

@@ -210,10 +210,12 @@ void TextLookCheck::JudgeAmongNeighbours(Text& text, std::set<std::string>& judg
     for (Text* neighbour : neighbours) {
         sizes.push_back(static_cast<float>(neighbour->GetLayout().FontSize()));
     }
-    // The middle of them all, which one far below cannot move.
+    // The middle of them all, which one far below cannot move. A label of one line that best fit shrank to its box's
+    // width, as a long weapon's name in its tile, is its box's to hold, and the fit check's: what reads as a fault is
+    // a text that takes lines and still shrinks, as a mail's subject or a chat line.
     const float middle = MiddleOf(sizes);
     for (size_t index = 0; index < neighbours.size(); ++index) {
-        if (sizes[index] < SMALLEST_SHARE * middle) {
+        if (sizes[index] < SMALLEST_SHARE * middle && neighbours[index]->GetLayout().Lines().size() > 1) {
             Report(SMALL_REPORT, *neighbours[index],
                    fmt::format("set at {:.0f} where its neighbours are at {:.0f}", sizes[index], middle));
         }

@@ -17,8 +17,9 @@ class Text;
 /// makes one, beside the TextFitCheck and the TextOverlapCheck; texts are looked at only while it exists.
 ///
 /// Rows made from one template stand under one parent, named alike, and a text at one path within them plays one
-/// role in each: a mail's subject, a chat line. One of them set below SMALLEST_SHARE of the middle size of them all
-/// (three at least) reads as a fault, as one long word shrank it. A text about the middle of its plate alone, a row of
+/// role in each: a mail's subject, a chat line. One of them that takes lines and is set below SMALLEST_SHARE of the
+/// middle size of them all (three at least) reads as a fault, as one long word shrank it; a label of one line that
+/// best fit shrank to its box's width is left to the fit check. A text about the middle of its plate alone, a row of
 /// a list from top to bottom, that fills the row's height kept in from its sides, keeps margins around one line: two
 /// lines whose boxes or ink come within two pixels or so of the row's top or bottom edge leave none there.
 ///
