@@ -28,6 +28,9 @@ constexpr float TOUCHING = 1;
 constexpr float NEAREST_EDGE = 2.5f;
 /// Neither a half unit of rounding nor a border's width makes a margin.
 constexpr float LEAST_MARGIN = 2;
+/// How many rows on each side of a changed one it is judged among: those that a player reads beside it, so that a row
+/// that comes to a list of a thousand costs what it costs in a list of ten.
+constexpr int ROWS_AROUND = 6;
 
 bool IsShown(const Text& text)
 {
@@ -130,15 +133,13 @@ void TextLookCheck::Review()
         ready.push_back(text);
         return true;
     });
-    // A list filled anew changes every row in one frame: each group of neighbours is judged once.
-    std::set<std::string> judgedGroups;
     for (const Handle<Text>& handle : ready) {
         Text* text = handle.Get();
         if (!text || !IsShown(*text)) {
             continue;
         }
         JudgeEdges(*text);
-        JudgeAmongNeighbours(*text, judgedGroups);
+        JudgeAmongNeighbours(*text);
     }
 }
 
@@ -184,20 +185,22 @@ void TextLookCheck::JudgeEdges(Text& text)
     }
 }
 
-void TextLookCheck::JudgeAmongNeighbours(Text& text, std::set<std::string>& judgedGroups)
+void TextLookCheck::JudgeAmongNeighbours(Text& text)
 {
     const std::optional<Row> row = RowOf(text);
     if (!row) {
         return;
     }
-    const SceneObject& parent = *row->row->Parent();
-    if (!judgedGroups.insert(fmt::format("{}|{}|{}", parent.Path(), StemOf(row->row->name), row->path)).second) {
-        return;
-    }
+    const std::vector<Ref<SceneObject>>& siblings = row->row->Parent()->Children();
+    const auto place = std::ranges::find(siblings, row->row, &Ref<SceneObject>::Get);
+    const int index = static_cast<int>(place - siblings.begin());
+    const int first = std::max(index - ROWS_AROUND, 0);
+    const int end = std::min(index + ROWS_AROUND + 1, static_cast<int>(siblings.size()));
     std::vector<Text*> neighbours;
-    for (const Ref<SceneObject>& child : parent.Children()) {
-        if (child->IsActiveInHierarchy() && AreAlike(*child, *row->row)) {
-            if (Text* found = TextAt(*child, row->path)) {
+    for (int sibling = first; sibling < end; ++sibling) {
+        SceneObject& child = *siblings[sibling];
+        if (child.IsActiveInHierarchy() && AreAlike(child, *row->row)) {
+            if (Text* found = TextAt(child, row->path)) {
                 neighbours.push_back(found);
             }
         }

@@ -18,10 +18,11 @@ class Text;
 ///
 /// Rows made from one template stand under one parent, named alike, and a text at one path within them plays one
 /// role in each: a mail's subject, a chat line. One of them that takes lines and is set below SMALLEST_SHARE of the
-/// middle size of them all (three at least) reads as a fault, as one long word shrank it; a label of one line that
-/// best fit shrank to its box's width is left to the fit check. A text about the middle of its plate alone, a row of
-/// a list from top to bottom, that fills the row's height kept in from its sides, keeps margins around one line: two
-/// lines whose boxes or ink come within two pixels or so of the row's top or bottom edge leave none there.
+/// middle size of those in the rows around it (three at least) reads as a fault, as one long word shrank it; a label of
+/// one line that best fit shrank to its box's width is left to the fit check. A text about the middle of its plate
+/// alone, a row of a list from top to bottom, that fills the row's height kept in from its sides, keeps margins around
+/// one line: two lines whose boxes or ink come within two pixels or so of the row's top or bottom edge leave none
+/// there.
 ///
 /// A text is judged once it has stood a frame since its mesh was last filled, so that a row filled over two frames
 /// is seen as it ends, and only then: a frame in which no text changed costs nothing.
@@ -46,7 +47,7 @@ private:
     void Review();
     void JudgeEdges(Text& text);
     /// Judges the text and those at its path in the rows beside it, each against the others.
-    void JudgeAmongNeighbours(Text& text, std::set<std::string>& judgedGroups);
+    void JudgeAmongNeighbours(Text& text);
     void Report(std::string_view kind, const Text& text, std::string_view detail);
 
     /// The texts filled anew, with the frame of their last filling.
