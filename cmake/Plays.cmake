@@ -46,6 +46,24 @@ add_dependencies(tests plays)
 
 include(cmake/PlaySeeds.cmake)
 
+# Whether the play, or a file that it includes, has an "expect memory" step.
+function(play_weighs_memory path result)
+    file(READ ${path} text)
+    set(weighs FALSE)
+    if(text MATCHES "(^|\n)expect memory ")
+        set(weighs TRUE)
+    endif()
+    get_filename_component(folder ${path} DIRECTORY)
+    string(REGEX MATCHALL "(^|\n)include [^\n]+" includes "${text}")
+    foreach(include ${includes})
+        string(REGEX REPLACE "^\n?include " "" included "${include}")
+        if(NOT weighs AND EXISTS ${folder}/${included})
+            play_weighs_memory(${folder}/${included} weighs)
+        endif()
+    endforeach()
+    set(${result} ${weighs} PARENT_SCOPE)
+endfunction()
+
 # The play's test, scripts:NAME, under its own seed, and one under each seed of the "seeds" line of its own file, which
 # the game reads too: "seeds 1579063244 1 to 3" adds scripts:NAME:seed-1579063244 and scripts:NAME:seed-1 to :seed-3.
 # A "notched shapes" line adds scripts:NAME:notched, the play under the game's simulated notch, which takes its
@@ -70,8 +88,8 @@ function(add_play script)
     set_tests_properties(${tests} PROPERTIES ${play_PROPERTIES})
     # A play that weighs the process's memory plays alone: the heap that its server's and background threads hold at a
     # moment grows with how busy the machine is, and the comparison would follow the other tests, not the play.
-    file(READ ${CMAKE_SOURCE_DIR}/${script} text)
-    if(text MATCHES "\nexpect memory ")
+    play_weighs_memory(${CMAKE_SOURCE_DIR}/${script} weighsMemory)
+    if(weighsMemory)
         set_tests_properties(${tests} PROPERTIES RUN_SERIAL TRUE)
     endif()
     set_tests_properties(scripts:${name} PROPERTIES LABELS plays)
