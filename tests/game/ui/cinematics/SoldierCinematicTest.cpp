@@ -8,16 +8,20 @@
 #include "game/data/battle/BattleModel.h"
 #include "game/data/cameras/CameraModel.h"
 #include "game/data/cinematics/BattleCinematicModel.h"
+#include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/Localization.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/data/soldiers/SoldiersConfigModel.h"
 #include "game/helpers/battle/EnvironmentExtension.h"
 #include "game/helpers/device/PrefHelper.h"
+#include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/sound/SoundModel.h"
 #include "game/ui/battle/effects/FxViews.h"
 #include "game/ui/cinematics/CinematicFlashView.h"
 #include "game/ui/cinematics/SoldierCinematicViews.h"
+#include "game/ui/screens/soldiers/SoldierInfoSheetAbilityWidget.h"
 #include "support/game/ArenaBattleTest.h"
 
 namespace Testing {
@@ -144,6 +148,32 @@ TEST_F(SoldierCinematicTest, ABossIsApproachedThenFlashedOntoTheStageAndMarkedAs
     EXPECT_EQ(Global<Preferences>().GetInt(introduced), 1);
     EXPECT_EQ(pause.PauseSourceCount(), 0);
     EXPECT_EQ(ActiveKind(), CameraKind::BATTLE);
+}
+
+/// The boss's ability card gives its description the two lines that it has on the soldier's sheet: held to one line,
+/// a Japanese description was set at 10 where the Korean one beside it stood at 14.
+TEST_F(SoldierCinematicTest, EveryBosssAbilityReadsAtTheSizeOfTheSheetsInEveryLanguage)
+{
+    Global<Preferences>().SetInt(PrefHelper::FormatBossCinematic(soldier->id), 0);
+    cinematics.LaunchBossEntryCinematic(0, soldier->id);
+    ASSERT_TRUE(RunUntil([&] { return boss->IsShowing(); }, 10));
+    SoldierInfoSheetAbilityWidget& card = *boss->_soldierAbilityWidget;
+    CustomText& description = card.Owner().Find("Description")->RequireComponent<CustomText>();
+    const SoldiersConfigModel& soldiers = *GameAccessor::GetModel<SoldiersConfigModel>();
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        UseSampleTexts(culture);
+        for (const Ref<SoldierConfig>& each : soldiers.soldiersById.Values()) {
+            const AbilityConfig& ability = *each->abilityConfigs.front();
+            card.SetAbilityData(
+                false, Localization::Get(ability.loc_name), true, nullptr,
+                soldiers.GetAbilityBalancingDescription(each->id, Localization::Get(ability.loc_description)),
+                ability.GetColor(), SoldierInfoSheetAbilityWidget::AbilityType::ACTIVE_ABILITY);
+            RunFrames(1);
+            EXPECT_EQ(description.GetLayout().FontSize(), 14) << culture.name << ": " << description.SeenText();
+            EXPECT_EQ(description.GetLayout().GetFault(), TextLayout::Fault::NONE)
+                << culture.name << ": " << description.SeenText();
+        }
+    }
 }
 
 } // namespace
