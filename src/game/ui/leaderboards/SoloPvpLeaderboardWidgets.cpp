@@ -165,6 +165,8 @@ void SoloPvpLeaderboardLineWidget::Populate(int position, const std::string& pla
     Populate(position, points);
     _playerName->SetText(playerName);
     _guildName->SetText(guildName);
+    // A commander of no guild has the name alone, in the middle of the line.
+    _guildName->Owner().SetActive(!guildName.empty());
     _background->SetSprite(isMe ? _playerBackgroundSprite : _opponentBackgroundSprite);
 }
 

@@ -182,7 +182,7 @@ TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommand
 
     std::vector<std::string> lines;
     for (SoloPvpLeaderboardLineWidget* line : popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
-        const std::string name = line->Owner().Find("Name")->RequireComponent<CustomText>().GetText();
+        const std::string name = line->Owner().Find("Names/Name")->RequireComponent<CustomText>().GetText();
         if (!name.empty()) {
             lines.push_back(line->Owner().Find("Position")->RequireComponent<CustomText>().GetText() + " " + name);
         }
@@ -192,6 +192,42 @@ TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommand
                                                "#3 Commander\u200B#1", "#4 Sunniva Lark\u200B#402"}));
     EXPECT_EQ(popup.Owner().Find("Root/Player/Active/Position")->RequireComponent<CustomText>().GetText(), "#3");
     EXPECT_FALSE(popup.Owner().Find("Root/NoPlayers")->IsActiveInHierarchy());
+}
+
+/// A commander's name stands in the middle of its line, as the place and the points do: over the guild, or alone for a
+/// commander of no guild, whose name once stood at the line's top above an empty guild line.
+TEST_F(PvpHub, AnEliteLinesNameStandsInItsMiddleWithTheGuildOrAlone)
+{
+    Open(1100);
+    SoloPvpEliteLeaderboardPopup::Open();
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    int alone = 0;
+    int withGuild = 0;
+    for (SoloPvpLeaderboardLineWidget* line : popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
+        const SceneObject& name = *line->Owner().Find("Names/Name");
+        const SceneObject& guild = *line->Owner().Find("Names/Guild");
+        if (name.RequireComponent<CustomText>().GetText().empty()) {
+            continue;
+        }
+        const Transform& frame = line->Owner().transform;
+        const float middle = line->Owner().RequireComponent<RectTransform>().BoundsIn(frame).Center().y;
+        const Rect nameBox = name.RequireComponent<RectTransform>().BoundsIn(frame);
+        if (guild.RequireComponent<CustomText>().GetText().empty()) {
+            ++alone;
+            EXPECT_FALSE(guild.IsActiveInHierarchy());
+            EXPECT_NEAR(nameBox.Center().y, middle, 1) << name.RequireComponent<CustomText>().GetText();
+        } else {
+            ++withGuild;
+            const Rect guildBox = guild.RequireComponent<RectTransform>().BoundsIn(frame);
+            EXPECT_NEAR((nameBox.Center().y + guildBox.Center().y) / 2, middle, 2)
+                << name.RequireComponent<CustomText>().GetText();
+            EXPECT_FALSE(nameBox.Overlaps(guildBox));
+        }
+    }
+    EXPECT_EQ(alone, 1) << "the player, of no guild";
+    EXPECT_EQ(withGuild, 3);
 }
 
 TEST_F(PvpHub, TheRewardsOfTheOwnRankMarkTheEliteTierThatHoldsThePlayersPlace)
