@@ -1,5 +1,6 @@
 #include "CanvasBuilding.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/render/scene/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/render/textures/Texture2D.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/graphics/Masks.h"
 #include "engine/ui/graphics/MeshModifiers.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -548,6 +550,31 @@ TEST_F(CanvasDrawingTest, TextOutlastsAFullGlyphAtlas)
 
     EXPECT_TRUE(
         std::ranges::equal(Global<RenderSystem>().ReadScreen().Crop({0, 0, 400, 100}).Pixels(), before.Pixels()));
+}
+
+TEST_F(CanvasDrawingTest, ATextDrawsAlikeWhereverItsGlyphsStandInTheAtlas)
+{
+    // Half again as many pixels as units, as a game's screen has, and texts scaled as a tile's tween leaves them: their
+    // glyphs are filtered between the atlas's pixels.
+    canvas.AddComponent<CanvasScaler>().referenceResolution = Vector2(Global<Screen>().Size()) / 1.5f;
+    // Drawn first, so that once the atlas starts afresh its glyphs go in before the others.
+    Text& churn = NewText("", {0, 200, 2000, 150}, 100);
+    for (int line = 0; line < 8; ++line) {
+        Text& text = NewText("RESTOCKED DAILY, Steady wax 0123", {5, 5 + 24.0f * line, 500, 24}, 11 + 2 * line);
+        text.GetTransform().SetLocalScale(Vector3(0.9f + 0.013f * line));
+    }
+    const PixelRect shown{0, 0, 800, 300};
+    const Bitmap before = DrawFrame().Crop(shown);
+
+    churn.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const int generation = Global<GlyphAtlas>().Generation();
+    while (Global<GlyphAtlas>().Generation() == generation) {
+        churn.SetFontSize(churn.FontSize() + 1);
+        RunFrames();
+    }
+    churn.Owner().SetActive(false);
+
+    EXPECT_TRUE(std::ranges::equal(DrawFrame().Crop(shown).Pixels(), before.Pixels()));
 }
 
 TEST_F(CanvasDrawingTest, AWholePanelTakesAFewDrawCallsAndRestsWhenNothingChanges)

@@ -2,8 +2,10 @@
 
 namespace Engine {
 
-CanvasMaterials::CanvasMaterials() : plain(Material::WithShader("UI/Default")), maskShape(plain->Copy())
+CanvasMaterials::CanvasMaterials()
+    : plain(Material::WithShader("UI/Default")), glyphs(plain->Copy()), maskShape(plain->Copy())
 {
+    glyphs->EnableKeyword("GLYPHS");
     maskShape->EnableKeyword("MASK_SHAPE");
 }
 

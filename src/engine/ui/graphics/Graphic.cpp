@@ -43,7 +43,7 @@ void Graphic::CrossFadeAlpha(float target, float seconds, FadeClock clock)
 
 Material& Graphic::GetMaterial() const
 {
-    return _material ? *_material : DefaultMaterial();
+    return _material ? *_material : PlainMaterial();
 }
 
 Texture& Graphic::MainTexture()

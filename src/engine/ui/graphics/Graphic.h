@@ -55,8 +55,10 @@ public:
     /// Empty for the default material. It is shared, not copied.
     const Ref<Material>& OwnMaterial() const { return _material; }
     void SetMaterial(Ref<Material> material) { SetMeshValue(_material, std::move(material)); }
-    /// The own material, or else the default one.
+    /// The own material, or else the plain one.
     Material& GetMaterial() const;
+    /// The material of this graphic when it has none of its own.
+    virtual Material& PlainMaterial() const { return DefaultMaterial(); }
 
     /// What the material sees as "_MainTex".
     virtual Texture& MainTexture();

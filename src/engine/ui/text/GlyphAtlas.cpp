@@ -138,6 +138,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph)
     return {
         .quad = QuadAround(glyph),
         .uv = area.AsFractionOf(_texture->Size()),
+        .texels = Vector2(static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())),
         .isColored = !glyph.colors.empty(),
     };
 }

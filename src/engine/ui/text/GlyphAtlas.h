@@ -24,6 +24,8 @@ public:
         /// Around the pen, in pixels. Empty for a glyph that draws nothing.
         Rect quad;
         Rect uv;
+        /// The size of its picture, rim and all, in the texture's pixels.
+        Vector2 texels;
         /// Its own colours, which the text's colour must not tint.
         bool isColored = false;
     };

@@ -3,6 +3,7 @@
 #include "base/containers/Lists.h"
 #include "base/object/Global.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/drawing/CanvasMaterials.h"
 #include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/LineBreaks.h"
@@ -65,6 +66,10 @@ void AddGlyph(const TextLayout::GroupGlyph& shown, const TextLayout::Character& 
     if (entry.quad.width > 0) {
         // An emoji keeps its own colours; only the text's alpha, as in a fade, reaches it.
         mesh.AddRect(PlaceQuad(place, entry.quad), entry.uv, entry.isColored ? Color(1, 1, 1, color.a) : color);
+        // The place in the glyph's own picture, in the texture's pixels, from which the plain material samples it.
+        for (Vertex& corner : mesh.Vertices().last(4)) {
+            corner.uv2 = (corner.uv - entry.uv.Min()) / entry.uv.Size() * entry.texels;
+        }
     }
 }
 
@@ -324,6 +329,11 @@ LayoutSize Text::Measure(Axis axis)
 Texture& Text::MainTexture()
 {
     return Global<GlyphAtlas>().GetTexture();
+}
+
+Material& Text::PlainMaterial() const
+{
+    return *Global<CanvasMaterials>().glyphs;
 }
 
 void Text::UpdateMesh(const Canvas& root)

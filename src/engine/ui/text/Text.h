@@ -92,6 +92,8 @@ public:
 
     LayoutSize Measure(Axis axis) override;
     Texture& MainTexture() override;
+    /// Samples each glyph from the pixels of its own picture in the atlas, which its mesh's second coordinates give.
+    Material& PlainMaterial() const override;
     void UpdateMesh(const Canvas& root) override;
     uint8_t ReadsOfMesh() const override { return READS_PIXEL_DENSITY | READS_GLYPH_ATLAS; }
     bool SnapsToPixels() const override { return true; }

@@ -65,6 +65,16 @@ TEST_F(StrikethroughTextTest, OneLineSpansTheWidestLineAtTheHeightOfADashInTheTe
     EXPECT_EQ(Extent(Strike()), Extent(Glyphs()));
 }
 
+TEST_F(StrikethroughTextTest, TheLineTakesTheDashsPictureFromEdgeToEdgeThroughItsMiddle)
+{
+    // The places in the glyph's own picture, from which a text's material samples it.
+    const auto columns = Strike() | std::views::transform([](const Vertex& vertex) { return vertex.uv2.x; });
+    const auto [left, right] = std::ranges::minmax(columns);
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(right, 0);
+    EXPECT_TRUE(std::ranges::any_of(columns, [&](float column) { return column == right / 2; }));
+}
+
 TEST_F(StrikethroughTextTest, ADisabledStrikeOrAnEmptyTextDrawsNoLine)
 {
     const int struck = text->Geometry().VertexCount();

@@ -19,7 +19,12 @@ struct Column
 Vertex VertexAt(Column column, const Vertex& start, const Vertex& end, Color color)
 {
     return {
-        .position = {column.x, start.position.y, 0}, .color = color, .uv = Math::Lerp(start.uv, end.uv, column.share)};
+        .position = {column.x, start.position.y, 0},
+        .color = color,
+        .uv = Math::Lerp(start.uv, end.uv, column.share),
+        // The place in the dash's own picture, from which a text's material samples it.
+        .uv2 = Math::Lerp(start.uv2, end.uv2, column.share),
+    };
 }
 
 } // namespace
