@@ -103,16 +103,11 @@ void ItemPoolWidget::EndOfRefresh(int nbUsedTiles)
 
 void ItemPoolWidget::ReAlignScrollRect(int nbUsedTiles)
 {
-    const auto* layout = Cast<LinearLayoutGroup>(_contentLayout.Get());
-    if (!layout || !_scrollRect) {
+    if (!Cast<LinearLayoutGroup>(_contentLayout.Get()) || !_scrollRect) {
         return;
     }
-    const float count = static_cast<float>(nbUsedTiles);
-    const Insets padding = layout->Padding();
-    const float contentWidth =
-        TileTemplateSize().x * count + layout->Spacing() * (count - 1) + padding.left + padding.right;
     RectTransform& content = *_scrollRect->content;
-    if (_scrollRect->Viewport().Size().x < contentWidth) {
+    if (_scrollRect->Viewport().Size().x < RowWidth(nbUsedTiles)) {
         content.SetAnchors({0, 0}, {0, 1});
         content.SetPivot({0, 0});
     } else {
@@ -120,6 +115,17 @@ void ItemPoolWidget::ReAlignScrollRect(int nbUsedTiles)
         content.SetPivot({0.5f, 0});
     }
     content.SetAnchoredPosition({0, 0});
+}
+
+float ItemPoolWidget::RowWidth(int nbUsedTiles) const
+{
+    const auto* layout = Cast<LinearLayoutGroup>(_contentLayout.Get());
+    if (!layout || nbUsedTiles <= 0) {
+        return 0;
+    }
+    const float count = static_cast<float>(nbUsedTiles);
+    const Insets padding = layout->Padding();
+    return TileTemplateSize().x * count + layout->Spacing() * (count - 1) + padding.left + padding.right;
 }
 
 MotionSequence* ItemPoolWidget::motionSequence() const

@@ -45,6 +45,8 @@ public:
 
     /// Scrolls from the left when the tiles overflow the viewport, and stands centred when they fit.
     void ReAlignScrollRect(int nbUsedTiles);
+    /// How wide so many tiles lie in a row, with the row's spacing and padding; 0 for none or a grid.
+    float RowWidth(int nbUsedTiles) const;
 
     MotionSequence* motionSequence() const;
     void SetMotionSequence(Handle<MotionSequence> sequence);

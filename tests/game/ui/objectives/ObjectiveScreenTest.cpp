@@ -1,6 +1,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/states/StateMachine.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/objectives/ObjectiveConfig.h"
 #include "game/data/objectives/ObjectiveGroupConfig.h"
@@ -21,6 +23,8 @@
 #include "support/engine/Taps.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
+
+#include <fmt/format.h>
 
 namespace Testing {
 namespace {
@@ -154,6 +158,37 @@ TEST_F(ObjectiveScreen, GoLeadsToTheCampaignOfTheObjective)
         << States().CurrentState()->TypeName() << " " << patrol->Owner().Find("Button")->Children().front()->name << " "
         << RectTransform::Of(*patrol->Owner().Find("Button")).WorldCorners()[0].y;
     EXPECT_EQ(Get<PlayerSessionModel>().CurrentPveCampaignConfig()->crcId, Objective("PATROL").linkParameter);
+}
+
+// Each achievement gives one reward, which stands against the button: its name takes the tile's width that a row of two
+// rewards would need, where "СЕРЖАНТ-ИНСТРУКТОР" and "SERGENTE ISTRUTTORE" once set every name at half the size.
+TEST_F(ObjectiveScreen, InEveryLanguageAnAchievementsNameTakesTheRoomThatItsRewardLeaves)
+{
+    Enter();
+    SceneObject& daily = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Temporal/GroupTile_0");
+    SceneObject& achievements = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Permanent/GroupTile_1");
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        UseSampleTexts(culture);
+        Tap(daily);
+        Tap(achievements);
+        RunSeconds(0.5);
+        for (const char* name : {"FOOTHOLD", "DRILL_SERGEANT", "OLD_HAND"}) {
+            SCOPED_TRACE(fmt::format("{} {}", culture.name, name));
+            ObjectiveWidget* row = Row(name);
+            ASSERT_TRUE(row);
+            CustomText& text = row->Owner().Find("Info/Text/Name")->RequireComponent<CustomText>();
+            const TextLayout& layout = text.GetLayout();
+            EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << text.SeenText();
+            EXPECT_GE(layout.FontSize(), 18) << text.SeenText();
+
+            SceneObject& content = *row->Owner().Find("RewardsArea/Rewards/Scroll/Content");
+            const auto tile = std::ranges::find_if(content.Children(),
+                                                   [](const Ref<SceneObject>& child) { return child->IsActiveSelf(); });
+            ASSERT_NE(tile, content.Children().end());
+            const float nameRight = RectTransform::Of(text.Owner()).WorldCorners()[2].x;
+            EXPECT_LT(nameRight, RectTransform::Of(**tile).WorldCorners()[0].x) << "the name runs under its reward";
+        }
+    }
 }
 
 TEST(ObjectiveSort, PutsClaimableThenInProgressThenLevelLockedThenCollected)

@@ -26,6 +26,8 @@
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/tutorial/TutorialElementView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace Halberd {
@@ -56,6 +58,7 @@ void ObjectiveWidget::Describe(TypeBuilder<ObjectiveWidget>& type)
     type.Field("lockedTextContainer", &Self::_lockedTextContainer).Required();
     type.Field("collectedTextContainer", &Self::_collectedTextContainer).Required();
     type.Field("iconBackground", &Self::_iconBackground).Required();
+    type.Field("infoArea", &Self::_infoArea);
     type.Field("lineParent", &Self::lineParent);
     type.Field("rewardPool", &Self::_rewardPool).Required();
     type.Field("buttonTemplate", &Self::_buttonTemplate).Required();
@@ -172,10 +175,27 @@ void ObjectiveWidget::SetRewards(const ObjectiveUIData& data)
                                                 data.rewardItemIds.at(index), REWARD_TILE_MASK, /*isUnlocked=*/true);
     }
     _rewardPool->EndOfRefresh(count);
+    FitInfoBesideRewards(count);
     // The pool reveals what it hid when it is next shown; a row filled again in place is never shown anew.
     if (_rewardPool->Owner().IsActiveInHierarchy() && _rewardPool->motionSequence()) {
         _rewardPool->motionSequence()->PlayForward();
     }
+}
+
+// A row of one reward leaves a tile's width beside it, which a long name in German or Russian needs more than the
+// row of two below it does.
+void ObjectiveWidget::FitInfoBesideRewards(int rewardCount)
+{
+    if (!_infoArea) {
+        return;
+    }
+    const RectTransform& rewards = RectTransform::Of(*_rewardPool->Owner().Parent());
+    RectTransform& info = RectTransform::Of(*_infoArea);
+    if (!_infoGap) {
+        _infoGap = rewards.OffsetMin().x - info.OffsetMax().x;
+    }
+    const float unused = std::max(0.0f, rewards.SizeDelta().x - _rewardPool->RowWidth(rewardCount));
+    info.SetOffsetMax({rewards.OffsetMin().x + unused - *_infoGap, info.OffsetMax().y});
 }
 
 void ObjectiveWidget::SetButton(const ObjectiveUIData& data)

@@ -7,6 +7,7 @@
 #include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/kit/toolkit/lists/VerticalScrollTileWidget.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -61,6 +62,7 @@ private:
     void SendEvent(std::string_view suffix, bool isDelayed, const SceneObject& named) const;
     void SetProgress(const ObjectiveUIData& data);
     void SetRewards(const ObjectiveUIData& data);
+    void FitInfoBesideRewards(int rewardCount);
     void SetButton(const ObjectiveUIData& data);
     void OnClaimHandler(int);
     void OnGoToLinkHandler(int);
@@ -79,6 +81,10 @@ private:
     Handle<SceneObject> _lockedTextContainer;
     Handle<SceneObject> _collectedTextContainer;
     Handle<SceneObject> _iconBackground;
+    /// Where the rewards stand against the button, the name, description and gauge take what they leave of their room.
+    Handle<SceneObject> _infoArea;
+    /// Between the info and the rewards, as the row lays them out.
+    std::optional<float> _infoGap;
     Handle<SceneObject> lineParent;
     Handle<ItemPoolWidget> _rewardPool;
     Ref<Template> _buttonTemplate;
