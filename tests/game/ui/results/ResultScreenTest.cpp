@@ -50,6 +50,8 @@
 #include "support/game/ServedGameTest.h"
 #include "support/game/SystemScreenTest.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 namespace {
 
@@ -106,8 +108,9 @@ protected:
         return *Game::template Get<CampaignsConfigModel>().missionsById.At(missionId);
     }
 
-    /// The battle took `overrun` seconds longer than the time objective; one ally of two died.
-    void EndBattle(int missionIndex, bool won, int objectives, int previousObjectives, float overrun = 10)
+    /// The battle took `overrun` seconds longer than the time objective; one ally of two died, unless none was lost.
+    void EndBattle(int missionIndex, bool won, int objectives, int previousObjectives, float overrun = 10,
+                   bool isAllyLost = true)
     {
         GameAccessor::Execute(SelectMissionCommand{.missionId = PlayedChapter().missionsIds.at(missionIndex)});
         Game::States().template ChangeState<PVEMissionChoiceState>();
@@ -120,7 +123,7 @@ protected:
         battle.previousMissionObjective = previousObjectives;
         battle.battleDuration = Mission(missionIndex).objectiveTimeOut + overrun;
         battle.alliesCharacterRecaps = {Recap(soldiers.at(0), "Blue", 400, false),
-                                        Recap(soldiers.at(1), "Blue", 100, true)};
+                                        Recap(soldiers.at(1), "Blue", 100, isAllyLost)};
         battle.enemiesCharacterRecaps = {Recap(soldiers.at(2), "Red", 200, true)};
         battle.mvpCharacterRecap = battle.alliesCharacterRecaps.front();
         RewardModel& rewards = Game::template Get<RewardModel>();
@@ -151,6 +154,36 @@ protected:
     }
 
     ~ResultScreen() override { Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED = false; }
+
+    void ExpectObjectivesNamesBesideWhatStandsAtTheirRight(bool isAllyLost)
+    {
+        constexpr const char* OBJECTIVES = "Root/Right/Recap/Objectives/Header";
+        EndBattle(0, true, isAllyLost ? 0b001 : 0b111, 0b000, isAllyLost ? 10 : -10, isAllyLost);
+        RunSeconds(5);
+        ASSERT_TRUE(IsShown("Root/Right/Recap"));
+        SceneObject& skulls = Object(fmt::format("{}/Survive/Deaths", OBJECTIVES));
+        ASSERT_EQ(skulls.Children().size(), isAllyLost ? 1U : 0U);
+        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+            SCOPED_TRACE(culture.name);
+            UseSampleTexts(culture);
+            Get<LocalizationModel>().NotifyLocalizationUpdated();
+            RunFrames(2);
+            CustomText& survive = Text(fmt::format("{}/Survive/Name", OBJECTIVES));
+            const TextLayout& layout = survive.GetLayout();
+            EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << survive.SeenText();
+            if (!isAllyLost) {
+                EXPECT_GE(layout.FontSize(), 16) << survive.SeenText();
+                continue;
+            }
+            const float nameEnd = RectTransform::Of(survive.Owner()).WorldCorners()[2].x;
+            EXPECT_LT(nameEnd, RectTransform::Of(*skulls.Children().front()).WorldCorners()[0].x);
+            const float timeEnd =
+                RectTransform::Of(Object(fmt::format("{}/Time/Name", OBJECTIVES))).WorldCorners()[2].x;
+            const float overrunStart =
+                RectTransform::Of(Object(fmt::format("{}/Time/Difference", OBJECTIVES))).WorldCorners()[0].x;
+            EXPECT_LE(timeEnd, overrunStart);
+        }
+    }
 };
 
 TEST_F(ResultScreen, AVictoryShowsTheOutcomeThenTheObjectivesAndRewardsThenTheRecap)
@@ -250,6 +283,18 @@ TEST_F(ResultScreen, TheSkipLabelStandsWholeBesideItsIconInEveryLanguage)
         EXPECT_EQ(title.GetLayout().GetFault(), TextLayout::Fault::NONE) << title.SeenText();
         EXPECT_LE(RectTransform::Of(title.Owner()).BoundsIn(Object("Root/Skip").transform).XMax(), iconStart);
     }
+}
+
+// "Не потерять ни одного бойца" once shrank to make room for skulls that a battle without a loss never shows, and set
+// the three objectives at two thirds of their size.
+TEST_F(ResultScreen, InEveryLanguageTheObjectivesNamesOfAFlawlessVictoryTakeTheWholeRow)
+{
+    ExpectObjectivesNamesBesideWhatStandsAtTheirRight(false);
+}
+
+TEST_F(ResultScreen, InEveryLanguageTheObjectivesNamesStopShortOfTheSkullsAndTheOverrun)
+{
+    ExpectObjectivesNamesBesideWhatStandsAtTheirRight(true);
 }
 
 TEST_F(ResultScreen, AFirstClearSelectsTheCampaignAndAReplayDoesNot)

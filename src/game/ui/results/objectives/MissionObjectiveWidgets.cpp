@@ -6,12 +6,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/core/GameAccessor.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/motion/MotionGroup.h"
 #include "game/kit/motion/tweens/ColorTweens.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -22,6 +25,8 @@ namespace {
 constexpr float UNLOCK_OVERLAP = -0.25f;
 
 constexpr int OBJECTIVE_COUNT = 3;
+/// To win without losing a soldier, between the victory and the time.
+constexpr int SURVIVE_OBJECTIVE = 1;
 
 bool IsObjectiveMet(int mask, int objectiveNumber)
 {
@@ -162,6 +167,11 @@ void MissionObjectiveBigWidget::SetTimeObjective(const std::string& timeObjectiv
     At(_objectiveNames, OBJECTIVE_COUNT - 1)->SetText(timeObjective);
 }
 
+CustomText& MissionObjectiveBigWidget::Name(int objectiveNumber) const
+{
+    return *At(_objectiveNames, objectiveNumber);
+}
+
 // MissionObjectiveBiggerWidget
 
 void MissionObjectiveBiggerWidget::Describe(TypeBuilder<MissionObjectiveBiggerWidget>& type)
@@ -190,6 +200,16 @@ void MissionObjectiveBiggerWidget::SetDeadIcons(int numberDeath)
         iconObject.transform.SetLocalPosition(position);
         _deadIconsImage.push_back(&icon);
     }
+    // A battle without a loss leaves the whole row to the survival objective's name, which in Russian runs long.
+    float skulls = 0;
+    for (const Handle<Image>& icon : _deadIconsImage) {
+        skulls += RectTransform::Of(icon->Owner()).SizeDelta().x;
+    }
+    if (const auto* row = holder.GetComponent<HorizontalLayoutGroup>(); row && numberDeath > 1) {
+        skulls += row->Spacing() * static_cast<float>(numberDeath - 1);
+    }
+    const float holderEnd = -RectTransform::Of(holder).OffsetMax().x;
+    EndNameBefore(SURVIVE_OBJECTIVE, numberDeath > 0 ? holderEnd + skulls : 0);
 }
 
 void MissionObjectiveBiggerWidget::SetTimeDifference(const std::string& timeDifference)
@@ -197,11 +217,21 @@ void MissionObjectiveBiggerWidget::SetTimeDifference(const std::string& timeDiff
     _timeDifference->Owner().SetActive(true);
     _timeDifference->SetText(timeDifference);
     _timeDifference->SetColor(CustomColorHelper::TILE_NORMAL);
+    EndNameBefore(OBJECTIVE_COUNT - 1, -RectTransform::Of(_timeDifference->Owner()).OffsetMin().x);
 }
 
 void MissionObjectiveBiggerWidget::HideDifferenceTime()
 {
     _timeDifference->Owner().SetActive(false);
+    EndNameBefore(OBJECTIVE_COUNT - 1, 0);
+}
+
+void MissionObjectiveBiggerWidget::EndNameBefore(int objectiveNumber, float besideWidth)
+{
+    const float end = -RectTransform::Of(Name(0).Owner()).OffsetMax().x;
+    RectTransform& name = RectTransform::Of(Name(objectiveNumber).Owner());
+    const float laidOut = _laidOutNameEnds.try_emplace(objectiveNumber, -name.OffsetMax().x).first->second;
+    name.SetOffsetMax({-std::min(end + besideWidth, laidOut), name.OffsetMax().y});
 }
 
 // PvpObjectiveBiggerWidget

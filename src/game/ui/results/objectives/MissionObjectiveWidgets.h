@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "game/kit/motion/MotionSequence.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
 
     void SetTimeObjective(const std::string& timeObjective);
 
+protected:
+    CustomText& Name(int objectiveNumber) const;
+
 private:
     void ColorName(int objectiveNumber, bool isComplete) const;
 
@@ -104,10 +108,16 @@ public:
     void HideDifferenceTime();
 
 private:
+    /// The objective's name runs as far as the first's, which has nothing beside it, less what stands at its right, and
+    /// never less far than the row first laid it out.
+    void EndNameBefore(int objectiveNumber, float besideWidth);
+
     Handle<CustomText> _timeDifference;
     Ref<Template> _deadIconTemplate;
     Handle<SceneObject> _surviveObjectiveDeath;
     std::vector<Handle<Image>> _deadIconsImage;
+    /// How far from the row's end each name stopped as the row was laid out, by objective, once asked.
+    std::map<int, float> _laidOutNameEnds;
 };
 
 /// The objectives of a PvP battle, each with the points that it brought.
