@@ -55,6 +55,8 @@ protected:
 // The row's width in the guild hub: the reference screen's, or a long phone's, less the hub's other columns.
 constexpr float BESIDE_THE_CHAT = 328; // at a wide phone's shape and at a tablet's
 constexpr float ON_A_LONG_PHONE = 577;
+/// What the crate's name leaves between its lines and the row's top and bottom edges.
+constexpr float LEAST_MARGIN = 5;
 
 /// German once set "LADEN" large beside a small "ÖFFNEN", and its crate's name smaller than both, where French and
 /// Russian need the buttons' room for "BOUTIQUE" and "ОТКРЫТЬ"; on a long phone, French kept "BOUTIQUE" at the least
@@ -78,6 +80,14 @@ TEST_F(SeasonCrate, InEveryLanguageItsNameAndBothButtonsReadWholeAndTheButtonsAt
             }
             EXPECT_EQ(sizes[1], sizes[2]) << "the buttons' words";
             EXPECT_GE(sizes[0], sizes[1]) << "the crate's name beside them";
+
+            // "CAISSE / DE / GUERRE" once filled the row from its top edge to its bottom one.
+            CustomText& name = Text(row, "Link/Name");
+            const TextLayout& layout = name.GetLayout();
+            ASSERT_FALSE(layout.Lines().empty());
+            const Rect box = RectTransform::Of(row).BoundsIn(name.Owner().transform);
+            EXPECT_GE(box.YMax() - layout.Lines().front().box.YMax(), LEAST_MARGIN) << name.SeenText();
+            EXPECT_GE(layout.Lines().back().box.y - box.y, LEAST_MARGIN) << name.SeenText();
             row.DestroyNow();
         }
     }
