@@ -210,9 +210,11 @@ TEST_F(ItemTiles, ItsViewShowsTheFirstClearBandAndHooksTheExperienceTile)
     EXPECT_EQ(shown, 1) << "another item's tile does not";
 }
 
-/// "PREMIÈRE VICTOIRE" and "ПЕРВОЕ ПРОХОЖДЕНИЕ" once lost their second word to a band of one line.
-TEST_F(ItemTiles, TheFirstClearBandHoldsItsLabelWholeInEveryLanguage)
+/// "PREMIÈRE VICTOIRE" and "ПЕРВОЕ ПРОХОЖДЕНИЕ" once lost their second word to a band of one line, and "ERSTER SIEG"
+/// touched the band's rounded ends.
+TEST_F(ItemTiles, TheFirstClearBandHoldsItsLabelWholeAndClearOfItsEndsInEveryLanguage)
 {
+    constexpr float LEAST_MARGIN = 3.5f;
     ASSERT_TRUE(LoadConfiguration());
     for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
         UseSampleTexts(culture);
@@ -222,6 +224,11 @@ TEST_F(ItemTiles, TheFirstClearBandHoldsItsLabelWholeInEveryLanguage)
         CustomText& label = Text(tile, "Top/Label");
         EXPECT_TRUE(label.Owner().IsActiveInHierarchy()) << culture.name;
         EXPECT_EQ(label.GetLayout().GetFault(), TextLayout::Fault::NONE) << culture.name << ": " << label.SeenText();
+        const Rect band = RectTransform::Of(*tile.Owner().Find("Top")).BoundsIn(label.Owner().transform);
+        for (const auto& line : label.GetLayout().Lines()) {
+            EXPECT_GE(line.box.x - band.x, LEAST_MARGIN) << culture.name << ": " << label.SeenText();
+            EXPECT_GE(band.XMax() - line.box.XMax(), LEAST_MARGIN) << culture.name << ": " << label.SeenText();
+        }
     }
 }
 
