@@ -99,7 +99,9 @@ std::string ToStatFormat(float value, bool isPercentage, int nbDecimal)
 
 std::string ToPercentage(float value)
 {
-    return ToCultureNumber(Numbers::Format(value, value == std::trunc(value) ? "F0" : "F2")) + POURCENTAGE;
+    // A whole share that arithmetic left a hair off, such as 0.3 of a hundred, reads as whole: "30%", not "30.00%".
+    const bool isWhole = std::round(value * 100) == std::round(value) * 100;
+    return ToCultureNumber(Numbers::Format(value, isWhole ? "F0" : "F2")) + POURCENTAGE;
 }
 
 std::string ToCultureNumber(std::string_view number)
