@@ -8,6 +8,7 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/localization/CultureHelper.h"
+#include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/pvp/PvpModel.h"
@@ -308,6 +309,26 @@ TEST_F(PvpHub, TheRankBoardsNameTheirRankInThePlayersLanguage)
 
 /// The boards of a rank and of the elite tell, over their lists, the time left and the share of the arena's commanders
 /// that the rank holds: "12%" once ran out of its row, which was lower than its figures.
+// The Portuguese "GASTE SUAS CHAVES" once took three lines from the crate card's top edge to its bottom one.
+TEST_F(PvpHub, TheCratesNameKeepsClearOfItsCardsEdgesInEveryLanguage)
+{
+    constexpr float LEAST_MARGIN = 5;
+    Open(1100);
+    CustomText& name = Find("/Crate/Name")->RequireComponent<CustomText>();
+    const Rect card = RectTransform::Of(*Find("/Crate")).BoundsIn(name.Owner().transform);
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        UseSampleTexts(culture);
+        name.SetText("ARENA_HUB_STORE_LINK_HEADER"_key.Get());
+        RunFrames(2);
+        const TextLayout& layout = name.GetLayout();
+        SCOPED_TRACE(fmt::format("{}: {}", culture.name, name.SeenText()));
+        EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE);
+        ASSERT_FALSE(layout.Lines().empty());
+        EXPECT_GE(card.YMax() - layout.Lines().front().box.YMax(), LEAST_MARGIN);
+        EXPECT_GE(layout.Lines().back().box.y - card.y, LEAST_MARGIN);
+    }
+}
+
 TEST_F(PvpHub, TheRankBoardsTimeAndShareReadWholeInEveryLanguage)
 {
     Open(1100);
