@@ -351,6 +351,9 @@ TEST_F(GuildInfoScreenTest, TheLeaderLeavesNoticeConfirmsOnItsOneButton)
     SceneObject& button = *notice.Owner().Find("Root/Buttons/Confirm");
     EXPECT_EQ(StateOf(button), ButtonStateEnum::CALL_TO_ACTION);
     EXPECT_EQ(button.Find("Title")->RequireComponent<Text>().GetText(), "UNDERSTOOD");
+    EXPECT_EQ(notice.Owner().Find("Root/Title")->RequireComponent<Text>().GetText(), "A NEW LEADER");
+    EXPECT_EQ(notice.Owner().Find("Root/Description")->RequireComponent<Text>().GetText(),
+              "Marrow leads the guild now.");
     EXPECT_FALSE(notice.Owner().Find("Root/Buttons/Cancel"));
 
     Tap(button);

@@ -185,6 +185,8 @@ TEST_F(Rating, StarsSelectUpToTheTouchedOneAndPulseInAWave)
     InGameQuestionPopup::Open({{{.title = "SQUAD BRIEFING", .description = "Did the briefing tell you enough?"}}});
     RunSeconds(1);
     Shoot("question");
+    EXPECT_EQ(FindInPopups("InGameQuestionPopup/Root/Title").RequireComponent<CustomText>().GetText(),
+              "SQUAD BRIEFING");
     auto& widget = FindInPopups("InGameQuestionPopup/Root/Scale/Stars").RequireComponent<HB_RatingWidget>();
     ASSERT_EQ(widget.Stars().size(), 5);
     SceneObject& confirm = FindInPopups("InGameQuestionPopup/Root/Buttons/Confirm");

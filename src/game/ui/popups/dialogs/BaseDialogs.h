@@ -5,6 +5,7 @@
 #include "game/data/ui/ButtonStateEnum.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/kit/toolkit/text/CustomText.h"
+#include "game/kit/toolkit/text/TranslateTextView.h"
 #include "game/ui/popups/dialogs/DialogContexts.h"
 
 namespace Halberd {
@@ -34,14 +35,24 @@ protected:
             return;
         }
         const InfoPopupContext& context = this->Context();
-        _title->SetText(context.title);
-        _description->SetText(context.description);
+        WriteGivenText(*_title, context.title);
+        WriteGivenText(*_description, context.description);
         if (_confirmButton && context.confirmButtonTitle) {
             _confirmButton->RefreshTitle(*context.confirmButtonTitle);
         }
     }
 
     virtual void OnConfirmButtonClickHandler(int state) = 0;
+
+    /// A text that the context gives stands in place of the template's own, whose key no longer writes it, not even
+    /// in another language.
+    static void WriteGivenText(CustomText& field, const std::string& text)
+    {
+        if (TranslateTextView* translation = field.GetComponent<TranslateTextView>()) {
+            translation->DestroyNow();
+        }
+        field.SetText(text);
+    }
 
     Handle<CustomText> _title;
     Handle<CustomText> _description;

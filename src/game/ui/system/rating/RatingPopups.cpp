@@ -98,8 +98,8 @@ void InGameQuestionPopup::Initialize()
 {
     // Not the dialog's own set-up: the confirm button waits for the stars.
     if (HasContext()) {
-        _title->SetText(Context().title);
-        _description->SetText(Context().description);
+        WriteGivenText(*_title, Context().title);
+        WriteGivenText(*_description, Context().description);
     }
     _ratingWidget->Init();
     _ratingWidget->onRatingClicked.Bind({this, &InGameQuestionPopup::OnRatingClicked});
