@@ -1,5 +1,6 @@
 #include "base/text/Utf8.h"
 #include "engine/animation/tween/Tweens.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/data/moderation/ProfanityCheckerModel.h"
 #include "game/data/player/PlayerModel.h"
@@ -245,6 +246,27 @@ TEST_F(SystemPopup, TheServerLoadingLineIsTheOpenersText)
     popup->Close();
     RunSeconds(1);
     EXPECT_FALSE(IsOpen());
+}
+
+// The spinner turns about its own centre: anchored at the top, it had turned about its top edge and wandered round.
+TEST_F(SystemPopup, TheServerLoadingSpinnerTurnsInPlace)
+{
+    const auto popup = LoadingServerPopup::Open("WAITING FOR THE SERVER");
+    RunSeconds(1);
+    const RectTransform& spinner = RectTransform::Of(FindInPopups("LoadingServerPopup/Root/Spinner"));
+    const auto centreOf = [](const RectTransform& rect) {
+        const std::array<Vector3, 4> corners = rect.WorldCorners();
+        return (corners[0] + corners[2]) / 2.0f;
+    };
+    const Vector3 centre = centreOf(spinner);
+    const std::array<Vector3, 4> corners = spinner.WorldCorners();
+    const float width = Math::Distance(corners[1], corners[2]);
+    for (const float seconds : {0.2f, 0.25f}) {
+        RunSeconds(seconds);
+        EXPECT_LT(Math::Distance(centreOf(spinner), centre), width / 20);
+    }
+    popup->Close();
+    RunSeconds(1);
 }
 
 } // namespace
