@@ -56,8 +56,10 @@ void ScriptPlayer::Play()
     _screenSize = Global<Screen>().NativeSize();
     if (const TextFitCheck* check = FindGlobal<TextFitCheck>()) {
         _judgedInOneLanguage.insert(check->JudgedInOneLanguage().begin(), check->JudgedInOneLanguage().end());
+        _readByGuessing.insert(check->ReadByGuessing().begin(), check->ReadByGuessing().end());
         if (!_relaunchTime) {
             Console::Log(fmt::format("Texts judged in one language only: {}", _judgedInOneLanguage.size()));
+            Console::Log(fmt::format("Texts read by guessing how they were made: {}", _readByGuessing.size()));
         }
     }
 }

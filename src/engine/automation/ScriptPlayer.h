@@ -88,6 +88,7 @@ private:
     std::vector<std::string> _refusedWarnings;
     /// Over every launch of the play.
     std::set<std::string> _judgedInOneLanguage;
+    std::set<std::string> _readByGuessing;
 };
 
 } // namespace Engine

@@ -153,6 +153,12 @@ bool Text::IsReadInOtherLanguages()
     return _isReadInOtherLanguages;
 }
 
+bool Text::IsReadByGuessing()
+{
+    UpdateVariants();
+    return _isReadInOtherLanguages && !_readings;
+}
+
 void Text::UpdateVariants()
 {
     Ref<TextReadings> readings = _readings;

@@ -72,6 +72,9 @@ public:
     /// Whether the languages that are not shown gave the text any reading, alike or not: false for one that only the
     /// language shown can judge, as a name or a text that the layer above cannot tell how it made.
     bool IsReadInOtherLanguages();
+    /// Whether those readings were guessed from the shown text, as for one set as a plain string that the layer above
+    /// could tell how it made.
+    bool IsReadByGuessing();
     /// How a variant is laid out with these settings, in the case of the settings, with its own font, in `rect`.
     TextLayout LayoutOf(const TextVariant& variant, const Rect& rect) const;
     /// How the shown text would be laid out in another rectangle, as where a LayoutTrial puts it.

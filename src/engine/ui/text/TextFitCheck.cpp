@@ -200,6 +200,9 @@ void TextFitCheck::JudgeVariants(const std::vector<Text*>& texts)
     std::vector<std::pair<RectTransform*, std::vector<Text*>>> byLayout;
     for (Text* text : texts) {
         const std::vector<TextVariant> variants = text->Variants();
+        if (text->IsReadByGuessing()) {
+            _readByGuessing.insert(text->SeenText());
+        }
         if (variants.empty()) {
             if (!text->IsReadInOtherLanguages() && HasLetter(text->SeenText())) {
                 _judgedInOneLanguage.insert(text->SeenText());

@@ -50,6 +50,8 @@ public:
 
     /// The texts, as seen, that were judged in the language shown only.
     const std::set<std::string>& JudgedInOneLanguage() const { return _judgedInOneLanguage; }
+    /// The texts, as seen, whose other languages were read by guessing how they were made from the text shown.
+    const std::set<std::string>& ReadByGuessing() const { return _readByGuessing; }
 
 private:
     /// A text as it was laid out, waiting to stand a frame.
@@ -94,6 +96,7 @@ private:
     std::vector<Seen> _laidOut;
     std::set<std::string> _reported;
     std::set<std::string> _judgedInOneLanguage;
+    std::set<std::string> _readByGuessing;
     bool _isListening = false;
 };
 
