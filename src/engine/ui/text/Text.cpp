@@ -85,7 +85,7 @@ void Text::DescribeSetting(TypeBuilder<Text>& type, std::string_view name, T Tex
 
 void Text::Describe(TypeBuilder<Text>& type)
 {
-    type.Property("text", &Text::GetText, static_cast<void (Text::*)(std::string)>(&Text::SetText));
+    type.Property("text", &Text::GetText, &Text::SetPlainText);
     DescribeSetting(type, "font", &TextSettings::font);
     DescribeSetting(type, "fontSize", &TextSettings::fontSize);
     DescribeSetting(type, "fontStyle", &TextSettings::fontStyle);
@@ -101,7 +101,7 @@ void Text::Describe(TypeBuilder<Text>& type)
     DescribeSetting(type, "breaksAtBlanksOnly", &TextSettings::breaksAtBlanksOnly);
     DescribeSetting(type, "breaksKoreanBetweenSyllables", &TextSettings::breaksKoreanBetweenSyllables);
     DescribeSetting(type, "textCase", &TextSettings::textCase);
-    type.Method("SetText", static_cast<void (Text::*)(std::string)>(&Text::SetText));
+    type.Method("SetText", &Text::SetPlainText);
 }
 
 const std::string& Text::SeenText() const
@@ -124,11 +124,6 @@ TextSettings Text::LaidOutSettings() const
         settings.fontSize = std::min(settings.fontSize, *_fontSizeCeiling);
     }
     return settings;
-}
-
-void Text::SetText(std::string text)
-{
-    SetText({std::move(text), nullptr});
 }
 
 void Text::SetText(ReadableText text)

@@ -25,9 +25,8 @@ public:
     static void Describe(TypeBuilder<Text>& type);
 
     const std::string& GetText() const { return _text; }
-    /// A plain string: the checks read it in other languages only where PlainTextReadings can tell how it was made.
-    void SetText(std::string text);
-    /// A text and what it reads in other languages, which the checks read it in.
+    /// A text and what it reads in other languages, which the checks read it in. A plain string has no readings: the
+    /// checks read it in other languages only where PlainTextReadings can tell how it was made.
     void SetText(ReadableText text);
 
     /// The text as a reader sees it: without its markup, in the case of its settings. Kept until the text or its case
@@ -113,6 +112,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// SetText for a scene's events, which pass plain strings.
+    void SetPlainText(std::string text) { SetText(std::move(text)); }
+
     template <class T>
     static void DescribeSetting(TypeBuilder<Text>& type, std::string_view name, T TextSettings::* setting);
 

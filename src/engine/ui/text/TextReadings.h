@@ -4,8 +4,10 @@
 #include "base/object/Ref.h"
 #include "engine/ui/text/TextVariant.h"
 
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -20,9 +22,18 @@ public:
     virtual std::vector<TextVariant> Read(std::string_view shown) = 0;
 };
 
-/// A text together with what it reads in other languages, as a text is set from: Text::SetText keeps both.
+/// A text together with what it reads in other languages, as a text is set from: Text::SetText keeps both. A plain
+/// string is one without readings, so that a setter that passes a text on to a Text takes either.
 struct ReadableText
 {
+    ReadableText() = default;
+    template <class T>
+        requires std::constructible_from<std::string, T&&>
+    ReadableText(T&& text, Ref<TextReadings> readings = nullptr)
+        : text(std::forward<T>(text)), readings(std::move(readings))
+    {
+    }
+
     std::string text;
     Ref<TextReadings> readings;
 

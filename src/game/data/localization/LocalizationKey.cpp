@@ -16,19 +16,14 @@ const std::string& LocalizationKey::Get(bool toUpper) const
     return model->Translate(_key, toUpper);
 }
 
-Engine::ReadableText LocalizationKey::Replace(std::string_view oldValue, std::string_view newValue) const
+Engine::ReadableText LocalizationKey::GetReadable(bool toUpper) const
 {
-    return Fill(false, oldValue, {std::string(newValue), nullptr});
+    return TextRecipe::Make({.key = _key, .toUpper = toUpper});
 }
 
 Engine::ReadableText LocalizationKey::Replace(std::string_view oldValue, const Engine::ReadableText& newValue) const
 {
     return Fill(false, oldValue, newValue);
-}
-
-Engine::ReadableText LocalizationKey::ToUpperReplace(std::string_view oldValue, std::string_view newValue) const
-{
-    return Fill(true, oldValue, {std::string(newValue), nullptr});
 }
 
 Engine::ReadableText LocalizationKey::ToUpperReplace(std::string_view oldValue,

@@ -11,7 +11,7 @@ namespace Halberd {
 /// The name of a text, looked up in the current culture whenever the text is asked for. Code writes one as a literal,
 /// which the tests check against the registry:
 ///
-///     title->SetText("TITLE_VICTORY"_key.ToUpper());
+///     title->SetText("TITLE_VICTORY"_key.GetReadable(true));
 ///
 /// The returned references last until texts are next loaded. Unlike Localization::Get, a key leaves escaped line breaks
 /// as they are, and throws if there is no LocalizationModel.
@@ -24,15 +24,15 @@ public:
     const std::string& Key() const { return _key; }
     const std::string& Get(bool toUpper = false) const;
     const std::string& ToUpper() const { return Get(true); }
+    /// The same, with the recipe that makes it in other languages, for a text to be set from.
+    Engine::ReadableText GetReadable(bool toUpper = false) const;
 
     /// The text with a placeholder, such as "{:PlayerLevel}", filled in. Each of these texts carries its TextRecipe,
     /// and so does a value that the catalogue made, so that the checks read the text in every language.
-    Engine::ReadableText Replace(std::string_view oldValue, std::string_view newValue) const;
     Engine::ReadableText Replace(std::string_view oldValue, const Engine::ReadableText& newValue) const;
 
     /// The text in upper case with a placeholder filled in by a value that keeps its own case, so that a duration in a
     /// heading reads "29j 11h" and not "29J 11H".
-    Engine::ReadableText ToUpperReplace(std::string_view oldValue, std::string_view newValue) const;
     Engine::ReadableText ToUpperReplace(std::string_view oldValue, const Engine::ReadableText& newValue) const;
 
     /// The text of a count, in the form that the culture gives that count, with "{:Quantity}" filled in: "5 врагов".

@@ -5,10 +5,10 @@
 /// Writes and reads texts that a screen may lack.
 namespace Halberd::TextExtension {
 
-inline void SetText(Text* text, std::string_view value)
+inline void SetText(Text* text, ReadableText value)
 {
     if (text) {
-        text->SetText(std::string(value));
+        text->SetText(std::move(value));
     }
 }
 
