@@ -149,7 +149,8 @@ void GuildTokenRequestPopup::RefreshAll()
 void GuildTokenRequestPopup::ClockTickedHandler()
 {
     const int remaining = RemainingSeconds();
-    _timer->SetText(remaining < 1 ? Localization::Get("NOW_LABEL", true) : StringFormatHelper::SecondToTime(remaining));
+    _timer->SetText(remaining < 1 ? Localization::GetReadable("NOW_LABEL", true)
+                                  : ReadableText(StringFormatHelper::SecondToTime(remaining)));
 }
 
 } // namespace Halberd

@@ -96,8 +96,8 @@ void AssignementUnlockPopup::RefreshAll()
     }
     const GuildPvpAssignmentTableConfig& table =
         _guildsConfigModel->assignmentTablesById.At(_assignmentConfig->tableRef);
-    _title->SetText(Unicode::ToUpper(Localization::Get(table.title)));
-    _description->SetText("GUILD_ASSIGNMENT_CONFIRM_DESCRIPTION"_key.ToUpper());
+    _title->SetText(Localization::GetReadable(table.title, true));
+    _description->SetText("GUILD_ASSIGNMENT_CONFIRM_DESCRIPTION"_key.GetReadable(true));
     const uint32_t pass = ItemIdHelper::ASSIGNMENT_PASS;
     _currencyWidget->SetCurrencyTile(IconOf(pass, *_itemsModel, *_gearsModel),
                                      _playerProgressionModel->GetItemQuantity(pass), CurrencyWidget::NO_CAP);

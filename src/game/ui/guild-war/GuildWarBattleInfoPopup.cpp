@@ -172,7 +172,7 @@ void GuildWarBattleInfoPopup::RefreshBattle()
     const GuildPvpBattleConfig& battle = war->battles[_selectedTileIndex];
     _battleTitle->SetText(BattleLabel(_selectedTileIndex));
     _battleSubTitle->SetText("GUILD_PVP_POINTS_TAB"_key.Get() + POINTS_SEPARATOR + std::to_string(battle.pointsPerWin));
-    _battleDescription->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.Get());
+    _battleDescription->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.GetReadable());
     const std::vector<uint32_t> orderIds = battle.OrderIds();
     const int shown = static_cast<int>(orderIds.size()) - battle.ordersHidden;
     for (int index = 0; index < std::ssize(_orderTiles); ++index) {

@@ -173,7 +173,7 @@ void GuildWarProgressionPopup::RefreshGuildData()
         _guildPosition->SetText(std::to_string(position));
         _guildPosition->SetColor(PUR_WHITE);
     } else {
-        _guildPosition->SetText("NO_RANK"_key.ToUpper());
+        _guildPosition->SetText("NO_RANK"_key.GetReadable(true));
         _guildPosition->SetColor(DISABLE_GREY);
     }
     _guildName->SetText(guild.name);

@@ -109,8 +109,7 @@ void GuildCreationPopup::Initialize()
     for (int index = 0; index < std::ssize(limits); ++index) {
         fields[index].first->SetCharacterLimit(limits[index]);
         const std::string limit = std::to_string(limits[index]);
-        fields[index].second->SetText(
-            Unicode::ToUpper(Strings::Replace(Localization::Get("INPUT_FIELD_MAX_CHAR"), "{:Quantity}", limit)));
+        fields[index].second->SetText("INPUT_FIELD_MAX_CHAR"_key.ToUpperReplace("{:Quantity}", limit));
     }
     InitializeLocationDropdown();
     RefreshAll();

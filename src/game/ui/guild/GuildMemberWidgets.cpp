@@ -458,7 +458,7 @@ Task<> GuildMemberListWidget::LayOutHeadings()
         Text* label = heading.GetComponentInChildren<Text>();
         const auto entry = std::ranges::find(column.localisationKeys, _tabType, &HeadingLocalisation::tab);
         if (label && entry != column.localisationKeys.end()) {
-            label->SetText(Localization::Get(entry->key, true));
+            label->SetText(Localization::GetReadable(entry->key, true));
         }
         _headerTexts.push_back(&heading);
     }

@@ -238,8 +238,8 @@ void GuildSelectionView::ScrolledGuildList(Vector2)
 void GuildSelectionView::RefreshActiveGuildsTitle()
 {
     _activeGuildsTitle->SetText(
-        Unicode::ToUpper(Strings::Replace(Localization::Get("GUILD_HUB_ACTIVE_GUILDS_TITLE"), "{:NumActiveGuilds}",
-                                          std::to_string(_guildModel->activeGuildsCount))));
+        LocalizationKey("GUILD_HUB_ACTIVE_GUILDS_TITLE")
+            .ToUpperReplace("{:NumActiveGuilds}", std::to_string(_guildModel->activeGuildsCount)));
 }
 
 void GuildSelectionView::RefreshTiles()
