@@ -64,8 +64,8 @@ void GachaCategoryWidget::SetGachaCategory(const std::string& rarityTitle, const
                                            const std::vector<Ref<ItemConfig>>& items,
                                            const std::vector<Vector2Int>& loots)
 {
-    _title->SetText(Localization::Get(rarityTitle, true));
-    _detailText->SetText(Localization::Get(rarityDescription));
+    _title->SetText(Localization::GetReadable(rarityTitle, true));
+    _detailText->SetText(Localization::GetReadable(rarityDescription));
     for (size_t index = 0; index < items.size(); ++index) {
         const ItemConfig& item = *items[index];
         const Vector2Int range = At(loots, index);
@@ -174,7 +174,7 @@ void GachaContentView::RefreshAll()
         return;
     }
     currentOffer = offer;
-    _description->SetText(Localization::Get(offer->descKey));
+    _description->SetText(Localization::GetReadable(offer->descKey));
     RefreshGachaOffer();
     RefreshCategories();
     RefreshTitle();

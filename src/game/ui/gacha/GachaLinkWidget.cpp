@@ -68,7 +68,7 @@ void GachaLinkWidget::RefreshAll()
         return;
     }
     _gachaIcon->SetSprite(_gachaSprite);
-    _gachaName->SetText(Localization::Get(_offer->nameKey));
+    _gachaName->SetText(Localization::GetReadable(_offer->nameKey));
     if (_offer->isRealMoney) {
         _gachaButton->RefreshRealCurrency(_offer->GetFormattedPrice());
         _gachaButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);

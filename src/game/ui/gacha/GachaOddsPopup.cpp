@@ -85,8 +85,8 @@ void GachaOddsPopup::RefreshAll()
         return;
     }
     const std::string count = std::to_string(offer->lootReferences.size());
-    _nbDropTitle->SetText(Unicode::ToUpper(Replaced("GACHA_ODDS_DROP_GARANTEED"_key.Get(), REWARD_COUNT_TAG, count)));
-    _gachaTitle->SetText(Localization::Get(offer->nameKey, true));
+    _nbDropTitle->SetText("GACHA_ODDS_DROP_GARANTEED"_key.ToUpperReplace(REWARD_COUNT_TAG, count));
+    _gachaTitle->SetText(Localization::GetReadable(offer->nameKey, true));
 
     // The columns keep their places from here on, as each column widget shows its list in place.
     oddsByColumnIndex.reserve(offer->lootReferences.size());
@@ -306,8 +306,8 @@ void GachaCategoryInfoPopup::RefreshAll()
     const int selected = storeModel->gachaCategorySelected;
     const int index = selected >= 0 && selected < std::ssize(offer->rarityTexts) ? selected : 0;
     const GachaRarityData& rarity = offer->rarityTexts[static_cast<size_t>(index)];
-    _headerTitle->SetText(Localization::Get(rarity.title, true));
-    _headerDescription->SetText(Localization::Get(rarity.description));
+    _headerTitle->SetText(Localization::GetReadable(rarity.title, true));
+    _headerDescription->SetText(Localization::GetReadable(rarity.description));
     StartRoutine(RefreshRewardDelayed());
 }
 

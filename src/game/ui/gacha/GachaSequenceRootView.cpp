@@ -65,7 +65,7 @@ void GachaSequenceRootView::OnCustomDestroy()
 
 void GachaSequenceRootView::InitializationComplete()
 {
-    _tapToOpenText->SetText("TAP_TO_UNLOCK"_key.ToUpper());
+    _tapToOpenText->SetText("TAP_TO_UNLOCK"_key.GetReadable(true));
     _skipMotion->DisableSkipMotion();
 }
 

@@ -155,9 +155,9 @@ void GachaSoldierView::SetupSoldierInfos()
     const SoldierLayerConfig& faction = _soldiersModel->GetSoldierFaction(soldierId);
     const SoldierLayerConfig& subRole = _soldiersModel->GetSoldierSubRole(soldierId);
     const SoldierLayerConfig& role = _soldiersModel->GetSoldierRole(soldierId);
-    _soldierFactionText->SetText(Localization::Get(faction.name, true));
-    _soldierSubroleText->SetText(Localization::Get(subRole.name, true));
-    _soldierNationalityText->SetText(Localization::Get(soldier.nationality, true));
+    _soldierFactionText->SetText(Localization::GetReadable(faction.name, true));
+    _soldierSubroleText->SetText(Localization::GetReadable(subRole.name, true));
+    _soldierNationalityText->SetText(Localization::GetReadable(soldier.nationality, true));
     _soldierFactionIcon->SetSprite(Assets().Load<Sprite>(faction.icon));
     _soldierRoleIcon->SetSprite(Assets().Load<Sprite>(role.icon));
     _soldierNationalityIcon->SetSprite(Assets().Load<Sprite>(soldier.nationFlag));

@@ -44,7 +44,7 @@ void TamberlinChoicePopup::OnDestroy()
 void TamberlinChoicePopup::RefreshAll()
 {
     if (title) {
-        title->SetText("TUTORIAL_SOLDIER_CHOICE_POPUP_TITLE"_key.ToUpper());
+        title->SetText("TUTORIAL_SOLDIER_CHOICE_POPUP_TITLE"_key.GetReadable(true));
     }
     std::vector<Ref<StoreOffer>> choices;
     for (const Ref<StoreOffer>& offer : storeModel->offers) {

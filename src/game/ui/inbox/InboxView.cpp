@@ -260,9 +260,10 @@ void InboxView::RefreshMailDetails(const std::string&)
         _mailContentBanner->SetSprite(
             Assets().Load<Sprite>(BANNERS_FOLDER + banner, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
         // A guild member writes the text itself; the game's mails name a text.
-        _mailContentText->SetText(mail->from ? mail->details->body : Localization::Get(mail->details->body));
+        _mailContentText->SetText(mail->from ? ReadableText(mail->details->body)
+                                             : Localization::GetReadable(mail->details->body));
     }
-    _mailContentTitle->SetText(Unicode::ToUpper(Localization::Get(mail->title)));
+    _mailContentTitle->SetText(Localization::GetReadable(mail->title, true));
 }
 
 void InboxView::MarkSelectedMailAsRead()

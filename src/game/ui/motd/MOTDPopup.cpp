@@ -120,8 +120,8 @@ Task<> MOTDPopup::PopulateAfterFrame()
     co_await EndOfFrame();
     // The tabs take their buttons as they start, once the popup is on screen.
     co_await WaitUntil([this] { return _selector->ButtonCount() > 0; }, "the tabs of the messages of the day");
-    _title->SetText("MOTD_TITLE"_key.ToUpper());
-    _specialPrice->SetText("MOTD_SPECIAL_PRICE"_key.ToUpper());
+    _title->SetText("MOTD_TITLE"_key.GetReadable(true));
+    _specialPrice->SetText("MOTD_SPECIAL_PRICE"_key.GetReadable(true));
     _timer->SetLocalizationKey("MOTD_EXPIRED_IN");
     Populate();
     // Opened by hand on a day when it is not due: the messages may have changed since the login.
@@ -234,10 +234,10 @@ void MOTDPopup::RefreshTexts()
         return;
     }
     const MOTDItemConfig& message = *_selectedItem;
-    _typeName->SetText(Unicode::ToUpper(message.HasTypeName() ? Localization::Get(message.type->name)
-                                                              : GetTranslatedName(BaseTypeOf(message))));
-    _name->SetText(Localization::Get(message.title));
-    _description->SetText(Localization::Get(message.body));
+    _typeName->SetText(message.HasTypeName() ? Localization::GetReadable(message.type->name, true)
+                                             : ReadableText(Unicode::ToUpper(GetTranslatedName(BaseTypeOf(message)))));
+    _name->SetText(Localization::GetReadable(message.title));
+    _description->SetText(Localization::GetReadable(message.body));
 }
 
 void MOTDPopup::RefreshButtons()

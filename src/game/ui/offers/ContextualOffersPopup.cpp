@@ -154,7 +154,7 @@ void ContextualOffersPopup::RefreshInfo()
     if (_offerTitle) {
         // An offer that comes without a title has none, rather than the text of a missing key.
         const std::string& title = contextualModel->Title();
-        _offerTitle->SetText(title.empty() ? "" : Unicode::ToUpper(Localization::Get(title)));
+        _offerTitle->SetText(title.empty() ? "" : Localization::GetReadable(title, true));
     }
     if (_offerDescription) {
         _offerDescription->SetText(Unicode::ToUpper(contextualModel->Description()));

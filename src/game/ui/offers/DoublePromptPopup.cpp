@@ -151,7 +151,7 @@ bool DoublePromptOfferItemWidget::Populate(Ref<Sprite> mainImage, const std::vec
     _mainImage->Owner().SetActive(mainImage != nullptr);
     _mainImage->SetSprite(std::move(mainImage));
     PopulateTags(tags);
-    _nameText->SetText(Localization::Get(_currentOffer->nameKey));
+    _nameText->SetText(Localization::GetReadable(_currentOffer->nameKey));
     if (hasTimer) {
         // The popup fills a card before the card is first active, and so before its creation, where the timer would
         // otherwise be given its caption: the timer wrote its caption from no key at all.
@@ -294,7 +294,8 @@ void DoublePromptPopup::CustomRefreshAll()
         subtitleBackground->SetSprite(LoadWithFallback(URGENT_TAG));
     }
     if (_subtitle) {
-        _subtitle->SetText(currentOffer->description.empty() ? "" : Localization::Get(currentOffer->description));
+        _subtitle->SetText(currentOffer->description.empty() ? ""
+                                                             : Localization::GetReadable(currentOffer->description));
     }
     const AdHocPrompt& first = currentOffer->prompts[0];
     const AdHocPrompt& second = currentOffer->prompts[1];

@@ -91,7 +91,7 @@ Task<> PromptPopupBase::RefreshAll()
         co_return;
     }
     if (_title) {
-        _title->SetText(Localization::Get(currentOffer->title));
+        _title->SetText(Localization::GetReadable(currentOffer->title));
     }
     CustomRefreshAll();
 }
@@ -218,10 +218,10 @@ void AdvancedPromptPopup::CustomRefreshAll()
         _itemImage->SetSprite(Assets().Load<Sprite>(prompt.itemImage));
     }
     if (_offerTitle) {
-        _offerTitle->SetText(Localization::Get(currentOffer->title));
+        _offerTitle->SetText(Localization::GetReadable(currentOffer->title));
     }
     if (_offerDescription) {
-        _offerDescription->SetText(Localization::Get(currentOffer->description));
+        _offerDescription->SetText(Localization::GetReadable(currentOffer->description));
     }
     RefreshPossibleRewards(*offer);
     RefreshLifetime(*offer);

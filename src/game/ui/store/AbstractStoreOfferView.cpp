@@ -71,7 +71,7 @@ void StoreOfferViewBase::CommonRefresh()
 void StoreOfferViewBase::RefreshTitle()
 {
     if (_title) {
-        _title->SetText(Localization::Get(currentOffer->nameKey, true));
+        _title->SetText(Localization::GetReadable(currentOffer->nameKey, true));
     }
 }
 

@@ -163,7 +163,7 @@ void StoreContentView::RefreshOfferData()
     if (offerTitleBackground) {
         offerTitleBackground->SetSprite(StorePictures::Load(PathHelper::STORE_TILE_TITLE_BACKGROUND));
     }
-    _offerDescription->SetText(Localization::Get(currentOffer->descKey));
+    _offerDescription->SetText(Localization::GetReadable(currentOffer->descKey));
     if (_offerIcon) {
         const std::string& picture =
             currentOffer->visualExpItemImg.empty() ? currentOffer->visualItemImg : currentOffer->visualExpItemImg;

@@ -114,7 +114,7 @@ void StoreCurrencyPopup::CommonRefresh()
 void StoreCurrencyPopup::RefreshTitle()
 {
     if (_title) {
-        _title->SetText(StringExtension::RemoveLineJump(Localization::Get(currentOffer->nameKey, true)));
+        _title->SetText(StringExtension::RemoveLineJump(Localization::GetReadable(currentOffer->nameKey, true)));
     }
 }
 

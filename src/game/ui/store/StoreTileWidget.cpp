@@ -273,7 +273,7 @@ void StoreTileWidget::Fill()
     const bool hasGuarantee = !currentOffer->dropGuarantee.empty();
     SetShown(_guarantedLootBackground.Get(), hasGuarantee);
     if (hasGuarantee && _guarantedLoot) {
-        _guarantedLoot->SetText(Localization::Get(currentOffer->dropGuarantee, true));
+        _guarantedLoot->SetText(Localization::GetReadable(currentOffer->dropGuarantee, true));
     }
 
     if (_displayPrice) {
@@ -492,7 +492,7 @@ void StoreTileWidget::SetStockState()
         _outOfStockBackground->Owner().SetActive(true);
         _outOfStockBackground->SetColor(CustomColorHelper::ALERT_RED);
         _outOfStockText->Owner().SetActive(true);
-        _outOfStockText->SetText("OUT_OF_STOCK_LABEL"_key.ToUpper());
+        _outOfStockText->SetText("OUT_OF_STOCK_LABEL"_key.GetReadable(true));
         LockTile(true);
         const bool hasRefresh = !currentOffer->stockRefresh.empty();
         _refreshTimer->Owner().SetActive(hasRefresh);
