@@ -125,10 +125,10 @@ void SoldierAbilityCinematicView::SetCanvasInfo()
     }
     const AbilityConfig& ability = *_soldierConfig->abilityConfigs.front();
     if (_abilityNameText) {
-        _abilityNameText->SetText(Unicode::ToUpper(Localization::Get(ability.loc_name)));
+        _abilityNameText->SetText(Localization::GetReadable(ability.loc_name, true));
     }
     if (_abilityTypeText && !ability.typeName.empty()) {
-        _abilityTypeText->SetText(Unicode::ToUpper(Localization::Get(ability.typeName)));
+        _abilityTypeText->SetText(Localization::GetReadable(ability.typeName, true));
         _abilityTypeText->SetColor(ability.GetColor());
     }
     for (const Handle<Engine::Image>& tinted : {_abilityBorderImage, _motionWaveImage}) {

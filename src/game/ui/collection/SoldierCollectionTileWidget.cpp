@@ -29,10 +29,10 @@ void SetActive(SceneObject* object, bool isActive)
     }
 }
 
-void SetText(Text* text, const std::string& value)
+void SetText(Text* text, ReadableText value)
 {
     if (text) {
-        text->SetText(value);
+        text->SetText(std::move(value));
     }
 }
 

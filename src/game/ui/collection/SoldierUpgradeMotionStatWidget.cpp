@@ -27,7 +27,7 @@ void SoldierUpgradeMotionStatWidget::Init(Action action)
 
 void SoldierUpgradeMotionStatWidget::SetMotionStat(const std::string& nameKey, const std::string& value)
 {
-    _statName->SetText(Localization::Get(nameKey, true));
+    _statName->SetText(Localization::GetReadable(nameKey, true));
     _statValue->SetText(value);
     Owner().SetActive(true);
     _motion->ResetClip(true);

@@ -28,7 +28,7 @@ void StatUpgradeLineWithoutGainWidget::SetStatLine(float statBase, float statRes
 void StatUpgradeLineWithoutGainWidget::SetStatLine(float statBase, float statResult, const std::string& statNameKey)
 {
     SetStatLine(statBase, statResult);
-    _statName->SetText(Localization::Get(statNameKey, true));
+    _statName->SetText(Localization::GetReadable(statNameKey, true));
 }
 
 void StatUpgradeLineWidget::Describe(TypeBuilder<StatUpgradeLineWidget>& type)
@@ -60,7 +60,7 @@ void StatUpgradeLineWidget::SetGainText(float statBase, float statResult)
 
 void StatUpgradeLineWidget::SetBonusLine(float gearStat, const std::string& statNameKey)
 {
-    _statName->SetText(Unicode::ToUpper(Localization::Get(statNameKey)));
+    _statName->SetText(Localization::GetReadable(statNameKey, true));
     _statName->SetColor(CustomColorHelper::PUR_WHITE);
     _statBase->SetText(StringFormatHelper::ToPositiveNegativeFormat(gearStat));
     _statBase->SetColor(CustomColorHelper::PUR_WHITE);

@@ -15,10 +15,10 @@ namespace Halberd {
 
 namespace {
 
-void SetText(Text* text, const std::string& value)
+void SetText(Text* text, ReadableText value)
 {
     if (text) {
-        text->SetText(value);
+        text->SetText(std::move(value));
     }
 }
 
@@ -43,8 +43,8 @@ void StatWidget::Initialize(Ref<Sprite> icon, const std::string& titleKey, const
                             const std::string& value)
 {
     SetIcon(_statIcon.Get(), std::move(icon));
-    SetText(_title.Get(), Localization::Get(titleKey, true));
-    SetText(_description.Get(), Localization::Get(descriptionKey, true));
+    SetText(_title.Get(), Localization::GetReadable(titleKey, true));
+    SetText(_description.Get(), Localization::GetReadable(descriptionKey, true));
     SetText(_value.Get(), value);
     _isInitialized = true;
 }
@@ -67,7 +67,7 @@ void UpgradeStatWidget::Initialize(Ref<Sprite> icon, const std::string& titleKey
                                    const std::string& gainValue, const std::string& newValue)
 {
     SetIcon(_statIcon.Get(), std::move(icon));
-    SetText(_title.Get(), Localization::Get(titleKey, true));
+    SetText(_title.Get(), Localization::GetReadable(titleKey, true));
     UpdateStat(oldValue, gainValue, newValue);
     _isInitialized = true;
 }

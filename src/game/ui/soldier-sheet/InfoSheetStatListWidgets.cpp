@@ -20,7 +20,7 @@ void InfoSheetStatAnkerWidget::Describe(TypeBuilder<InfoSheetStatAnkerWidget>& t
 
 void InfoSheetStatAnkerWidget::SetConfig(const std::string& nameKey)
 {
-    _statName->SetText(Localization::Get(nameKey, true));
+    _statName->SetText(Localization::GetReadable(nameKey, true));
     if (auto* image = Owner().GetComponent<Image>()) {
         image->SetColor(CustomColorHelper::TILE_WHITE);
     }
@@ -46,8 +46,8 @@ void InfoSheetStatRowWidget::Describe(TypeBuilder<InfoSheetStatRowWidget>& type)
 
 void InfoSheetStatRowWidget::SetConfig(const std::string& titleKey, const std::string& descriptionKey)
 {
-    _title->SetText(Localization::Get(titleKey, true));
-    _description->SetText(Localization::Get(descriptionKey, true));
+    _title->SetText(Localization::GetReadable(titleKey, true));
+    _description->SetText(Localization::GetReadable(descriptionKey, true));
 }
 
 void InfoSheetStatRowWidget::SetValue(const std::string& value)
@@ -63,7 +63,7 @@ void InfoSheetStatListWidget::Describe(TypeBuilder<InfoSheetStatListWidget>& typ
 
 void InfoSheetStatListWidget::InitStatList(const std::string& parentTitleKey)
 {
-    _parentStatRow->SetText(Localization::Get(parentTitleKey, true));
+    _parentStatRow->SetText(Localization::GetReadable(parentTitleKey, true));
     _parentStatRow->SetColor(CustomColorHelper::ACTIVE_BLUE);
 }
 

@@ -50,10 +50,10 @@ constexpr char BIG_PORTRAIT_FALLBACK[] = "UI/SoldierIcons/BigPortrait/SPortraitL
 constexpr char SOLDIER_RANK_PLACEHOLDER[] = "{:SoldierRank}";
 constexpr char SECONDS_FORMAT[] = "{0}s";
 
-void SetText(const Handle<Text>& text, std::string_view value)
+void SetText(const Handle<Text>& text, ReadableText value)
 {
     if (text) {
-        text->SetText(std::string(value));
+        text->SetText(std::move(value));
     }
 }
 
@@ -207,14 +207,14 @@ void SoldierInfoSheetView::RefreshBio()
     if (_bioFactionImage) {
         _bioFactionImage->SetSprite(AssetBundlesHelper::LoadSpriteOrFallback(faction.icon));
     }
-    SetText(_factionName, Localization::Get(faction.name, true));
+    SetText(_factionName, Localization::GetReadable(faction.name, true));
     SetText(_soldierRealName, soldier.BioName());
     if (_countryFlag && !soldier.nationFlag.empty()) {
         _countryFlag->SetSprite(AssetBundlesHelper::LoadSpriteOrFallback(soldier.nationFlag));
     }
-    SetText(_nationality, Localization::Get(soldier.nationality, true));
+    SetText(_nationality, Localization::GetReadable(soldier.nationality, true));
     const SoldierLayerConfig* gender = _soldiersConfigModel->layersById.Find(soldier.genderId);
-    SetText(_gender, gender ? Localization::Get(gender->name, true) : std::string());
+    SetText(_gender, gender ? Localization::GetReadable(gender->name, true) : ReadableText());
     SetText(_age, std::to_string(soldier.age));
     SetText(_height, soldier.height);
     SetText(_weight, soldier.weight);
@@ -230,7 +230,7 @@ void SoldierInfoSheetView::RefreshBio()
     if (SceneObject* scrolled = _soldierBio->Owner().Parent()) {
         scrolled->transform.SetLocalPosition(Math::ZERO);
     }
-    _soldierBio->SetText(Localization::Get(soldier.bio));
+    _soldierBio->SetText(Localization::GetReadable(soldier.bio));
 }
 
 void SoldierInfoSheetView::RefreshAbilities()

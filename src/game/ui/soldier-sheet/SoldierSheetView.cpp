@@ -544,8 +544,8 @@ void SoldierSheetView::CurrentWeaponChangedHandler()
         return;
     }
     _weaponTier->SetColor(_currentSoldierProgress->unlocked ? GetRarityColor(weapon->tier) : PUR_WHITE);
-    _weaponName->SetText(Localization::Get(weapon->name, true));
-    _weaponTierName->SetText(Localization::Get(WEAPON_TIER_KEY_PREFIX + std::to_string(weapon->tier), true));
+    _weaponName->SetText(Localization::GetReadable(weapon->name, true));
+    _weaponTierName->SetText(Localization::GetReadable(WEAPON_TIER_KEY_PREFIX + std::to_string(weapon->tier), true));
     _weaponImage->SetSprite(AssetBundlesHelper::LoadSpriteOrFallback(weapon->iconPath));
 }
 
@@ -707,8 +707,9 @@ void SoldierSheetView::RefreshAbilityProgression()
 void SoldierSheetView::RefreshPowerProgression()
 {
     const bool unlocked = _currentSoldierProgress->unlocked;
-    _power->SetText(unlocked ? StringFormatHelper::ToThousandSeparatorFormat(_currentSoldierProgress->power)
-                             : "LOCKED"_key.ToUpper());
+    _power->SetText(unlocked
+                        ? ReadableText(StringFormatHelper::ToThousandSeparatorFormat(_currentSoldierProgress->power))
+                        : "LOCKED"_key.GetReadable(true));
     SetColor(_power, unlocked ? ELECTRIC_BLUE : PUR_WHITE);
     SetColor(_weaponImage, unlocked ? PUR_WHITE : LOCKED_BLUE_02);
     SetColor(_weaponName, unlocked ? PUR_WHITE : LOCKED_BLUE_02);
@@ -829,8 +830,9 @@ void SoldierSheetView::GearEquipedHandler(uint32_t)
         return;
     }
     const bool unlocked = _currentSoldierProgress->unlocked;
-    _power->SetText(unlocked ? StringFormatHelper::ToThousandSeparatorFormat(_currentSoldierProgress->power)
-                             : "LOCKED"_key.ToUpper());
+    _power->SetText(unlocked
+                        ? ReadableText(StringFormatHelper::ToThousandSeparatorFormat(_currentSoldierProgress->power))
+                        : "LOCKED"_key.GetReadable(true));
     RefreshGearsProgression();
 }
 

@@ -307,7 +307,7 @@ void GearCraftingPopup::RefreshGearPieceData()
         ++index;
     }
     _gearStats->HideStatLines(index);
-    _gearName->SetText(Unicode::ToUpper(Localization::Get(piece->name)));
+    _gearName->SetText(Localization::GetReadable(piece->name, true));
     _gearName->Owner().Parent()->SetActive(true);
     _gearPartName->Owner().Parent()->SetActive(false);
 }
@@ -317,7 +317,7 @@ void GearCraftingPopup::RefreshGearPartData()
     if (!_focusedItemConfig) {
         return;
     }
-    _gearPartName->SetText(Unicode::ToUpper(Localization::Get(_focusedItemConfig->name)));
+    _gearPartName->SetText(Localization::GetReadable(_focusedItemConfig->name, true));
     _gearName->Owner().Parent()->SetActive(false);
     _gearPartName->Owner().Parent()->SetActive(true);
 }

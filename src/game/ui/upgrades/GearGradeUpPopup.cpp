@@ -95,9 +95,9 @@ void GearGradeUpPopup::RefreshAll()
     destination->UpdateStat(newStat, *_soldierConfig, {}, true);
     _statsChange->PopulateStatsChange(*_soldiersConfigModel, source, *destination, currentStat, newStat);
 
-    _title->SetText("UPGRADE"_key.ToUpper());
+    _title->SetText("UPGRADE"_key.GetReadable(true));
     _subtitle->SetText(Unicode::ToUpper(
-        Strings::Replace("SOLDIER_GEAR_GRADE"_key.Get(), "{:SoldierGearGrade}", Grade(source.gearLevel))));
+        Strings::Replace("SOLDIER_GEAR_GRADE"_key.GetReadable(), "{:SoldierGearGrade}", Grade(source.gearLevel))));
     _subtitle->SetColor(CustomColorHelper::PUR_WHITE);
     _oldGrade->SetText(Grade(source.gearLevel));
     _oldGrade->SetColor(CustomColorHelper::DISABLE_LIGHT_SKY_BLUE);

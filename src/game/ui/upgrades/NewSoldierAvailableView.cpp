@@ -153,8 +153,8 @@ void NewSoldierAvailableView::RefreshAll()
     const int owned = token ? _playerProgressionModel->GetItemQuantity(token->id) : 0;
     _tokenAmount->SetText(StringFormatHelper::GetFractionFormat(std::to_string(owned), std::to_string(cost)));
     // The label called the first name shows the second.
-    _firstName->SetText(Unicode::ToUpper(Localization::Get(_soldierConfig->secondNameLocalizationKey)));
-    _lastName->SetText(Unicode::ToUpper(Localization::Get(_soldierConfig->firstNameLocalizationKey)));
+    _firstName->SetText(Localization::GetReadable(_soldierConfig->secondNameLocalizationKey, true));
+    _lastName->SetText(Localization::GetReadable(_soldierConfig->firstNameLocalizationKey, true));
 
     std::string factionIcon;
     try {

@@ -99,7 +99,7 @@ void SoldierCeremoniesView::OnCustomTesselReady()
         ButtonStateEnum::CALL_TO_ACTION,
         {.callback = {this, &Self::OnContinueUnlockButtonClick}, .title = "CONTINUE"_key.ToUpper()});
     _continueUnlockButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
-    _gearGradeTitle->SetText("LABEL_GEARS"_key.ToUpper());
+    _gearGradeTitle->SetText("LABEL_GEARS"_key.GetReadable(true));
     for (const Handle<MotionSequence>& sequence : {_rankUpSequence, _levelUpSequence, _gearUpSequence}) {
         sequence->InitClipCollection();
     }
@@ -236,10 +236,10 @@ void SoldierCeremoniesView::SoldierUnlockCeremonyStarted()
     _currentSoldierConfig = _soldiersConfigModel->soldiersById.At(_playerSessionModel->SelectedSoldierConfig()->id);
     const auto& abilities = _currentSoldierConfig->abilityConfigs;
     if (!abilities.empty()) {
-        _activeAbilityName->SetText(Localization::Get(abilities[0]->loc_name));
+        _activeAbilityName->SetText(Localization::GetReadable(abilities[0]->loc_name));
     }
     if (abilities.size() > 1) {
-        _passiveAbilityName->SetText(Localization::Get(abilities[1]->loc_name));
+        _passiveAbilityName->SetText(Localization::GetReadable(abilities[1]->loc_name));
     }
 }
 

@@ -105,9 +105,9 @@ void SoldierRankUpPopup::RefreshAll()
         _statsChange->Owner().SetActive(false);
     }
 
-    _title->SetText("UPGRADE"_key.ToUpper());
+    _title->SetText("UPGRADE"_key.GetReadable(true));
     _subtitle->SetText(Unicode::ToUpper(
-        Strings::Replace("SOLDIER_RANK"_key.Get(), "{:SoldierRank}", std::to_string(progression.rank))));
+        Strings::Replace("SOLDIER_RANK"_key.GetReadable(), "{:SoldierRank}", std::to_string(progression.rank))));
     _subtitle->SetColor(CustomColorHelper::PUR_WHITE);
 
     const uint32_t tokenId = _itemsConfigModel->tokenIdsBySoldierId.GetOr(soldierId, 0);

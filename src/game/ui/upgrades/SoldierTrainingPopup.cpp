@@ -160,9 +160,9 @@ void SoldierTrainingPopup::RefreshAll()
     SoldierProgression::Copy(*_currentProgression, *_simulatedProgression);
     _simulatedStat = _currentStat;
 
-    _title->SetText("UPGRADE"_key.ToUpper());
+    _title->SetText("UPGRADE"_key.GetReadable(true));
     _subtitle->SetText(Unicode::ToUpper(
-        Strings::Replace("SOLDIER_LEVEL"_key.Get(), "{:SoldierLevel}", std::to_string(SoldierLevel()))));
+        Strings::Replace("SOLDIER_LEVEL"_key.GetReadable(), "{:SoldierLevel}", std::to_string(SoldierLevel()))));
     _subtitle->SetColor(CustomColorHelper::PUR_WHITE);
     _maxLevelValue->SetText(
         StringFormatHelper::GetFractionFormat("", std::to_string(_playerProgressionModel->playerLevel)));
@@ -172,10 +172,11 @@ void SoldierTrainingPopup::RefreshAll()
                                _playerProgressionModel->GetItemQuantity(CASH), CurrencyWidget::NO_CAP);
 
     const bool isAtPlayerLevel = SoldierLevel() == _playerProgressionModel->playerLevel;
-    _newLevelText->SetText(isAtPlayerLevel ? "LEVEL_MAX_REACHED"_key.ToUpper() : "NEW_SOLDIER_LEVEL"_key.ToUpper());
+    _newLevelText->SetText(isAtPlayerLevel ? "LEVEL_MAX_REACHED"_key.GetReadable(true)
+                                           : "NEW_SOLDIER_LEVEL"_key.GetReadable(true));
     _errorMessage->Owner().SetActive(isAtPlayerLevel);
     if (isAtPlayerLevel) {
-        _errorMessage->SetText("PLAYER_LEVEL_TOO_LOW"_key.ToUpper());
+        _errorMessage->SetText("PLAYER_LEVEL_TOO_LOW"_key.GetReadable(true));
     }
     _statsChange->Owner().SetActive(!isAtPlayerLevel);
     CallForValue();
@@ -253,7 +254,7 @@ void SoldierTrainingPopup::RefreshNetworkValues()
     if (SoldierLevel() >= _playerProgressionModel->playerLevel) {
         _consumedTrainingMatsText->SetText("");
         _errorMessage->Owner().SetActive(true);
-        _errorMessage->SetText("PLAYER_LEVEL_TOO_LOW"_key.ToUpper());
+        _errorMessage->SetText("PLAYER_LEVEL_TOO_LOW"_key.GetReadable(true));
         _statsChange->Owner().SetActive(false);
         _confirmButton->RefreshCurrency(UpgradeIcons::ItemIcon(*_itemsConfigModel, CASH), 0);
         _confirmButton->ChangeState(ButtonStateEnum::LOCK);
@@ -261,15 +262,15 @@ void SoldierTrainingPopup::RefreshNetworkValues()
         return;
     }
     if (isSufficient) {
-        _consumedTrainingMatsText->SetText("TRAINING_MATERIALS_CONSUMED"_key.ToUpper());
+        _consumedTrainingMatsText->SetText("TRAINING_MATERIALS_CONSUMED"_key.GetReadable(true));
         _consumedTrainingMatsText->SetColor(CustomColorHelper::PUR_WHITE);
         _errorMessage->Owner().SetActive(false);
         _statsChange->Owner().SetActive(true);
     } else {
-        _consumedTrainingMatsText->SetText("FLOATING_NOT_ENOUGH_ITEMS"_key.ToUpper());
+        _consumedTrainingMatsText->SetText("FLOATING_NOT_ENOUGH_ITEMS"_key.GetReadable(true));
         _consumedTrainingMatsText->SetColor(CustomColorHelper::ALERT_RED);
         _errorMessage->Owner().SetActive(true);
-        _errorMessage->SetText("FIND_MORE_TRAINING_MATS"_key.ToUpper());
+        _errorMessage->SetText("FIND_MORE_TRAINING_MATS"_key.GetReadable(true));
         _statsChange->Owner().SetActive(false);
     }
 

@@ -220,9 +220,9 @@ void WeaponChangeView::RefreshWeaponData()
         _currentWeaponState == CraftableItemStateEnum::OWNED || _currentWeaponState == CraftableItemStateEnum::EQUIPED;
     const Color color = isOwned ? PUR_WHITE : LOCKED_BLUE_01;
     const WeaponItemConfig& item = *_currentWeaponItemConfig;
-    _weaponName->SetText(Localization::Get(item.name));
+    _weaponName->SetText(Localization::GetReadable(item.name));
     _weaponName->SetColor(color);
-    _weaponFamily->SetText(Localization::Get(_itemsConfigModel->GetWeaponFamily(item).name));
+    _weaponFamily->SetText(Localization::GetReadable(_itemsConfigModel->GetWeaponFamily(item).name));
     _weaponTierName->SetText(std::to_string(item.tier));
     const Ref<WeaponConfig>* weapon = _currentSoldierConfig->idToWeapons.Find(item.id);
     const WeaponFireTypeConfig* fireType =
@@ -232,7 +232,7 @@ void WeaponChangeView::RefreshWeaponData()
     }
     _fireTypeIcon->SetSprite(LoadIcon(fireType->icon));
     _fireTypeIcon->SetColor(color);
-    _fireTypeName->SetText(Unicode::ToUpper(Localization::Get(fireType->name)));
+    _fireTypeName->SetText(Localization::GetReadable(fireType->name, true));
     _fireTypeName->SetColor(color);
 }
 
@@ -265,7 +265,8 @@ void WeaponChangeView::RefreshMaterials()
         _currentWeaponState == CraftableItemStateEnum::EQUIPED) {
         const bool isOwned = _currentWeaponState == CraftableItemStateEnum::OWNED;
         _weaponStateFeedback->Owner().SetActive(true);
-        _weaponStateFeedback->SetText(isOwned ? "WEAPON_OWNED"_key.ToUpper() : "WEAPON_SELECTED"_key.ToUpper());
+        _weaponStateFeedback->SetText(isOwned ? "WEAPON_OWNED"_key.GetReadable(true)
+                                              : "WEAPON_SELECTED"_key.GetReadable(true));
         _materialsPanel->SetActive(false);
         _linksParent->SetActive(false);
         return;
@@ -342,8 +343,8 @@ void WeaponChangeView::RefreshWeaponState()
     const bool isLocked = _currentWeaponState == CraftableItemStateEnum::LOCKED;
     _warningMessage->Owner().SetActive(isLocked);
     if (isLocked) {
-        _warningMessage->SetText(IsSoldierUnlocked() ? "WEAPON_LOCK_WARNING"_key.ToUpper()
-                                                     : "WEAPON_LOCK_WARNING_SOLDIER"_key.ToUpper());
+        _warningMessage->SetText(IsSoldierUnlocked() ? "WEAPON_LOCK_WARNING"_key.GetReadable(true)
+                                                     : "WEAPON_LOCK_WARNING_SOLDIER"_key.GetReadable(true));
     }
 }
 

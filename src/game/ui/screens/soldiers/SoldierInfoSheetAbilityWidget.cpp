@@ -67,7 +67,7 @@ void SoldierInfoSheetAbilityWidget::SetAbilityData(bool isSoldierLocked, std::st
                                                    AbilityType type)
 {
     _name->SetText(Unicode::ToUpper(name));
-    _abilityTypeText->SetText(Localization::Get(TypeKey(type)));
+    _abilityTypeText->SetText(Localization::GetReadable(TypeKey(type)));
     _abilityWidget->SetAbilityIcon(std::move(icon), abilityColor);
     _abilityWidget->RefreshLockAbility(!isAbilityUnlocked, "");
     _description->SetText(std::string(description));
