@@ -245,7 +245,7 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
     const bool isAvailable = state == AVAILABLE;
     const bool isLocked = state == LOCKED;
     background->SetMaterial(isAvailable ? nullptr : desaturateMaterial);
-    stateText->SetText(isAvailable ? "ENTER"_key.ToUpper() : "VIEW"_key.ToUpper());
+    stateText->SetText(isAvailable ? "ENTER"_key.GetReadable(true) : "VIEW"_key.GetReadable(true));
     // A tile that opens while shown, an announced event at its start, gets its clock back.
     timerIcon->Owner().SetActive(isAvailable);
     if (!isAvailable) {
@@ -261,7 +261,7 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
 
     UIHelper::SetShown(lockReason, isLocked);
     if (isLocked) {
-        lockReason->SetText("TILE_PLAYER_LEVEL"_key.ToUpper());
+        lockReason->SetText("TILE_PLAYER_LEVEL"_key.GetReadable(true));
     }
     if (lockedFilter && state != ANNOUCED) {
         lockedFilter->Owner().SetActive(isLocked);

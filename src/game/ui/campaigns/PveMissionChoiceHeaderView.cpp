@@ -119,7 +119,8 @@ void PveMissionChoiceHeaderView::RefreshAll()
 {
     RefreshChapterTiles();
     RefreshChapterCompletion();
-    _chapterName->SetText(currentChapterConfig ? Localization::Get(currentChapterConfig->name, true) : std::string());
+    _chapterName->SetText(currentChapterConfig ? Localization::GetReadable(currentChapterConfig->name, true)
+                                               : ReadableText());
 }
 
 bool PveMissionChoiceHeaderView::IsChapterUnlocked(uint32_t chapterId) const

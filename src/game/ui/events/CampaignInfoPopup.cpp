@@ -80,7 +80,7 @@ void CampaignInfoPopup::RefreshImage()
 
 void CampaignInfoPopup::RefreshDescription()
 {
-    _description->SetText(Localization::Get(_eventConfig->inGameDescription));
+    _description->SetText(Localization::GetReadable(_eventConfig->inGameDescription));
 }
 
 /// Each item once, spanning its quantities in every table; a table that the configuration lacks gives nothing.

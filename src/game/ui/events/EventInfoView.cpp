@@ -55,8 +55,8 @@ void EventInfoView::RefreshAll()
     if (!event) {
         return;
     }
-    _title->SetText(Localization::Get(event->inGameTitle));
-    _description->SetText(Localization::Get(event->inGameDescription));
+    _title->SetText(Localization::GetReadable(event->inGameTitle));
+    _description->SetText(Localization::GetReadable(event->inGameDescription));
     if (event->eventId != _lastEventConfigId) {
         _lastEventConfigId = event->eventId;
         RefreshPossibleRewardList(*event);

@@ -466,7 +466,8 @@ void EventMissionChoiceView::RefreshEventTypeHeader()
         // Without a place the caption says so, rather than stand over nothing beside the leaderboard's button.
         if (_positionCaption) {
             const bool isRanked = event.position != 0;
-            _positionCaption->SetText(isRanked ? "LEADERBOARD_PLACE"_key.ToUpper() : "NO_RANK"_key.ToUpper());
+            _positionCaption->SetText(isRanked ? "LEADERBOARD_PLACE"_key.GetReadable(true)
+                                               : "NO_RANK"_key.GetReadable(true));
             // Above the place, or alone across the room.
             _positionCaption->SetAlignment(isRanked ? Alignment::UPPER_LEFT : Alignment::MIDDLE_LEFT);
         }

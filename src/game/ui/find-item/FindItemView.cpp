@@ -308,7 +308,7 @@ void FindItemView::RefreshHeader()
         LiveLogger::LogError("Cannot refresh header with null find item.");
         return;
     }
-    _itemName->SetText(Localization::Get(item->name, true));
+    _itemName->SetText(Localization::GetReadable(item->name, true));
     _itemImage->SetSprite(AssetBundlesHelper::LoadSpriteOrNone(item->iconPath));
     _itemName->Owner().SetActive(true);
     _itemImage->Owner().SetActive(true);

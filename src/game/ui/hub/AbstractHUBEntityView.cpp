@@ -250,7 +250,7 @@ void AbstractHUBEntityView::RefreshLockText()
         return;
     }
     if (IsComingSoon()) {
-        _lockedLabel->SetText(Localization::Get(_comingSoonTranslationTuple.key, true));
+        _lockedLabel->SetText(Localization::GetReadable(_comingSoonTranslationTuple.key, true));
     } else if (!IsUnlocked()) {
         _lockedLabel->SetText(LevelRequirementText());
     }

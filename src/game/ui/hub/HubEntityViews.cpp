@@ -202,7 +202,7 @@ void GuildHUBEntityView::RefreshGuildInfo()
         const bool showsNoGuild = IsUnlocked();
         noGuildTitle->Owner().SetActive(showsNoGuild);
         if (showsNoGuild) {
-            noGuildTitle->SetText(Localization::Get("NO_GUILD", true));
+            noGuildTitle->SetText(Localization::GetReadable("NO_GUILD", true));
         }
         _timeRemaining->Owner().Parent()->SetActive(false);
         return;
@@ -223,13 +223,13 @@ void GuildHUBEntityView::RefreshGuildCountdown()
         }
         switch (guild->warState) {
         case GuildPvpState::ENLISTMENT:
-            guildWarState->SetText(Localization::Get("GUILD_HUB_WAR_TITLE_ENLISTMENT", true));
+            guildWarState->SetText(Localization::GetReadable("GUILD_HUB_WAR_TITLE_ENLISTMENT", true));
             break;
         case GuildPvpState::MATCHMAKING_OK:
-            guildWarState->SetText(Localization::Get("GUILD_HUB_WAR_TITLE_FOUND", true));
+            guildWarState->SetText(Localization::GetReadable("GUILD_HUB_WAR_TITLE_FOUND", true));
             break;
         case GuildPvpState::WAR:
-            guildWarState->SetText(Localization::Get("GUILD_HUB_WAR_TITLE_START", true));
+            guildWarState->SetText(Localization::GetReadable("GUILD_HUB_WAR_TITLE_START", true));
             break;
         default:
             remainingTime = std::numeric_limits<int>::max();

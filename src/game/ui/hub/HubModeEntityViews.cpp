@@ -180,7 +180,7 @@ void EventHUBEntityView::ShowEvent(Ref<EventConfig> event)
         return;
     }
     const EventConfig& shown = *_currentEvent;
-    _eventTitle->SetText(Localization::Get(shown.inGameTitle, true));
+    _eventTitle->SetText(Localization::GetReadable(shown.inGameTitle, true));
     if (!shown.tileHubBackground.empty()) {
         const Ref<Sprite> preview = Assets().Load<Sprite>(shown.tileHubBackground);
         _eventPreview->SetSprite(preview);
@@ -318,7 +318,7 @@ void DailyOpsHUBEntityView::RefreshDaily()
     if (!_currentDaily) {
         return;
     }
-    _dailyOpsTitle->SetText(Localization::Get(_currentDaily->inGameTitle, true));
+    _dailyOpsTitle->SetText(Localization::GetReadable(_currentDaily->inGameTitle, true));
     UpdateCountdown(SecondsToClosing());
 }
 
@@ -421,7 +421,7 @@ void PVPHUBEntityView::RefreshRank()
 {
     const PvpRank& rank = *_pvpModel->currentRank;
     if (pvpRankingName) {
-        pvpRankingName->SetText(Localization::Get(rank.LocalizationFriendlyName()));
+        pvpRankingName->SetText(Localization::GetReadable(rank.LocalizationFriendlyName()));
     }
     if (pvpRankingIcon) {
         pvpRankingIcon->SetSprite(Assets().Load<Sprite>(rank.GetIconPath(GameMode::PVP, true),

@@ -137,7 +137,7 @@ protected:
 
     void ShowRewardFeedback()
     {
-        _feedbackText->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.ToUpper());
+        _feedbackText->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.GetReadable(true));
         _feedbackText->SetColor(CustomColorHelper::CLEAR_BLUE);
         _feedbackText->Owner().SetActive(true);
         _findMeButton->Owner().SetActive(false);

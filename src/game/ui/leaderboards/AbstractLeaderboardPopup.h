@@ -217,7 +217,8 @@ protected:
     void RefreshLeftSide(int position)
     {
         _scoreValue->Owner().Parent()->SetActive(false);
-        _positionValue->SetText(position != 0 ? std::to_string(position) : "NO_RANK"_key.ToUpper());
+        _positionValue->SetText(position != 0 ? ReadableText(std::to_string(position))
+                                              : "NO_RANK"_key.GetReadable(true));
         const Color color = position != 0 ? CustomColorHelper::PUR_WHITE : CustomColorHelper::DISABLE_GREY;
         _positionText->SetColor(color);
         _positionValue->SetColor(color);

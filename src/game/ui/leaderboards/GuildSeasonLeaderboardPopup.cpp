@@ -84,7 +84,7 @@ void GuildSeasonLeaderboardPopup::OnClockTicked()
 
 void GuildSeasonLeaderboardPopup::ShowFeedback()
 {
-    _feedbackText->SetText("GUILD_FEEDBACK_SEASON_REWARD"_key.ToUpper());
+    _feedbackText->SetText("GUILD_FEEDBACK_SEASON_REWARD"_key.GetReadable(true));
     _feedbackText->SetColor(CustomColorHelper::CLEAR_BLUE);
     _feedbackText->Owner().SetActive(true);
     _findMeButton->Owner().SetActive(false);

@@ -32,7 +32,7 @@ void PvpLeaderboardPopup::RefreshContent(int tabIndex)
     const PvpModel& pvp = *_pvpModel;
     switch (tabIndex) {
     case REWARD_TAB:
-        _feedbackText->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.ToUpper());
+        _feedbackText->SetText("FEEDBACK_END_OF_SEASON_REWARD"_key.GetReadable(true));
         _feedbackText->SetColor(CustomColorHelper::CLEAR_BLUE);
         SetLeaderboardType(LEADERBOARD_TYPE::REWARD);
         RefreshPlayerPortrait();

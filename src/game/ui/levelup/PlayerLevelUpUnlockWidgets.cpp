@@ -30,7 +30,7 @@ constexpr char STATE_ACTIVE[] = "Active";
 void SetUpperText(const Handle<CustomText>& text, const std::string& key)
 {
     if (text) {
-        text->SetText(Localization::Get(key, true));
+        text->SetText(Localization::GetReadable(key, true));
     }
 }
 
@@ -70,7 +70,7 @@ void PlayerLevelUpUnlockWidget::SetInfo(const PlayerLevelUpUnlockConfig& config)
     if (_icon) {
         _icon->SetSprite(config.icon);
     }
-    _unlocked->SetText("UNLOCKED"_key.ToUpper());
+    _unlocked->SetText("UNLOCKED"_key.GetReadable(true));
     SetUpperText(_name, config.name);
     // The items whose names read at one size, whatever the size of their tier's card, say so with a group above them.
     if (auto* names = Owner().GetComponentInParent<TextFitGroup>()) {

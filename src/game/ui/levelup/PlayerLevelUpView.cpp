@@ -39,7 +39,7 @@ void PlayerLevelUpView::OnCustomTesselReady()
     _pvpModel = GetModel<PvpModel>();
     _tutorialModel = GetModel<TutorialModel>();
 
-    _levelUpText->SetText("LEVEL_UP_TITLE"_key.ToUpper());
+    _levelUpText->SetText("LEVEL_UP_TITLE"_key.GetReadable(true));
     _levelUpText->Owner().SetActive(true);
     _backgroundTransitionInGroup->InitClipCollection();
     _backgroundTransitionOutGroup->InitClipCollection();

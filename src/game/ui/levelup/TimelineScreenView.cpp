@@ -105,7 +105,7 @@ void TimelineScreenView::OnCustomTesselReady()
     SetupTimelineWidget();
     _rewardWidget->Initialize(*_itemsModel);
     SetupButtons();
-    _rewardsText->SetText("TITLE_REWARDS"_key.ToUpper());
+    _rewardsText->SetText("TITLE_REWARDS"_key.GetReadable(true));
     Instantiate(*_playerDataTemplate, _playerDataParent.Get());
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
     CheckViewActivate(StateMachine().CurrentState().Get());

@@ -52,7 +52,7 @@ void AccountProfileWidget::SetProfile(const std::string& username, const PlayerP
                                       const std::string& titleLocalizationKey)
 {
     _profileSumUp->SetText(SumUp(username, progression));
-    _profileTitle->SetText(Localization::Get(titleLocalizationKey, true));
+    _profileTitle->SetText(Localization::GetReadable(titleLocalizationKey, true));
 }
 
 void AccountProfileWidget::OnProfileSelected(int)

@@ -141,7 +141,7 @@ void PlayerDataView::RefrehPlayerName()
 void PlayerDataView::RefreshPlayerGuildName()
 {
     const Ref<GuildConfig>& guild = _guildModel->ownGuild;
-    _guildName->SetText(guild ? guild->name : "NO_GUILD"_key.ToUpper());
+    _guildName->SetText(guild ? ReadableText(guild->name) : "NO_GUILD"_key.GetReadable(true));
 }
 
 int PlayerDataView::MaxLevel() const

@@ -43,7 +43,8 @@ void PlayerProfileGameModeStatsWithRatingWidget::Populate(Ref<Sprite> icon, uint
         _icon->SetEnabled(icon != nullptr);
     }
     ImageExtensions::SetSprite(_icon.Get(), std::move(icon));
-    _bestPosition->SetText(bestPosition > 0 ? fmt::format("#{}", bestPosition) : "NO_RANK"_key.Get());
+    _bestPosition->SetText(bestPosition > 0 ? ReadableText(fmt::format("#{}", bestPosition))
+                                            : "NO_RANK"_key.GetReadable());
     _totalMatches->SetText(std::to_string(totalMatches));
     _totalWins->SetText(std::to_string(totalWins));
 }

@@ -180,7 +180,7 @@ void PvPRankWidget::SetPvPRankInfos(const PvpRank& currentRank, const PvpRank* p
             tween->PlayForward();
         }
     }
-    _rankValue->SetText(Localization::Get(currentRank.LocalizationFriendlyName()));
+    _rankValue->SetText(Localization::GetReadable(currentRank.LocalizationFriendlyName()));
 }
 
 // The bonus mission

@@ -94,7 +94,7 @@ void ObjectiveWidget::Initialize()
 
     _rewardPool->Init(/*isDynamicallyAlign=*/false, /*containSearchedItem=*/true, /*containPointTile=*/false);
     _isInitialized = true;
-    _collectedText->SetText("COMPLETED"_key.Get());
+    _collectedText->SetText("COMPLETED"_key.GetReadable());
 }
 
 void ObjectiveWidget::SendEvent(std::string_view suffix, bool isDelayed, const SceneObject& named) const
