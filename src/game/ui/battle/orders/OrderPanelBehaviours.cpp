@@ -24,7 +24,7 @@ void StartingOrderBehaviour::SetActive(bool active)
 {
     if (active) {
         canvasGroup->SetAlpha(0);
-        textInfo->SetText("SELECT_A_TARGET"_key.ToUpper());
+        textInfo->SetText("SELECT_A_TARGET"_key.GetReadable(true));
     }
     RootSceneObject->SetActive(active);
 }

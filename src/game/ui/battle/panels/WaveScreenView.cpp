@@ -104,9 +104,9 @@ void WaveScreenView::ShowTransition()
     _waveIndex->SetText(TwoDigits(wave + 1));
     _previousWaveIndex->SetText(TwoDigits(wave));
     const Ref<ArenaConfig>& arena = _arenaModel->CurrentArena();
-    _sceneName->SetText(arena ? Localization::Get("ARENA_DEFINE_NAME_" + std::to_string(arena->id), true) : "");
-    warningText->SetText("BATTLE_WARNING"_key);
-    bossText->SetText("BATTLE_BOSS"_key);
+    _sceneName->SetText(arena ? Localization::GetReadable("ARENA_DEFINE_NAME_" + std::to_string(arena->id), true) : "");
+    warningText->SetText("BATTLE_WARNING"_key.GetReadable());
+    bossText->SetText("BATTLE_BOSS"_key.GetReadable());
     if (IsBossWave()) {
         _bossMotionSequence->PlayForward();
         StartRoutine(ShakeLater());

@@ -64,7 +64,7 @@ void EnemyTeamInfoPopup::Initialize()
     _teamDeploymentModel = GetModel<TeamDeploymentModel>();
     _tooltipService = GetTesselService<InfoToolTipService>();
     if (_ennemyTeamTitle) {
-        _ennemyTeamTitle->SetText("ENEMY_TEAM_INFO_TITLE"_key.Get());
+        _ennemyTeamTitle->SetText("ENEMY_TEAM_INFO_TITLE"_key.GetReadable());
     }
 
     const Handle<TeamDeploymentState> state = GetState<TeamDeploymentState>();

@@ -16,10 +16,10 @@ void ThreatRulesPopup::Describe(TypeBuilder<ThreatRulesPopup>& type)
 void ThreatRulesPopup::Initialize()
 {
     if (_rulesTitle) {
-        _rulesTitle->SetText("THREAT_RULES_TITLE"_key.Get());
+        _rulesTitle->SetText("THREAT_RULES_TITLE"_key.GetReadable());
     }
     if (_rulesText) {
-        _rulesText->SetText("THREAT_RULES_INFO"_key.Get());
+        _rulesText->SetText("THREAT_RULES_INFO"_key.GetReadable());
     }
 }
 

@@ -250,7 +250,7 @@ void PickOrderPopup::RefreshSelectedOrder()
         Strings::Replace("NEW_PLAYER_ORDER"_key.Get(), "{:PlayerOrder}", std::to_string(slot + 1));
     _orderName->SetText(
         Unicode::ToUpper(LocalizationHelper::WithLabel(heading, Localization::Get(order->locName, true))));
-    _orderDescription->SetText(Localization::Get(order->description, true));
+    _orderDescription->SetText(Localization::GetReadable(order->description, true));
     _treeWidget->OnOrderSelected(slot);
 
     const bool isOwned = HasUnlockable(order->unlockableTypeEnum);

@@ -268,7 +268,7 @@ void SimulationPopup::RefreshMissionTitle()
     }
 
     std::string title = "MISSION"_key.ToUpper() + " " + name;
-    _description->SetText("DESCRIPTION_SIMULATE"_key.ToUpper());
+    _description->SetText("DESCRIPTION_SIMULATE"_key.GetReadable(true));
     if (_lastAutoWinDone != 0) {
         title += " : ";
         _numberOfSimulation->Owner().SetActive(true);
@@ -349,7 +349,7 @@ void SimulationPopup::RefreshNbRemainingAttempts()
     }
     _remainingAttemptsValue = std::max(_remainingAttemptsValue, 0);
     _remainingAttempts->SetText(Unicode::ToUpper(Strings::Replace(
-        "REMAINING_ATTEMPTS"_key.Get(), "{:RemainingAttempts}", std::to_string(_remainingAttemptsValue))));
+        "REMAINING_ATTEMPTS"_key.GetReadable(), "{:RemainingAttempts}", std::to_string(_remainingAttemptsValue))));
 
     if (!NeedsRemainingAttempts()) {
         _remainingAttempts->Owner().SetActive(false);
@@ -357,7 +357,7 @@ void SimulationPopup::RefreshNbRemainingAttempts()
     }
     _remainingAttempts->Owner().SetActive(true);
     if (_remainingAttemptsValue == 0) {
-        _description->SetText("REMAINING_REFRESH_INFO"_key.Get());
+        _description->SetText("REMAINING_REFRESH_INFO"_key.GetReadable());
         _clearButtonMax->Owner().SetActive(true);
         _clearButtonMax->ChangeState(ButtonStateEnum::DISABLED);
         _clearButtonMax->RefreshTitle(
@@ -413,7 +413,7 @@ void SimulationPopup::ShowNotEnough(uint32_t missingCurrency, const std::string&
                                     const std::string* description)
 {
     _currentMissingCurrency = missingCurrency;
-    _notEnoughTitle->SetText(Unicode::ToUpper(Strings::Replace("NOT_ENOUGH_ITEM"_key.Get(), "{:ItemName}", name)));
+    _notEnoughTitle->SetText("NOT_ENOUGH_ITEM"_key.ToUpperReplace("{:ItemName}", Unicode::ToUpper(name)));
     _notEnoughCurrencyIcon->SetSprite(icon ? std::move(icon) : LoadIcon(FALLBACK_ICON));
     _notEnoughDescription->Owner().SetActive(description != nullptr);
     if (description && !description->empty()) {

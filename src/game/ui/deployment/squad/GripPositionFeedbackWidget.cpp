@@ -59,8 +59,8 @@ void GripPositionFeedbackWidget::Describe(TypeBuilder<GripPositionFeedbackWidget
 
 void GripPositionFeedbackWidget::OnCreate()
 {
-    _noBonusText->SetText(Localization::Get("NO_BONUS", true));
-    _bonusType->SetText("TACTIC_BONUS"_key.ToUpper());
+    _noBonusText->SetText(Localization::GetReadable("NO_BONUS", true));
+    _bonusType->SetText("TACTIC_BONUS"_key.GetReadable(true));
 }
 
 void GripPositionFeedbackWidget::InitModels(Handle<BattleModel> battleModel, Handle<GridsConfigModel> gridsConfigModel,

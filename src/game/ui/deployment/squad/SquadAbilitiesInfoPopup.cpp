@@ -193,10 +193,10 @@ void SquadAbilitiesInfoPopup::Refresh()
 
     const TeamDeploymentStateContext& context = *_stateContext;
     if (!isEnemies) {
-        _title->SetText("SOLDIER_ABILITIES"_key.ToUpper());
+        _title->SetText("SOLDIER_ABILITIES"_key.GetReadable(true));
         HideRemainingTabs(FillTabs(context.selectedGridPositions));
     } else {
-        _title->SetText("ENEMY_TEAM_INFO_TITLE"_key.ToUpper());
+        _title->SetText("ENEMY_TEAM_INFO_TITLE"_key.GetReadable(true));
         const auto& enemies = context.enemiesGridPositions;
         if (context.IsPVPMode()) {
             if (enemies && HasIndex(*enemies, context.currentOpponentIndex)) {
@@ -329,7 +329,7 @@ void SquadAbilitiesInfoPopup::RefreshSoldierData(const SelectedGridPointData& pl
 
     _levelText->SetText(Unicode::ToUpper("LABEL_LEVEL"_key.Get() + " " + std::to_string(progression.soldierLevel)));
     const SoldierLayerConfig& subRole = _soldiersConfigModel->GetSoldierSubRole(soldier.id);
-    _classText->SetText(Localization::Get(subRole.name, true));
+    _classText->SetText(Localization::GetReadable(subRole.name, true));
     _gearText->SetText(Unicode::ToUpper(StringFormatHelper::ToRoman(progression.gearLevel + 1)));
     const std::string power = StringFormatHelper::ToThousandSeparatorFormat(progression.power);
     _powerText->SetText(power);
