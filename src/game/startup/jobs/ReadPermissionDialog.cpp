@@ -83,8 +83,8 @@ void ReadPermissionDialog::FollowScreen(Vector2 screen)
 void ReadPermissionDialog::Show(Action callback)
 {
     _callback = std::move(callback);
-    _title->SetText("USER_PERMISSION_NEED_TITLE"_key.Get());
-    _description->SetText("USER_PERMISSION_READ_DESCRIPTION"_key.Get());
+    _title->SetText("USER_PERMISSION_NEED_TITLE"_key.GetReadable());
+    _description->SetText("USER_PERMISSION_READ_DESCRIPTION"_key.GetReadable());
     _yesButton->InitButton();
     _noButton->InitButton();
     _yesButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnYes}, .title = "YES"_key.Get()});

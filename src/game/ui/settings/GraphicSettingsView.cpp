@@ -110,8 +110,8 @@ void GraphicSettingsView::RefreshTexts(const std::vector<std::string>& labels)
 {
     _minQualityText->SetText(labels.empty() ? std::string() : labels.front());
     _maxQualityText->SetText(labels.empty() ? std::string() : labels.back());
-    _qualityLabel->SetText("GRAPHICAL_SETTINGS_QUALITY"_key.Get());
-    _warningText->SetText("GRAPHICAL_SETTINGS_WARNING"_key.ToUpper());
+    _qualityLabel->SetText("GRAPHICAL_SETTINGS_QUALITY"_key.GetReadable());
+    _warningText->SetText("GRAPHICAL_SETTINGS_WARNING"_key.GetReadable(true));
 
     const std::string applyTitle = "GRAPHICAL_SETTINGS_APPLY"_key.ToUpper();
     _applyButton->RemoveStateListener(ButtonStateEnum::CALL_TO_ACTION, {this, &Self::OnShowConfirmPopUp});

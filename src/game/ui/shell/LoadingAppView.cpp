@@ -286,7 +286,7 @@ void LoadingAppView::SetBattleBackground()
     }
     if (!tips.empty()) {
         _loadingTipsIndex %= static_cast<int>(tips.size());
-        _tipText->SetText(Localization::Get(tips[_loadingTipsIndex], /*toUpper=*/true));
+        _tipText->SetText(Localization::GetReadable(tips[_loadingTipsIndex], /*toUpper=*/true));
         _loadingTipsIndex = (_loadingTipsIndex + 1) % static_cast<int>(tips.size());
     }
 }

@@ -91,8 +91,8 @@ void GPGSLoginPopup::Initialize()
     _confirmButton->SetState(ButtonStateEnum::LOCK, {});
     _cancelButton->SetState(ButtonStateEnum::LOCK, {});
 
-    _title->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_TITLE"_key.ToUpper());
-    _description->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_DESCRIPTION"_key.ToUpper());
+    _title->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_TITLE"_key.GetReadable(true));
+    _description->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_DESCRIPTION"_key.GetReadable(true));
     _confirmButton->RefreshTitle("YES"_key.ToUpper());
     _cancelButton->RefreshTitle("NO"_key.ToUpper());
 

@@ -214,8 +214,8 @@ void TutorialTextBoxView::PlayAnimations(const TutorialInfoConfig& info)
 
 void TutorialTextBoxView::ShowTexts(const TutorialInfoConfig& info)
 {
-    _tutorialText->SetText(Localization::Get(info.localizedDialogueKey));
-    _continueText->SetText(Localization::Get(CONTINUE_TEXT_KEY));
+    _tutorialText->SetText(Localization::GetReadable(info.localizedDialogueKey));
+    _continueText->SetText(Localization::GetReadable(CONTINUE_TEXT_KEY));
     _glitchText->Play();
 }
 

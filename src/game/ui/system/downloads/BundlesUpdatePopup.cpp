@@ -27,13 +27,13 @@ void BundlesUpdatePopup::Initialize()
     Super::Initialize();
     _assetBundleModel = GetModel<AssetBundleModel>();
     if (_title) {
-        _title->SetText(Localization::Get("BUNDLE_UPDATE_TITLE", /*toUpper=*/true));
+        _title->SetText(Localization::GetReadable("BUNDLE_UPDATE_TITLE", /*toUpper=*/true));
     }
     if (_description) {
-        _description->SetText("DOWNLOAD_WARNING"_key.ToUpper());
+        _description->SetText("DOWNLOAD_WARNING"_key.GetReadable(true));
     }
     if (_toDownloadText) {
-        _toDownloadText->SetText(Localization::Get("TO_DOWNLOAD_KEY", /*toUpper=*/true));
+        _toDownloadText->SetText(Localization::GetReadable("TO_DOWNLOAD_KEY", /*toUpper=*/true));
     }
     _confirmButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.title = "CONTINUE_BUTTON"_key.ToUpper()});
     _confirmButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);

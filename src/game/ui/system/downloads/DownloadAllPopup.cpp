@@ -45,10 +45,10 @@ void DownloadAllPopup::Initialize()
     Super::Initialize();
     // The hub's queue opens it without texts of its own.
     if (!HasContext() || Context().title.empty()) {
-        _title->SetText("DOWNLOAD_ALL_TITLE"_key.ToUpper());
+        _title->SetText("DOWNLOAD_ALL_TITLE"_key.GetReadable(true));
     }
     if (!HasContext() || Context().description.empty()) {
-        _description->SetText("DOWNLOAD_ALL_DESCRIPTION_1"_key.Get());
+        _description->SetText("DOWNLOAD_ALL_DESCRIPTION_1"_key.GetReadable());
     }
 
     const Vantor::Bundles::ByteSize total = Bundles::Instance().TryGetTotalBundlesBytes();

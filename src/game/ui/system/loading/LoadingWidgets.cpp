@@ -169,7 +169,7 @@ void AlphaWarningWidget::OnDestroy()
 
 void AlphaWarningWidget::OnLocalizationUnbundledUpdated(CultureInfoEx)
 {
-    _alphaWarningText->SetText("ALPHA_WARNING"_key.ToUpper());
+    _alphaWarningText->SetText("ALPHA_WARNING"_key.GetReadable(true));
 }
 
 } // namespace Halberd

@@ -62,8 +62,8 @@ void PlayerNameRegistrationPopup::Initialize()
     }
     _validateButton->ChangeState(isEditing ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
 
-    _title->SetText("NAME_SELECTION_TITLE"_key.ToUpper());
-    _feedback->SetText("NAME_SELECTION_DESCRIPTION"_key.ToUpper());
+    _title->SetText("NAME_SELECTION_TITLE"_key.GetReadable(true));
+    _feedback->SetText("NAME_SELECTION_DESCRIPTION"_key.GetReadable(true));
     _feedback->SetColor(CustomColorHelper::DISABLE_GREY);
     SetEditable(true);
 }
