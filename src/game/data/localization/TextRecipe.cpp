@@ -2,6 +2,7 @@
 
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
+#include "engine/ui/text/TextCase.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/localization/LocalizationTrace.h"
 #include "game/data/localization/PluralRules.h"
@@ -42,6 +43,34 @@ std::shared_ptr<const TextRecipe> TextRecipe::Of(const Engine::ReadableText& tex
 {
     const RecipeReadings* readings = Cast<RecipeReadings>(text.readings);
     return readings ? readings->Recipe() : nullptr;
+}
+
+Engine::ReadableText TextRecipe::InCapitals(const Engine::ReadableText& text, std::string capitals)
+{
+    const std::shared_ptr<const TextRecipe> recipe = Of(text);
+    LocalizationModel* model = LocalizationModel::Find();
+    if (!recipe || !model) {
+        return std::move(capitals);
+    }
+    TextRecipe capitalised = recipe->Capitalised();
+    if (capitalised.Render(*model) != capitals) {
+        return std::move(capitals);
+    }
+    return Make(std::move(capitalised));
+}
+
+TextRecipe TextRecipe::Capitalised() const
+{
+    TextRecipe capitalised = *this;
+    capitalised.toUpper = true;
+    for (Fill& fill : capitalised.fills) {
+        fill.placeholder = Unicode::ToUpper(fill.placeholder);
+        fill.value = Engine::Cased(fill.value, Engine::TextCase::UPPER, true);
+        if (fill.madeBy) {
+            fill.madeBy = std::make_shared<const TextRecipe>(fill.madeBy->Capitalised());
+        }
+    }
+    return capitalised;
 }
 
 std::optional<std::string> TextRecipe::Render(LocalizationModel& texts) const

@@ -45,6 +45,10 @@ struct TextRecipe
     /// The recipe that a text was set from, or null for a plain string.
     static std::shared_ptr<const TextRecipe> Of(const Engine::ReadableText& text);
 
+    /// `text` in capitals, as `capitals` writes it: made by the text's recipe in capitals, its values too, where that
+    /// makes the same text, and else a plain string.
+    static Engine::ReadableText InCapitals(const Engine::ReadableText& text, std::string capitals);
+
     /// The text as the texts of one language make it, or none where they lack the key or its count's form.
     std::optional<std::string> Render(LocalizationModel& texts) const;
 
@@ -52,6 +56,10 @@ struct TextRecipe
     std::string FormKey(const CultureInfoEx& culture) const;
 
     bool operator==(const TextRecipe& other) const;
+
+private:
+    /// The same recipe in capitals, with each value in capitals as Engine::Cased writes them.
+    TextRecipe Capitalised() const;
 };
 
 /// What a text set from a recipe reads in each language but the player's, from the texts of each that

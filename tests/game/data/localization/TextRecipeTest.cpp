@@ -1,5 +1,7 @@
 #include "game/data/localization/TextRecipe.h"
 
+#include "base/text/Unicode.h"
+#include "engine/ui/text/TextCase.h"
 #include "engine/ui/text/TextFitCheck.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/Localization.h"
@@ -90,6 +92,16 @@ const std::vector<Case> CASES = {
       {"de-DE", "Beute: 5 Gegner"},
       {"ru-RU", "Добыча: 5 врагов"},
       {"ja-JP", "戦利品：敵5体"}}},
+    {"in capitals, with the value that it was filled with",
+     [] {
+         const Engine::ReadableText loot =
+             LocalizationKey("LOOT_LINE").Replace("{:ItemName}", LocalizationKey("ENEMY_COUNT").Count(5));
+         return TextRecipe::InCapitals(loot, Unicode::ToUpper(loot.text));
+     },
+     {{"en-US", "LOOT: 5 ENEMIES"},
+      {"de-DE", "BEUTE: 5 GEGNER"},
+      {"ru-RU", "ДОБЫЧА: 5 ВРАГОВ"},
+      {"ja-JP", "戦利品：敵5体"}}},
     {"multiline",
      Briefing,
      {{"en-US", "Hold the line\nuntil dawn"},
@@ -147,6 +159,22 @@ TEST_F(TextRecipeTest, ALanguageThatLacksTheKeyOrItsFormRendersNothingAndTheCata
     russian->AddContent({{"ENEMY_COUNT#one", "{:Quantity} враг"}, {"ENEMY_COUNT#other", "{:Quantity} врага"}});
     EXPECT_EQ(five.Render(*russian), std::nullopt) << "5 takes the form that Russian calls many, which is missing";
     EXPECT_EQ(TextRecipe::Make(lacking).text, "Missing Key en : NOWHERE");
+}
+
+TEST_F(TextRecipeTest, ATextInCapitalsThatItsRecipeWouldWriteOtherwiseIsAPlainString)
+{
+    Global<TextFitCheck>();
+    Play(EN_US);
+    const Engine::ReadableText season = LocalizationKey("SEASON_TIMER").Replace("{:Timer}", "<keepcase>29d</keepcase>");
+    // Capitals that take the marked run too, as Unicode::ToUpper writes them, where a recipe keeps its case.
+    const Engine::ReadableText shouted = TextRecipe::InCapitals(season, Unicode::ToUpper(season.text));
+    EXPECT_EQ(shouted.text, "SEASON ENDS IN <KEEPCASE>29D</KEEPCASE>");
+    EXPECT_FALSE(TextRecipe::Of(shouted));
+    const Engine::ReadableText cased =
+        TextRecipe::InCapitals(season, Engine::Cased(season.text, Engine::TextCase::UPPER, true));
+    EXPECT_EQ(cased.text, "SEASON ENDS IN <keepcase>29d</keepcase>");
+    EXPECT_TRUE(TextRecipe::Of(cased));
+    EXPECT_EQ(TextRecipe::InCapitals({"Marrow"}, "MARROW").text, "MARROW") << "a plain string";
 }
 
 TEST_F(TextRecipeTest, ATextOfTheCatalogueCarriesNoRecipeWhileNothingChecksTexts)
