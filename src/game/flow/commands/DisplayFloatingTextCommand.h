@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "framework/commands/Command.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ struct DisplayFloatingTextCommand : Command
     static constexpr float DEFAULT_PAUSE_DURATION = 1;
 
     Handle<SceneObject> transform;
-    std::string text;
+    Engine::ReadableText text;
 
     /// Seconds for which the text stays once it has appeared.
     float duration = DEFAULT_PAUSE_DURATION;

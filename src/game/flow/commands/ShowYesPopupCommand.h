@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "framework/commands/Command.h"
 
 #include <optional>
@@ -11,11 +12,11 @@ namespace Halberd {
 /// already. `Execute` it to open the dialog at once.
 struct ShowYesPopupCommand : Command
 {
-    std::string title;
-    std::string description;
+    Engine::ReadableText title;
+    Engine::ReadableText description;
 
     /// When absent the template's title stays.
-    std::optional<std::string> confirmButtonTitle;
+    std::optional<Engine::ReadableText> confirmButtonTitle;
 };
 
 } // namespace Halberd

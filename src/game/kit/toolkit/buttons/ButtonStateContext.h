@@ -3,6 +3,7 @@
 #include "base/Namespaces.h"
 #include "base/math/Color.h"
 #include "base/object/Delegate.h"
+#include "engine/ui/text/TextReadings.h"
 
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ struct ButtonStateContext
     };
 
     ButtonCallback callback;
-    std::string title;
+    ReadableText title;
     Ref<Sprite> icon;
     /// Only coloured states take them.
     std::optional<Colors> colors;
@@ -36,7 +37,7 @@ struct ButtonStateContext
 /// A context with colours.
 struct BaseButtonStateContext : ButtonStateContext
 {
-    BaseButtonStateContext(ButtonCallback onClick, Color colorBackground, Color secondColor, std::string newTitle = {},
+    BaseButtonStateContext(ButtonCallback onClick, Color colorBackground, Color secondColor, ReadableText newTitle = {},
                            Ref<Sprite> newIcon = nullptr)
         : ButtonStateContext{std::move(onClick), std::move(newTitle), std::move(newIcon),
                              Colors{colorBackground, secondColor}}

@@ -66,7 +66,7 @@ void StandardButtonState::PaintBackground(const ButtonGraphics& graphics) const
 
 void HB_ButtonState::Update(const ButtonGraphics& graphics) const
 {
-    if (Text* text = graphics.TextAt(0); text && title && !title->empty()) {
+    if (Text* text = graphics.TextAt(0); text && title && !title->text.empty()) {
         text->SetText(*title);
     }
     PaintBackground(graphics);

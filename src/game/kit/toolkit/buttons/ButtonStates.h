@@ -2,6 +2,7 @@
 
 #include "base/object/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/presentation/buttons/AbstractButton.h"
 #include "game/presentation/buttons/AbstractStateButton.h"
 
@@ -42,7 +43,7 @@ public:
     /// Fills in what the look left out.
     void TakeDefaults(const AbstractButton& button);
 
-    std::optional<std::string> title;
+    std::optional<ReadableText> title;
     Ref<Sprite> sprite;
     Color color;
 

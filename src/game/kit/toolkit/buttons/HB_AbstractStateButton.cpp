@@ -32,7 +32,7 @@ void HB_AbstractStateButton::SetState(ButtonStateId id, const ButtonStateContext
     if (context.icon) {
         state->iconSprite = context.icon;
     }
-    if (!context.title.empty()) {
+    if (!context.title.text.empty()) {
         state->title = context.title;
     }
     OnCustomSetState(*state, context);

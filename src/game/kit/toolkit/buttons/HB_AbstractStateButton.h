@@ -11,8 +11,8 @@ namespace Halberd {
 /// events, named after its object. A screen sets it up in this order:
 ///
 ///     button->InitButton();
-///     button->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Shop::OnBuy}, .title = "BUY"_key.ToUpper()});
-///     button->ChangeState(ButtonStateEnum::NORMAL);
+///     button->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Shop::OnBuy}, .title =
+///     "BUY"_key.GetReadable(true)}); button->ChangeState(ButtonStateEnum::NORMAL);
 class HB_AbstractStateButton : public AbstractStateButton
 {
     DECLARE_TYPE(HB_AbstractStateButton, AbstractStateButton);

@@ -29,11 +29,11 @@ void HB_BaseButton::InitButton()
     _isInitialized = true;
 }
 
-void HB_BaseButton::RefreshTitle(const std::string& newTitle)
+void HB_BaseButton::RefreshTitle(const ReadableText& newTitle)
 {
     if (Text* title = Graphics().TextAt(0)) {
         title->SetText(newTitle);
-        title->Owner().SetActive(!newTitle.empty());
+        title->Owner().SetActive(!newTitle.text.empty());
     }
 }
 

@@ -31,7 +31,7 @@ public:
     virtual Text* GetText(int index) { return Graphics().TextAt(index); }
 
     /// An empty title hides the text. A state with a title of its own writes that again when it is next painted.
-    void RefreshTitle(const std::string& newTitle);
+    void RefreshTitle(const ReadableText& newTitle);
     void RefreshTitleColor(Color color);
     void RefreshTitleScale(Vector3 scale);
 

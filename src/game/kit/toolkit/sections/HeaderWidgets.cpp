@@ -1,6 +1,7 @@
 #include "game/kit/toolkit/sections/HeaderWidgets.h"
 
 #include "engine/ui/text/TextCase.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/kit/toolkit/text/CustomText.h"
 
 namespace Halberd {
@@ -10,9 +11,9 @@ void BasicHeaderWidget::Describe(TypeBuilder<BasicHeaderWidget>& type)
     type.Field("title", &Self::_title).Required();
 }
 
-void BasicHeaderWidget::SetHeader(std::string_view title)
+void BasicHeaderWidget::SetHeader(const ReadableText& title)
 {
-    _title->SetText(Cased(title, TextCase::UPPER, true));
+    _title->SetText(TextRecipe::InCapitals(title, Cased(title.text, TextCase::UPPER, true)));
 }
 
 void BasicHeaderWidget::SetColor(Color color)
@@ -25,16 +26,16 @@ void DoubleTitleHeaderWidget::Describe(TypeBuilder<DoubleTitleHeaderWidget>& typ
     type.Field("subTitle", &Self::_subTitle);
 }
 
-void DoubleTitleHeaderWidget::SetHeader(std::string_view title, std::optional<std::string_view> subTitle)
+void DoubleTitleHeaderWidget::SetHeader(const ReadableText& title, const std::optional<ReadableText>& subTitle)
 {
     SetHeader(title);
     SetSubTitle(subTitle);
 }
 
-void DoubleTitleHeaderWidget::SetSubTitle(std::optional<std::string_view> subTitle)
+void DoubleTitleHeaderWidget::SetSubTitle(const std::optional<ReadableText>& subTitle)
 {
     if (_subTitle && subTitle) {
-        _subTitle->SetText(Cased(*subTitle, TextCase::UPPER, true));
+        _subTitle->SetText(TextRecipe::InCapitals(*subTitle, Cased(subTitle->text, TextCase::UPPER, true)));
         _subTitle->Owner().SetActive(true);
     }
 }

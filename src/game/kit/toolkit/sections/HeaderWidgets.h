@@ -3,6 +3,7 @@
 #include "base/Namespaces.h"
 #include "base/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 
 namespace Halberd {
 
@@ -16,7 +17,7 @@ class BasicHeaderWidget : public Component
 public:
     static void Describe(TypeBuilder<BasicHeaderWidget>& type);
 
-    void SetHeader(std::string_view title);
+    void SetHeader(const ReadableText& title);
     void SetColor(Color color);
 
 private:
@@ -32,10 +33,10 @@ public:
     static void Describe(TypeBuilder<DoubleTitleHeaderWidget>& type);
 
     using BasicHeaderWidget::SetHeader;
-    void SetHeader(std::string_view title, std::optional<std::string_view> subTitle);
+    void SetHeader(const ReadableText& title, const std::optional<ReadableText>& subTitle);
 
     /// Also shows it. Without a text, or a component for it, nothing changes.
-    void SetSubTitle(std::optional<std::string_view> subTitle);
+    void SetSubTitle(const std::optional<ReadableText>& subTitle);
 
     void HideSubTitle();
     void SetSubTitleColor(Color color);

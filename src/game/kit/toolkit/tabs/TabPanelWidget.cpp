@@ -71,7 +71,7 @@ void TabPanelWidget::InitTabButton(int tabIndex, ButtonCallback lockCallback)
     button.SetState(ButtonStateEnum::LOCK, {.callback = std::move(lockCallback)});
 }
 
-void TabPanelWidget::InitTabButton(int tabIndex, const std::string& title, ButtonCallback lockCallback)
+void TabPanelWidget::InitTabButton(int tabIndex, const ReadableText& title, ButtonCallback lockCallback)
 {
     SetTabTitle(tabIndex, title);
     InitTabButton(tabIndex, std::move(lockCallback));
@@ -127,7 +127,7 @@ void TabPanelWidget::SetTabIcon(int tabIndex, Ref<Sprite> icon)
     }
 }
 
-void TabPanelWidget::SetTabTitle(int tabIndex, const std::string& title)
+void TabPanelWidget::SetTabTitle(int tabIndex, const ReadableText& title)
 {
     GetTabButton(tabIndex).RefreshTitle(title);
 }

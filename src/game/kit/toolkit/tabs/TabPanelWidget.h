@@ -37,7 +37,7 @@ public:
 
     /// `lockCallback` is given the tab's index when that is clicked while locked.
     void InitTabButton(int tabIndex, ButtonCallback lockCallback);
-    void InitTabButton(int tabIndex, const std::string& title, ButtonCallback lockCallback);
+    void InitTabButton(int tabIndex, const ReadableText& title, ButtonCallback lockCallback);
 
     /// Opens even a locked tab, and the open one again.
     void SwitchTab(int newTab);
@@ -50,7 +50,7 @@ public:
     void HideTab(int tabIndex, bool isHidden);
     void HideTabContent(int index) { SetContentActive(index, false); }
 
-    void SetTabTitle(int tabIndex, const std::string& title);
+    void SetTabTitle(int tabIndex, const ReadableText& title);
     /// The icon of a tab whose button is an order switch; other tabs have none.
     void SetTabIcon(int tabIndex, Ref<Sprite> icon);
 

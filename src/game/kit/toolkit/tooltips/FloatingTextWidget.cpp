@@ -25,9 +25,11 @@ void FloatingTextWidget::Init()
     _motionGroupOut->InitClipCollection();
 }
 
-void FloatingTextWidget::SetText(std::string_view text)
+void FloatingTextWidget::SetText(ReadableText text)
 {
-    _text->SetText(LocalizationHelper::ConvertToMultiline(text));
+    std::string multiline = LocalizationHelper::ConvertToMultiline(text.text);
+    // Escaped line breaks that the text's recipe kept are broken here, which no recipe makes.
+    _text->SetText(multiline == text.text ? std::move(text) : ReadableText(std::move(multiline)));
     Show();
 }
 

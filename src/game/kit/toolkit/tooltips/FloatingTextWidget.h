@@ -3,6 +3,7 @@
 #include "base/Namespaces.h"
 #include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 
 namespace Engine {
 class RectTransform;
@@ -25,7 +26,7 @@ public:
     void Init();
 
     /// Also shows the bubble.
-    void SetText(std::string_view text);
+    void SetText(ReadableText text);
 
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }

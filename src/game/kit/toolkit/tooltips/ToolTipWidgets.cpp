@@ -3,8 +3,17 @@
 #include "base/text/Unicode.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "game/data/localization/TextRecipe.h"
 
 namespace Halberd {
+namespace {
+
+ReadableText Capitals(const ReadableText& text)
+{
+    return TextRecipe::InCapitals(text, Unicode::ToUpper(text.text));
+}
+
+} // namespace
 
 void AbstractToolTipWidget::Describe(TypeBuilder<AbstractToolTipWidget>& type)
 {
@@ -14,9 +23,9 @@ void AbstractToolTipWidget::Describe(TypeBuilder<AbstractToolTipWidget>& type)
     type.Field("contentRectTransform", &Self::contentRectTransform).Required();
 }
 
-void AbstractToolTipWidget::SetInfoToolTip(std::string_view title, std::string_view, std::string_view)
+void AbstractToolTipWidget::SetInfoToolTip(const ReadableText& title, const ReadableText&, const ReadableText&)
 {
-    _titleText->SetText(Unicode::ToUpper(title));
+    _titleText->SetText(Capitals(title));
 }
 
 void ItemToolTipWidget::Describe(TypeBuilder<ItemToolTipWidget>& type)
@@ -25,11 +34,12 @@ void ItemToolTipWidget::Describe(TypeBuilder<ItemToolTipWidget>& type)
     type.Field("countText", &Self::_countText).Required();
 }
 
-void ItemToolTipWidget::SetInfoToolTip(std::string_view title, std::string_view description, std::string_view count)
+void ItemToolTipWidget::SetInfoToolTip(const ReadableText& title, const ReadableText& description,
+                                       const ReadableText& count)
 {
     Super::SetInfoToolTip(title, description, count);
-    _descriptionText->SetText(Unicode::ToUpper(description));
-    _countText->SetText(Unicode::ToUpper(count));
+    _descriptionText->SetText(Capitals(description));
+    _countText->SetText(Capitals(count));
 }
 
 void PortraitToolTipWidget::Describe(TypeBuilder<PortraitToolTipWidget>& type)
@@ -38,12 +48,12 @@ void PortraitToolTipWidget::Describe(TypeBuilder<PortraitToolTipWidget>& type)
     type.Field("statusText", &Self::_statusText).Required();
 }
 
-void PortraitToolTipWidget::SetInfoToolTip(std::string_view title, std::string_view description,
-                                           std::string_view status)
+void PortraitToolTipWidget::SetInfoToolTip(const ReadableText& title, const ReadableText& description,
+                                           const ReadableText& status)
 {
     Super::SetInfoToolTip(title, description, status);
-    _descriptionText->SetText(Unicode::ToUpper(description));
-    _statusText->SetText(Unicode::ToUpper(status));
+    _descriptionText->SetText(Capitals(description));
+    _statusText->SetText(Capitals(status));
 }
 
 void TeamBonusTooltipWidget::Describe(TypeBuilder<TeamBonusTooltipWidget>& type)
@@ -52,11 +62,12 @@ void TeamBonusTooltipWidget::Describe(TypeBuilder<TeamBonusTooltipWidget>& type)
     type.Field("traitText", &Self::_traitText).Required();
 }
 
-void TeamBonusTooltipWidget::SetInfoToolTip(std::string_view title, std::string_view faction, std::string_view trait)
+void TeamBonusTooltipWidget::SetInfoToolTip(const ReadableText& title, const ReadableText& faction,
+                                            const ReadableText& trait)
 {
     Super::SetInfoToolTip(title, faction, trait);
-    _factionText->SetText(Unicode::ToUpper(faction));
-    _traitText->SetText(Unicode::ToUpper(trait));
+    _factionText->SetText(Capitals(faction));
+    _traitText->SetText(Capitals(trait));
 }
 
 } // namespace Halberd

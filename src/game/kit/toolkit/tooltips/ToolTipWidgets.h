@@ -2,6 +2,7 @@
 
 #include "base/Namespaces.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 
 namespace Engine {
 class RectTransform;
@@ -18,7 +19,7 @@ class AbstractToolTipWidget : public Component
 public:
     static void Describe(TypeBuilder<AbstractToolTipWidget>& type);
 
-    virtual void SetInfoToolTip(std::string_view title, std::string_view description, std::string_view count);
+    virtual void SetInfoToolTip(const ReadableText& title, const ReadableText& description, const ReadableText& count);
     virtual void Show() { _root->SetActive(true); }
     virtual void Hide() { _root->SetActive(false); }
 
@@ -38,7 +39,7 @@ class ItemToolTipWidget final : public AbstractToolTipWidget
 public:
     static void Describe(TypeBuilder<ItemToolTipWidget>& type);
 
-    void SetInfoToolTip(std::string_view title, std::string_view description, std::string_view count) override;
+    void SetInfoToolTip(const ReadableText& title, const ReadableText& description, const ReadableText& count) override;
 
 private:
     Handle<Text> _descriptionText;
@@ -52,7 +53,8 @@ class PortraitToolTipWidget final : public AbstractToolTipWidget
 public:
     static void Describe(TypeBuilder<PortraitToolTipWidget>& type);
 
-    void SetInfoToolTip(std::string_view title, std::string_view description, std::string_view status) override;
+    void SetInfoToolTip(const ReadableText& title, const ReadableText& description,
+                        const ReadableText& status) override;
 
 private:
     Handle<Text> _descriptionText;
@@ -66,7 +68,7 @@ class TeamBonusTooltipWidget final : public AbstractToolTipWidget
 public:
     static void Describe(TypeBuilder<TeamBonusTooltipWidget>& type);
 
-    void SetInfoToolTip(std::string_view title, std::string_view faction, std::string_view trait) override;
+    void SetInfoToolTip(const ReadableText& title, const ReadableText& faction, const ReadableText& trait) override;
 
 private:
     Handle<Text> _factionText;

@@ -26,11 +26,11 @@ void GamePausePopup::Initialize()
     _battlePauseService = GetTesselService<BattlePauseService>();
     _resumeButton->InitButton();
     _giveUpButton->InitButton();
-    _resumeButton->SetState(ButtonStateEnum::NORMAL,
-                            {.callback = {this, &Self::OnResumeButtonPress}, .title = "RESUME_BATTLE"_key.ToUpper()});
+    _resumeButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnResumeButtonPress},
+                                                      .title = "RESUME_BATTLE"_key.GetReadable(true)});
     _giveUpButton->SetState(ButtonStateEnum::BAD_ACTION,
-                            {.callback = {this, &Self::OnGiveUpButtonPress}, .title = "ABANDON"_key.ToUpper()});
-    _giveUpButton->SetState(ButtonStateEnum::DISABLED, {.title = "ABANDON"_key.ToUpper()});
+                            {.callback = {this, &Self::OnGiveUpButtonPress}, .title = "ABANDON"_key.GetReadable(true)});
+    _giveUpButton->SetState(ButtonStateEnum::DISABLED, {.title = "ABANDON"_key.GetReadable(true)});
     _resumeButton->ChangeState(ButtonStateEnum::NORMAL);
 
     // The first battles teach the game, and may not be given up.

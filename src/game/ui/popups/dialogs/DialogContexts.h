@@ -2,6 +2,7 @@
 
 #include "base/Namespaces.h"
 #include "base/object/Delegate.h"
+#include "engine/ui/text/TextReadings.h"
 
 #include <optional>
 #include <string>
@@ -12,11 +13,11 @@ namespace Halberd {
 
 struct InfoPopupContext
 {
-    std::string title;
-    std::string description;
+    ReadableText title;
+    ReadableText description;
 
     /// When absent the template's title stays; an empty one hides it.
-    std::optional<std::string> confirmButtonTitle;
+    std::optional<ReadableText> confirmButtonTitle;
 };
 
 struct YesPopupContext : InfoPopupContext
@@ -26,14 +27,14 @@ struct YesPopupContext : InfoPopupContext
 
 struct YesNoPopupContext : YesPopupContext
 {
-    std::optional<std::string> cancelButtonTitle;
+    std::optional<ReadableText> cancelButtonTitle;
     Action cancelCallback;
 };
 
 struct YesNoWithFeedbackPopupContext : YesNoPopupContext
 {
     /// An extra line, hidden when it is empty.
-    std::string feedback;
+    ReadableText feedback;
 };
 
 struct ExternalUrlPopupContext : InfoPopupContext

@@ -26,9 +26,9 @@ void YesNoWithFeedbackPopup::Describe(TypeBuilder<YesNoWithFeedbackPopup>& type)
 void YesNoWithFeedbackPopup::Initialize()
 {
     Super::Initialize();
-    const std::string feedback = HasContext() ? Context().feedback : "";
+    const ReadableText feedback = HasContext() ? Context().feedback : ReadableText();
     _feedbackText->SetText(feedback);
-    _feedbackParent->SetActive(!feedback.empty());
+    _feedbackParent->SetActive(!feedback.text.empty());
 }
 
 void ExternalURLPopup::OnConfirmButtonClickHandler(int)

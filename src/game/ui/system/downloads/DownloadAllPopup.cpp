@@ -44,10 +44,10 @@ void DownloadAllPopup::Initialize()
 {
     Super::Initialize();
     // The hub's queue opens it without texts of its own.
-    if (!HasContext() || Context().title.empty()) {
+    if (!HasContext() || Context().title.text.empty()) {
         _title->SetText("DOWNLOAD_ALL_TITLE"_key.GetReadable(true));
     }
-    if (!HasContext() || Context().description.empty()) {
+    if (!HasContext() || Context().description.text.empty()) {
         _description->SetText("DOWNLOAD_ALL_DESCRIPTION_1"_key.GetReadable());
     }
 
@@ -65,11 +65,11 @@ void DownloadAllPopup::Initialize()
     // Confirming starts the download instead of closing.
     _confirmButton->onClick.RemoveAll(this);
     _confirmButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &DownloadAllPopup::OnConfirm},
-                                                               .title = "DOWNLOAD_ALL_BUTTON"_key.ToUpper()});
+                                                               .title = "DOWNLOAD_ALL_BUTTON"_key.GetReadable(true)});
     _confirmButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     _cancelButton->ClearStates();
     _cancelButton->SetState(ButtonStateEnum::NORMAL,
-                            {.callback = {this, &DownloadAllPopup::OnCancel}, .title = "CANCEL"_key.ToUpper()});
+                            {.callback = {this, &DownloadAllPopup::OnCancel}, .title = "CANCEL"_key.GetReadable(true)});
     _cancelButton->ChangeState(ButtonStateEnum::NORMAL);
 
     _regularSleepTimeout = Global<Application>().ScreenSleepTimeout();
