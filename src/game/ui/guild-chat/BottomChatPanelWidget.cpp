@@ -103,7 +103,7 @@ void BottomChatPanelWidget::InitialiseButton()
     _inputMessageButton->SetState(
         ButtonStateEnum::NORMAL,
         {.callback = {this, &Self::OpenChatKeyboard},
-         .title = Localization::Get("GUILD_CHAT_WRITE_MESSAGE", true),
+         .title = Localization::GetReadable("GUILD_CHAT_WRITE_MESSAGE", true),
          .colors = ButtonStateContext::Colors{CustomColorHelper::PUR_WHITE, CustomColorHelper::PUR_BLACK}});
     _inputMessageButton->ChangeState(ButtonStateEnum::NORMAL);
     _initialized = true;
@@ -129,7 +129,7 @@ void BottomChatPanelWidget::OnGuildRequestTokensLock(int)
     const char* key =
         _guildMember->rank == GuildRank::RECRUIT ? "GUILD_RECRUIT_REQUEST_TOOLTIP" : "FLOATING_GENERIC_FORBIDDEN";
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
-        .transform = &_requestButton->Owner(), .text = Localization::Get(key), .duration = 1});
+        .transform = &_requestButton->Owner(), .text = Localization::GetReadable(key), .duration = 1});
 }
 
 // There is no on-screen keyboard on this platform, so the text is always typed in the editor popup.

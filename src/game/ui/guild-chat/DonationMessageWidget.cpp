@@ -135,7 +135,7 @@ void DonationMessageWidget::OnDonateNotEnoughDonationEventHandler(int)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = &_donateButton->Owner(),
-        .text = Localization::Get("FLOATING_TEXT_REQUEST_NOT_ENOUGH_DONATIONS"),
+        .text = Localization::GetReadable("FLOATING_TEXT_REQUEST_NOT_ENOUGH_DONATIONS"),
         .duration = 1,
     });
 }
@@ -144,7 +144,7 @@ void DonationMessageWidget::OnDonateNotEnoughTokensEventHandler(int)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = &_donateButton->Owner(),
-        .text = Localization::Get("FLOATING_TEXT_REQUEST_NOT_ENOUGH_TOKENS"),
+        .text = Localization::GetReadable("FLOATING_TEXT_REQUEST_NOT_ENOUGH_TOKENS"),
         .duration = 1,
     });
 }

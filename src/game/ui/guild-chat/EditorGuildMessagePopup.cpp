@@ -30,7 +30,7 @@ void EditorGuildMessagePopup::Initialize()
     _sendButton->SetState(ButtonStateEnum::LOCK, {});
     _sendButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnValidateNameClicked}});
     _title->SetText(Localization::GetReadable("NAME_SELECTION_TITLE", true));
-    _sendButton->RefreshTitle(Localization::Get("GUILD_INBOX_SEND_BUTTON", true));
+    _sendButton->RefreshTitle(Localization::GetReadable("GUILD_INBOX_SEND_BUTTON", true));
     UpdateInputs(ButtonStateEnum::CALL_TO_ACTION, false);
     _inputField->Activate();
 }

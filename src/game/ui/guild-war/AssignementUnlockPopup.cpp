@@ -81,7 +81,7 @@ Task<> AssignementUnlockPopup::PostInit()
                              {.callback = {this, &Self::ValidateNotEnough}, .title = unlock});
     _cancelButton->InitButton();
     _cancelButton->SetState(ButtonStateEnum::NORMAL,
-                            {.callback = {this, &Self::Cancel}, .title = "CANCEL"_key.ToUpper()});
+                            {.callback = {this, &Self::Cancel}, .title = "CANCEL"_key.GetReadable(true)});
     _cancelButton->ChangeState(ButtonStateEnum::NORMAL);
     RefreshAll();
 }

@@ -325,7 +325,7 @@ void GPVPEnlistmentMissionChoiceView::OnFightClicked(int)
 void GPVPEnlistmentMissionChoiceView::OnFightLockedClicked(int)
 {
     Dispatch(DisplayFloatingTextCommand{.transform = &_fightButton->Owner(),
-                                        .text = "FLOATING_GENERIC_FORBIDDEN"_key.Get(),
+                                        .text = "FLOATING_GENERIC_FORBIDDEN"_key.GetReadable(),
                                         .duration = FLOATING_TEXT_SECONDS});
 }
 

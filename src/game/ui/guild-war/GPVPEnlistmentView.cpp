@@ -232,7 +232,7 @@ void GPVPEnlistmentView::OnLockedClick(uint32_t assignmentId)
         }
     }
     GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = anchor,
-                                                      .text = "FLOATING_TEXT_NOT_IN_SPECTATOR_MODE"_key.Get(),
+                                                      .text = "FLOATING_TEXT_NOT_IN_SPECTATOR_MODE"_key.GetReadable(),
                                                       .duration = FLOATING_TEXT_SECONDS});
 }
 

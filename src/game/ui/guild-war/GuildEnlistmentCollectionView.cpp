@@ -92,11 +92,11 @@ void GuildEnlistmentCollectionView::OnCustomTesselReady()
 
     _filterButton->InitButton();
     _filterButton->SetState(ButtonStateEnum::NORMAL,
-                            {.callback = {this, &Self::OnFilterButtonClick}, .title = "FILTERS"_key.ToUpper()});
+                            {.callback = {this, &Self::OnFilterButtonClick}, .title = "FILTERS"_key.GetReadable(true)});
     _filterButton->ChangeState(ButtonStateEnum::NORMAL);
 
     _tilePool->Init();
-    _headerTitles->SetHeader("GUILD_COLLECTION_TITLE"_key.Get(), std::nullopt);
+    _headerTitles->SetHeader("GUILD_COLLECTION_TITLE"_key.GetReadable(), std::nullopt);
     RefreshSubTitle();
 
     _playerSessionModel->soldierIdsSorted.Bind({this, &Self::RefreshAll});

@@ -113,7 +113,7 @@ void GuildEnlistmentPopup::Initialize()
 
     _showWarCompanyButton->InitButton();
     _showWarCompanyButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnShowWarCompanyButtonClicked},
-                                                              .title = "GUILD_COLLECTION_TITLE"_key.Get()});
+                                                              .title = "GUILD_COLLECTION_TITLE"_key.GetReadable()});
     _showWarCompanyButton->ChangeState(ButtonStateEnum::NORMAL);
     _linePool->Init();
     RefreshEnlistmentGuildInfo();

@@ -76,7 +76,7 @@ void GuildPVPButtonWidget::OnGuildWarSpectateClick(int)
 void GuildPVPButtonWidget::OnGuildWarClickLock(int)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = &_guildPVPButton->Owner(),
-                                                      .text = "GUILD_HUB_GUILD_REQUIREMENTS"_key.ToUpper(),
+                                                      .text = "GUILD_HUB_GUILD_REQUIREMENTS"_key.GetReadable(true),
                                                       .duration = FLOATING_TEXT_SECONDS});
 }
 

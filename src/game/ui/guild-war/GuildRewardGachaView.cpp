@@ -128,8 +128,8 @@ void GuildRewardGachaView::RefreshButton()
     const Ref<GuildPvpSeasonInfoConfig>& season = _guildModel->seasonInfo;
     // Listeners add up, and one tap must open one crate.
     _openButton->ClearState(ButtonStateEnum::CALL_TO_ACTION);
-    _openButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                          {.callback = {this, &Self::OnOpenButtonClick}, .title = "OPEN_ANOTHER"_key.ToUpper()});
+    _openButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnOpenButtonClick},
+                                                            .title = "OPEN_ANOTHER"_key.GetReadable(true)});
     _openButton->RefreshCurrency(CurrencyIcon(), season ? season->gachaPrice : 0);
     _openButton->ChangeState(CanOpen() ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::DISABLED);
 }

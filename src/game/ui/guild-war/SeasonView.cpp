@@ -115,12 +115,12 @@ void SeasonView::InitializationComplete()
                                    BaseButtonStateContext({this, &Self::OnSeasonRewardsButtonClick},
                                                           CustomColorHelper::PUR_WHITE, CustomColorHelper::PUR_BLACK));
     _seasonRewardsButton->ChangeState(ButtonStateEnum::NORMAL);
-    _seasonRewardsButton->RefreshTitle("PVP_LEADERBOARD_REWARD_TAB"_key.ToUpper());
+    _seasonRewardsButton->RefreshTitle("PVP_LEADERBOARD_REWARD_TAB"_key.GetReadable(true));
 
     _diamondLeaderboardButton->InitButton();
     _diamondLeaderboardButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::ShowLeaderboard}});
     _diamondLeaderboardButton->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::ShowLeaderboard}});
-    _diamondLeaderboardButton->RefreshTitle("EVENT_TYPE_LEADERBOARD"_key.ToUpper());
+    _diamondLeaderboardButton->RefreshTitle("EVENT_TYPE_LEADERBOARD"_key.GetReadable(true));
     RefreshAll();
 }
 
@@ -286,7 +286,7 @@ void SeasonView::ShowLeaderboard(int state)
         GuildSeasonLeaderboardPopup::Open();
     } else if (state == ButtonLockState) {
         Dispatch(DisplayFloatingTextCommand{.transform = &_diamondLeaderboardButton->Owner(),
-                                            .text = "FLOATING_GENERIC_FORBIDDEN"_key.Get(),
+                                            .text = "FLOATING_GENERIC_FORBIDDEN"_key.GetReadable(),
                                             .duration = FLOATING_TEXT_SECONDS});
     }
 }

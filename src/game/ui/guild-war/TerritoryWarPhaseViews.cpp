@@ -79,7 +79,7 @@ void TerritoryWarDefaultPhaseView::SetButtonState(bool requirementsMet)
         return;
     }
     HB_StandardButton& standard = button->GuildPVPButton();
-    standard.RefreshTitle("GUILD_HUB_WAR_TITLE_START"_key.ToUpper());
+    standard.RefreshTitle("GUILD_HUB_WAR_TITLE_START"_key.GetReadable(true));
     standard.ChangeState(requirementsMet ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
 }
 
@@ -126,7 +126,7 @@ void TerritoryWarEnlistmentPhaseView::RefreshAll()
 
     if (GuildPVPButtonWidget* button = WarButton()) {
         HB_StandardButton& standard = button->GuildPVPButton();
-        standard.RefreshTitle(canEnlist ? "ENTER"_key.ToUpper() : "SPECTATE_LABEL"_key.ToUpper());
+        standard.RefreshTitle(canEnlist ? "ENTER"_key.GetReadable(true) : "SPECTATE_LABEL"_key.GetReadable(true));
         standard.ChangeState(canEnlist ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::NORMAL);
     }
 }
@@ -209,7 +209,8 @@ void TerritoryWarAssaultPhaseView::RefreshMain()
     }
     if (GuildPVPButtonWidget* button = WarButton()) {
         HB_StandardButton& standard = button->GuildPVPButton();
-        standard.RefreshTitle(isEligible ? "GUILD_HUB_WAR_BUTTON"_key.ToUpper() : "SPECTATE_LABEL"_key.ToUpper());
+        standard.RefreshTitle(isEligible ? "GUILD_HUB_WAR_BUTTON"_key.GetReadable(true)
+                                         : "SPECTATE_LABEL"_key.GetReadable(true));
         standard.ChangeState(isEligible ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::NORMAL);
     }
 }

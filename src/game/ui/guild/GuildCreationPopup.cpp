@@ -314,8 +314,8 @@ void GuildCreationPopup::OnProfanityChecked(Object* sender, const ProfanityCheck
         if (response.status) {
             CreateGuild();
         } else {
-            GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = &_validateButton->Owner(),
-                                                              .text = Localization::Get("PROFANITY_CHECK_WARNING")});
+            GameAccessor::Dispatch(DisplayFloatingTextCommand{
+                .transform = &_validateButton->Owner(), .text = Localization::GetReadable("PROFANITY_CHECK_WARNING")});
         }
     }
     ShowLoadingScreen(false);
@@ -355,8 +355,8 @@ void GuildCreationPopup::CreateGuild()
 
 void GuildCreationPopup::OnLockedClick(int)
 {
-    GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = &_validateButton->Owner(),
-                                                      .text = Localization::Get("FLOATING_REQUIRED_INFORMATIONS")});
+    GameAccessor::Dispatch(DisplayFloatingTextCommand{
+        .transform = &_validateButton->Owner(), .text = Localization::GetReadable("FLOATING_REQUIRED_INFORMATIONS")});
 }
 
 void GuildCreationPopup::OnNotEnoughClick(int)

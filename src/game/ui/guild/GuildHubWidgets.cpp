@@ -40,8 +40,9 @@ void GuildInfoSmallView::OnCustomTesselReady()
     _stateProxyService = GetService<ApplicationStateProxyService>();
 
     _guildInfoButton->InitButton();
-    _guildInfoButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::ClickOnInfoButton},
-                                                         .title = Localization::Get("GUILD_HUB_MYGUILD", true)});
+    _guildInfoButton->SetState(
+        ButtonStateEnum::NORMAL,
+        {.callback = {this, &Self::ClickOnInfoButton}, .title = Localization::GetReadable("GUILD_HUB_MYGUILD", true)});
     _guildInfoButton->ChangeState(ButtonStateEnum::NORMAL);
     _guildInfoButton->BadgeNotification().Init(GetModel<BadgeNotificationModel>());
     _guildModel->ownGuildUpdated.Bind({this, &Self::RefreshAll});

@@ -78,7 +78,7 @@ void GuildInfoPopup::Initialize()
 void GuildInfoPopup::RefreshTexts()
 {
     const GuildInfoData& selected = _guildInfoData.at(static_cast<size_t>(_selectedItem));
-    _heading->SetHeader(Localization::Get("GUILD_HUB_INFO_TITLE", true));
+    _heading->SetHeader(Localization::GetReadable("GUILD_HUB_INFO_TITLE", true));
     _infoHeading->SetHeader(selected.HeadingKey);
     _infoDescription->SetKey(LocalizationKey(selected.BodyKey));
     _infoDescription->TryRefresh();

@@ -346,8 +346,9 @@ void GuildInfoView::OnPendingRequestTabLocked(int tabIndex)
     if (!IsManager()) {
         return;
     }
-    GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = &_tabWidget->GetTabButton(tabIndex).Owner(),
-                                                      .text = Localization::Get("FLOATING_TEXT_NO_PENDING_REQUEST")});
+    GameAccessor::Dispatch(
+        DisplayFloatingTextCommand{.transform = &_tabWidget->GetTabButton(tabIndex).Owner(),
+                                   .text = Localization::GetReadable("FLOATING_TEXT_NO_PENDING_REQUEST")});
 }
 
 void GuildInfoView::SetContent(int tab)
@@ -441,7 +442,7 @@ void GuildInfoView::OnLockGuild(int)
 {
     const char* key = _guildModel->ownGuild ? "GUILD_HUB_JOIN_ERROR_HAS_GUILD" : "GUILD_JOIN_FULL";
     GameAccessor::Dispatch(
-        DisplayFloatingTextCommand{.transform = &_joinGuildButton->Owner(), .text = Localization::Get(key)});
+        DisplayFloatingTextCommand{.transform = &_joinGuildButton->Owner(), .text = Localization::GetReadable(key)});
 }
 
 void GuildInfoView::OnLeaveGuild(int)
@@ -453,7 +454,7 @@ void GuildInfoView::OnLeaveGuild(int)
     leave.title = Upper("LEAVE_GUILD_TITLE");
     leave.description = Upper("GUILD_HUB_LEAVE_CONFIRM_MESSAGE");
     leave.confirmButtonTitle = Upper("GUILD_HUB_LEAVE_CONFIRM_POSITIVE");
-    leave.cancelButtonTitle = Localization::Get("REFUSE_WARNING_BUTTON");
+    leave.cancelButtonTitle = Localization::GetReadable("REFUSE_WARNING_BUTTON");
     if (IsLeader() && managers >= 2) {
         leave.confirmedCallback = {this, &Self::OnLeaderLeavePromotePopup};
         YesNoPopup::Open(std::move(leave));
@@ -462,7 +463,7 @@ void GuildInfoView::OnLeaveGuild(int)
     if (guild.members.Size() == 1) {
         YesNoWithFeedbackPopupContext alone;
         static_cast<YesNoPopupContext&>(alone) = std::move(leave);
-        alone.feedback = Localization::Get("WARNING_TEXT_LEADER_LEAVE_GUILD");
+        alone.feedback = Localization::GetReadable("WARNING_TEXT_LEADER_LEAVE_GUILD");
         alone.confirmedCallback = {this, &Self::OnLeavePopupConfirmed};
         YesNoWithFeedbackPopup::Open(std::move(alone));
         return;

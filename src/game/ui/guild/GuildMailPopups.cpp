@@ -89,7 +89,7 @@ Task<> GuildMailPopup::ResetAtEndOfFrame()
 {
     co_await EndOfFrame();
     _validateButton->ChangeState(ButtonStateEnum::LOCK);
-    _validateButton->RefreshTitle(Localization::Get("GUILD_INBOX_SEND_BUTTON", true));
+    _validateButton->RefreshTitle(Localization::GetReadable("GUILD_INBOX_SEND_BUTTON", true));
     for (const Handle<CheckBoxWidget>& box : _checkBoxWidgets) {
         box->SetCheckBox(false);
     }
@@ -130,7 +130,7 @@ void GuildMailPopup::CheckValidate()
 void GuildMailPopup::ShowFloatingText(std::string_view key) const
 {
     GameAccessor::Dispatch(
-        DisplayFloatingTextCommand{.transform = &_validateButton->Owner(), .text = Localization::Get(key)});
+        DisplayFloatingTextCommand{.transform = &_validateButton->Owner(), .text = Localization::GetReadable(key)});
 }
 
 void GuildMailPopup::OnSendLocked(int)

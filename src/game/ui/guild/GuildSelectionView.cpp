@@ -387,7 +387,7 @@ void GuildSelectionView::OnGuildTileClicked(const std::string& guildId)
 void GuildSelectionView::OnJoinFullGuildClicked(Handle<SceneObject> senderButtonTransform)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = std::move(senderButtonTransform),
-                                                      .text = Localization::Get("GUILD_JOIN_FULL")});
+                                                      .text = Localization::GetReadable("GUILD_JOIN_FULL")});
 }
 
 } // namespace Halberd
