@@ -79,8 +79,8 @@ bool CheckContextualOffersForEvent(Tessel::Dispatcher& dispatcher, const PlayerP
         Propose(dispatcher,
                 New<AttemptBuyContext>(AttemptBuyContext::NO_ID, eventId, refresh, 0, NotEnoughMessage(button)));
     } else {
-        Game::Instance().dispatcher.Push(
-            DisplayFloatingTextCommand{.transform = button.Parent(), .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get()});
+        Game::Instance().dispatcher.Push(DisplayFloatingTextCommand{
+            .transform = button.Parent(), .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.GetReadable()});
     }
     return true;
 }

@@ -185,8 +185,8 @@ void IAPService::Tell(std::string_view keyFamily, std::string_view detail)
 {
     const std::string family(keyFamily);
     Dispatch(ShowYesPopupCommand{
-        .title = Localization::Get(family + "_TITLE", /*toUpper=*/true),
-        .description = Strings::Replace(Localization::Get(family + "_DESC"), "{0}", detail),
+        .title = Localization::GetReadable(family + "_TITLE", /*toUpper=*/true),
+        .description = LocalizationKey(family + "_DESC").Replace("{0}", detail),
     });
 }
 

@@ -138,8 +138,8 @@ void GachaPurchasedView::OnCustomDestroy()
 void GachaPurchasedView::InitializationComplete()
 {
     _continueButton->InitButton();
-    _continueButton->SetState(ButtonStateEnum::NORMAL,
-                              {.callback = {this, &Self::OnContinueButtonClicked}, .title = "CONTINUE"_key.ToUpper()});
+    _continueButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnContinueButtonClicked},
+                                                        .title = "CONTINUE"_key.GetReadable(true)});
     _continueButton->ChangeState(ButtonStateEnum::NORMAL);
     tilePool->Init(_gachaItemTemplate, &_gachaItemParent->Owner());
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});

@@ -111,8 +111,8 @@ void GachaSoldierView::OnCustomDestroy()
 void GachaSoldierView::InitializationComplete()
 {
     _continueButton->InitButton();
-    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                              {.callback = {this, &Self::OnContinuebuttonClicked}, .title = "CONTINUE"_key.ToUpper()});
+    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnContinuebuttonClicked},
+                                                                .title = "CONTINUE"_key.GetReadable(true)});
     _continueButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     StateMachine().onStateChanged.Add({this, &Self::OnStateChanged});
     CheckViewActivate(StateMachine().CurrentState().Get());

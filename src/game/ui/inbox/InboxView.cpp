@@ -85,12 +85,12 @@ void InboxView::OnCustomTesselReady()
     _mailTilePool->Init();
     _claimButton->InitButton();
     _claimButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                           {.callback = {this, &Self::OnClaimButtonClicked}, .title = "CLAIM"_key.ToUpper()});
-    _claimButton->SetState(ButtonStateEnum::DISABLED, {.title = "CLAIMED_BUTTON"_key.ToUpper()});
+                           {.callback = {this, &Self::OnClaimButtonClicked}, .title = "CLAIM"_key.GetReadable(true)});
+    _claimButton->SetState(ButtonStateEnum::DISABLED, {.title = "CLAIMED_BUTTON"_key.GetReadable(true)});
     _claimAllButton->InitButton();
-    _claimAllButton->SetState(ButtonStateEnum::NORMAL,
-                              {.callback = {this, &Self::OnClaimAllButtonClicked}, .title = "CLAIM_ALL"_key.ToUpper()});
-    _claimAllButton->SetState(ButtonStateEnum::DISABLED, {.title = "CLAIM_ALL"_key.ToUpper()});
+    _claimAllButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnClaimAllButtonClicked},
+                                                        .title = "CLAIM_ALL"_key.GetReadable(true)});
+    _claimAllButton->SetState(ButtonStateEnum::DISABLED, {.title = "CLAIM_ALL"_key.GetReadable(true)});
     _claimAllButton->ChangeState(ButtonStateEnum::DISABLED);
 
     _filterTabPanel->InitTabs();
@@ -172,7 +172,7 @@ void InboxView::SwitchDisplay(int tabIndex)
 
 void InboxView::RefreshAll()
 {
-    _header->SetHeader("INBOX_TITLE"_key.ToUpper());
+    _header->SetHeader("INBOX_TITLE"_key.GetReadable(true));
     _mailBannerBackground->SetSprite(
         Assets().Load<Sprite>(BANNER_BACKGROUND, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
     const bool isEmpty = _isDisplayingUnread && _mailBoxModel->unreadOrderedMailIds.empty();

@@ -51,7 +51,8 @@ void ItemToolTip::PrepareToShow(RectTransform& target, uint32_t id, CanvasRender
     AbstractToolTip::PrepareToShow(target, renderMode);
     for (const RefillKeys& refill : REFILL_KEYS) {
         if (refill.itemId == id) {
-            toolTipWidget->SetInfoToolTip(Localization::Get(refill.title), Localization::Get(refill.description), "");
+            toolTipWidget->SetInfoToolTip(Localization::GetReadable(refill.title),
+                                          Localization::GetReadable(refill.description), "");
             return;
         }
     }
@@ -63,7 +64,8 @@ void ItemToolTip::PrepareToShow(RectTransform& target, uint32_t id, CanvasRender
     const std::string quantity = std::to_string(OwnedQuantity(id, item.Get()));
     const std::string count =
         Strings::Replace(Localization::Get("INVENTORY_COUNT"), LocalizationHelper::QUANTITY, quantity);
-    toolTipWidget->SetInfoToolTip(Localization::Get(item->name), Localization::Get(item->description), count);
+    toolTipWidget->SetInfoToolTip(Localization::GetReadable(item->name), Localization::GetReadable(item->description),
+                                  count);
 }
 
 int ItemToolTip::OwnedQuantity(uint32_t id, const ItemConfig* item)
@@ -90,8 +92,9 @@ void PortraitToolTip::PrepareToShow(RectTransform& target, const ItemConfig& ite
                                     CanvasRenderMode renderMode)
 {
     AbstractToolTip::PrepareToShow(target, renderMode);
-    toolTipWidget->SetInfoToolTip(Localization::Get(itemConfig.name), Localization::Get(itemConfig.description),
-                                  Localization::Get(unlocked ? "UNLOCKED" : "LOCKED", /*toUpper=*/true));
+    toolTipWidget->SetInfoToolTip(Localization::GetReadable(itemConfig.name),
+                                  Localization::GetReadable(itemConfig.description),
+                                  Localization::GetReadable(unlocked ? "UNLOCKED" : "LOCKED", /*toUpper=*/true));
 }
 
 void OddsCategoryToolTip::Init()
@@ -104,9 +107,8 @@ void OddsCategoryToolTip::PrepareToShow(RectTransform& target, uint32_t, CanvasR
     AbstractToolTip::PrepareToShow(target, renderMode);
     const GachaOddsConfig& odds = storeModel->currentGachaOddsConfig;
     const std::string rate = StringFormatHelper::ToPercentage(storeModel->currentGachaOddsDropRate);
-    toolTipWidget->SetInfoToolTip(
-        Localization::Get(odds.name), Localization::Get(odds.description),
-        Strings::Replace(Localization::Get("DROP_TOOLTIP_PERCENT"), LocalizationHelper::NUMBER, rate));
+    toolTipWidget->SetInfoToolTip(Localization::GetReadable(odds.name), Localization::GetReadable(odds.description),
+                                  "DROP_TOOLTIP_PERCENT"_key.Replace(LocalizationHelper::NUMBER, rate));
 }
 
 void TeamBonusTooltip::Init()
@@ -122,8 +124,9 @@ void TeamBonusTooltip::PrepareToShow(RectTransform& target, uint32_t soldierId, 
     if (!soldier) {
         return;
     }
-    toolTipWidget->SetInfoToolTip(soldier->FullName(), Localization::Get(soldiers->GetSoldierFaction(soldierId).name),
-                                  Localization::Get(soldiers->GetSoldierExpertise(soldierId).name));
+    toolTipWidget->SetInfoToolTip(soldier->FullName(),
+                                  Localization::GetReadable(soldiers->GetSoldierFaction(soldierId).name),
+                                  Localization::GetReadable(soldiers->GetSoldierExpertise(soldierId).name));
 }
 
 void AbilitiesToolTip::Init()

@@ -83,14 +83,15 @@ void DailyRewardPopup::Initialize()
     RefreshHeader();
     RefreshLifetimePanel();
     RefreshCalendar();
-    _header->SetHeader("DAILY_REWARD_TITLE"_key.ToUpper());
+    _header->SetHeader("DAILY_REWARD_TITLE"_key.GetReadable(true));
 }
 
 void DailyRewardPopup::InitClaimButton(HB_StandardButton& button, void (DailyRewardPopup::*handler)(int))
 {
     button.InitButton();
-    button.SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, handler}, .title = "CLAIM"_key.ToUpper()});
-    button.SetState(ButtonStateEnum::LOCK, {.title = "CLAIM"_key.ToUpper()});
+    button.SetState(ButtonStateEnum::CALL_TO_ACTION,
+                    {.callback = {this, handler}, .title = "CLAIM"_key.GetReadable(true)});
+    button.SetState(ButtonStateEnum::LOCK, {.title = "CLAIM"_key.GetReadable(true)});
     button.interactable = true;
 }
 
@@ -101,7 +102,7 @@ bool DailyRewardPopup::HasClaimable(int dailyLoginType) const
 
 void DailyRewardPopup::RefreshHeader()
 {
-    _header->SetSubTitle("DAILY_REWARD_SUBTITLE"_key.ToUpper());
+    _header->SetSubTitle("DAILY_REWARD_SUBTITLE"_key.GetReadable(true));
     Dispatch(SendSingleEventCommand{.eventName = "EvPopUpDaily"});
     _isClosable = _progressionModel->availableDailyLogins.empty() || _dailyLoginModel->wasDailyLoginOfferShown;
     _closeButton->SetActive(_isClosable);

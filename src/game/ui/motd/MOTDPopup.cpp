@@ -92,12 +92,12 @@ void MOTDPopup::Initialize()
     _actionButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::DoAction}});
     _actionButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     _findButton->InitButton();
-    _findButton->SetState(ButtonStateEnum::NORMAL,
-                          {.callback = {this, &Self::OpenFindItemScreen}, .title = "MOTD_ACTION_FIND"_key.ToUpper()});
+    _findButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OpenFindItemScreen},
+                                                    .title = "MOTD_ACTION_FIND"_key.GetReadable(true)});
     _findButton->ChangeState(ButtonStateEnum::NORMAL);
     _readMoreButton->InitButton();
     _readMoreButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::HandleReadMoreClick},
-                                                        .title = "MOTD_ACTION_READ_MORE"_key.ToUpper()});
+                                                        .title = "MOTD_ACTION_READ_MORE"_key.GetReadable(true)});
     _readMoreButton->ChangeState(ButtonStateEnum::NORMAL);
     StartRoutine(PopulateAfterFrame());
 }
@@ -246,7 +246,7 @@ void MOTDPopup::RefreshButtons()
     const bool hasAction = Contains(buttons, MOTDButtonType::ACTION) && !_selectedItem->baseButtonCaption.empty();
     _actionButton->Owner().SetActive(hasAction);
     if (hasAction) {
-        _actionButton->RefreshTitle(Unicode::ToUpper(Localization::Get(_selectedItem->baseButtonCaption)));
+        _actionButton->RefreshTitle(Localization::GetReadable(_selectedItem->baseButtonCaption, true));
     }
     _findButton->Owner().SetActive(Contains(buttons, MOTDButtonType::FIND));
     _readMoreButton->Owner().SetActive(Contains(buttons, MOTDButtonType::READ_MORE) &&
@@ -353,9 +353,9 @@ void MOTDPopup::OpenFindItemScreen(int)
 
 void MOTDPopup::HandleReadMoreClick(int)
 {
-    YesNoPopup::Open({{{.title = "EXTERNAL_LINK_OPENING_WARNING_TITLE"_key.Get(),
-                        .description = "EXTERNAL_LINK_OPENING_WARNING_MESSAGE"_key.Get(),
-                        .confirmButtonTitle = "LABEL_YES"_key.Get()},
+    YesNoPopup::Open({{{.title = "EXTERNAL_LINK_OPENING_WARNING_TITLE"_key.GetReadable(),
+                        .description = "EXTERNAL_LINK_OPENING_WARNING_MESSAGE"_key.GetReadable(),
+                        .confirmButtonTitle = "LABEL_YES"_key.GetReadable()},
                        {this, &Self::OpenExternalLink}},
                       "LABEL_NO"_key.Get()});
 }

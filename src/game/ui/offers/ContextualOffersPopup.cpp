@@ -89,7 +89,7 @@ void ContextualOffersPopup::Initialize()
         _storeOffersPool->Init();
     }
     _seeAllOffersButton->InitButton();
-    _seeAllOffersButton->RefreshTitle("CONTEXTUAL_OFFER_SEE_ALL_OFFERS"_key.Get());
+    _seeAllOffersButton->RefreshTitle("CONTEXTUAL_OFFER_SEE_ALL_OFFERS"_key.GetReadable());
     _seeAllOffersButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnSeeAllOffersButtonClicked}});
     _seeAllOffersButton->ChangeState(ButtonStateEnum::NORMAL);
     closed.Add({this, &Self::PopupClosed});

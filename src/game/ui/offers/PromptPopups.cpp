@@ -192,7 +192,7 @@ void AdvancedPromptPopup::Initialize()
     if (_buyButton) {
         _buyButton->InitButton();
         _buyButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                             {.callback = {this, &Self::OnOfferCliked}, .title = "BUY"_key.ToUpper()});
+                             {.callback = {this, &Self::OnOfferCliked}, .title = "BUY"_key.GetReadable(true)});
         _buyButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     }
     Super::Initialize();

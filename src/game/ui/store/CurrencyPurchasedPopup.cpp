@@ -31,8 +31,8 @@ void CurrencyPurchasedPopup::Initialize()
     _title->SetColor(CustomColorHelper::SUN_YELLOW);
     _quantity->SetColor(CustomColorHelper::ELECTRIC_BLUE);
     _continueButton->InitButton();
-    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                              {.callback = {this, &Self::OnContinueButtonClicked}, .title = "CONTINUE"_key.ToUpper()});
+    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnContinueButtonClicked},
+                                                                .title = "CONTINUE"_key.GetReadable(true)});
     _continueButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     closed.Add({this, &Self::PopupClosed});
     StartRoutine(InitComplete());

@@ -65,8 +65,8 @@ void OfferPurchasedView::OnCustomTesselReady()
     _pool->Init(true, true, false);
     _title->SetColor(CustomColorHelper::SUN_YELLOW);
     _continueButton->InitButton();
-    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                              {.callback = {this, &Self::OnContinueClicked}, .title = "CONTINUE"_key.ToUpper()});
+    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnContinueClicked},
+                                                                .title = "CONTINUE"_key.GetReadable(true)});
     _continueButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     // The pool has given the grid of the scroll content the size of its tile.
 

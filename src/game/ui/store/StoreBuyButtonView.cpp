@@ -125,7 +125,7 @@ void StoreBuyButtonView::Refresh()
     }
 
     buyButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
-    buyButton->RefreshTitle("BUY"_key.ToUpper());
+    buyButton->RefreshTitle("BUY"_key.GetReadable(true));
     if (offer->IsOutOfStock() || offer->IsExpired(*_dateModel)) {
         buyButton->ChangeState(ButtonStateEnum::LOCK);
     } else if (!offer->isRealMoney && !CanBeBought(*offer, player)) {
@@ -214,7 +214,8 @@ void StoreBuyButtonView::OnLockedClicked(int)
     const bool isExpired = offer && offer->IsExpired(*_dateModel);
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = &Owner(),
-        .text = isExpired ? "FLOATING_STORE_OFFER_EXPIRED"_key.Get() : "FLOATING_NOT_ENOUGH_REFRESH"_key.Get(),
+        .text = isExpired ? "FLOATING_STORE_OFFER_EXPIRED"_key.GetReadable()
+                          : "FLOATING_NOT_ENOUGH_REFRESH"_key.GetReadable(),
     });
 }
 

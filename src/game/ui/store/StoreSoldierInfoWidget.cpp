@@ -45,9 +45,9 @@ void StoreSoldierInfoWidget::SetUp(const StoreSoldierInfoConfig& config, const S
     const SoldierLayerConfig& subRole = soldiers.GetSoldierSubRole(soldier->id);
     const SoldierLayerConfig& expertise = soldiers.GetSoldierExpertise(soldier->id);
     const SoldierLayerConfig& faction = soldiers.GetSoldierFaction(soldier->id);
-    soldierSheetHeaderWidget->SetHeader(Unicode::ToUpper(soldier->FullName()), Localization::Get(subRole.name, true),
-                                        Localization::Get(expertise.name, true), LoadLayerIcon(faction.icon),
-                                        LoadLayerIcon(subRole.icon));
+    soldierSheetHeaderWidget->SetHeader(
+        Unicode::ToUpper(soldier->FullName()), Localization::GetReadable(subRole.name, true),
+        Localization::GetReadable(expertise.name, true), LoadLayerIcon(faction.icon), LoadLayerIcon(subRole.icon));
     soldierSheetHeaderWidget->SetUpButton(std::move(callback), isTutorial);
 }
 

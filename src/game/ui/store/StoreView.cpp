@@ -127,7 +127,8 @@ void StoreView::BuildTabs()
 
     for (const auto& [index, categoryId] : tabIndexToCategoryId) {
         const std::string& name = _storeModel->categories.At(categoryId);
-        _tabWidget->InitTabButton(index, Localization::Get(CATEGORY_KEY_PREFIX + Unicode::ToUpper(name), true), {});
+        _tabWidget->InitTabButton(index, Localization::GetReadable(CATEGORY_KEY_PREFIX + Unicode::ToUpper(name), true),
+                                  {});
         _tabWidget->InitBadgeNotification(index, _badgeNotificationModel, BadgeNotificationTypeEnum::CLASSIC);
 
         const std::vector<Ref<StoreOffer>>* offers = _storeModel->offersByCategory.Find(categoryId);
@@ -169,10 +170,10 @@ void StoreView::CheckViewActivate(const StateController* state)
 {
     if (IsStoreState(state)) {
         storeContext = state->TryGetContext<AbstractStoreStateContext>().Get();
-        _header->SetHeader("STORE"_key.ToUpper());
+        _header->SetHeader("STORE"_key.GetReadable(true));
     } else if (IsGachaStoreState(state)) {
         gachaContext = state->TryGetContext<AbstractStoreStateContext>().Get();
-        _header->SetHeader("GATCHA"_key.ToUpper());
+        _header->SetHeader("GATCHA"_key.GetReadable(true));
     } else if (state && state->Is<CyclicStoreState>()) {
         FilterStrategy = nullptr;
         ShowScreen();
