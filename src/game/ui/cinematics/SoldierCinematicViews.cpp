@@ -313,8 +313,9 @@ void SoldierBossEntryCinematicView::SetCanvasInfo()
         const SoldierLayerConfig& subRole = soldiersConfigModel->GetSoldierSubRole(soldier.id);
         const SoldierLayerConfig& expertise = soldiersConfigModel->GetSoldierExpertise(soldier.id);
         const SoldierLayerConfig& faction = soldiersConfigModel->GetSoldierFaction(soldier.id);
-        _soldierSheetWidget->SetHeader(Unicode::ToUpper(soldier.FullName()), Localization::Get(subRole.name, true),
-                                       Localization::Get(expertise.name, true),
+        _soldierSheetWidget->SetHeader(Unicode::ToUpper(soldier.FullName()),
+                                       Localization::GetReadable(subRole.name, true),
+                                       Localization::GetReadable(expertise.name, true),
                                        Assets().Load<Sprite>(faction.icon, COMMON_UI_BUNDLE_FALLBACK),
                                        Assets().Load<Sprite>(subRole.icon, COMMON_UI_BUNDLE_FALLBACK));
     }

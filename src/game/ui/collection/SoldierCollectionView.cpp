@@ -152,7 +152,7 @@ void SoldierCollectionView::InitializationComplete()
 
     filterButton->InitButton();
     filterButton->SetState(ButtonStateEnum::NORMAL,
-                           {.callback = {this, &Self::OnFilterButtonClick}, .title = "FILTERS"_key.ToUpper()});
+                           {.callback = {this, &Self::OnFilterButtonClick}, .title = "FILTERS"_key.GetReadable(true)});
     filterButton->ChangeState(ButtonStateEnum::NORMAL);
 
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
@@ -398,7 +398,7 @@ void SoldierCollectionView::RefreshHeader()
 {
     const PlayerSessionModel& session = *_playerSessionModel;
     doubleTitleHeaderWidget->SetHeader(
-        "TITLE_COLLECTION"_key.ToUpper(),
+        "TITLE_COLLECTION"_key.GetReadable(true),
         fmt::format("{0}/{1}", Count(session.unlockedSoldiers), Count(session.allSoldiers)));
 }
 

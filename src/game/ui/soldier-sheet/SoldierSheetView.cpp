@@ -288,8 +288,8 @@ void SoldierSheetView::InitButtons()
 
     _findButton->InitButton();
     _findButton->SetState(ButtonStateEnum::NORMAL,
-                          {.callback = {this, &Self::OnFindTokenButtonClick}, .title = "FIND"_key.ToUpper()});
-    _findButton->SetState(ButtonStateEnum::DISABLED, {.title = "MAX_REACHED"_key.ToUpper()});
+                          {.callback = {this, &Self::OnFindTokenButtonClick}, .title = "FIND"_key.GetReadable(true)});
+    _findButton->SetState(ButtonStateEnum::DISABLED, {.title = "MAX_REACHED"_key.GetReadable(true)});
 
     const Ref<ItemConfig>* cash = _itemsConfigModel->itemsById.Find(ItemIdHelper::CASH);
     _rankUpButton->InitButton();
@@ -299,8 +299,8 @@ void SoldierSheetView::InitButtons()
                             {.callback = {this, &Self::OnRankupButtonClick}, .title = rankUp});
     _rankUpButton->SetState(ButtonStateEnum::NOT_ENOUGH,
                             {.callback = {this, &Self::OnRankupButtonClick}, .title = rankUp});
-    _rankUpButton->SetState(ButtonStateEnum::LOCK,
-                            {.callback = {this, &Self::OnRankupLockedButtonClick}, .title = "LOCKED"_key.ToUpper()});
+    _rankUpButton->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnRankupLockedButtonClick},
+                                                    .title = "LOCKED"_key.GetReadable(true)});
     _rankUpCost = Price(ItemIdHelper::CASH, 0);
 
     _upgradeGearsButton->InitButton();
@@ -494,8 +494,9 @@ void SoldierSheetView::RefreshSoldierHeader()
     const SoldierLayerConfig& subRole = _soldiersConfigModel->GetSoldierSubRole(id);
     const SoldierLayerConfig& expertise = _soldiersConfigModel->GetSoldierExpertise(id);
     const SoldierLayerConfig& faction = _soldiersConfigModel->GetSoldierFaction(id);
-    _headerWidget->SetHeader(Unicode::ToUpper(_currentSoldierConfig->FullName()), Localization::Get(subRole.name, true),
-                             Localization::Get(expertise.name, true), LoadIcon(faction.icon), LoadIcon(subRole.icon));
+    _headerWidget->SetHeader(
+        Unicode::ToUpper(_currentSoldierConfig->FullName()), Localization::GetReadable(subRole.name, true),
+        Localization::GetReadable(expertise.name, true), LoadIcon(faction.icon), LoadIcon(subRole.icon));
 }
 
 void SoldierSheetView::RefreshFullSoldierProgression()
@@ -610,7 +611,8 @@ void SoldierSheetView::SetRankupButton()
         _rankUpButton->RefreshCurrency(item ? LoadIcon((*item)->iconPath) : nullptr, _rankUpCost.amount);
         const bool canAfford = _playerProgressionModel->CanAfford(_rankUpCost.itemId, _rankUpCost.amount);
         _rankUpButton->ChangeState(canAfford ? ButtonStateEnum::HIGHLIGHT : ButtonStateEnum::NOT_ENOUGH);
-        _rankUpButton->RefreshTitle(progression.unlocked ? "RANK_UP"_key.ToUpper() : "ACTIVATE"_key.ToUpper());
+        _rankUpButton->RefreshTitle(progression.unlocked ? "RANK_UP"_key.GetReadable(true)
+                                                         : "ACTIVATE"_key.GetReadable(true));
         if (!IsSoldierBundleAvailable()) {
             _rankUpButton->ChangeState(ButtonStateEnum::DISABLED);
         }
@@ -621,7 +623,7 @@ void SoldierSheetView::SetRankupButton()
         _findButton->ChangeState(ButtonStateEnum::NORMAL);
     } else {
         _findButton->ChangeState(ButtonStateEnum::DISABLED);
-        _findButton->RefreshTitle("MAX_REACHED"_key.ToUpper());
+        _findButton->RefreshTitle("MAX_REACHED"_key.GetReadable(true));
     }
     _rankUpButton->Owner().SetActive(false);
     _completedRankGauge->SetActive(false);
@@ -640,7 +642,7 @@ void SoldierSheetView::RefreshXpProgression()
     }
     const int playerLevel = _playerProgressionModel->playerLevel;
     if (progression.unlocked && progression.soldierLevel < playerLevel) {
-        _trainButton->RefreshTitle("TRAIN"_key.ToUpper());
+        _trainButton->RefreshTitle("TRAIN"_key.GetReadable(true));
         if (_soldierTrainingModel->soldierTrainingSolutionById.Contains(progression.soldierId)) {
             _soldierTrainingModel->TrainingInfoUpdated(progression.soldierId);
         } else {
@@ -648,7 +650,8 @@ void SoldierSheetView::RefreshXpProgression()
         }
     } else {
         _trainButton->ChangeState(ButtonStateEnum::LOCK);
-        _trainButton->RefreshTitle(progression.unlocked ? "MAX_REACHED"_key.ToUpper() : "NOT_ACTIVATED"_key.ToUpper());
+        _trainButton->RefreshTitle(progression.unlocked ? "MAX_REACHED"_key.GetReadable(true)
+                                                        : "NOT_ACTIVATED"_key.GetReadable(true));
     }
     PreloadNeighbourSoldiersTrainData();
     RefreshPowerProgression();
@@ -681,7 +684,8 @@ void SoldierSheetView::SetTrainButton(uint32_t)
         _trainButton->RefreshTitle(train);
     } else {
         _trainButton->ChangeState(ButtonStateEnum::LOCK);
-        _trainButton->RefreshTitle(progression.unlocked ? "MAX_REACHED"_key.ToUpper() : "NOT_ACTIVATED"_key.ToUpper());
+        _trainButton->RefreshTitle(progression.unlocked ? "MAX_REACHED"_key.GetReadable(true)
+                                                        : "NOT_ACTIVATED"_key.GetReadable(true));
     }
 }
 
@@ -801,7 +805,7 @@ float SoldierSheetView::Constant(uint32_t id) const
 
 void SoldierSheetView::ShowFloatingText(const Handle<SceneObject>& anchor, std::string_view key)
 {
-    Dispatch(DisplayFloatingTextCommand{.transform = anchor, .text = Localization::Get(key)});
+    Dispatch(DisplayFloatingTextCommand{.transform = anchor, .text = Localization::GetReadable(key)});
 }
 
 void SoldierSheetView::SoldierUnlocedkHandler(uint32_t)

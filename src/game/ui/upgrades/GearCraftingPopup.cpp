@@ -267,7 +267,7 @@ void GearCraftingPopup::RefreshEquipButton()
         if (canCraft) {
             // Crafting the piece equips it too.
             _craftButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
-            _craftButton->RefreshTitle("EQUIP"_key.ToUpper());
+            _craftButton->RefreshTitle("EQUIP"_key.GetReadable(true));
         } else {
             const bool isOwned = _focusedItemState == CraftableItemStateEnum::OWNED;
             _equipButton->ChangeState(isOwned ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
@@ -280,7 +280,7 @@ void GearCraftingPopup::RefreshEquipButton()
     if (hasRecipe && !isClosed) {
         const bool canCraft = _focusedItemState == CraftableItemStateEnum::CAN_CRAFT;
         _craftButton->ChangeState(canCraft ? ButtonStateEnum::CALL_TO_ACTION : ButtonStateEnum::LOCK);
-        _craftButton->RefreshTitle("BUTTON_SINGLE_CRAFT"_key.ToUpper());
+        _craftButton->RefreshTitle("BUTTON_SINGLE_CRAFT"_key.GetReadable(true));
     }
 }
 
@@ -483,12 +483,12 @@ void GearCraftingPopup::OnGearCraft(int)
 {
     _craftButton->ChangeState(ButtonStateEnum::LOCK);
     if (_focusedItemConfig->type == ItemType::GEAR_PIECE) {
-        _craftButton->RefreshTitle("GEAR_EQUIPPED"_key.ToUpper());
+        _craftButton->RefreshTitle("GEAR_EQUIPPED"_key.GetReadable(true));
         GameAccessor::Dispatch(
             CraftGearPieceCommand{{.SoldierId = SelectedSoldierId(),
                                    .SlotId = static_cast<uint32_t>(_gearCraftingModel->CurrentGearSlot())}});
     } else {
-        _craftButton->RefreshTitle("BUTTON_SINGLE_CRAFT"_key.ToUpper());
+        _craftButton->RefreshTitle("BUTTON_SINGLE_CRAFT"_key.GetReadable(true));
         GameAccessor::Dispatch(CraftGearItemCommand{{.ItemId = _focusedItemConfig->id}});
     }
 }

@@ -96,8 +96,8 @@ void GearGradeUpPopup::RefreshAll()
     _statsChange->PopulateStatsChange(*_soldiersConfigModel, source, *destination, currentStat, newStat);
 
     _title->SetText("UPGRADE"_key.GetReadable(true));
-    _subtitle->SetText(Unicode::ToUpper(
-        Strings::Replace("SOLDIER_GEAR_GRADE"_key.GetReadable(), "{:SoldierGearGrade}", Grade(source.gearLevel))));
+    _subtitle->SetText(
+        "SOLDIER_GEAR_GRADE"_key.ToUpperReplace("{:SoldierGearGrade}", Unicode::ToUpper(Grade(source.gearLevel))));
     _subtitle->SetColor(CustomColorHelper::PUR_WHITE);
     _oldGrade->SetText(Grade(source.gearLevel));
     _oldGrade->SetColor(CustomColorHelper::DISABLE_LIGHT_SKY_BLUE);

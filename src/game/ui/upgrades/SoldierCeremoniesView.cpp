@@ -97,7 +97,7 @@ void SoldierCeremoniesView::OnCustomTesselReady()
     _continueUnlockButton->InitButton();
     _continueUnlockButton->SetState(
         ButtonStateEnum::CALL_TO_ACTION,
-        {.callback = {this, &Self::OnContinueUnlockButtonClick}, .title = "CONTINUE"_key.ToUpper()});
+        {.callback = {this, &Self::OnContinueUnlockButtonClick}, .title = "CONTINUE"_key.GetReadable(true)});
     _continueUnlockButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     _gearGradeTitle->SetText("LABEL_GEARS"_key.GetReadable(true));
     for (const Handle<MotionSequence>& sequence : {_rankUpSequence, _levelUpSequence, _gearUpSequence}) {

@@ -79,7 +79,7 @@ void SoldierRankUpPopup::Initialize()
     _confirmButton->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnLockedConfirm}, .title = confirm});
     _findMoreButton->InitButton();
     _findMoreButton->SetState(ButtonStateEnum::NORMAL,
-                              {.callback = {this, &Self::OnFindMore}, .title = "FIND"_key.ToUpper()});
+                              {.callback = {this, &Self::OnFindMore}, .title = "FIND"_key.GetReadable(true)});
     _findMoreButton->ChangeState(ButtonStateEnum::NORMAL);
     RefreshAll();
 }
@@ -106,8 +106,7 @@ void SoldierRankUpPopup::RefreshAll()
     }
 
     _title->SetText("UPGRADE"_key.GetReadable(true));
-    _subtitle->SetText(Unicode::ToUpper(
-        Strings::Replace("SOLDIER_RANK"_key.GetReadable(), "{:SoldierRank}", std::to_string(progression.rank))));
+    _subtitle->SetText("SOLDIER_RANK"_key.ToUpperReplace("{:SoldierRank}", std::to_string(progression.rank)));
     _subtitle->SetColor(CustomColorHelper::PUR_WHITE);
 
     const uint32_t tokenId = _itemsConfigModel->tokenIdsBySoldierId.GetOr(soldierId, 0);
@@ -159,7 +158,7 @@ void SoldierRankUpPopup::OnLockedConfirm(int)
     // No cash buys the tokens: they are found, as the find button beside them offers.
     if (AreTokensShort()) {
         GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = _confirmButton->Owner().Parent(),
-                                                          .text = "FLOATING_NOT_ENOUGH_ITEMS"_key.Get(),
+                                                          .text = "FLOATING_NOT_ENOUGH_ITEMS"_key.GetReadable(),
                                                           .duration = FLOATING_TEXT_SECONDS});
         return;
     }

@@ -161,8 +161,7 @@ void SoldierTrainingPopup::RefreshAll()
     _simulatedStat = _currentStat;
 
     _title->SetText("UPGRADE"_key.GetReadable(true));
-    _subtitle->SetText(Unicode::ToUpper(
-        Strings::Replace("SOLDIER_LEVEL"_key.GetReadable(), "{:SoldierLevel}", std::to_string(SoldierLevel()))));
+    _subtitle->SetText("SOLDIER_LEVEL"_key.ToUpperReplace("{:SoldierLevel}", std::to_string(SoldierLevel())));
     _subtitle->SetColor(CustomColorHelper::PUR_WHITE);
     _maxLevelValue->SetText(
         StringFormatHelper::GetFractionFormat("", std::to_string(_playerProgressionModel->playerLevel)));
@@ -411,7 +410,7 @@ void SoldierTrainingPopup::OnNotEnoughConfirm(int)
 void SoldierTrainingPopup::OnLockedConfirm(int)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{.transform = ConfirmAnchor(),
-                                                      .text = "FLOATING_NOT_ENOUGH_ITEMS"_key.Get(),
+                                                      .text = "FLOATING_NOT_ENOUGH_ITEMS"_key.GetReadable(),
                                                       .duration = FLOATING_TEXT_SECONDS});
 }
 

@@ -105,11 +105,11 @@ void WeaponChangeView::OnCustomTesselReady()
     _weaponTilePool->Init();
     _warningMessage->SetColor(ALERT_RED);
     _equipButton->InitButton();
-    _equipButton->SetState(ButtonStateEnum::DISABLED, {.title = "GEAR_EQUIPPED"_key.ToUpper()});
+    _equipButton->SetState(ButtonStateEnum::DISABLED, {.title = "GEAR_EQUIPPED"_key.GetReadable(true)});
     _equipButton->SetState(ButtonStateEnum::LOCK,
-                           {.callback = {this, &Self::OnLockButtonClicked}, .title = "LOCKED"_key.ToUpper()});
-    _equipButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                           {.callback = {this, &Self::OnCTAButtonClicked}, .title = "CRAFT_BUTTON"_key.ToUpper()});
+                           {.callback = {this, &Self::OnLockButtonClicked}, .title = "LOCKED"_key.GetReadable(true)});
+    _equipButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnCTAButtonClicked},
+                                                             .title = "CRAFT_BUTTON"_key.GetReadable(true)});
 
     StateMachine().onStateChanged.Add({this, &Self::ApplicationStateChangedHandler});
     CheckViewActivate(StateMachine().CurrentState().Get());
@@ -192,10 +192,10 @@ void WeaponChangeView::RefreshSoldierHeader()
 {
     const uint32_t soldierId = _currentSoldierConfig->id;
     const SoldierLayerConfig& subRole = _soldiersConfigModel->GetSoldierSubRole(soldierId);
-    _headerWidget->SetHeader(
-        Unicode::ToUpper(_currentSoldierConfig->FullName()), Unicode::ToUpper(Localization::Get(subRole.name)),
-        Unicode::ToUpper(Localization::Get(_soldiersConfigModel->GetSoldierExpertise(soldierId).name)),
-        LoadIcon(_soldiersConfigModel->GetSoldierFaction(soldierId).icon), LoadIcon(subRole.icon));
+    _headerWidget->SetHeader(Unicode::ToUpper(_currentSoldierConfig->FullName()),
+                             Localization::GetReadable(subRole.name, true),
+                             Localization::GetReadable(_soldiersConfigModel->GetSoldierExpertise(soldierId).name, true),
+                             LoadIcon(_soldiersConfigModel->GetSoldierFaction(soldierId).icon), LoadIcon(subRole.icon));
 }
 
 void WeaponChangeView::RefreshWeaponTiles()
@@ -245,14 +245,14 @@ void WeaponChangeView::RefreshButton()
         return;
     case CraftableItemStateEnum::OWNED:
         _equipButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
-        _equipButton->RefreshTitle("EQUIP"_key.ToUpper());
+        _equipButton->RefreshTitle("EQUIP"_key.GetReadable(true));
         return;
     case CraftableItemStateEnum::EQUIPED:
         _equipButton->ChangeState(ButtonStateEnum::DISABLED);
         return;
     case CraftableItemStateEnum::CAN_CRAFT:
         _equipButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
-        _equipButton->RefreshTitle("CRAFT_BUTTON"_key.ToUpper());
+        _equipButton->RefreshTitle("CRAFT_BUTTON"_key.GetReadable(true));
         return;
     default:
         return;
