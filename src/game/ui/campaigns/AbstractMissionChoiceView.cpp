@@ -193,7 +193,7 @@ void AbstractMissionChoiceView::RefreshAll()
 
 void AbstractMissionChoiceView::RefreshHeader()
 {
-    _header->SetSubTitle("ALL_HEADER_SUBTITLE_MISSION"_key.Get());
+    _header->SetSubTitle("ALL_HEADER_SUBTITLE_MISSION"_key.GetReadable());
 }
 
 void AbstractMissionChoiceView::RefreshButtons()

@@ -338,7 +338,7 @@ void PVEMissionChoiceView::RefreshHeader()
 {
     Super::RefreshHeader();
     if (campaignConfig) {
-        _header->SetHeader(Localization::Get("CAMPAIGN_TITLE_" + campaignConfig->id, true));
+        _header->SetHeader(Localization::GetReadable("CAMPAIGN_TITLE_" + campaignConfig->id, true));
     }
 }
 
@@ -572,7 +572,7 @@ void PVEMissionChoiceView::OnFightLockedClicked(int)
     const Handle<SceneObject> fightParent = _fightButton->Owner().Parent();
     if (!HasLevelRequired()) {
         Dispatch(DisplayFloatingTextCommand{.transform = fightParent,
-                                            .text = "FLOATING_LOCKED_ELITE_TAB"_key.Get(),
+                                            .text = "FLOATING_LOCKED_ELITE_TAB"_key.GetReadable(),
                                             .duration = FLOATING_TEXT_SECONDS});
         return;
     }
@@ -580,8 +580,9 @@ void PVEMissionChoiceView::OnFightLockedClicked(int)
     auto context = New<AttemptBuyContext>(static_cast<int>(currentMissionConfig->missionId), AttemptBuyContext::NO_ID,
                                           Price{ItemIdHelper::CAMPAIGN_ATTEMPT_REFRESH, 1}, 0, message);
     Dispatch(New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, std::move(context)));
-    Dispatch(DisplayFloatingTextCommand{
-        .transform = fightParent, .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get(), .duration = FLOATING_TEXT_SECONDS});
+    Dispatch(DisplayFloatingTextCommand{.transform = fightParent,
+                                        .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.GetReadable(),
+                                        .duration = FLOATING_TEXT_SECONDS});
 }
 
 void PVEMissionChoiceView::OnFightNotEnoughClicked(int)
@@ -615,7 +616,7 @@ void PVEMissionChoiceView::OnSimulateLockedClicked(int)
         GetDispatcher(), *playerProgressionModel, currentMissionConfig.Get(), _simulateButton->Owner());
     if (!proposed) {
         Dispatch(DisplayFloatingTextCommand{.transform = _simulateButton->Owner().Parent(),
-                                            .text = "FLOATING_LOCKED_SIM"_key.Get(),
+                                            .text = "FLOATING_LOCKED_SIM"_key.GetReadable(),
                                             .duration = FLOATING_TEXT_SECONDS});
     }
 }

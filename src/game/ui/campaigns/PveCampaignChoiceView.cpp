@@ -42,7 +42,7 @@ void PveCampaignChoiceView::CheckViewActivate(const StateController* state)
 
 void PveCampaignChoiceView::RefreshHeader()
 {
-    _titleHeader->SetHeader("CAMPAIGN_MODE_TITLE"_key.Get(), "CAMPAIGN_MODE_SUBTITLE"_key.Get());
+    _titleHeader->SetHeader("CAMPAIGN_MODE_TITLE"_key.GetReadable(), "CAMPAIGN_MODE_SUBTITLE"_key.GetReadable());
 }
 
 /// Completion is whole percent, counted in integers so that 53 of 100 reads 53.

@@ -112,9 +112,9 @@ void EventCampaignChoiceView::CheckViewActivate(const StateController* state)
 void EventCampaignChoiceView::RefreshHeader()
 {
     if (_currentFilter == EventTypeFilter::DAILY) {
-        _titleHeader->SetHeader("DAILY_OPS_MODE_TITLE"_key.Get(), "DAILY_OPS_MODE_SUBTITLE"_key.Get());
+        _titleHeader->SetHeader("DAILY_OPS_MODE_TITLE"_key.GetReadable(), "DAILY_OPS_MODE_SUBTITLE"_key.GetReadable());
     } else {
-        _titleHeader->SetHeader("TITLE_EVENT"_key.Get(), "SUBTITLE_EVENT"_key.Get());
+        _titleHeader->SetHeader("TITLE_EVENT"_key.GetReadable(), "SUBTITLE_EVENT"_key.GetReadable());
     }
 }
 

@@ -95,7 +95,7 @@ void EventMissionChoiceView::OnCustomTesselReady()
     _completionPanel->Init({this, &Self::OnMilestoneRewardButtonClick}, CompletionPanelWidget::ENABLE_MILESTONES);
     _leaderboardButton->InitButton();
     _leaderboardButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnLeaderboardButtonClick},
-                                                           .title = "LEADERBOARD"_key.ToUpper()});
+                                                           .title = "LEADERBOARD"_key.GetReadable(true)});
     playerSessionModel->currentEventMissionChanged.Bind({this, &Self::CurrentMissionChangedHandler});
     playerProgressionModel->eventRewardClaim.Bind({this, &Self::OnEventRewardClaimed});
     if (_gachaLinkWidget) {
@@ -411,7 +411,7 @@ void EventMissionChoiceView::RefreshHeader()
 {
     Super::RefreshHeader();
     if (currentEventConfig) {
-        _header->SetHeader(Localization::Get(currentEventConfig->inGameTitle, true), std::nullopt);
+        _header->SetHeader(Localization::GetReadable(currentEventConfig->inGameTitle, true), std::nullopt);
     }
 }
 
@@ -597,7 +597,7 @@ void EventMissionChoiceView::OnFightLockedClicked(int)
         return;
     }
     Dispatch(DisplayFloatingTextCommand{.transform = _fightButton->Owner().Parent(),
-                                        .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get(),
+                                        .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.GetReadable(),
                                         .duration = FLOATING_TEXT_SECONDS});
 }
 
@@ -621,7 +621,7 @@ void EventMissionChoiceView::OnFightNotEnoughClicked(int)
         return;
     }
     Dispatch(DisplayFloatingTextCommand{.transform = _fightButton->Owner().Parent(),
-                                        .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.Get(),
+                                        .text = "FLOATING_NOT_ENOUGH_REFRESH"_key.GetReadable(),
                                         .duration = FLOATING_TEXT_SECONDS});
 }
 
@@ -649,8 +649,8 @@ void EventMissionChoiceView::OnSimulateLockedClicked(int)
     const bool hasAllStars = playerProgressionModel->missionIdToObjectives.GetOr(currentEventMissionConfig->missionId,
                                                                                  0) == MissionObjective::ALL;
     Dispatch(DisplayFloatingTextCommand{.transform = &_simulateButton->Owner(),
-                                        .text = hasAllStars ? "FLOATING_NOT_ENOUGH_REFRESH"_key.Get()
-                                                            : "FLOATING_LOCKED_SIM"_key.Get(),
+                                        .text = hasAllStars ? "FLOATING_NOT_ENOUGH_REFRESH"_key.GetReadable()
+                                                            : "FLOATING_LOCKED_SIM"_key.GetReadable(),
                                         .duration = FLOATING_TEXT_SECONDS});
 }
 

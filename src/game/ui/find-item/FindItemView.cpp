@@ -259,7 +259,7 @@ void FindItemView::ResetTabTitles()
     _vendorOffersCount = 0;
     _orbsOfferCount = 0;
     for (int tab = MISSIONS_TAB_ID; tab < TAB_COUNT; ++tab) {
-        _tabWidget->SetTabTitle(tab, Localization::Get(KEYS[tab]));
+        _tabWidget->SetTabTitle(tab, Localization::GetReadable(KEYS[tab]));
     }
 }
 
@@ -442,8 +442,9 @@ void FindItemView::OnLockedFightButtonClicked(Handle<SceneObject> buttonTransfor
 void FindItemView::OnLockedClearButtonClicked(Handle<SceneObject> buttonTransform, uint32_t missionId)
 {
     if (_playerProgressionModel->missionIdToObjectives.GetOr(missionId, 0) != ALL_OBJECTIVES) {
-        Dispatch(DisplayFloatingTextCommand{
-            .transform = buttonTransform, .text = "FLOATING_LOCKED_SIM"_key.Get(), .duration = LOCKED_SIM_SECONDS});
+        Dispatch(DisplayFloatingTextCommand{.transform = buttonTransform,
+                                            .text = "FLOATING_LOCKED_SIM"_key.GetReadable(),
+                                            .duration = LOCKED_SIM_SECONDS});
         return;
     }
     if (IsAttemptsExhausted(missionId)) {

@@ -82,8 +82,9 @@ void MilestoneTileWidget::OnClick(int)
 
 void MilestoneTileWidget::OnClickLocked(int)
 {
-    Dispatch(DisplayFloatingTextCommand{
-        .transform = &_actionTextGUI->Owner(), .text = Localization::Get("GENERIC_NOT_AVAILABLE"), .duration = 1});
+    Dispatch(DisplayFloatingTextCommand{.transform = &_actionTextGUI->Owner(),
+                                        .text = Localization::GetReadable("GENERIC_NOT_AVAILABLE"),
+                                        .duration = 1});
 }
 
 } // namespace Halberd

@@ -357,7 +357,7 @@ void AbstractHUBEntityView::OnLockedButtonClick(int)
     _floatingTextAnchor->transform.SetPosition(ScreenPointOf(_buttons.front()->Owner()));
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = _floatingTextAnchor,
-        .text = Localization::Get("FLOATING_LOCKED_HUB"),
+        .text = Localization::GetReadable("FLOATING_LOCKED_HUB"),
         .duration = 1,
     });
 }

@@ -135,8 +135,8 @@ void HUBView::RefreshButtonTitles()
     _objectiveButton->RemoveStateListener(ButtonStateEnum::NORMAL, {this, &Self::OnObjectivesClicked});
     _objectiveButton->RemoveStateListener(ButtonStateEnum::CALL_TO_ACTION, {this, &Self::OnObjectivesClicked});
 
-    _soldierButton->SetState(ButtonStateEnum::NORMAL,
-                             {.callback = {this, &Self::OnSoldiersClicked}, .title = "SOLDIER_LIST"_key.ToUpper()});
+    _soldierButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnSoldiersClicked},
+                                                       .title = "SOLDIER_LIST"_key.GetReadable(true)});
     const std::string activities = "ACTIVITIES"_key.ToUpper();
     for (const ButtonStateEnum state : {ButtonStateEnum::NORMAL, ButtonStateEnum::CALL_TO_ACTION}) {
         _objectiveButton->SetState(state, {.callback = {this, &Self::OnObjectivesClicked}, .title = activities});

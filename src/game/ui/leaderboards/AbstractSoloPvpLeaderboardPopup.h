@@ -402,7 +402,7 @@ private:
     void OnNavigationDisabled(int)
     {
         this->Dispatch(DisplayFloatingTextCommand{.transform = &_playersInfoWidget->findMeButton().Owner(),
-                                                  .text = "NOTHING_TO_DO"_key.ToUpper(),
+                                                  .text = "NOTHING_TO_DO"_key.GetReadable(true),
                                                   .duration = 1});
     }
 

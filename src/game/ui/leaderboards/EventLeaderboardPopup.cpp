@@ -7,9 +7,9 @@ namespace Halberd {
 
 void EventLeaderboardPopup::RefreshStaticData()
 {
-    _tabWidget->SetTabTitle(REWARD_TAB, "EVENTS_LEADERBOARD_REWARD_TAB"_key.ToUpper());
-    _tabWidget->SetTabTitle(LEADERBOARD_TAB, "EVENTS_LEADERBOARD_ELITE_TAB"_key.ToUpper());
-    _tabWidget->SetTabTitle(GUILD_TAB, "LEADERBOARD_GUILD_TAB"_key.ToUpper());
+    _tabWidget->SetTabTitle(REWARD_TAB, "EVENTS_LEADERBOARD_REWARD_TAB"_key.GetReadable(true));
+    _tabWidget->SetTabTitle(LEADERBOARD_TAB, "EVENTS_LEADERBOARD_ELITE_TAB"_key.GetReadable(true));
+    _tabWidget->SetTabTitle(GUILD_TAB, "LEADERBOARD_GUILD_TAB"_key.GetReadable(true));
     _tabWidget->LockTab(GUILD_TAB, true);
     _tabWidget->HideTab(GUILD_TAB, false);
 }

@@ -7,8 +7,8 @@ namespace Halberd {
 
 void GuildEventLeaderboardPopup::RefreshStaticData()
 {
-    _tabWidget->SetTabTitle(REWARD_TAB, "EVENTS_LEADERBOARD_REWARD_TAB"_key.ToUpper());
-    _tabWidget->SetTabTitle(LEADERBOARD_TAB, "EVENTS_LEADERBOARD_ELITE_TAB"_key.ToUpper());
+    _tabWidget->SetTabTitle(REWARD_TAB, "EVENTS_LEADERBOARD_REWARD_TAB"_key.GetReadable(true));
+    _tabWidget->SetTabTitle(LEADERBOARD_TAB, "EVENTS_LEADERBOARD_ELITE_TAB"_key.GetReadable(true));
     _tabWidget->HideTab(GUILD_TAB, true);
 }
 

@@ -33,8 +33,8 @@ bool GuildSeasonLeaderboardPopup::ShouldIExecute()
 
 void GuildSeasonLeaderboardPopup::RefreshStaticData()
 {
-    _tabWidget->SetTabTitle(REWARD_TAB, "GUILD_PVP_LEADERBOARD_REWARD_TAB"_key.ToUpper());
-    _tabWidget->SetTabTitle(LEADERBOARD_TAB, "GUILD_PVP_LEADERBOARD_DIAMOND_TAB"_key.ToUpper());
+    _tabWidget->SetTabTitle(REWARD_TAB, "GUILD_PVP_LEADERBOARD_REWARD_TAB"_key.GetReadable(true));
+    _tabWidget->SetTabTitle(LEADERBOARD_TAB, "GUILD_PVP_LEADERBOARD_DIAMOND_TAB"_key.GetReadable(true));
     _tabWidget->HideTab(GUILD_TAB, true);
 }
 

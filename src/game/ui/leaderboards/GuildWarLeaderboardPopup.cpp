@@ -35,9 +35,9 @@ bool GuildWarLeaderboardPopup::ShouldIExecute()
 
 void GuildWarLeaderboardPopup::RefreshStaticData()
 {
-    _tabWidget->SetTabTitle(GUILD_REWARD_TAB, "GUILD_WAR_LEADERBOARDS_REWARD_TAB"_key.ToUpper());
-    _tabWidget->SetTabTitle(MVP_REWARD_TAB, "GUILD_WAR_LEADERBOARDS_MVP_TAB"_key.ToUpper());
-    _tabWidget->SetTabTitle(MVP_TAB, "GUILD_WAR_LEADERBOARDS_MVP_REWARDS_TAB"_key.ToUpper());
+    _tabWidget->SetTabTitle(GUILD_REWARD_TAB, "GUILD_WAR_LEADERBOARDS_REWARD_TAB"_key.GetReadable(true));
+    _tabWidget->SetTabTitle(MVP_REWARD_TAB, "GUILD_WAR_LEADERBOARDS_MVP_TAB"_key.GetReadable(true));
+    _tabWidget->SetTabTitle(MVP_TAB, "GUILD_WAR_LEADERBOARDS_MVP_REWARDS_TAB"_key.GetReadable(true));
     _tabWidget->HideTab(MVP_TAB, false);
 }
 

@@ -15,9 +15,9 @@ bool PvpLeaderboardPopup::ShouldIExecute()
 
 void PvpLeaderboardPopup::RefreshStaticData()
 {
-    _tabWidget->InitTabButton(REWARD_TAB, "PVP_LEADERBOARD_REWARD_TAB"_key.ToUpper(), {});
-    _tabWidget->InitTabButton(ELITE_TAB, "PVP_LEADERBOARD_ELITE_TAB"_key.ToUpper(), {});
-    _tabWidget->InitTabButton(GUILD_TAB, "LEADERBOARD_GUILD_TAB"_key.ToUpper(), {});
+    _tabWidget->InitTabButton(REWARD_TAB, "PVP_LEADERBOARD_REWARD_TAB"_key.GetReadable(true), {});
+    _tabWidget->InitTabButton(ELITE_TAB, "PVP_LEADERBOARD_ELITE_TAB"_key.GetReadable(true), {});
+    _tabWidget->InitTabButton(GUILD_TAB, "LEADERBOARD_GUILD_TAB"_key.GetReadable(true), {});
     _tabWidget->LockTab(GUILD_TAB, true);
     _tabWidget->HideTab(GUILD_TAB, false);
 }

@@ -135,12 +135,12 @@ void TimelineScreenView::SetupTimelineWidget()
 void TimelineScreenView::SetupButtons()
 {
     _continueButton->InitButton();
-    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                              {.callback = {this, &Self::OnContinueClicked}, .title = "CONTINUE"_key.ToUpper()});
+    _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnContinueClicked},
+                                                                .title = "CONTINUE"_key.GetReadable(true)});
     _continueButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     _soldierButton->InitButton();
-    _soldierButton->SetState(ButtonStateEnum::NORMAL,
-                             {.callback = {this, &Self::OnSoldierClicked}, .title = "TITLE_COLLECTION"_key.ToUpper()});
+    _soldierButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnSoldierClicked},
+                                                       .title = "TITLE_COLLECTION"_key.GetReadable(true)});
     _soldierButton->ChangeState(ButtonStateEnum::NORMAL);
 }
 
@@ -224,7 +224,7 @@ std::vector<ValueChangedData> TimelineScreenView::GetChangedCapsList(const Playe
     }
     lines.push_back({.value = level,
                      .deltaValue = 1,
-                     .description = "SOLDIER_LEVEL_CAP_INCREASED"_key.Get(),
+                     .description = "SOLDIER_LEVEL_CAP_INCREASED"_key.GetReadable(),
                      .icon = std::move(levelUpSprite)});
     return lines;
 }

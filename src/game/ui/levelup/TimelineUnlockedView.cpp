@@ -119,7 +119,7 @@ void TimelineUnlockedView::SetupButton()
     const ButtonCallback onClick{this, &Self::OnContinueClicked};
     _continueButton->RemoveStateListener(ButtonStateEnum::CALL_TO_ACTION, onClick);
     _continueButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                              {.callback = onClick, .title = "CONTINUE"_key.ToUpper()});
+                              {.callback = onClick, .title = "CONTINUE"_key.GetReadable(true)});
     _continueButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
 }
 

@@ -27,7 +27,7 @@ void AccountProfileWidget::Init()
     _initialized = true;
     _selectButton->InitButton();
     _selectButton->SetState(ButtonStateEnum::NORMAL,
-                            {.callback = {this, &Self::OnProfileSelected}, .title = "SELECT"_key.ToUpper()});
+                            {.callback = {this, &Self::OnProfileSelected}, .title = "SELECT"_key.GetReadable(true)});
 }
 
 std::string AccountProfileWidget::SumUp(const std::string& username, const PlayerProgressionModel& progression)

@@ -186,8 +186,8 @@ void SelectPortraitPopup::DoOnSelectPortrait(int index, bool asSeen)
 
     _preview->SetSprite(Assets().Load<Sprite>(portrait.iconPath, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH));
     _preview->SetMaterial(isOwned ? nullptr : _greyMaterial);
-    _name->SetHeader(Localization::Get(portrait.name));
-    _description->SetHeader(Localization::Get(portrait.description));
+    _name->SetHeader(Localization::GetReadable(portrait.name));
+    _description->SetHeader(Localization::GetReadable(portrait.description));
     _saveButton->ChangeState(isOwned ? ButtonStateEnum::NORMAL : ButtonStateEnum::LOCK);
     if (asSeen) {
         badgeNotificationModel->SetAsSeen(BadgeNotificationEnum::PLAYER_PORTRAIT, std::to_string(portrait.id));

@@ -88,7 +88,7 @@ void PvpHubProgressNodeRankPopulator::Populate(const PvpHubProgressNodeData& dat
     const PvpRank& rank = *data.rank;
     _pointsText->SetText(StringFormatHelper::ToThousandSeparatorFormat(rank.points));
     _icon->SetSprite(LoadSpriteOrNone(rank.GetIconPath(_gameMode, true)));
-    _title->SetHeader(Localization::Get(rank.LocalizationFriendlyName(), true));
+    _title->SetHeader(Localization::GetReadable(rank.LocalizationFriendlyName(), true));
     if (_gameMode == GameMode::GUILD_PVP || !_lootItemIcon) {
         return;
     }
@@ -137,7 +137,7 @@ void PvpHubProgressNodeReachedPopulator::Populate(const PvpHubProgressNodeData& 
     _lastReachedMarker->SetActive(data.lastReached);
     _alreadyReachedMarker->SetActive(!data.lastReached);
     _icon->Owner().SetActive(!data.lastReached);
-    _claimButton->RefreshTitle("CLAIM"_key.ToUpper());
+    _claimButton->RefreshTitle("CLAIM"_key.GetReadable(true));
     _claimButton->Owner().SetActive(!data.claimed);
     RectTransform& iconRect = _lastReachedIcon->GetRectTransform();
     const float y = data.claimed ? _lastReachedIconPosYIfClaimed : _lastReachedIconPosYIfNotClaimed;

@@ -116,7 +116,7 @@ Task<> PvpHubView::SetUp()
         LiveLogger::LogError("No gacha widget for the guild hub view.");
     }
     _buttonDeploy->InitButton();
-    _buttonDeploy->RefreshTitle("FIGHT"_key.ToUpper());
+    _buttonDeploy->RefreshTitle("FIGHT"_key.GetReadable(true));
     _buttonLeaderboards->InitButton();
     _buttonLeaderboards->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::ShowLeaderboard}});
     _buttonLeaderboards->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::ShowLeaderboard}});
@@ -430,8 +430,8 @@ void PvpHubView::RefreshLeaderboardButton()
 void PvpHubView::RefreshLeaderboardPosition()
 {
     const int place = _pvpModel->LeaderboardPlace();
-    _leaderboardPosition->SetHeader(place == 0 ? "NO_RANK"_key.ToUpper()
-                                               : fmt::format(LEADERBOARD_POSITION_FORMAT, place));
+    _leaderboardPosition->SetHeader(place == 0 ? "NO_RANK"_key.GetReadable(true)
+                                               : ReadableText(fmt::format(LEADERBOARD_POSITION_FORMAT, place)));
 }
 
 void PvpHubView::RefreshPlayerPortrait()
@@ -495,7 +495,7 @@ void PvpHubView::RefreshDeployButton()
         button.SetState(ButtonStateEnum::LOCK_NOT_ENOUGH, {.callback = {this, &Self::ShowNotEnoughEnergyFloatingText}});
         button.ChangeState(ButtonStateEnum::LOCK_NOT_ENOUGH);
     }
-    button.RefreshTitle("FIGHT"_key.ToUpper());
+    button.RefreshTitle("FIGHT"_key.GetReadable(true));
 }
 
 void PvpHubView::RefreshTimer()
@@ -519,7 +519,7 @@ void PvpHubView::ShowLeaderboard(int state)
         MissingScreenGuard::TryOpenPopup("SoloPvpRankLeaderboardPopup");
     } else if (state == static_cast<int>(ButtonStateEnum::LOCK)) {
         Dispatch(DisplayFloatingTextCommand{.transform = &_buttonLeaderboards->Owner(),
-                                            .text = "FLOATING_GENERIC_FORBIDDEN"_key.Get(),
+                                            .text = "FLOATING_GENERIC_FORBIDDEN"_key.GetReadable(),
                                             .duration = FLOATING_TEXT_SECONDS});
     }
 }

@@ -127,7 +127,7 @@ void ChapterRewardPopUp::RefreshObjectivesFromChapterConfigs(const std::vector<R
         data.masterID = 0;
         data.name = Unicode::ToUpper(
             "CHAPTER_NUMBER"_key.Replace(LocalizationHelper::CHAPTER_NUMBER, fmt::format("{:02}", chapter.index + 1)));
-        data.description = Localization::Get(chapter.name);
+        data.description = Localization::GetReadable(chapter.name);
         data.iconSprite = nullptr;
         data.currentQuantity = player.chapterIdToObjectivesCount.GetOr(chapter.id, 0);
         data.quantity = _campaignModel->GetChapterObjectivesCount(chapter.id);

@@ -465,7 +465,7 @@ void ShowLockedStepText(Handle<SceneObject> lockButton)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = lockButton ? lockButton->Parent() : nullptr,
-        .text = "FLOATING_LOCKED_MILESTONE"_key.Get(),
+        .text = "FLOATING_LOCKED_MILESTONE"_key.GetReadable(),
         .duration = 1,
     });
 }
