@@ -48,7 +48,7 @@ void CycleOpponentWidget::OnStart()
     }
     _cycleButton->InitButton();
     _cycleButton->SetState(ButtonStateEnum::NORMAL,
-                           {.callback = {this, &Self::OnCycleClicked}, .title = "NEXT_OPPONENT"_key.ToUpper()});
+                           {.callback = {this, &Self::OnCycleClicked}, .title = "NEXT_OPPONENT"_key.GetReadable(true)});
     _cycleButton->ChangeState(ButtonStateEnum::NORMAL);
 }
 

@@ -105,7 +105,7 @@ void PickTeamOrderView::InitFilterButton()
 {
     _filterButton->InitButton();
     _filterButton->SetState(ButtonStateEnum::NORMAL,
-                            {.callback = {this, &Self::OnFilterClicked}, .title = "FILTERS"_key.ToUpper()});
+                            {.callback = {this, &Self::OnFilterClicked}, .title = "FILTERS"_key.GetReadable(true)});
     _filterButton->ChangeState(ButtonStateEnum::NORMAL);
 }
 
@@ -126,7 +126,7 @@ void PickTeamOrderView::InitTacticsButton()
     button.SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnTacticsLockedClicked}, .title = title});
     button.SetState(ButtonStateEnum::LOCK_NOT_ENOUGH,
                     {.callback = {this, &Self::OnTacticsNotEnoughClicked}, .title = title});
-    button.SetState(ButtonStateEnum::DISABLED, {.title = "LABEL_LOADING"_key.ToUpper()});
+    button.SetState(ButtonStateEnum::DISABLED, {.title = "LABEL_LOADING"_key.GetReadable(true)});
     button.ChangeState(ButtonStateEnum::CALL_TO_ACTION);
 }
 
@@ -172,8 +172,9 @@ void PickTeamOrderView::OnTacticsLockedClicked(int)
 
 void PickTeamOrderView::OnTacticsNotEnoughClicked(int)
 {
-    Dispatch(DisplayFloatingTextCommand{
-        .transform = &_tacticsButton->Owner(), .text = "PICK_TEAM_GATING_COUNT_ERROR"_key.Get(), .duration = 1});
+    Dispatch(DisplayFloatingTextCommand{.transform = &_tacticsButton->Owner(),
+                                        .text = "PICK_TEAM_GATING_COUNT_ERROR"_key.GetReadable(),
+                                        .duration = 1});
 }
 
 void PickTeamOrderView::OnPickableSoldierClicked(uint32_t soldierId)

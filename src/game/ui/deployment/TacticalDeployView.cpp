@@ -153,7 +153,7 @@ void TacticalDeployView::InitFightButtons()
         button->SetState(ButtonStateEnum::CALL_TO_ACTION,
                          {.callback = {this, &Self::OnFightButtonClick}, .title = title});
         button->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnFightButtonLockClick}, .title = title});
-        button->SetState(ButtonStateEnum::DISABLED, {.title = "LABEL_LOADING"_key.ToUpper()});
+        button->SetState(ButtonStateEnum::DISABLED, {.title = "LABEL_LOADING"_key.GetReadable(true)});
         button->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     }
 }
@@ -393,8 +393,8 @@ void TacticalDeployView::OnFightButtonLockClick(int)
         return;
     }
     const HB_StandardButton& shown = _fightButton->Owner().IsActiveSelf() ? *_fightButton : *_freeFightButton;
-    Dispatch(
-        DisplayFloatingTextCommand{.transform = &shown.Owner(), .text = "PICK_TEAM_ERROR"_key.Get(), .duration = 1});
+    Dispatch(DisplayFloatingTextCommand{
+        .transform = &shown.Owner(), .text = "PICK_TEAM_ERROR"_key.GetReadable(), .duration = 1});
 }
 
 } // namespace Halberd
