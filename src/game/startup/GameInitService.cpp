@@ -104,9 +104,9 @@ void GameInitService::OnJobFailed(const Job&)
         return;
     }
     const Handle<YesPopup> popup = YesPopup::Open({{
-        .title = Localization::Get("STARTUP_ERROR_TITLE", /*toUpper=*/true),
-        .description = Localization::Get("STARTUP_ERROR_DESCRIPTION"),
-        .confirmButtonTitle = Localization::Get("RESTART", /*toUpper=*/true),
+        .title = Localization::GetReadable("STARTUP_ERROR_TITLE", /*toUpper=*/true),
+        .description = Localization::GetReadable("STARTUP_ERROR_DESCRIPTION"),
+        .confirmButtonTitle = Localization::GetReadable("RESTART", /*toUpper=*/true),
     }});
     popup->closed.Add({this, [](IPopup&) { Dispatch(RestartApplicationCommand()); }});
 }

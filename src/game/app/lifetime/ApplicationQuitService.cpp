@@ -22,9 +22,9 @@ void ApplicationQuitService::ShowQuitConfirmationDialog()
 {
     YesNoPopup::Open({{
                           {
-                              .title = Localization::Get("EXIT_CONFIRMATION_POPUP_TITLE"),
-                              .description = Localization::Get("EXIT_CONFIRMATION_POPUP_DESCRIPTION"),
-                              .confirmButtonTitle = Localization::Get("LABEL_YES"),
+                              .title = Localization::GetReadable("EXIT_CONFIRMATION_POPUP_TITLE"),
+                              .description = Localization::GetReadable("EXIT_CONFIRMATION_POPUP_DESCRIPTION"),
+                              .confirmButtonTitle = Localization::GetReadable("LABEL_YES"),
                           },
                           {this, &Self::Quit},
                       },

@@ -70,9 +70,9 @@ void RestartApplicationService::RestartCommandHandler(const RestartApplicationCo
 void RestartApplicationService::ShowDesyncPopupAndRestartCommandHandler(const ShowDesyncPopupAndRestartCommand&)
 {
     const Handle<YesPopup> popup = YesPopup::Open({{
-        .title = Localization::Get("TITLE_DESYNC", /*toUpper=*/true),
-        .description = Localization::Get("DESYNC_ERROR", /*toUpper=*/true),
-        .confirmButtonTitle = Localization::Get("RESTART", /*toUpper=*/true),
+        .title = Localization::GetReadable("TITLE_DESYNC", /*toUpper=*/true),
+        .description = Localization::GetReadable("DESYNC_ERROR", /*toUpper=*/true),
+        .confirmButtonTitle = Localization::GetReadable("RESTART", /*toUpper=*/true),
     }});
 
     // The forced tutorial plays on local data, and would run into the same disagreement again.

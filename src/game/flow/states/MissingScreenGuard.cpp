@@ -93,7 +93,7 @@ void MissingScreenGuard::ShowRefusal()
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = &AnchorOfRefusal(),
-        .text = "FLOATING_SCREEN_NOT_AVAILABLE"_key.Get(),
+        .text = "FLOATING_SCREEN_NOT_AVAILABLE"_key.GetReadable(),
     });
 }
 

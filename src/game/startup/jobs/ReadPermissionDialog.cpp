@@ -87,8 +87,8 @@ void ReadPermissionDialog::Show(Action callback)
     _description->SetText("USER_PERMISSION_READ_DESCRIPTION"_key.GetReadable());
     _yesButton->InitButton();
     _noButton->InitButton();
-    _yesButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnYes}, .title = "YES"_key.Get()});
-    _noButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnNo}, .title = "NO"_key.Get()});
+    _yesButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnYes}, .title = "YES"_key.GetReadable()});
+    _noButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnNo}, .title = "NO"_key.GetReadable()});
     _yesButton->ChangeState(ButtonStateEnum::NORMAL);
     _noButton->ChangeState(ButtonStateEnum::NORMAL);
     _isOpen = true;

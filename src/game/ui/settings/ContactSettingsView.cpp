@@ -106,15 +106,15 @@ void ContactSettingsView::RefreshTexts()
 {
     _contactSupportButton->RemoveStateListener(0, {this, &Self::OnContactSupportClicked});
     _contactSupportButton->SetState(
-        0, {.callback = {this, &Self::OnContactSupportClicked}, .title = "CONTACT_SUPPORT"_key.ToUpper()});
+        0, {.callback = {this, &Self::OnContactSupportClicked}, .title = "CONTACT_SUPPORT"_key.GetReadable(true)});
 }
 
 /// Without the online services, or where the platform's services are not, the button leads to the community instead.
 void ContactSettingsView::QorvservicesInitializedHandler(bool success)
 {
     const bool canReachSupport = success && Global<SharedSymbols>().IS_PLATFORM_SERVICES_ENABLED;
-    _contactSupportButton->RefreshTitle(canReachSupport ? "CONTACT_SUPPORT"_key.Get()
-                                                        : "MOTD_TYPE_DISCORD_TITLE"_key.Get());
+    _contactSupportButton->RefreshTitle(canReachSupport ? "CONTACT_SUPPORT"_key.GetReadable()
+                                                        : "MOTD_TYPE_DISCORD_TITLE"_key.GetReadable());
 }
 
 void ContactSettingsView::CheckRefreshAll(const StateController* state)
@@ -225,9 +225,9 @@ void ContactSettingsView::OnContactSupportLocked()
 {
     YesPopup::Open({
         {
-            .title = "UNKNOWN_ERROR_TITLE"_key.ToUpper(),
-            .description = "FLOATING_GENERIC_FORBIDDEN"_key.ToUpper(),
-            .confirmButtonTitle = "MAINTENANCE_DISCORD_BUTTON"_key.Get(),
+            .title = "UNKNOWN_ERROR_TITLE"_key.GetReadable(true),
+            .description = "FLOATING_GENERIC_FORBIDDEN"_key.GetReadable(true),
+            .confirmButtonTitle = "MAINTENANCE_DISCORD_BUTTON"_key.GetReadable(),
         },
         {this, &Self::OpenExternalLink},
     });

@@ -146,10 +146,10 @@ void GraphicSettingsView::ShowConfirmPopup(int selectedIndex)
 {
     ConfirmChange(selectedIndex);
     YesNoPopupContext context;
-    context.title = "GRAPHICAL_SETTINGS_QUALITY"_key.ToUpper();
-    context.description = "GRAPHICAL_SETTINGS_WARNING"_key.Get();
-    context.confirmButtonTitle = "RESTART"_key.ToUpper();
-    context.cancelButtonTitle = "RATING_POP_UP_LATER"_key.ToUpper();
+    context.title = "GRAPHICAL_SETTINGS_QUALITY"_key.GetReadable(true);
+    context.description = "GRAPHICAL_SETTINGS_WARNING"_key.GetReadable();
+    context.confirmButtonTitle = "RESTART"_key.GetReadable(true);
+    context.cancelButtonTitle = "RATING_POP_UP_LATER"_key.GetReadable(true);
     context.confirmedCallback = {this, [] { GameAccessor::Dispatch(RestartApplicationCommand()); }};
     YesNoPopup::Open(std::move(context));
 }

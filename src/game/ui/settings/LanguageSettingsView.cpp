@@ -113,7 +113,7 @@ void LanguageSettingsView::OnApplyButtonLockClick(int)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = &_applyLanguageButton->Owner(),
-        .text = "FLOATING_TEXT_ALREADY_SELECTED_LANGUAGE"_key.Get(),
+        .text = "FLOATING_TEXT_ALREADY_SELECTED_LANGUAGE"_key.GetReadable(),
         .duration = ALREADY_SELECTED_DURATION,
     });
 }

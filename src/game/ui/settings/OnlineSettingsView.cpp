@@ -105,10 +105,11 @@ void OnlineSettingsView::RefreshAndroidButton()
     _socialButton->Owner().SetActive(true);
     // Cleared first, so that the state keeps one callback however often it is refreshed.
     _socialButton->ClearState(state);
-    _socialButton->SetState(state, {
-                                       .callback = {this, &Self::OnGooglePlayButtonClicked},
-                                       .title = isLoggedIn ? "SIGNOUT"_key.Get() : "SIGNIN"_key.ToUpper(),
-                                   });
+    _socialButton->SetState(state,
+                            {
+                                .callback = {this, &Self::OnGooglePlayButtonClicked},
+                                .title = isLoggedIn ? "SIGNOUT"_key.GetReadable() : "SIGNIN"_key.GetReadable(true),
+                            });
     _socialButton->ChangeState(state);
 
     _googlePlayStatus->Owner().SetActive(!status.empty());
@@ -128,7 +129,7 @@ void OnlineSettingsView::RefreshIosButton()
     _socialButton->ClearState(state);
     _socialButton->SetState(state, {
                                        .callback = {this, &Self::OnGameCenterButtonClicked},
-                                       .title = "IOS_ACHIEVEMENTS_PROGRESSION_BUTTON"_key.ToUpper(),
+                                       .title = "IOS_ACHIEVEMENTS_PROGRESSION_BUTTON"_key.GetReadable(true),
                                    });
     _socialButton->ChangeState(state);
 }
@@ -187,9 +188,9 @@ void OnlineSettingsView::OnGooglePlayLogout()
 {
     RefreshAll();
     YesPopup::Open({{
-        .title = "GOOGLE_PLAY_AUTHENTICATION_POPUP_TITLE"_key.Get(),
-        .description = "GOOGLE_PLAY_DISCONNECT_TEXT"_key.Get(),
-        .confirmButtonTitle = "CONTINUE_BUTTON"_key.Get(),
+        .title = "GOOGLE_PLAY_AUTHENTICATION_POPUP_TITLE"_key.GetReadable(),
+        .description = "GOOGLE_PLAY_DISCONNECT_TEXT"_key.GetReadable(),
+        .confirmButtonTitle = "CONTINUE_BUTTON"_key.GetReadable(),
     }});
     Dispatch(New<SocialDisconnectEvent>(_socialModel->DispatchKey()));
 }

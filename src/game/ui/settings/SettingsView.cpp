@@ -99,15 +99,16 @@ void SettingsView::RefreshPrivacyButtons()
     _privacySettingsButton->RemoveStateListener(0, {this, &Self::OnPrivacySettingsClicked});
     _creditsButton->RemoveStateListener(0, {this, &Self::OnCreditsClicked});
     _privacySettingsButton->SetState(
-        0, {.callback = {this, &Self::OnPrivacySettingsClicked}, .title = "PRIVACY_SETTINGS"_key.ToUpper()});
-    _creditsButton->SetState(0, {.callback = {this, &Self::OnCreditsClicked}, .title = "CREDITS"_key.ToUpper()});
+        0, {.callback = {this, &Self::OnPrivacySettingsClicked}, .title = "PRIVACY_SETTINGS"_key.GetReadable(true)});
+    _creditsButton->SetState(0,
+                             {.callback = {this, &Self::OnCreditsClicked}, .title = "CREDITS"_key.GetReadable(true)});
 }
 
 void SettingsView::RefreshDownloadButton()
 {
     _downloadAllButton->RemoveStateListener(0, {this, &Self::OnDownloadAllClicked});
     _downloadAllButton->SetState(
-        0, {.callback = {this, &Self::OnDownloadAllClicked}, .title = "DOWNLOAD_ALL_TITLE"_key.Get()});
+        0, {.callback = {this, &Self::OnDownloadAllClicked}, .title = "DOWNLOAD_ALL_TITLE"_key.GetReadable()});
 }
 
 void SettingsView::CheckViewActivate(const StateController* state)

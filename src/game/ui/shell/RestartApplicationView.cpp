@@ -67,9 +67,10 @@ void RestartApplicationView::OnSimulateNetworkError(int)
 void RestartApplicationView::OnSimulateGPGSFail(int)
 {
     YesPopupContext context;
-    context.title = Localization::Get("GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_TITLE", /*toUpper=*/true);
-    context.description = Localization::Get("GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_DESCRIPTION", /*toUpper=*/true);
-    context.confirmButtonTitle = Localization::Get("CONTINUE_BUTTON", /*toUpper=*/true);
+    context.title = Localization::GetReadable("GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_TITLE", /*toUpper=*/true);
+    context.description =
+        Localization::GetReadable("GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_DESCRIPTION", /*toUpper=*/true);
+    context.confirmButtonTitle = Localization::GetReadable("CONTINUE_BUTTON", /*toUpper=*/true);
     YesPopup::Open(std::move(context));
 }
 

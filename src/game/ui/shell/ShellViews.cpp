@@ -70,7 +70,7 @@ void TimerView::Refresh()
     }
     _previousTimerValue = timeText;
     if (_title) {
-        _title->SetText(Strings::Replace(Localization::GetReadable(_localizationKey), "{:Timer}", ""));
+        _title->SetText(LocalizationKey(_localizationKey).Replace("{:Timer}", ""));
     }
     if (_text) {
         _text->SetText(std::move(timeText));

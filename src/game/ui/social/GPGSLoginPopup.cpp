@@ -93,8 +93,8 @@ void GPGSLoginPopup::Initialize()
 
     _title->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_TITLE"_key.GetReadable(true));
     _description->SetText("GOOGLE_PLAY_AUTHENTICATION_POPUP_DESCRIPTION"_key.GetReadable(true));
-    _confirmButton->RefreshTitle("YES"_key.ToUpper());
-    _cancelButton->RefreshTitle("NO"_key.ToUpper());
+    _confirmButton->RefreshTitle("YES"_key.GetReadable(true));
+    _cancelButton->RefreshTitle("NO"_key.GetReadable(true));
 
     Preferences& preferences = Global<Preferences>();
     preferences.SetInt(POPUP_DISPLAYED_KEY, 1);
@@ -130,9 +130,9 @@ void GPGSLoginPopup::OnSignInFailed()
 {
     UnbindSignIn();
     YesPopup::Open({{
-        .title = "GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_TITLE"_key.ToUpper(),
-        .description = "GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_DESCRIPTION"_key.ToUpper(),
-        .confirmButtonTitle = "CONTINUE_BUTTON"_key.ToUpper(),
+        .title = "GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_TITLE"_key.GetReadable(true),
+        .description = "GOOGLE_PLAY_AUTHENTICATION_FAILED_POPUP_DESCRIPTION"_key.GetReadable(true),
+        .confirmButtonTitle = "CONTINUE_BUTTON"_key.GetReadable(true),
     }});
     Close();
 }

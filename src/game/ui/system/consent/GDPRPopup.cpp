@@ -59,11 +59,11 @@ void GDPRPopup::Initialize()
 {
     _validateButton->InitButton();
     _validateButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
-                              {.callback = {this, &GDPRPopup::OnValidate}, .title = "ACCEPT"_key.ToUpper()});
+                              {.callback = {this, &GDPRPopup::OnValidate}, .title = "ACCEPT"_key.GetReadable(true)});
     _validateButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     _cancelButton->InitButton();
     _cancelButton->SetState(ButtonStateEnum::BAD_ACTION,
-                            {.callback = {this, &GDPRPopup::OnCancel}, .title = "CANCEL"_key.ToUpper()});
+                            {.callback = {this, &GDPRPopup::OnCancel}, .title = "CANCEL"_key.GetReadable(true)});
     _cancelButton->ChangeState(ButtonStateEnum::BAD_ACTION);
 
     const auto initLink = [this](HB_StandardButton& button, void (GDPRPopup::*open)(int), LocalizationKey title) {
@@ -104,9 +104,9 @@ void GDPRPopup::OnValidate(int)
     StoreChoice(PrefHelper::GDPR_MARKETING, *_targetedAdsTrackingCheckBox);
     if (!ApplicationModel::IsFirstSession()) {
         YesPopup::Open({{
-            .title = "GDPR_CONFIRM_TITLE"_key.ToUpper(),
-            .description = "GDPR_CONFIRM_MESSAGE"_key.Get(),
-            .confirmButtonTitle = "GDPR_CONFIRM_SAVING"_key.ToUpper(),
+            .title = "GDPR_CONFIRM_TITLE"_key.GetReadable(true),
+            .description = "GDPR_CONFIRM_MESSAGE"_key.GetReadable(),
+            .confirmButtonTitle = "GDPR_CONFIRM_SAVING"_key.GetReadable(true),
         }});
         Dispatch(UpdateGdprSettingsCommand());
     }

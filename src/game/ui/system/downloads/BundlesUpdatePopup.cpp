@@ -35,7 +35,7 @@ void BundlesUpdatePopup::Initialize()
     if (_toDownloadText) {
         _toDownloadText->SetText(Localization::GetReadable("TO_DOWNLOAD_KEY", /*toUpper=*/true));
     }
-    _confirmButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.title = "CONTINUE_BUTTON"_key.ToUpper()});
+    _confirmButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.title = "CONTINUE_BUTTON"_key.GetReadable(true)});
     _confirmButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
     if (_amountOfBytes) {
         _amountOfBytes->SetText(AmountOfBytesText(_assetBundleModel->obsoleteBundleByteCount));

@@ -25,7 +25,7 @@ void SoftErrorPopup::Initialize()
     _playerSessionModel = GetTesselModel<PlayerSessionModel>(this);
     _validateButton->InitButton();
     _validateButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &SoftErrorPopup::OnContinue},
-                                                        .title = "CONTINUE_BUTTON"_key.ToUpper()});
+                                                        .title = "CONTINUE_BUTTON"_key.GetReadable(true)});
     _validateButton->ChangeState(ButtonStateEnum::NORMAL);
     RefreshAll();
 }

@@ -49,7 +49,7 @@ void PlayerNameRegistrationPopup::Initialize()
     _validateButton->InitButton();
     _validateButton->SetState(ButtonStateEnum::LOCK, {});
     _validateButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnValidate}});
-    _validateButton->RefreshTitle("CONFIRM"_key.ToUpper());
+    _validateButton->RefreshTitle("CONFIRM"_key.GetReadable(true));
 
     const bool isEditing = _playerModel->isEditingName;
     if (isEditing) {
@@ -132,7 +132,7 @@ void PlayerNameRegistrationPopup::OnProfanityChecked(Object* sender, const Profa
     } else {
         Dispatch(DisplayFloatingTextCommand{
             .transform = &_validateButton->Owner(),
-            .text = "PROFANITY_CHECK_WARNING"_key.ToUpper(),
+            .text = "PROFANITY_CHECK_WARNING"_key.GetReadable(true),
             .duration = 1,
         });
     }
