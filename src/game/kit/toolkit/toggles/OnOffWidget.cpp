@@ -42,7 +42,7 @@ void OnOffWidget::InitOnOff(OffButtonFeedback offButtonFeedback)
     Refresh();
 }
 
-void OnOffWidget::SetTitles(const std::string& onTitle, const std::string& offTitle)
+void OnOffWidget::SetTitles(const ReadableText& onTitle, const ReadableText& offTitle)
 {
     _onButton->RefreshTitle(onTitle);
     _offButton->RefreshTitle(offTitle);

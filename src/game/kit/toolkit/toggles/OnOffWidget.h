@@ -2,6 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 
 namespace Engine {
 class RectTransform;
@@ -36,7 +37,7 @@ public:
 
     /// Call it once, before anything else.
     void InitOnOff(OffButtonFeedback offButtonFeedback = OffButtonFeedback::STANDARD_FEEDBACK);
-    void SetTitles(const std::string& onTitle, const std::string& offTitle);
+    void SetTitles(const ReadableText& onTitle, const ReadableText& offTitle);
 
     bool IsOn() const { return _isOn; }
     void RefreshOnOffWidget(bool isOn);
