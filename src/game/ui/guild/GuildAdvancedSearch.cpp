@@ -22,9 +22,9 @@ constexpr int STATE_OPEN = 0;
 constexpr int STATE_ON_REQUEST = 1;
 constexpr char NUMBER[] = "{:Number}";
 
-std::string Upper(std::string_view key)
+ReadableText Upper(std::string_view key)
 {
-    return Localization::Get(key, true);
+    return Localization::GetReadable(key, true);
 }
 
 std::string WithNumber(std::string_view key, std::string_view number)

@@ -46,9 +46,9 @@ constexpr int STATE_OPEN = 0;
 constexpr int STATE_ON_REQUEST = 1;
 constexpr char AVATAR_PATH[] = "UI/GuildIcons/Avatars/GuildIcon";
 
-std::string Upper(std::string_view key)
+ReadableText Upper(std::string_view key)
 {
-    return Localization::Get(key, true);
+    return Localization::GetReadable(key, true);
 }
 
 } // namespace

@@ -49,9 +49,9 @@ constexpr char POWER_BACKGROUND_PATH[] = "UI/Store/StoreBackgrounds/StoreTile_Ti
 /// The least members for a mail to all of them to make sense: the leader and one more.
 constexpr int MAIL_MINIMUM_MEMBERS = 2;
 
-std::string Upper(std::string_view key)
+ReadableText Upper(std::string_view key)
 {
-    return Localization::Get(key, true);
+    return Localization::GetReadable(key, true);
 }
 
 /// The text at the right of a member's line: his team's power, or what he has given in all in the statistics. A tab
@@ -285,7 +285,7 @@ void GuildInfoView::RefreshLeftSide()
     InitCountryFlag();
 
     const bool isFull = guild.numberOfMembers == MembersMax();
-    std::string joinTitle;
+    ReadableText joinTitle;
     if (isFull) {
         _statusValue->SetText(Upper("CLOSED_STATUS"));
         joinTitle = Upper("JOIN_BUTTON");

@@ -28,9 +28,9 @@ namespace {
 
 constexpr char STORE_TITLE_BACKGROUND[] = "UI/Store/StoreBackgrounds/StoreTile_TitleBackground";
 
-std::string Upper(std::string_view key)
+ReadableText Upper(std::string_view key)
 {
-    return Localization::Get(key, true);
+    return Localization::GetReadable(key, true);
 }
 
 GuildRank MyRank(const GuildModel& guilds, const PlayerProgressionModel& player)

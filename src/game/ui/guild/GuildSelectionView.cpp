@@ -41,9 +41,9 @@ using TileState = GuildTileWidget::GuildSearchTileStates;
 /// Above this many seconds, a pending application's countdown is not urgent.
 constexpr int URGENT_SECONDS = 3600;
 
-std::string Upper(std::string_view key)
+ReadableText Upper(std::string_view key)
 {
-    return Localization::Get(key, true);
+    return Localization::GetReadable(key, true);
 }
 
 } // namespace

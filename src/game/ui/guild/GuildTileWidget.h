@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/kit/toolkit/AbstractWidget.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 
@@ -49,9 +50,9 @@ public:
         std::string guildID;
         std::string guildName;
         std::string guildMembers;
-        std::string applicationStatusText;
+        ReadableText applicationStatusText;
         std::string applicationTimer;
-        std::string joinButtonText;
+        ReadableText joinButtonText;
         Ref<Sprite> guildIcon;
         Color applicationTimerColor;
         Color statusColor;

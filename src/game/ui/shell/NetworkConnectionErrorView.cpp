@@ -29,9 +29,9 @@ namespace {
 
 using enum NetworkConnectionErrorEnum;
 
-std::string Upper(std::string_view key)
+ReadableText Upper(std::string_view key)
 {
-    return Localization::Get(key, /*toUpper=*/true);
+    return Localization::GetReadable(key, /*toUpper=*/true);
 }
 
 /// The server's reason and the end of a ban, as far as the answer gives them.
@@ -151,7 +151,7 @@ void NetworkConnectionErrorView::Restart()
     GameAccessor::Dispatch(RestartApplicationCommand());
 }
 
-void NetworkConnectionErrorView::ShowRestartPopup(const std::string& titleKey, const std::string& description,
+void NetworkConnectionErrorView::ShowRestartPopup(const std::string& titleKey, const ReadableText& description,
                                                   const std::string& buttonKey)
 {
     const Handle<YesPopup> popup = YesPopup::Open({{
@@ -162,7 +162,7 @@ void NetworkConnectionErrorView::ShowRestartPopup(const std::string& titleKey, c
     popup->closed.Add({this, [this](IPopup&) { Restart(); }});
 }
 
-void NetworkConnectionErrorView::ShowLinkPopup(const std::string& titleKey, const std::string& description,
+void NetworkConnectionErrorView::ShowLinkPopup(const std::string& titleKey, const ReadableText& description,
                                                const std::string& buttonKey, const std::string& url)
 {
     ExternalURLPopup::Open(

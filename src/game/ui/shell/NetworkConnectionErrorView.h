@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "game/data/connection/NetworkConnectionErrorEnum.h"
 #include "game/data/connection/NetworkErrorModel.h"
 #include "game/net/bridge/VantorComplientView.h"
@@ -32,8 +33,8 @@ private:
     void Unbind();
     void SetNetworkState(NetworkConnectionErrorEnum state, const std::string& action);
     void Restart();
-    void ShowRestartPopup(const std::string& titleKey, const std::string& description, const std::string& buttonKey);
-    void ShowLinkPopup(const std::string& titleKey, const std::string& description, const std::string& buttonKey,
+    void ShowRestartPopup(const std::string& titleKey, const ReadableText& description, const std::string& buttonKey);
+    void ShowLinkPopup(const std::string& titleKey, const ReadableText& description, const std::string& buttonKey,
                        const std::string& url);
     void HideInGameLoading();
 
