@@ -237,11 +237,11 @@ void AbstractHUBEntityView::RefreshLevelGauge(int)
     material.SetFloat(ShaderModel::healthBar_hp, values.hp);
 }
 
-std::string AbstractHUBEntityView::LevelRequirementText() const
+ReadableText AbstractHUBEntityView::LevelRequirementText() const
 {
     const Ref<UnlockableConfig> config = _unlockablesConfigModel->unlockablesByType.GetOr(unlockableType(), nullptr);
-    const std::string text = Localization::Get(_playerLevelRequirementTranslationTuple.key);
-    return Unicode::ToUpper(Strings::Replace(text, "{:PlayerLevel}", std::to_string(config ? config->value : 0)));
+    return LocalizationKey(_playerLevelRequirementTranslationTuple.key)
+        .ToUpperReplace("{:PlayerLevel}", std::to_string(config ? config->value : 0));
 }
 
 void AbstractHUBEntityView::RefreshLockText()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/containers/OrderedMap.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/data/kinds/UnlockableType.h"
 #include "game/data/localization/TranslationTuple.h"
 #include "game/net/bridge/VantorComplientView.h"
@@ -94,7 +95,7 @@ private:
     void CheckBadge(const StateController* state);
     void ApplicationStateChangedHandler(StateController* fromState, StateController& toState);
     void OnLockedButtonClick(int index);
-    std::string LevelRequirementText() const;
+    ReadableText LevelRequirementText() const;
 
     std::vector<Handle<SceneObject>> _lockedObjects;
     std::vector<Handle<SceneObject>> _unlockedObjects;

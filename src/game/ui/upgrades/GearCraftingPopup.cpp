@@ -496,7 +496,7 @@ void GearCraftingPopup::OnGearCraft(int)
 void GearCraftingPopup::OnLockedButtonsClicked(int)
 {
     if (_focusedItemState == CraftableItemStateEnum::OWNED) {
-        ShowFloatingText("GEAR_ALREADY_CRAFT"_key.Get());
+        ShowFloatingText("GEAR_ALREADY_CRAFT"_key.GetReadable());
         return;
     }
     const ItemRecipeConfig* recipe = _focusedItemConfig ? RecipeOf(_focusedItemConfig->id) : nullptr;
@@ -508,7 +508,7 @@ void GearCraftingPopup::OnLockedButtonsClicked(int)
         DispatchTessel(this, New<BuyEvent>(BuyEvent::TRIGGER_BUY_EVENT, std::move(context)));
         return;
     }
-    ShowFloatingText("FLOATING_NOT_ENOUGH_ITEMS"_key.Get());
+    ShowFloatingText("FLOATING_NOT_ENOUGH_ITEMS"_key.GetReadable());
 }
 
 void GearCraftingPopup::GearEquipedHandler(uint32_t)
@@ -608,7 +608,7 @@ uint32_t GearCraftingPopup::SelectedSoldierId() const
     return _playerSessionModel->SelectedSoldierConfig()->id;
 }
 
-void GearCraftingPopup::ShowFloatingText(const std::string& text)
+void GearCraftingPopup::ShowFloatingText(const ReadableText& text)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = &_craftButton->Owner(), .text = text, .duration = FLOATING_TEXT_SECONDS});

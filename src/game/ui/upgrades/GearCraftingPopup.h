@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "engine/ui/text/TextReadings.h"
 #include "framework/popups/BasePopup.h"
 #include "game/data/items/CraftableItemStateEnum.h"
 
@@ -79,7 +80,7 @@ private:
     const ItemRecipeConfig* RecipeOf(uint32_t itemId) const;
     bool IsFocusedSlotPiece() const;
     uint32_t SelectedSoldierId() const;
-    void ShowFloatingText(const std::string& text);
+    void ShowFloatingText(const ReadableText& text);
 
     // The layout.
     Handle<CustomText> _gearName;

@@ -402,13 +402,12 @@ void PickOrderPopup::OnTacticLockedClick(SceneObject* target, int rank)
         return;
     }
     const int level = _progressionService->GetUnlockValue(order->ranks[rank].unlockableType);
-    ShowFloatingText(target,
-                     Strings::Replace("PLAYER_LEVEL_REQUIREMENT"_key.Get(), "{:PlayerLevel}", std::to_string(level)));
+    ShowFloatingText(target, "PLAYER_LEVEL_REQUIREMENT"_key.Replace("{:PlayerLevel}", std::to_string(level)));
 }
 
 void PickOrderPopup::OnTacticCantBuyClick(SceneObject* target)
 {
-    ShowFloatingText(target, "TACTIC_LOCK_WARNING"_key.Get());
+    ShowFloatingText(target, "TACTIC_LOCK_WARNING"_key.GetReadable());
 }
 
 void PickOrderPopup::OnUnlockTacticClick(int rank)
@@ -447,7 +446,7 @@ void PickOrderPopup::OnSaveButtonClick(int)
 
 void PickOrderPopup::OnSaveButtonLockedClick(int)
 {
-    ShowFloatingText(&_saveButton->Owner(), "NO_CHANGE_TOOLTIP"_key.Get());
+    ShowFloatingText(&_saveButton->Owner(), "NO_CHANGE_TOOLTIP"_key.GetReadable());
 }
 
 /// A rank bought opens at its first tactic in the working copy too, so that it alone changes nothing to save.
@@ -525,7 +524,7 @@ GameMode PickOrderPopup::CurrentGameMode() const
     return context ? context->mode : GameMode::DEFAULT;
 }
 
-void PickOrderPopup::ShowFloatingText(SceneObject* target, std::string text) const
+void PickOrderPopup::ShowFloatingText(SceneObject* target, ReadableText text) const
 {
     Dispatch(DisplayFloatingTextCommand{.transform = target, .text = std::move(text), .duration = 1});
 }

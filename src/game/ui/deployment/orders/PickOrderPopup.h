@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "framework/popups/BasePopup.h"
 #include "game/data/kinds/GameMode.h"
 #include "game/data/kinds/UnlockableType.h"
@@ -81,7 +82,7 @@ private:
     const OrderConfig* CurrentOrder() const;
     int CurrentOrderSlot() const;
     GameMode CurrentGameMode() const;
-    void ShowFloatingText(SceneObject* target, std::string text) const;
+    void ShowFloatingText(SceneObject* target, ReadableText text) const;
     void Bind();
     void Unbind();
 
