@@ -262,7 +262,7 @@ void VictoryScreenWidget::SetMvpName(const std::string& text, Color color)
     _mvpName->SetColor(color);
 }
 
-void VictoryScreenWidget::SetVictoryTitle(const std::string& victoryText, Color victoryColor, bool isDefeatTextActive)
+void VictoryScreenWidget::SetVictoryTitle(const ReadableText& victoryText, Color victoryColor, bool isDefeatTextActive)
 {
     _outcomeSmallTitle->Owner().SetActive(true);
     _outcomeSmallTitle->SetText(victoryText);

@@ -77,7 +77,7 @@ public:
                                         const std::string& warCompanyProgress);
     void SetBigTitleText(const std::string& text);
     void SetMvpName(const std::string& text, Color color);
-    void SetVictoryTitle(const std::string& victoryText, Color victoryColor, bool isDefeatTextActive);
+    void SetVictoryTitle(const ReadableText& victoryText, Color victoryColor, bool isDefeatTextActive);
 
     void SetMissionObjectiveSimpleHeader(int missionObjective, bool setWithAnim);
     void PlayMissionObjectiveSimpleHeaderAnim();

@@ -32,7 +32,7 @@ void SwitchPanelWidget::SetSwitch(int switchNumber, Ref<Sprite> icon, ButtonCall
     WireSwitch(switchNumber, {.callback = std::move(callback), .icon = std::move(icon)});
 }
 
-void SwitchPanelWidget::SetSwitch(int switchNumber, std::string buttonName, ButtonCallback callback)
+void SwitchPanelWidget::SetSwitch(int switchNumber, ReadableText buttonName, ButtonCallback callback)
 {
     WireSwitch(switchNumber, {.callback = std::move(callback), .title = std::move(buttonName)});
 }

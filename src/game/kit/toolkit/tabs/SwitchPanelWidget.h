@@ -21,7 +21,7 @@ public:
     /// `callback` is given the switch's index when that is clicked while it is not selected.
     void SetSwitch(int switchNumber, ButtonCallback callback);
     void SetSwitch(int switchNumber, Ref<Sprite> icon, ButtonCallback callback);
-    void SetSwitch(int switchNumber, std::string buttonName, ButtonCallback callback);
+    void SetSwitch(int switchNumber, ReadableText buttonName, ButtonCallback callback);
 
     /// Ignores a switch that is not there.
     void RemoveSwitchCallback(int switchNumber, const ButtonCallback& callback);
