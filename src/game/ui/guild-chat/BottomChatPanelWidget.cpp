@@ -89,7 +89,7 @@ void BottomChatPanelWidget::CheckShouldUpdateRequestButton(Ref<GuildMemberConfig
 
 void BottomChatPanelWidget::InitialiseButton()
 {
-    const std::string requestTitle = Localization::Get("REQUEST_BUTTON", true);
+    const ReadableText requestTitle = Localization::GetReadable("REQUEST_BUTTON", true);
     _requestButton->InitButton();
     _requestButton->SetState(ButtonStateEnum::NORMAL,
                              {.callback = {this, &Self::OnGuildRequestTokensAlreadyRequested}});

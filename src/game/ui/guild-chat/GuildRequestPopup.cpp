@@ -151,9 +151,10 @@ void GuildRequestPopup::Initialize()
     _guildsConfigModel = GetModel<GuildsConfigModel>();
     _soldiersConfigModel = GetModel<SoldiersConfigModel>();
     _sortingSwitchWidget->InitSwitchs();
-    _sortingSwitchWidget->SetSwitch(SORT_BY_POWER_SWITCH, "POWER"_key.ToUpper(),
+    _sortingSwitchWidget->SetSwitch(SORT_BY_POWER_SWITCH, "POWER"_key.GetReadable(true),
                                     {this, &Self::OnSortByPowerButtonClick});
-    _sortingSwitchWidget->SetSwitch(SORT_BY_NAME_SWITCH, "A_Z"_key.ToUpper(), {this, &Self::OnSortByNameButtonClick});
+    _sortingSwitchWidget->SetSwitch(SORT_BY_NAME_SWITCH, "A_Z"_key.GetReadable(true),
+                                    {this, &Self::OnSortByNameButtonClick});
     _tilePool->Init();
     _guildModel->requested.Bind({this, &Self::RequestGuildModel});
     _playerSessionModel->soldierIdsSorted.Bind({this, &Self::RefreshAll});
@@ -229,7 +230,7 @@ void GuildRequestPopup::RefreshSoldierTile(uint32_t soldierId, SoldierRequestTil
     const int cost = SoldierConfigHelper::GetNextRankTokenCost(*_soldiersConfigModel, progression, GameMode::CAMPAIGN);
     const double rankMax = _constantsConfigModel->constantsById.At(ConstantsIdHelper::SOLDIER_RANK_MAX);
 
-    std::string tokenText = "LABEL_MAX"_key.ToUpper();
+    ReadableText tokenText = "LABEL_MAX"_key.GetReadable(true);
     float completion = 1;
     if (progression.rank < rankMax) {
         tokenText = StringFormatHelper::GetFractionFormat(std::to_string(held), std::to_string(cost));

@@ -98,7 +98,7 @@ void GuildTokenRequestPopup::RefreshAll()
     const double rankMax = _constantModel->constantsById.At(ConstantsIdHelper::SOLDIER_RANK_MAX);
     const bool isMaxRank = progression.rank >= rankMax;
 
-    std::string tokenText = "MAX_RANK"_key.ToUpper();
+    ReadableText tokenText = "MAX_RANK"_key.GetReadable(true);
     float completion = 1;
     if (!isMaxRank) {
         tokenText = StringFormatHelper::GetFractionFormat(std::to_string(held), std::to_string(cost));
@@ -128,12 +128,9 @@ void GuildTokenRequestPopup::RefreshAll()
         .roleIcon = AssetBundlesHelper::LoadSpriteOrFallback(_soldiersModel->GetSoldierSubRole(soldierId).icon),
     });
 
-    std::string description = Localization::Get("GUILD_TOKEN_REQUEST_INFO_DESCRIPTION");
     const std::string soldierName = Unicode::ToUpper(soldier->FullName());
-    if (const size_t at = description.find(SOLDIER_NAME_PLACEHOLDER); at != std::string::npos) {
-        description.replace(at, std::string_view(SOLDIER_NAME_PLACEHOLDER).size(), soldierName);
-    }
-    _description->SetText(description);
+    _description->SetText(
+        LocalizationKey("GUILD_TOKEN_REQUEST_INFO_DESCRIPTION").Replace(SOLDIER_NAME_PLACEHOLDER, soldierName));
     _currentTokenAmount->SetText(std::to_string(member->requestValue));
     _totalTokenAmount->SetText(std::to_string(member->requestLimit));
     _tokenGauge->SetFillAmount(member->requestLimit > 0

@@ -185,7 +185,7 @@ void GuildEnlistmentCollectionView::RefreshTiles()
             tile.onTileClicked.Bind({this, &Self::OnTileClicked});
         }
 
-        std::string tokenText = "LABEL_MAX"_key.Get();
+        ReadableText tokenText = "LABEL_MAX"_key.GetReadable();
         float completion = 1;
         if (rankMax > static_cast<float>(progression.guildRank)) {
             tokenText = StringFormatHelper::GetFractionFormat(std::to_string(tokens), std::to_string(cost));

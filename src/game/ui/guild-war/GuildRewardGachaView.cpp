@@ -42,7 +42,7 @@ void GuildRewardGachaView::OnCustomTesselReady()
     _guildModel->ownGuildUpdated.Bind({this, &Self::RefreshFirstOpenButton});
     if (_firstOpenButton) {
         _firstOpenButton->InitButton();
-        const std::string title = "GUILD_WAR_CRATE_OPEN"_key.ToUpper();
+        const ReadableText title = "GUILD_WAR_CRATE_OPEN"_key.GetReadable(true);
         _firstOpenButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                                    {.callback = {this, &Self::OnOpenButtonClick}, .title = title});
         _firstOpenButton->SetState(ButtonStateEnum::DISABLED, {.title = title});

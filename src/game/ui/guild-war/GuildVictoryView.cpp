@@ -161,7 +161,7 @@ void GuildVictoryView::RefreshTitle()
 {
     const bool won = battleModel->BattleWon();
     const bool showsDefeatText = !won && BattleMode() != GameMode::GUILD_PVP;
-    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.ToUpper() : "TITLE_DEFEAT"_key.ToUpper(),
+    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.GetReadable(true) : "TITLE_DEFEAT"_key.GetReadable(true),
                                     won ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED,
                                     showsDefeatText);
 }

@@ -62,7 +62,7 @@ void GuildWarBattleInfoPopup::Initialize()
     _stateProxyService = GetTesselService<ApplicationStateProxyService>();
     _ordersConfigModel = GetModel<OrdersConfigModel>();
     _constantModel = GetModel<ConstantsConfigModel>();
-    const std::string fight = "FIGHT"_key.ToUpper();
+    const ReadableText fight = "FIGHT"_key.GetReadable(true);
     _battleButton->InitButton();
     _battleButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                             {.callback = {this, &Self::OnBattleButtonClicked}, .title = fight});

@@ -99,7 +99,7 @@ void GuildWarChoiceView::OnCustomDestroy()
 
 void GuildWarChoiceView::InitializationComplete()
 {
-    const std::string fight = "FIGHT"_key.ToUpper();
+    const ReadableText fight = "FIGHT"_key.GetReadable(true);
     _battleButton->InitButton();
     _battleButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                             {.callback = {this, &Self::OnBattleButtonCLicked}, .title = fight});
@@ -118,7 +118,7 @@ void GuildWarChoiceView::InitializationComplete()
     _mvpCartouche->Init();
     _mvpLabel->SetColor(CustomColorHelper::SUN_YELLOW);
 
-    const std::string noRank = "NO_RANK"_key.ToUpper();
+    const ReadableText noRank = "NO_RANK"_key.GetReadable(true);
     const Ref<Sprite> lifeIcon = AssetBundlesHelper::LoadSpriteOrNone(PathHelper::GUILD_WAR_TRIES_ICON_PATH);
     _playerGuildPanel->Init(true, noRank, lifeIcon, {this, &Self::OnPlayerGuildInfoButtonClicked});
     for (const Handle<WarChoiceGuildPanelWidget>& panel : _otherGuildPanels) {

@@ -103,7 +103,7 @@ void GuildAdvancedSearchPopup::RetrieveRankData()
 
 void GuildAdvancedSearchPopup::FillLists()
 {
-    const std::string all = Upper("ALL");
+    const ReadableText all = Upper("ALL");
     std::vector<std::string> powers = {all};
     for (const int limit : _powerLimits) {
         powers.push_back(WithNumber("GUILD_SEARCH_LESS_THAN_TITLE", std::to_string(limit)));

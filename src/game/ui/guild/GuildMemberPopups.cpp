@@ -109,7 +109,7 @@ void GuildMemberManagementPopup::Initialize()
 void GuildMemberManagementPopup::Init(const GuildMemberConfig& member)
 {
     _memberToManage = New<GuildMemberConfig>(member);
-    std::string feedback = Localization::Get("GUILD_MANAGE_BODY", true);
+    ReadableText feedback = Localization::GetReadable("GUILD_MANAGE_BODY", true);
     const std::optional<DateTime> joined = DateTime::TryParse(member.createdAt);
     const int seniority = joined
                               ? static_cast<int>((_dateModel->GetCurrentServerUtcDateTime() - *joined).TotalSeconds())
