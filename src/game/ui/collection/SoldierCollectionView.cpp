@@ -146,9 +146,10 @@ void SoldierCollectionView::InitializationComplete()
     activateKeyword = "ACTIVATE"_key.ToUpper();
 
     sortingSwitchWidget->InitSwitchs();
-    sortingSwitchWidget->SetSwitch(SORT_BY_POWER_SWITCH, "POWER"_key.ToUpper(),
+    sortingSwitchWidget->SetSwitch(SORT_BY_POWER_SWITCH, "POWER"_key.GetReadable(true),
                                    {this, &Self::OnSortByPowerButtonClick});
-    sortingSwitchWidget->SetSwitch(SORT_BY_NAME_SWITCH, "A_Z"_key.ToUpper(), {this, &Self::OnSortByNameButtonClick});
+    sortingSwitchWidget->SetSwitch(SORT_BY_NAME_SWITCH, "A_Z"_key.GetReadable(true),
+                                   {this, &Self::OnSortByNameButtonClick});
 
     filterButton->InitButton();
     filterButton->SetState(ButtonStateEnum::NORMAL,
@@ -314,7 +315,7 @@ void SoldierCollectionView::RefreshSoldierTile(uint32_t soldierId, int dataIndex
 
     const float rankMax = _constantsConfigModel->constantsById.At(ConstantsIdHelper::SOLDIER_RANK_MAX);
     const bool isMaxRank = rankMax <= static_cast<float>(progression.rank);
-    std::string tokenText = "MAX_RANK"_key.ToUpper();
+    ReadableText tokenText = "MAX_RANK"_key.GetReadable(true);
     float completion = 1;
     if (!isMaxRank) {
         tokenText = StringFormatHelper::GetFractionFormat(std::to_string(ownedTokens), std::to_string(tokenCost));

@@ -77,13 +77,13 @@ void SoldierFilterPopup::Initialize()
 
     InitTiles();
 
-    const std::string confirm = "CONFIRM"_key.ToUpper();
+    const ReadableText confirm = "CONFIRM"_key.GetReadable(true);
     _validButton->InitButton();
     _validButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                            {.callback = {this, &Self::OnValidButtonClicked}, .title = confirm});
     _validButton->SetState(ButtonStateEnum::DISABLED, {.title = confirm});
 
-    const std::string deselectAll = "DESELECT_ALL"_key.ToUpper();
+    const ReadableText deselectAll = "DESELECT_ALL"_key.GetReadable(true);
     _deselectAllButton->InitButton();
     _deselectAllButton->SetState(ButtonStateEnum::NORMAL,
                                  {.callback = {this, &Self::OnDeselectAllButtonClicked}, .title = deselectAll});

@@ -87,7 +87,7 @@ void FindItemMissionTilesRefresher::InitTiles()
 {
     _campaignMissionTilesWithTimerToRefresh.clear();
     _eventTilesWithTimerToRefresh.clear();
-    const std::string clearText = Localization::Get("CLEAR", true);
+    const ReadableText clearText = Localization::GetReadable("CLEAR", true);
     for (const auto& [index, entry] : _list->GetActiveArea()) {
         FindItemPVETileWidget& mission = *entry->pveTile;
         mission.Init(clearText);
@@ -326,7 +326,7 @@ void FindItemMissionTilesRefresher::RefreshCampaignMissionTile(FindItemPVETileWi
         return;
     }
     const auto position = std::ranges::find(chapter->missionsIds, mission.missionId) - chapter->missionsIds.begin();
-    const std::string campaignName = Localization::Get("CAMPAIGN_TITLE_" + Unicode::ToUpper(campaign->id));
+    const ReadableText campaignName = Localization::GetReadable("CAMPAIGN_TITLE_" + Unicode::ToUpper(campaign->id));
     const std::string missionName = CampaignHelper::GetMissionName(chapter->index, static_cast<int>(position));
     const int objectives = _models.player->missionIdToObjectives.GetOr(mission.missionId, 0);
     tile.SetPVEFindItemTile(mission.missionId, campaignName, missionName, chapter->type == MissionType::HARD,

@@ -30,7 +30,7 @@ void AbstractRewardGachaView::OnCustomTesselReady()
     _guildModel = GetModel<GuildModel>();
     _rewardList->Init(true, true, false);
     _openButton->InitButton();
-    const std::string title = "OPEN_ANOTHER"_key.ToUpper();
+    const ReadableText title = "OPEN_ANOTHER"_key.GetReadable(true);
     _openButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                           {.callback = {this, &Self::OnOpenButtonClick}, .title = title});
     _openButton->SetState(ButtonStateEnum::DISABLED, {.title = title});

@@ -137,7 +137,7 @@ void HUBView::RefreshButtonTitles()
 
     _soldierButton->SetState(ButtonStateEnum::NORMAL, {.callback = {this, &Self::OnSoldiersClicked},
                                                        .title = "SOLDIER_LIST"_key.GetReadable(true)});
-    const std::string activities = "ACTIVITIES"_key.ToUpper();
+    const ReadableText activities = "ACTIVITIES"_key.GetReadable(true);
     for (const ButtonStateEnum state : {ButtonStateEnum::NORMAL, ButtonStateEnum::CALL_TO_ACTION}) {
         _objectiveButton->SetState(state, {.callback = {this, &Self::OnObjectivesClicked}, .title = activities});
     }

@@ -197,7 +197,7 @@ void AbstractVictoryView::RefreshMissionObjectives()
 void AbstractVictoryView::ShowOutcomeTitle()
 {
     const bool won = battleModel->BattleWon();
-    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.ToUpper() : "TITLE_DEFEAT"_key.ToUpper(),
+    _victoryScreen->SetVictoryTitle(won ? "TITLE_VICTORY"_key.GetReadable(true) : "TITLE_DEFEAT"_key.GetReadable(true),
                                     won ? CustomColorHelper::SUN_YELLOW : CustomColorHelper::ALERT_RED, !won);
 }
 
@@ -205,14 +205,14 @@ void AbstractVictoryView::InitBindings()
 {
     playerSessionModel->chapterEndCinematicTrigger.SetBound({this, &Self::OnChapterEndCinematicTrigger}, true);
 
-    const std::string continueTitle = "CONTINUE"_key.ToUpper();
+    const ReadableText continueTitle = "CONTINUE"_key.GetReadable(true);
     HB_StandardButton& continueButton = _victoryScreen->GetContinueButton();
     for (ButtonStateEnum state : {ButtonStateEnum::NORMAL, ButtonStateEnum::CALL_TO_ACTION}) {
         continueButton.SetState(state, {.title = continueTitle});
     }
     continueButton.onClick.Add({this, &Self::OnRestoreState});
 
-    const std::string soldierListTitle = "SOLDIER_LIST"_key.ToUpper();
+    const ReadableText soldierListTitle = "SOLDIER_LIST"_key.GetReadable(true);
     HB_StandardButton& soldierListButton = _victoryScreen->GetSoldierListButton();
     for (ButtonStateEnum state : {ButtonStateEnum::NORMAL, ButtonStateEnum::CALL_TO_ACTION}) {
         soldierListButton.SetState(state, {.callback = {this, &Self::OnSoldierList}, .title = soldierListTitle});

@@ -40,7 +40,7 @@ void GameSettingsView::OnCustomDestroy()
 
 void GameSettingsView::RefreshOnOff()
 {
-    _cinematicMode->SetTitles("LABEL_ON"_key.ToUpper(), "LABEL_OFF"_key.ToUpper());
+    _cinematicMode->SetTitles("LABEL_ON"_key.GetReadable(true), "LABEL_OFF"_key.GetReadable(true));
 }
 
 void GameSettingsView::CheckRefreshAll(const StateController* state)

@@ -113,7 +113,7 @@ void GraphicSettingsView::RefreshTexts(const std::vector<std::string>& labels)
     _qualityLabel->SetText("GRAPHICAL_SETTINGS_QUALITY"_key.GetReadable());
     _warningText->SetText("GRAPHICAL_SETTINGS_WARNING"_key.GetReadable(true));
 
-    const std::string applyTitle = "GRAPHICAL_SETTINGS_APPLY"_key.ToUpper();
+    const ReadableText applyTitle = "GRAPHICAL_SETTINGS_APPLY"_key.GetReadable(true);
     _applyButton->RemoveStateListener(ButtonStateEnum::CALL_TO_ACTION, {this, &Self::OnShowConfirmPopUp});
     _applyButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                            {.callback = {this, &Self::OnShowConfirmPopUp}, .title = applyTitle});

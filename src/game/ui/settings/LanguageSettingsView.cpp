@@ -53,7 +53,7 @@ void LanguageSettingsView::OnCustomDestroy()
 
 void LanguageSettingsView::RefreshApplyButton()
 {
-    const std::string title = "GRAPHICAL_SETTINGS_APPLY"_key.Get();
+    const ReadableText title = "GRAPHICAL_SETTINGS_APPLY"_key.GetReadable();
     _applyLanguageButton->RemoveStateListener(ButtonStateEnum::CALL_TO_ACTION, {this, &Self::OnApplyButtonClick});
     _applyLanguageButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                                    {.callback = {this, &Self::OnApplyButtonClick}, .title = title});

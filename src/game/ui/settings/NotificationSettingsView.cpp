@@ -70,7 +70,7 @@ std::vector<OnOffWidget*> NotificationSettingsView::Switches() const
 void NotificationSettingsView::RefreshOnOffs()
 {
     for (OnOffWidget* onOff : Switches()) {
-        onOff->SetTitles("LABEL_ON"_key.ToUpper(), "LABEL_OFF"_key.ToUpper());
+        onOff->SetTitles("LABEL_ON"_key.GetReadable(true), "LABEL_OFF"_key.GetReadable(true));
     }
 }
 

@@ -278,7 +278,7 @@ void SoldierSheetView::InitButtons()
         }
     }
 
-    const std::string train = "TRAIN"_key.ToUpper();
+    const ReadableText train = "TRAIN"_key.GetReadable(true);
     _trainButton->InitButton();
     _trainButton->SetState(ButtonStateEnum::LOCK,
                            {.callback = {this, &Self::OnLockedTrainButtonClick}, .title = train});
@@ -294,7 +294,7 @@ void SoldierSheetView::InitButtons()
     const Ref<ItemConfig>* cash = _itemsConfigModel->itemsById.Find(ItemIdHelper::CASH);
     _rankUpButton->InitButton();
     _rankUpButton->RefreshCurrency(cash ? LoadIcon((*cash)->iconPath) : nullptr, 0);
-    const std::string rankUp = "RANK_UP"_key.ToUpper();
+    const ReadableText rankUp = "RANK_UP"_key.GetReadable(true);
     _rankUpButton->SetState(ButtonStateEnum::HIGHLIGHT,
                             {.callback = {this, &Self::OnRankupButtonClick}, .title = rankUp});
     _rankUpButton->SetState(ButtonStateEnum::NOT_ENOUGH,
@@ -675,7 +675,7 @@ void SoldierSheetView::SetTrainButton(uint32_t)
         return;
     }
     const SoldierProgression& progression = *_currentSoldierProgress;
-    const std::string train = "TRAIN"_key.ToUpper();
+    const ReadableText train = "TRAIN"_key.GetReadable(true);
     if (CanAffordNextTraining()) {
         _trainButton->ChangeState(ButtonStateEnum::CALL_TO_ACTION);
         _trainButton->RefreshTitle(train);

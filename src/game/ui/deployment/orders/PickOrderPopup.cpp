@@ -129,7 +129,7 @@ void PickOrderPopup::InitOrderTiles()
 
 void PickOrderPopup::InitSaveButton()
 {
-    const std::string title = "SAVE_BUTTON"_key.ToUpper();
+    const ReadableText title = "SAVE_BUTTON"_key.GetReadable(true);
     _saveButton->InitButton();
     _saveButton->SetState(ButtonStateEnum::CALL_TO_ACTION,
                           {.callback = {this, &Self::OnSaveButtonClick}, .title = title});

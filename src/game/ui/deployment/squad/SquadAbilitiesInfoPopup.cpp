@@ -153,7 +153,7 @@ void SquadAbilitiesInfoPopup::InitTabs()
     }
     _tabPanel->InitTabs(std::move(tabs));
     _tabPanel->onTabSwitched.Bind({this, &Self::OnTabSwitched});
-    const std::string locked = "LOCKED"_key.ToUpper();
+    const ReadableText locked = "LOCKED"_key.GetReadable(true);
     _activeAbility->Init(locked);
     _passiveAbility->Init(locked);
 }
