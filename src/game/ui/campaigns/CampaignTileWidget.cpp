@@ -16,6 +16,7 @@
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/paths/PathHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -139,15 +140,15 @@ void CampaignTileWidget::OnInfoClicked(int)
     onInfoButtonClick.Execute(currentCampaignID);
 }
 
-void CampaignTileWidget::SetCommons(uint32_t campaignID, const std::string& title, const std::string& subTitle,
+void CampaignTileWidget::SetCommons(uint32_t campaignID, const ReadableText& title, const ReadableText& subTitle,
                                     Ref<Sprite> backgroundSprite, const std::string& borderHexaColor,
                                     Ref<BorderAnimationStruct> borderEffect, Ref<TileAnimationStruct> tileEffect,
                                     const std::string& parallax1Path, const std::string& parallax2Path,
                                     const std::string& parallax3Path, GameMode gameMode)
 {
     currentCampaignID = campaignID;
-    titleText->SetText(Unicode::ToUpper(title));
-    subtitleText->SetText(Unicode::ToUpper(subTitle));
+    titleText->SetText(TextRecipe::InCapitals(title, Unicode::ToUpper(title.text)));
+    subtitleText->SetText(TextRecipe::InCapitals(subTitle, Unicode::ToUpper(subTitle.text)));
     currentGameMode = gameMode;
     borderEffectDefinition = std::move(borderEffect);
     tileEffectDefinition = std::move(tileEffect);
@@ -289,9 +290,9 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
     }
 }
 
-void CampaignTileWidget::SetRequirement(const std::string& requirement)
+void CampaignTileWidget::SetRequirement(const ReadableText& requirement)
 {
-    requirementText->SetText(Unicode::ToUpper(requirement));
+    requirementText->SetText(TextRecipe::InCapitals(requirement, Unicode::ToUpper(requirement.text)));
     requirementText->Owner().SetActive(true);
     requirementPanel->Owner().SetActive(true);
 }

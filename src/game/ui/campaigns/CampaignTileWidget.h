@@ -4,6 +4,7 @@
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/types/Enum.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/data/kinds/GameMode.h"
 #include "game/kit/decoration/animators/TileAnimations.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
@@ -58,13 +59,13 @@ public:
     void Init();
 
     /// Either effect may be empty. Rebuilds the tile's effects and artwork.
-    void SetCommons(uint32_t campaignID, const std::string& title, const std::string& subTitle,
+    void SetCommons(uint32_t campaignID, const ReadableText& title, const ReadableText& subTitle,
                     Ref<Sprite> backgroundSprite, const std::string& borderHexaColor,
                     Ref<BorderAnimationStruct> borderEffect, Ref<TileAnimationStruct> tileEffect,
                     const std::string& parallax1Path, const std::string& parallax2Path,
                     const std::string& parallax3Path, GameMode gameMode);
     void SetState(CampaignTileStateEnum state);
-    void SetRequirement(const std::string& requirement);
+    void SetRequirement(const ReadableText& requirement);
     void SetCompletion(int completion);
     void SetTimer(const std::string& time, bool isFinishingSoon);
     void ShowTimer();

@@ -60,9 +60,10 @@ void PveCampaignChoiceView::RefreshAll()
         Ref<Sprite> background =
             Assets().Load<Sprite>(campaign->tileBackground, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
         const std::string textId = Unicode::ToUpper(campaign->id);
-        tile.SetCommons(campaignId, Localization::Get(LocalizationHelper::CAMPAIGN_TITLE + textId),
-                        Localization::Get(LocalizationHelper::CAMPAIGN_SUBTITLE + textId), std::move(background),
-                        campaign->tileBorderColor, LoadUIEffectIfExists<BorderAnimationStruct>(campaign->tileBorderFX),
+        tile.SetCommons(campaignId, Localization::GetReadable(LocalizationHelper::CAMPAIGN_TITLE + textId),
+                        Localization::GetReadable(LocalizationHelper::CAMPAIGN_SUBTITLE + textId),
+                        std::move(background), campaign->tileBorderColor,
+                        LoadUIEffectIfExists<BorderAnimationStruct>(campaign->tileBorderFX),
                         LoadUIEffectIfExists<TileAnimationStruct>(campaign->tileFX), campaign->parallaxImg1,
                         campaign->parallaxImg2, campaign->parallaxImg3, GameMode::CAMPAIGN);
 
@@ -82,8 +83,8 @@ void PveCampaignChoiceView::RefreshAll()
         }
         tile.SetState(CampaignTileStateEnum::LOCKED);
         const int level = _unlockableModel->unlockablesByType.At(campaign->AsUnlockable())->value;
-        tile.SetRequirement(
-            Strings::Replace("MIN_LVL_REQUIREMENT"_key.Get(), LocalizationHelper::PLAYER_LEVEL, std::to_string(level)));
+        tile.SetRequirement(Strings::Replace("MIN_LVL_REQUIREMENT"_key.GetReadable(), LocalizationHelper::PLAYER_LEVEL,
+                                             std::to_string(level)));
     }
     _campaignTilePool->EndOfRefresh(tileCount);
 }

@@ -224,8 +224,8 @@ void EventCampaignChoiceView::FillTile(int index, const EventConfig& event)
     Ref<Sprite> sprite = background.empty()
                              ? nullptr
                              : Assets().Load<Sprite>(background, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
-    tile.SetCommons(event.eventId, title.empty() ? std::string() : Localization::Get(title),
-                    Localization::Get(event.inGameSubtitle), std::move(sprite), event.tileBorderColor,
+    tile.SetCommons(event.eventId, title.empty() ? ReadableText() : Localization::GetReadable(title),
+                    Localization::GetReadable(event.inGameSubtitle), std::move(sprite), event.tileBorderColor,
                     LoadUIEffectIfExists<BorderAnimationStruct>(event.tileBorderFX),
                     LoadUIEffectIfExists<TileAnimationStruct>(event.tileFX), event.parrallaxImg1, event.parrallaxImg2,
                     event.parrallaxImg3, GameMode::EVENT);
@@ -264,7 +264,7 @@ void EventCampaignChoiceView::FillTile(int index, const EventConfig& event)
             tile.SetRequirement(levelRequirement);
         } else if (event.type == EventKind::GUILD_EVENT && !_guildModel->ownGuild) {
             tile.SetState(CampaignTileStateEnum::LOCKED);
-            tile.SetRequirement(Localization::Get("PLAYER_GUILD_REQUIREMENT"));
+            tile.SetRequirement(Localization::GetReadable("PLAYER_GUILD_REQUIREMENT"));
         } else {
             tile.SetState(CampaignTileStateEnum::AVAILABLE);
         }

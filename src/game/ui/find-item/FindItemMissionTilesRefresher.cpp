@@ -284,14 +284,15 @@ void FindItemMissionTilesRefresher::RefreshEventTile(CampaignTileWidget& tile, c
             tile.SetRequirement("MIN_LVL_REQUIREMENT"_key.Replace(LocalizationHelper::PLAYER_LEVEL,
                                                                   std::to_string(event.levelRequired)));
         } else if (event.type == EventKind::GUILD_EVENT && !_models.guild->ownGuild) {
-            tile.SetRequirement(Localization::Get("PLAYER_GUILD_REQUIREMENT"));
+            tile.SetRequirement(Localization::GetReadable("PLAYER_GUILD_REQUIREMENT"));
         }
     }
 
     const std::string background =
         event.tileBackground.empty() ? AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH : event.tileBackground;
-    tile.SetCommons(event.eventId, Localization::Get(event.inGameTitle), Localization::Get(event.inGameSubtitle),
-                    LoadIcon(background), {}, nullptr, nullptr, {}, {}, {}, GameMode::DEFAULT);
+    tile.SetCommons(event.eventId, Localization::GetReadable(event.inGameTitle),
+                    Localization::GetReadable(event.inGameSubtitle), LoadIcon(background), {}, nullptr, nullptr, {}, {},
+                    {}, GameMode::DEFAULT);
 
     const std::string detail = IsDailyFarm(event)
                                    ? Localization::Get(DateHelper::GetDayOfTheWeekName(start))
