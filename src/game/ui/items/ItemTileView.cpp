@@ -88,7 +88,7 @@ void ItemTileView::RefreshName(const ItemConfig* item)
     if (!item && _gearsModel) {
         item = _gearsModel->gearItemsById.GetOr(_widget->ItemId(), nullptr).Get();
     }
-    _widget->SetItemName(item && !item->name.empty() ? LocalizationKey(item->name).Get() : "");
+    _widget->SetItemName(item && !item->name.empty() ? LocalizationKey(item->name).GetReadable() : ReadableText());
 }
 
 void ItemTileView::RefreshTop(const ItemConfig* item)

@@ -208,7 +208,7 @@ void ItemTileWidget::HideTier(bool hide)
     }
 }
 
-void ItemTileWidget::SetItemName(const std::string& name)
+void ItemTileWidget::SetItemName(const ReadableText& name)
 {
     if (_itemName) {
         _itemName->SetText(name);

@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/data/items/CraftableItemStateEnum.h"
 #include "game/ui/info-tooltips/IItemId.h"
 
@@ -58,7 +59,7 @@ public:
     void SetTier(const std::string& tier);
     void HideTier(bool hide);
     /// Written where the tile has a label for the item's name; a reward list names what each tile brings.
-    void SetItemName(const std::string& name);
+    void SetItemName(const ReadableText& name);
     void HideBackground(bool hide);
 
     void SetDisable();
