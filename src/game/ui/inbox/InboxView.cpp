@@ -215,7 +215,8 @@ void InboxView::RefreshMailTiles()
             iconPath = GUILD_AVATARS + mail.icon;
         }
         MailTileWidget& tile = _mailTilePool->GetTile(index, {this, &Self::OnMailTileClicked});
-        tile.SetMailTile(Localization::Get(mail.title), mail.subtitle.empty() ? "" : Localization::Get(mail.subtitle),
+        tile.SetMailTile(Localization::Get(mail.title),
+                         mail.subtitle.empty() ? ReadableText() : Localization::GetReadable(mail.subtitle),
                          Assets().Load<Sprite>(iconPath, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),
                          mail.id == _selectedMailId, mail.important);
         tile.SetExpiryTime(StringFormatHelper::SecondToTime(secondsLeft),

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextCase.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/helpers/text/TextFitting.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
@@ -39,12 +40,12 @@ void MailTileWidget::OnDestroy()
     }
 }
 
-void MailTileWidget::SetMailTile(const std::string& mailTitle, const std::string& mailSubject, Ref<Sprite> mailIcon,
+void MailTileWidget::SetMailTile(const std::string& mailTitle, const ReadableText& mailSubject, Ref<Sprite> mailIcon,
                                  bool isSelected, bool isImportant)
 {
     _fullTitle = Unicode::ToUpper(mailTitle);
     FitTitle();
-    _mailSubject->SetText(Unicode::ToUpper(mailSubject));
+    _mailSubject->SetText(TextRecipe::InCapitals(mailSubject, Unicode::ToUpper(mailSubject.text)));
     _mailIcon->SetSprite(std::move(mailIcon));
     _border->SetColor(isSelected ? CustomColorHelper::ACTIVE_BLUE : CustomColorHelper::DISABLE_GREY);
     _background->SetColor(isImportant ? CustomColorHelper::PUR_WHITE : CustomColorHelper::PUR_WHITE_ALPHA);

@@ -25,7 +25,7 @@ public:
     static void Describe(TypeBuilder<MailTileWidget>& type);
 
     void Init(int index);
-    void SetMailTile(const std::string& mailTitle, const std::string& mailSubject, Ref<Sprite> mailIcon,
+    void SetMailTile(const std::string& mailTitle, const ReadableText& mailSubject, Ref<Sprite> mailIcon,
                      bool isSelected, bool isImportant);
     void SetMailAsRead();
     void SetMailAsUnRead();
