@@ -6,6 +6,7 @@
 #include "engine/ui/layout/LayoutMemory.h"
 #include "engine/ui/layout/LayoutTrial.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextReadings.h"
 #include "support/engine/EngineTest.h"
 
 #include <bit>
@@ -254,7 +255,8 @@ TEST_F(LinearLayoutGroupTest, ATrialLaysAKeptGroupOutAnewAndLeavesItAsItWas)
     };
 
     std::pair<Rect, Vector2> tried;
-    LayoutTrial::Run(RectTransform::Of(group), {{&text, {"de-DE", longer, {}}}}, [&] { tried = look(); });
+    Text* const looked[] = {&text};
+    LayoutTrial::Run(RectTransform::Of(group), {{&text, {"de-DE", longer, {}}}}, looked, [&] { tried = look(); });
     NewRow(group, 6);
     RunFrames();
     EXPECT_EQ(PlacementsOf(group), FreshLayoutOf(group));
@@ -262,6 +264,87 @@ TEST_F(LinearLayoutGroupTest, ATrialLaysAKeptGroupOutAnewAndLeavesItAsItWas)
     text.SetText(longer);
     RunFrames();
     EXPECT_EQ(tried, look()) << "the trial laid the rows out as the longer text does";
+}
+
+/// What a layer above would read a text as in German.
+class GermanReadings final : public TextReadings
+{
+public:
+    explicit GermanReadings(std::string german) : _german(std::move(german)) {}
+
+    std::vector<TextVariant> Read(std::string_view shown) override { return {{"de-DE", _german, nullptr, {}}}; }
+
+private:
+    std::string _german;
+};
+
+std::string Words(int count)
+{
+    std::string words = "Vorstoss";
+    for (int times = 1; times < count; ++times) {
+        words += " Vorstoss";
+    }
+    return words;
+}
+
+TEST_F(LinearLayoutGroupTest, ATrialInALanguageLeavesOutTheRowsThatItKnowsAndPlacesTheRestAsAFullLayoutWould)
+{
+    SceneObject& group = NewGroup(SETUPS[0]).Owner();
+    std::vector<Text*> lines;
+    std::vector<std::string> german;
+    for (int index = 0; index < 12; ++index) {
+        Text& line = NewRect(group, "Line" + std::to_string(index), {0, 0, 300, 10}).Owner().AddComponent<Text>();
+        german.push_back(Words(index % 3 * 12 + 1));
+        line.SetText(ReadableText{"Advance", New<GermanReadings>(german.back())});
+        lines.push_back(&line);
+    }
+    RunFrames();
+    const auto lastLine = [&] {
+        const RectTransform& rect = lines.back()->GetRectTransform();
+        return std::pair(rect.AnchoredPosition(), rect.LocalRect());
+    };
+    Text* const looked[] = {lines.back()};
+    const auto tried = [&] {
+        std::pair<Vector2, Rect> placed;
+        LayoutTrial::Run(RectTransform::Of(group), LayoutTrial::Variants::InLanguage("de-DE", 0), looked,
+                         [&] { placed = lastLine(); });
+        return placed;
+    };
+    // Each line set to its German text for a while.
+    const auto inGerman = [&] {
+        std::vector<std::string> shown;
+        for (size_t index = 0; index < lines.size(); ++index) {
+            shown.push_back(lines[index]->GetText());
+            lines[index]->SetText(german[index]);
+        }
+        RunFrames();
+        const std::pair<Vector2, Rect> placed = lastLine();
+        for (size_t index = 0; index < lines.size(); ++index) {
+            lines[index]->SetText(ReadableText{shown[index], New<GermanReadings>(german[index])});
+        }
+        RunFrames();
+        return placed;
+    };
+
+    const int before = Layout::VisitCount();
+    const std::pair<Vector2, Rect> first = tried();
+    const int firstVisits = Layout::VisitCount() - before;
+    const std::pair<Vector2, Rect> second = tried();
+    const int secondVisits = Layout::VisitCount() - before - firstVisits;
+    EXPECT_EQ(first, inGerman());
+    EXPECT_EQ(second, first) << "measured from what the first trial found";
+    EXPECT_LT(secondVisits, firstVisits) << "the lines before the last are not laid out again";
+
+    // A line that reads otherwise in German, as it reads the same in English, and one that reads otherwise in both.
+    tried();
+    german[4] = Words(40);
+    lines[4]->SetText(ReadableText{"Advance", New<GermanReadings>(german[4])});
+    EXPECT_EQ(tried(), inGerman()) << "the longer German line pushes the last one down";
+    tried();
+    german[7] = Words(2);
+    lines[7]->SetText(ReadableText{"Retreat", New<GermanReadings>(german[7])});
+    RunFrames();
+    EXPECT_EQ(tried(), inGerman());
 }
 
 /// A chat's list in its scroll view, which follows its newest line.

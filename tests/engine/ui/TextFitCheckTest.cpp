@@ -235,7 +235,8 @@ TEST_F(TextFitCheckTest, ATrialLaysOutAgainARowThatRemembersItsOwnLanguage)
 
     float trialWidth = 0;
     float trialStatsX = 0;
-    LayoutTrial::Run(row, {{skills, {"de-DE", "Fähigkeiten", nullptr}}}, [&] {
+    Text* const looked[] = {skills};
+    LayoutTrial::Run(row, {{skills, {"de-DE", "Fähigkeiten", nullptr}}}, looked, [&] {
         trialWidth = skills->GetRectTransform().Size().x;
         trialStatsX = stats->GetRectTransform().GetPlacement().placedAt.x;
     });

@@ -36,6 +36,7 @@ RectTransform* LetGo(RectTransform& rect)
     LayoutMemory& memory = MemoryOf(rect);
     memory.measured = {};
     memory.isArranged = {};
+    memory.tried.clear();
     RectTransform* parent = rect.Parent();
     LayoutGroup* group = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
     if (!group) {
@@ -54,7 +55,7 @@ size_t AxisIndex(Axis axis)
 
 /// Skips a rectangle that nothing has marked since it was last arranged along the axis, with all beneath it, and so the
 /// children of a group that came before the first of them that changed. One that is marked while it is being arranged
-/// is arranged again in the next pass.
+/// is arranged again in the next pass. A trial leaves out the children that it need not look into.
 void Arrange(const SceneObject& object, Axis axis)
 {
     CountVisit();
@@ -80,7 +81,9 @@ void Arrange(const SceneObject& object, Axis axis)
     }
     LayoutGroup* holder = object.GetComponent<LayoutGroup>();
     for (int index = holder ? holder->TakeFirstToVisit(axis) : 0; holder && index < object.ChildCount(); ++index) {
-        Arrange(object.Child(index), axis);
+        if (const SceneObject& child = object.Child(index); !IsLeftOutOfTrial(child)) {
+            Arrange(child, axis);
+        }
         holder = object.GetComponent<LayoutGroup>();
     }
 }
@@ -114,6 +117,10 @@ LayoutSize Measure(const SceneObject& object, Axis axis)
     if (remembered && *remembered) {
         return **remembered;
     }
+    if (const LayoutSize* tried = rect ? TriedSizeOf(*rect, axis) : nullptr) {
+        *remembered = *tried;
+        return *tried;
+    }
     LayoutSize result;
     for (LayoutPriority priority : {LayoutPriority::ELEMENT, LayoutPriority::GROUP, LayoutPriority::GRAPHIC}) {
         ForEachEnabled<LayoutInput>(object, [&](LayoutInput& input) {
@@ -128,6 +135,7 @@ LayoutSize Measure(const SceneObject& object, Axis axis)
     if (remembered && object.IsActiveInHierarchy()) {
         *remembered = measured;
         memory->isLetGo = false;
+        KeepTriedSize(*rect, axis, measured);
     }
     return measured;
 }
@@ -137,6 +145,16 @@ void MarkDirty(RectTransform& rect)
     RectTransform* root = LetGo(rect);
     if (root && root->Owner().IsActiveInHierarchy() && root->GetComponent<LayoutController>()) {
         AddUnique(Global<Backlog>().waiting, Handle(root));
+    }
+}
+
+void ForgetTrials(RectTransform& rect)
+{
+    for (RectTransform* around = &rect; around; around = around->Parent()) {
+        MemoryOf(*around).tried.clear();
+        if (!around->Parent() || !around->Parent()->GetComponent<LayoutGroup>()) {
+            return;
+        }
     }
 }
 

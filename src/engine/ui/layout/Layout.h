@@ -56,6 +56,10 @@ RectTransform& OutermostGroupAround(RectTransform& rect);
 /// its size, its children or anything beneath it.
 void MarkDirty(RectTransform& rect);
 
+/// What trials measured the rectangle and each around it up to the outermost group to no longer holds, as when a text
+/// reads otherwise in other languages and the same in its own: its own layout stands.
+void ForgetTrials(RectTransform& rect);
+
 /// Something other than its group moved or resized a rectangle that the group placed. Nothing is laid out for it, but
 /// the group's next layout puts the rectangle back where it belongs.
 void MarkMoved(RectTransform& rect);

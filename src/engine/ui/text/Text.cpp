@@ -128,11 +128,15 @@ TextSettings Text::LaidOutSettings() const
 
 void Text::SetText(ReadableText text)
 {
+    const bool readsOtherwise = text.readings != _readings;
     _readings = std::move(text.readings);
     if (text.text != _text) {
         _text = std::move(text.text);
         _seenText.reset();
         ForgetLayout();
+    } else if (readsOtherwise && IsCreated()) {
+        // Laid out as it stands, but not as a trial in another language would have it.
+        Layout::ForgetTrials(GetRectTransform());
     }
 }
 

@@ -230,46 +230,38 @@ void TextFitCheck::JudgeVariants(const std::vector<Text*>& texts)
 
 void TextFitCheck::JudgeInTrial(RectTransform& root, const std::vector<Text*>& texts)
 {
-    std::vector<std::string> labels;
+    // Each text's variants by language, and the most readings that one of them has there: a trial of a further reading
+    // has none of theirs to judge.
+    std::vector<std::pair<std::string, std::size_t>> labels;
+    std::vector<std::vector<TextVariant>> own;
     for (Text* text : texts) {
-        for (const TextVariant& variant : text->Variants()) {
-            AddUnique(labels, variant.label);
-        }
-    }
-    // Each text's variants are read once, for a long list holds many texts and each label asks for all of them.
-    std::vector<std::pair<Text*, std::vector<TextVariant>>> all;
-    for (Text* text : root.Owner().GetComponentsInChildren<Text>()) {
-        all.emplace_back(text, text->Variants());
-    }
-    for (const std::string& label : labels) {
-        LayoutTrial::Variants variants;
-        std::size_t readings = 1;
-        for (const auto& [text, own] : all) {
-            if (const TextVariant* variant = FindVariant(own, label)) {
-                variants.emplace(text, *variant);
-                readings = std::max(readings, variant->others.size() + 1);
+        own.push_back(text->Variants());
+        for (const TextVariant& variant : own.back()) {
+            const auto found = std::ranges::find(labels, variant.label, &std::pair<std::string, std::size_t>::first);
+            if (found == labels.end()) {
+                labels.emplace_back(variant.label, variant.others.size() + 1);
+            } else {
+                found->second = std::max(found->second, variant.others.size() + 1);
             }
         }
+    }
+    for (const auto& [label, readings] : labels) {
         // A text is short in the language if it is so in each of its readings, each laid out in a trial of its own.
         std::vector<std::optional<Shortfall>> shortfalls(texts.size());
         for (std::size_t reading = 0; reading < readings; ++reading) {
-            LayoutTrial::Variants trial;
-            for (const auto& [text, variant] : variants) {
-                trial.emplace(text, variant.Reading(std::min(reading, variant.others.size())));
-            }
             std::vector<Rect> boxes;
-            LayoutTrial::Run(root, trial, [&] {
+            LayoutTrial::Run(root, LayoutTrial::Variants::InLanguage(label, reading), texts, [&] {
                 for (Text* text : texts) {
                     boxes.push_back(text->GetRectTransform().LocalRect());
                 }
             });
             for (std::size_t index = 0; index < texts.size(); ++index) {
-                const auto found = variants.find(texts[index]);
-                if (found == variants.end() || reading > found->second.others.size() ||
-                    (reading > 0 && !shortfalls[index])) {
+                const TextVariant* variant = FindVariant(own[index], label);
+                if (!variant || reading > variant->others.size() || (reading > 0 && !shortfalls[index])) {
                     continue;
                 }
-                std::optional<Shortfall> shortfall = ShortfallOf(*texts[index], trial.at(texts[index]), boxes[index]);
+                std::optional<Shortfall> shortfall =
+                    ShortfallOf(*texts[index], variant->Reading(reading), boxes[index]);
                 if (reading == 0 || !shortfall) {
                     shortfalls[index] = std::move(shortfall);
                 }

@@ -401,6 +401,17 @@ bool AreSideBySide(const Text& one, const Text& other)
     return row && row == other.Owner().Parent() && FindEnabled<HorizontalLayoutGroup>(*row);
 }
 
+/// Whether the object is `above` or lies beneath it.
+bool IsBeneath(const SceneObject& object, const SceneObject& above)
+{
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Visits the graphics that the canvas draws, in the order that it draws them: each object's before those beneath it.
 void ForEachDrawn(const SceneObject& object, const Canvas& canvas, FunctionRef<void(Graphic&)> visit)
 {
@@ -499,6 +510,9 @@ void TextOverlapCheck::Inspect(Text& text)
     if (!std::exchange(_isListening, true)) {
         Global<CanvasSystem>().meshesFilled.Add({this, &TextOverlapCheck::Review});
     }
+    for (const TextVariant& variant : text.Variants()) {
+        AddUnique(_labels, variant.label);
+    }
     std::unique_ptr<Followed>& followed = _followed[&text];
     if (!followed || followed->text.Get() != &text) {
         followed = std::make_unique<Followed>();
@@ -517,7 +531,7 @@ void TextOverlapCheck::Review()
             ready.push_back(followed.get());
         }
     }
-    ReadInOtherLanguages(ready, now);
+    ReadInOtherLanguages(ready);
     // Each pair of which one has changed, in the order of the list: the pairs of two that were judged as they stand
     // are not looked at again.
     for (size_t changed = 0; changed < ready.size(); ++changed) {
@@ -540,7 +554,7 @@ void TextOverlapCheck::Review()
     }
 }
 
-void TextOverlapCheck::ReadInOtherLanguages(const std::vector<Followed*>& ready, int now)
+void TextOverlapCheck::ReadInOtherLanguages(const std::vector<Followed*>& ready)
 {
     // Those whose boxes a layout makes are read in a trial of it for each language, as the fit check judges them.
     std::vector<RectTransform*> roots;
@@ -559,24 +573,23 @@ void TextOverlapCheck::ReadInOtherLanguages(const std::vector<Followed*>& ready,
         }
     }
     for (RectTransform* root : roots) {
-        ReadInTrials(*root, now);
+        ReadInTrials(*root, ready);
     }
 }
 
-void TextOverlapCheck::ReadInTrials(RectTransform& root, int now)
+void TextOverlapCheck::ReadInTrials(RectTransform& root, const std::vector<Followed*>& ready)
 {
-    // Every text that the layout places, each with its variants, read once, and those of them that are judged.
-    std::vector<std::pair<Text*, std::vector<TextVariant>>> all;
+    // Those of the texts that the layout places that are judged, with their variants.
     std::vector<Followed*> judged;
-    std::vector<std::string> labels;
-    for (Text* text : root.Owner().GetComponentsInChildren<Text>()) {
-        all.emplace_back(text, text->Variants());
-        for (const TextVariant& variant : all.back().second) {
-            AddUnique(labels, variant.label);
-        }
-        const auto followed = _followed.find(text);
-        if (followed != _followed.end() && followed->second->IsReady(now)) {
-            judged.push_back(followed->second.get());
+    std::vector<Text*> texts;
+    for (Followed* followed : ready) {
+        if (IsBeneath(followed->text->Owner(), root.Owner())) {
+            judged.push_back(followed);
+            texts.push_back(followed->text.Get());
+            // A text may read otherwise in other languages since it was filled, as the same in its own.
+            for (const TextVariant& variant : followed->text->Variants()) {
+                AddUnique(_labels, variant.label);
+            }
         }
     }
     // A text that has not changed keeps each reading that the trial leaves as it was, so that a row that comes to a
@@ -587,22 +600,16 @@ void TextOverlapCheck::ReadInTrials(RectTransform& root, int now)
     }
     // Those that were judged as they stand, and read otherwise now, are judged again.
     std::vector<bool> isReadAnew(judged.size(), false);
-    for (const std::string& label : labels) {
-        LayoutTrial::Variants trial;
-        for (const auto& [text, variants] : all) {
-            const auto found = std::ranges::find(variants, label, &TextVariant::label);
-            if (found != variants.end()) {
-                trial.emplace(text, found->Reading(0));
-            }
-        }
-        LayoutTrial::Run(root, trial, [&] {
+    for (const std::string& label : _labels) {
+        const LayoutTrial::Variants trial = LayoutTrial::Variants::InLanguage(label, 0);
+        LayoutTrial::Run(root, trial, texts, [&] {
             for (size_t index = 0; index < judged.size(); ++index) {
                 Followed& followed = *judged[index];
                 Text& text = *followed.text;
                 const Canvas& canvas = *followed.canvas;
                 const Matrix4 toCanvas = ToCanvasInTrial(text, canvas, root);
-                const auto found = trial.find(&text);
-                const std::string_view variant = found == trial.end() ? std::string_view() : found->second.text;
+                const TextVariant* found = trial.Of(text);
+                const std::string_view variant = found ? std::string_view(found->text) : std::string_view();
                 const Rect& box = text.GetRectTransform().LocalRect();
                 const auto kept = std::ranges::find_if(earlier[index], [&](const Reading& reading) {
                     return reading.IsOf(label, variant, box, toCanvas);
@@ -611,8 +618,8 @@ void TextOverlapCheck::ReadInTrials(RectTransform& root, int now)
                     followed.readings.push_back(std::move(*kept));
                     continue;
                 }
-                if (found != trial.end()) {
-                    followed.readings.push_back(ReadingOf(text, found->second, canvas, toCanvas));
+                if (found) {
+                    followed.readings.push_back(ReadingOf(text, *found, canvas, toCanvas));
                 } else if (box != followed.box) {
                     // Its own text, in the box that the others' leave it: its mesh holds its lines in the shown box.
                     Drawn drawn(text, text.PicturesOf(text.LayoutIn(box)), canvas, toCanvas);

@@ -50,8 +50,9 @@ private:
     /// of the two has not been compared since it last changed.
     void Review();
     /// Reads in each other language the texts that have changed, and those that a layout places with them.
-    void ReadInOtherLanguages(const std::vector<Followed*>& ready, int now);
-    void ReadInTrials(RectTransform& root, int now);
+    void ReadInOtherLanguages(const std::vector<Followed*>& ready);
+    /// Reads in trials of the layout those of the ready texts that it places.
+    void ReadInTrials(RectTransform& root, const std::vector<Followed*>& ready);
     /// The two as shown, and in each language in which either reads or stands otherwise.
     void JudgeInEveryLanguage(const Followed& one, const Followed& other);
     /// Reports the two where their ink crosses, unless what is drawn between them covers the crossing.
@@ -64,6 +65,8 @@ private:
 
     std::unordered_map<const Text*, std::unique_ptr<Followed>> _followed;
     std::set<std::string> _reported;
+    /// Every language that a text has been seen to read otherwise in.
+    std::vector<std::string> _labels;
     bool _isListening = false;
 };
 

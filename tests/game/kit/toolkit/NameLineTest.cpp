@@ -100,7 +100,9 @@ TEST_F(NameLineTest, LaidOutInAnotherLanguageTheTextAsksForTheLinesOfThatLanguag
 {
     Show("Marrow");
     float height = 0;
-    LayoutTrial::Run(*column, {{name, {"de-DE", "Maximilian Brook", nullptr}}}, [&] { height = Height(*name); });
+    Text* const looked[] = {name};
+    LayoutTrial::Run(*column, {{name, {"de-DE", "Maximilian Brook", nullptr}}}, looked,
+                     [&] { height = Height(*name); });
 
     EXPECT_GT(height, LINE) << "the longer text takes its second line there";
     EXPECT_EQ(Height(*name), LINE) << "and the row is put back as it stood";
