@@ -87,7 +87,7 @@ void WeaponPresenter::CheckState(StateController* state)
     if (state && state->Is<WeaponChangeState>()) {
         _currentSoldierConfig = _soldiersConfigModel->soldiersById.At(_playerSessionModel->SelectedSoldierConfig()->id);
         BindWeaponChange();
-        OnWeaponChanged();
+        FollowSessionWeapon();
         _inputsLocked = false;
         return;
     }
@@ -99,8 +99,33 @@ void WeaponPresenter::CheckState(StateController* state)
 void WeaponPresenter::BindWeaponChange()
 {
     if (!_isWeaponChangeBound) {
-        _playerSessionModel->currentWeaponChanged.Bind({this, &Self::OnWeaponChanged});
+        _playerSessionModel->currentWeaponChanged.Bind({this, &Self::FollowSessionWeapon});
         _isWeaponChangeBound = true;
+    }
+}
+
+/// Only the presenter in use follows the weapon: both would ask for a new weapon's bundles at once, and the queue takes
+/// two equal requests as one, so the other's model would never come. The other catches up when its rig is used.
+void WeaponPresenter::FollowSessionWeapon()
+{
+    if (IsActiveAndEnabled()) {
+        OnWeaponChanged();
+    }
+}
+
+/// The screen changed shape, or the room was entered: the weapon may have been chosen while the other presenter was in
+/// use, or asked for by this one in the very frame in which the other asked for it too.
+void WeaponPresenter::OnEnable()
+{
+    if (!_isWeaponChangeBound) {
+        return;
+    }
+    const uint32_t shown = _currentWeaponId;
+    OnWeaponChanged();
+    // The same weapon as before, whose model may never have come.
+    const bool isSoldiersWeapon = _currentSoldierConfig && _currentSoldierConfig->idToWeapons.Find(shown);
+    if (_currentWeaponId == shown && isSoldiersWeapon && !ModelOf(shown)) {
+        RequireModel(shown);
     }
 }
 

@@ -40,6 +40,7 @@ protected:
 
     void OnCustomTesselReady() override;
     void OnCustomDestroy() override;
+    void OnEnable() override;
     void OnUpdate() override;
 
     /// Follows the session's current weapon.
@@ -86,6 +87,7 @@ private:
     void OnApplicationStateChanged(StateController*, StateController& to) { CheckState(&to); }
     void OnSoldierChanged(uint32_t soldierId);
     void BindWeaponChange();
+    void FollowSessionWeapon();
     void OnBundlesLoaded(uint32_t weaponId);
     void ReadPointer();
     bool IsInRotationArea(Vector2 point) const;

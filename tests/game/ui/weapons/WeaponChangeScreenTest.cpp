@@ -441,6 +441,34 @@ TEST_F(WeaponChangeScreenTest, AScreenThatChangesShapeChangesThePresenterAndShow
     EXPECT_EQ(ShownModels(), 1);
 }
 
+TEST_F(WeaponChangeScreenTest, AWeaponChosenOnOneStageIsTheOneThatTheOtherShowsOnceTheScreenChangesShape)
+{
+    Enter(false);
+    Global<Screen>().SetNativeSize(WIDE_STAGE);
+    RunSeconds(0.3);
+    // Both presenters have been in use, so both follow the session from here on.
+    struct Case
+    {
+        Vector2Int chosenOn;
+        Vector2Int shownOn;
+        int weapon;
+    };
+    for (const Case& step : {Case{TALL_STAGE, WIDE_STAGE, 1}, Case{WIDE_STAGE, TALL_STAGE, 2},
+                             Case{WIDE_STAGE, TALL_STAGE, 0}, Case{TALL_STAGE, WIDE_STAGE, 2}}) {
+        Global<Screen>().SetNativeSize(step.chosenOn);
+        RunSeconds(0.3);
+        TapWeapon(step.weapon);
+        Global<Screen>().SetNativeSize(step.shownOn);
+        RunSeconds(0.3);
+        const bool isUpright = step.shownOn == TALL_STAGE;
+        const WeaponPresenter& presenter = isUpright ? static_cast<WeaponPresenter&>(Turntable()) : Orbit();
+        const Handle<SceneObject> model = presenter.ModelOf(Weapons().at(step.weapon));
+        ASSERT_TRUE(model) << "weapon " << step.weapon << ", upright " << isUpright;
+        EXPECT_TRUE(model->IsActiveInHierarchy()) << "weapon " << step.weapon << ", upright " << isUpright;
+        EXPECT_EQ(ShownModels(), 1) << "weapon " << step.weapon << ", upright " << isUpright;
+    }
+}
+
 TEST_F(WeaponChangeScreenTest, WhileTheForcedTutorialRunsTheTurntableShowsNoWeaponUntilItIsAskedForAgainAfterIt)
 {
     ExpectNoWeaponDuringTheForcedTutorial(TALL_STAGE, Turntable);
