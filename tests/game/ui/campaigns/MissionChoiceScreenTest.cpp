@@ -268,6 +268,44 @@ TEST_F(MissionChoiceScreen, TheEnemiesFillTheirRoomBesideTheObjectivesAFewLarger
     EXPECT_GT(few.front().height, 1.5f * many.front().height);
 }
 
+// "Не потерять ни одного бойца" once shrank to 70 % of the body's size to keep to one line of the column, and the
+// three names, which read at one size, with it.
+TEST_F(MissionChoiceScreen, InEveryLanguageTheObjectivesReadAtTheBodysSizeOnASecondLineWhereTheyMust)
+{
+    constexpr int BODY_SIZE = 18;
+    const auto bounds = [](std::string_view path) {
+        return RectTransform::Of(Object(fmt::format("{}/{}", DETAILS, path))).ScreenBounds(nullptr);
+    };
+    EnterChapter(0);
+    for (const Vector2Int& size : {Vector2Int{1280, 720}, Vector2Int{2532, 1170}, Vector2Int{2048, 1536}}) {
+        Global<Screen>().SetNativeSize(size);
+        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", culture.name, size.x, size.y));
+            UseSampleTexts(culture);
+            Get<LocalizationModel>().NotifyLocalizationUpdated();
+            RunFrames(2);
+            float previousBottom = bounds("Objectives").YMax();
+            for (const char* objective : {"Win", "Survive", "Time"}) {
+                CustomText& name =
+                    Object(fmt::format("{}/Objectives/{}/Name", DETAILS, objective)).RequireComponent<CustomText>();
+                const TextLayout& layout = name.GetLayout();
+                EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << name.SeenText();
+                EXPECT_EQ(layout.FontSize(), BODY_SIZE) << name.SeenText();
+                // Each row holds its name, below the one before.
+                const Rect row = bounds(fmt::format("Objectives/{}", objective));
+                const Rect box = RectTransform::Of(name.Owner()).ScreenBounds(nullptr);
+                EXPECT_LE(row.YMax(), previousBottom + 0.5f) << objective;
+                EXPECT_GE(box.y, row.y - 0.5f) << objective;
+                EXPECT_LE(box.YMax(), row.YMax() + 0.5f) << objective;
+                previousBottom = row.y;
+            }
+            // The column stays above the rewards' line, beside the enemies.
+            EXPECT_GT(previousBottom, bounds("BottomLine").YMax());
+            EXPECT_FALSE(bounds("Objectives").Overlaps(bounds("Enemies/Enemy1")));
+        }
+    }
+}
+
 TEST_F(MissionChoiceScreen, AMissionWithoutBattleShowsNoneOfThePreviousEnemies)
 {
     EnterChapter(0);
