@@ -191,6 +191,38 @@ TEST_F(ObjectiveScreen, InEveryLanguageAnAchievementsNameTakesTheRoomThatItsRewa
     }
 }
 
+// A duty of two rewards leaves its name a box of 144 beside them, where "ADDESTRAMENTO MATTUTINO" and "В ПАТРУЛЕ" once
+// set the whole list's names at the least size, 12, on one line each where German reads at 18.
+TEST_F(ObjectiveScreen, InEveryLanguageTheDutiesNamesReadBesideTheirDescriptionsTakingASecondLineWhereTheyMust)
+{
+    Enter();
+    SceneObject& daily = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Temporal/GroupTile_0");
+    SceneObject& achievements = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Permanent/GroupTile_1");
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        UseSampleTexts(culture);
+        Tap(achievements);
+        Tap(daily);
+        RunSeconds(0.5);
+        for (const char* objective : {"FULL_DAY", "PATROL", "DRILL"}) {
+            SCOPED_TRACE(fmt::format("{} {}", culture.name, objective));
+            ObjectiveWidget* row = Row(objective);
+            ASSERT_TRUE(row);
+            const auto bounds = [&](std::string_view path) {
+                return RectTransform::Of(*row->Owner().Find(path)).ScreenBounds(nullptr);
+            };
+            CustomText& name = row->Owner().Find("Info/Text/Name")->RequireComponent<CustomText>();
+            const TextLayout& layout = name.GetLayout();
+            EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << name.SeenText();
+            EXPECT_GE(layout.FontSize(), 16) << name.SeenText();
+            // The name, the description and the gauge stand one under the other, inside the row.
+            const Rect description = bounds("Info/Text/Description");
+            EXPECT_GE(bounds("Info/Text/Name").y, description.YMax() - 0.5f);
+            EXPECT_GE(description.y, bounds("Info/Text/Progression").YMax() - 0.5f);
+            EXPECT_GE(bounds("Info/Text/Progression").y, bounds(".").y - 0.5f);
+        }
+    }
+}
+
 TEST(ObjectiveSort, PutsClaimableThenInProgressThenLevelLockedThenCollected)
 {
     ObjectiveModel progress;
