@@ -197,9 +197,12 @@ TEST_F(HubSigns, ALockedSignTellsItsLevelAndOpensOnceThePlayerReachesIt)
 /// Under their titles the signs of the middle row name what they show, the event and the day's operation side by side:
 /// once the operation's name, short of room beside its time left, stood at half the event's size in most languages,
 /// and the guild's war phase lost its last word beside its own. Each name now has its line, at the row's one size, and
-/// the phase its whole line up to the time left.
+/// the phase its whole line up to the time left. "ADVERSAIRE TROUVÉ" then shrank to 10 on its one line, three pixels
+/// from the time left on a notched phone: it takes a second line instead, kept apart from the time.
 TEST_F(HubSigns, TheRowsNamesShareOneSizeAndTheWarsPhaseStandsWholeInEveryLanguage)
 {
+    constexpr int PHASE_LEAST_SIZE = 13;
+    constexpr float PHASE_GAP = 8;
     EnterHub();
     const auto text = [](std::string_view sign, std::string_view path) -> CustomText& {
         SceneObject& shown = *Sign(sign).Find(path);
@@ -227,6 +230,12 @@ TEST_F(HubSigns, TheRowsNamesShareOneSizeAndTheWarsPhaseStandsWholeInEveryLangua
             phase.SetText(Localization::Get(fmt::format("GUILD_HUB_WAR_TITLE_{}", state), true));
             RunFrames(2);
             EXPECT_EQ(phase.GetLayout().GetFault(), TextLayout::Fault::NONE) << phase.GetText();
+            // At the caption's size, taking a second line where it must, and apart from the time left.
+            EXPECT_GE(phase.GetLayout().FontSize(), PHASE_LEAST_SIZE) << phase.GetText();
+            const float phaseEnd = RectTransform::Of(phase.Owner()).WorldCorners()[2].x;
+            EXPECT_GE(RectTransform::Of(*Sign("Guild").Find("Guild/War/Timer")).WorldCorners()[0].x - phaseEnd,
+                      PHASE_GAP)
+                << phase.GetText();
         }
     }
 }
