@@ -3,8 +3,10 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/TextLayout.h"
 #include "game/data/campaigns/GatingConfig.h"
 #include "game/data/deployment/TeamDeploymentStateContext.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/data/soldiers/SoldierProgression.h"
@@ -370,6 +372,42 @@ TEST_F(SoldierFilterPopupTest, TheFiltersNamesStandAtTheSizeOfTheLongest)
     EXPECT_LT(*chips.begin(), before);
     EXPECT_EQ(sizesIn("Content/Roles"), chips);
     EXPECT_EQ(sizesIn("Content/Weapons"), weapons);
+}
+
+/// German once set every name at 11 where the others read at 15, for "UNTERSTÜTZUNG" in a role's tile as narrow as
+/// its sub-roles', and Italian at 14 for "UNIONE DELLA CENERE": the role takes the room its sub-roles' short names
+/// leave, and a name stands as close to its picture and its edge as a sub-role's does.
+TEST_F(SoldierFilterPopupTest, InEveryLanguageTheFiltersNamesReadWholeAtOneSizeThatReads)
+{
+    constexpr int LEAST_SIZE = 13; // of the names' 15
+    bool opened = false;
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        SCOPED_TRACE(culture.name);
+        if (opened) {
+            TapOn("Close");
+            ASSERT_TRUE(RunUntil([] { return !GameAccessor::Popup().IsShowingPopup(); }));
+        }
+        UseSampleTexts(culture);
+        if (opened) {
+            Testing::Tap(InScreen("TeamDeployment/Root/PickTeam/Collection/Filter"));
+            ASSERT_TRUE(RunUntil([] { return GameAccessor::Popup().IsShowingPopup(); }));
+            RunSeconds(1);
+        } else {
+            OpenFilter();
+            opened = true;
+        }
+        std::set<int> sizes;
+        for (const char* part : {"Content/Layers", "Content/Roles"}) {
+            for (SoldierFilterTileBasicWidget* tile :
+                 InPopup(part).GetComponentsInChildren<SoldierFilterTileBasicWidget>()) {
+                CustomText& name = tile->Owner().Find("Name")->RequireComponent<CustomText>();
+                EXPECT_EQ(name.GetLayout().GetFault(), TextLayout::Fault::NONE) << name.SeenText();
+                sizes.insert(name.GetLayout().FontSize());
+            }
+        }
+        ASSERT_EQ(sizes.size(), 1);
+        EXPECT_GE(*sizes.begin(), LEAST_SIZE);
+    }
 }
 
 TEST_F(SoldierFilterPopupTest, ARegisteredIdWithoutATileIsLeftOut)
