@@ -3,6 +3,7 @@
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextFitGroup.h"
 #include "framework/extensions/ImageExtensions.h"
@@ -64,6 +65,7 @@ void PlayerProfileGuildModeStatsWidget::Populate(Ref<Sprite> icon, Ref<Sprite> b
 {
     SetShown(_iconBorder, true);
     ImageExtensions::SetSprite(_iconBorder.Get(), std::move(border));
+    SetNameBesideEmblem(true);
     _guildName->SetHeader(guildName);
     SetShown(_seniorityLabel, true);
     _seniorityLabel->SetHeader(seniorityName);
@@ -89,6 +91,7 @@ void PlayerProfileGuildModeStatsWidget::PopulateWithNoGuild(std::string_view noG
     SetStatsShown(false);
     SetShown(_iconBorder, false);
     SetShown(_seniorityLabel, false);
+    SetNameBesideEmblem(noGuildText.empty());
     _guildName->SetHeader(noGuildText);
 }
 
@@ -96,6 +99,15 @@ void PlayerProfileGuildModeStatsWidget::SetLoadingGuild()
 {
     SetShown(_loadingWheel, true);
     PopulateWithNoGuild("");
+}
+
+void PlayerProfileGuildModeStatsWidget::SetNameBesideEmblem(bool isBeside)
+{
+    RectTransform& name = _guildName->Owner().RequireComponent<RectTransform>();
+    if (!_nameStartBesideEmblem) {
+        _nameStartBesideEmblem = name.OffsetMin().x;
+    }
+    name.SetOffsetMin({isBeside ? *_nameStartBesideEmblem : 0.0f, name.OffsetMin().y});
 }
 
 void PlayerProfileGuildModeStatsWidget::SetStatsShown(bool isShown)

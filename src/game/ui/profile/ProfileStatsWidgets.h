@@ -2,6 +2,8 @@
 
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 
+#include <optional>
+
 namespace Engine {
 class Image;
 class Sprite;
@@ -50,12 +52,16 @@ public:
 
 private:
     void SetStatsShown(bool isShown);
+    /// The name stands beside the guild's emblem, or at the start of the section where no guild has one.
+    void SetNameBesideEmblem(bool isBeside);
 
     Handle<Image> _iconBorder;
     Handle<BasicHeaderWidget> _guildName;
     Handle<BasicHeaderWidget> _seniorityLabel;
     Handle<SceneObject> _loadingWheel;
     std::vector<Handle<SceneObject>> _invisibleIfNoGuild;
+    /// Where the scene sets the name's start beside the emblem, kept as the name leaves it.
+    std::optional<float> _nameStartBesideEmblem;
 };
 
 /// One campaign's row: its name, how many of its missions are done, and whether it is locked or complete.

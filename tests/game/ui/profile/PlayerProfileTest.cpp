@@ -220,6 +220,11 @@ TEST_F(OwnProfile, ItShowsTheSquadTheNextUnlockAndNoGuild)
     EXPECT_FALSE(IsShown("/Identity/Upcoming/Info/Image"));
 
     EXPECT_EQ(TextOf("/Modes/Content/Guild/Name/Text"), "NO GUILD YET");
+    // Where no emblem stands, the words stand at the start of the section, under its title, not beside a gap.
+    const auto leftOf = [](const char* path) {
+        return Find(path)->RequireComponent<RectTransform>().WorldCorners()[0].x;
+    };
+    EXPECT_FLOAT_EQ(leftOf("/Modes/Content/Guild/Name"), leftOf("/Modes/Content/Guild/Title"));
     EXPECT_FALSE(IsShown("/Modes/Content/Guild/Stats"));
     EXPECT_FALSE(IsShown("/Modes/Content/Guild/Loading"));
     EXPECT_EQ(TextOf("/Modes/Content/Arena/Stats/Best/Value"), "Unranked");
