@@ -137,6 +137,9 @@ void SoldierCollectionTileWidget::SetSoldierTile(const Content& content)
     SetText(_firstName.Get(), content.firstName);
     ImageExtensions::SetSprite(_soldierPortrait.Get(), content.portrait);
     SetColor(_weaponRarity.Get(), content.weaponTierColor);
+    if (_weaponRarity) {
+        _weaponRarity->Owner().SetActive(true);
+    }
 
     if (_weaponImage) {
         if (content.weaponIcon) {
@@ -222,8 +225,15 @@ void SoldierCollectionTileWidget::SetSoldierTile(int index, uint32_t soldierID, 
     });
     SetActive(_activateFeedback.Get(), false);
     SetActive(_newText.Get(), false);
+    // No weapon and no level are given here: their plates go with them rather than stand empty.
     if (_weaponImage) {
         _weaponImage->Owner().SetActive(false);
+    }
+    if (_weaponRarity) {
+        _weaponRarity->Owner().SetActive(false);
+    }
+    if (_levelPanel) {
+        _levelPanel->Owner().SetActive(false);
     }
     _powerText->Owner().SetActive(rankCompletion >= 1 || isUnlocked);
 }

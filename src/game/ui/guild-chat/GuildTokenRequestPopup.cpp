@@ -111,22 +111,14 @@ void GuildTokenRequestPopup::RefreshAll()
         powerText = "TAG_NEW"_key.ToUpper();
     }
     const TierConfig& tier = _soldiersModel->tiersById.At(soldier->tierId);
-    _soldierWidget->SetSoldierTile({
-        .index = 0,
-        .soldierID = soldierId,
-        .isUnlocked = progression.unlocked,
-        .name = Unicode::ToUpper(soldier->FirstName()),
-        .firstName = Unicode::ToUpper(soldier->SecondName()),
-        .tokenCount = tokenText,
-        .powerText = powerText,
-        .rank = progression.unlocked ? progression.rank : tier.startRank,
-        .isMaxRank = isMaxRank,
-        .rankCompletion = completion,
-        .portrait = Assets().LoadSubassetByIndex<Sprite>(soldier->portrait, PORTRAIT_SUBASSET_INDEX,
-                                                         AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),
-        .factionIcon = AssetBundlesHelper::LoadSpriteOrFallback(_soldiersModel->GetSoldierFaction(soldierId).icon),
-        .roleIcon = AssetBundlesHelper::LoadSpriteOrFallback(_soldiersModel->GetSoldierSubRole(soldierId).icon),
-    });
+    _soldierWidget->SetSoldierTile(
+        0, soldierId, progression.unlocked, Unicode::ToUpper(soldier->FirstName()),
+        Unicode::ToUpper(soldier->SecondName()), tokenText, powerText,
+        progression.unlocked ? progression.rank : tier.startRank, isMaxRank, completion,
+        Assets().LoadSubassetByIndex<Sprite>(soldier->portrait, PORTRAIT_SUBASSET_INDEX,
+                                             AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),
+        AssetBundlesHelper::LoadSpriteOrFallback(_soldiersModel->GetSoldierFaction(soldierId).icon),
+        AssetBundlesHelper::LoadSpriteOrFallback(_soldiersModel->GetSoldierSubRole(soldierId).icon));
 
     const std::string soldierName = Unicode::ToUpper(soldier->FullName());
     _description->SetText(

@@ -309,9 +309,18 @@ TEST_F(SoldierCollectionTileTest, TheShortFormHidesTheWeaponAndThePoolBindsItsTi
 
     const uint32_t soldier = FirstSoldier(true);
     tile.SetSoldierTile(0, soldier, true, "SATO", "NOA", "3/10", "257", 2, false, 0.3f, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(Shows(tile, "Weapon/Icon"));
+    // The player's own request showed a soldier's empty level plate, and the weapon's plate with only its stand-in
+    // picture: neither is given here, so neither stands.
+    EXPECT_FALSE(Shows(tile, "Weapon"));
+    EXPECT_FALSE(Shows(tile, "Level"));
     EXPECT_FALSE(Shows(tile, "Faction")) << "no sprite, no icon";
     EXPECT_TRUE(Shows(tile, "Power/Value"));
+
+    // The whole form, on the same tile, gives them back.
+    tile.SetSoldierTile(ContentOf(soldier, 0));
+    EXPECT_TRUE(Shows(tile, "Weapon/Icon"));
+    EXPECT_TRUE(Shows(tile, "Level/Value"));
+    tile.SetSoldierTile(0, soldier, true, "SATO", "NOA", "3/10", "257", 2, false, 0.3f, nullptr, nullptr, nullptr);
 
     Testing::Tap(tile.Owner());
     RunFrames(1);
