@@ -231,6 +231,39 @@ TEST_F(PvpHub, AnEliteLinesNameStandsInItsMiddleWithTheGuildOrAlone)
     EXPECT_EQ(withGuild, 3);
 }
 
+/// A line's portrait was the profile's one made small with its badges at full size: the rank's icon covered half the
+/// face and the level its lower half. They now stand at the face's corner and below it, inside the line.
+TEST_F(PvpHub, AnEliteLinesRankAndLevelLeaveThePortraitsFaceInSight)
+{
+    Open(1100);
+    SoloPvpEliteLeaderboardPopup::Open();
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
+    RunSeconds(1);
+    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    int looked = 0;
+    for (SoloPvpLeaderboardLineWidget* line : popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
+        if (!line->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        ++looked;
+        const Transform& frame = line->Owner().transform;
+        const auto boxOf = [&](const char* path) {
+            return line->Owner().Find(path)->RequireComponent<RectTransform>().BoundsIn(frame);
+        };
+        const Rect face = boxOf("Portrait/Frame/Portrait");
+        for (const char* badge : {"Portrait/Rank", "Portrait/Level"}) {
+            const Rect box = boxOf(badge);
+            const float across = std::max(0.0f, std::min(box.XMax(), face.XMax()) - std::max(box.x, face.x));
+            const float down = std::max(0.0f, std::min(box.YMax(), face.YMax()) - std::max(box.y, face.y));
+            EXPECT_FALSE(box.Contains(face.Center())) << badge << " over the face's middle";
+            EXPECT_LE(across * down, face.Size().x * face.Size().y / 4) << badge << " over a quarter of the face";
+        }
+        const Rect lineBox = line->Owner().RequireComponent<RectTransform>().BoundsIn(frame);
+        EXPECT_GE(boxOf("Portrait/Level").y, lineBox.y - 0.5f) << "the level hangs inside the line";
+    }
+    EXPECT_GT(looked, 0);
+}
+
 TEST_F(PvpHub, TheRewardsOfTheOwnRankMarkTheEliteTierThatHoldsThePlayersPlace)
 {
     Open(1100);
