@@ -920,15 +920,15 @@ TEST_F(TextLayoutTest, RunningTextBreaksAWordLongerThanItsLineWhereTheLineEnds)
     }
 }
 
-/// A Korean name with no blank, too long for its line, that may break between syllables takes a second line between two
-/// of them, as Korean is set, where its box holds two lines at a larger size than one, instead of shrinking onto one
-/// line; a Chinese one shrinks, and so does a Korean one that may not.
-TEST_F(TextLayoutTest, AKoreanNameTakesASecondLineBetweenSyllablesWhereTwoLinesReadLarger)
+/// A Korean name or one of Japanese kana with no blank, too long for its line, that may break between syllables takes a
+/// second line between two of them, as Korean and Japanese are set, where its box holds two lines at a larger size than
+/// one, instead of shrinking onto one line; a Chinese one shrinks, and so does a Korean one that may not.
+TEST_F(TextLayoutTest, AKoreanOrKanaNameTakesASecondLineBetweenSyllablesWhereTwoLinesReadLarger)
 {
     using enum TextLayout::Fault;
     TextSettings name = settings;
     name.breaksAtBlanksOnly = true;
-    name.breaksKoreanBetweenSyllables = true;
+    name.breaksBetweenSyllables = true;
     name.bestFit = true;
     name.minFontSize = 6;
     const std::string korean = "김수한무거북이와두루미삼천갑자동";
@@ -946,7 +946,14 @@ TEST_F(TextLayoutTest, AKoreanNameTakesASecondLineBetweenSyllablesWhereTwoLinesR
     const TextLayout oneLine(korean, name, {0, 0, twoLines.width, SizeOf(korean).y});
     EXPECT_EQ(LinesOf(oneLine), Lines{korean}) << "a box of one line shrinks it whole";
 
-    name.breaksKoreanBetweenSyllables = false;
+    // Kana never start a line with a small kana: the line that would end after "ヴ" ends before it.
+    const std::string kana = "リンドクヴィスト";
+    const TextLayout katakana(kana, name, {0, 0, SizeOf("リンドクヴ").x, SizeOf(kana).y * 2});
+    EXPECT_EQ(LinesOf(katakana), (Lines{"リンドク", "ヴィスト"}));
+    EXPECT_EQ(katakana.FontSize(), name.fontSize);
+    EXPECT_EQ(katakana.GetFault(), NONE);
+
+    name.breaksBetweenSyllables = false;
     EXPECT_EQ(LinesOf(TextLayout(korean, name, twoLines)), Lines{korean});
 }
 

@@ -17,6 +17,15 @@ bool IsHangul(char32_t character)
     return isJamo || isSyllable;
 }
 
+/// Hiragana, katakana and their half-width forms, with their marks.
+bool IsKana(char32_t character)
+{
+    const bool isFullWidth =
+        (character >= 0x3041 && character <= 0x30FF) || (character >= 0x31F0 && character <= 0x31FF);
+    const bool isHalfWidth = character >= 0xFF66 && character <= 0xFF9F;
+    return isFullWidth || isHalfWidth;
+}
+
 } // namespace
 
 bool IsBlank(char32_t character)
@@ -35,9 +44,10 @@ std::vector<bool> FindLineStarts(std::u32string_view text)
     return starts;
 }
 
-bool IsBetweenKoreanSyllables(char32_t before, char32_t after)
+bool IsBetweenSyllables(char32_t before, char32_t after)
 {
-    return IsHangul(before) && IsHangul(after);
+    const bool isBetweenKana = IsKana(before) && IsKana(after) && !Unicode::IsNonStarter(after);
+    return (IsHangul(before) && IsHangul(after)) || isBetweenKana;
 }
 
 bool IsLoneCharacter(std::u32string_view line)

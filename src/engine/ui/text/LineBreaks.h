@@ -15,9 +15,10 @@ bool IsBlank(char32_t character);
 /// spaces only.
 std::vector<bool> FindLineStarts(std::u32string_view text);
 
-/// Whether a line of Korean may end between these two characters when a word is longer than the line: between two of
-/// its syllables.
-bool IsBetweenKoreanSyllables(char32_t before, char32_t after);
+/// Whether a line may end between these two characters when a word is longer than the line: between two Korean
+/// syllables, or between two Japanese kana unless the second may not start a line, as a small kana, the prolonged sound
+/// mark and the middle dot may not ("リンドク" and "ヴィスト", never "リンドクヴ" and "ィスト").
+bool IsBetweenSyllables(char32_t before, char32_t after);
 
 /// Whether a line holds one Chinese or Japanese character and nothing after it but closing marks and blanks, as "る。"
 /// does: the last line of a paragraph should not.

@@ -99,7 +99,7 @@ void Text::Describe(TypeBuilder<Text>& type)
     DescribeSetting(type, "minFontSize", &TextSettings::minFontSize);
     DescribeSetting(type, "runningText", &TextSettings::runningText);
     DescribeSetting(type, "breaksAtBlanksOnly", &TextSettings::breaksAtBlanksOnly);
-    DescribeSetting(type, "breaksKoreanBetweenSyllables", &TextSettings::breaksKoreanBetweenSyllables);
+    DescribeSetting(type, "breaksBetweenSyllables", &TextSettings::breaksBetweenSyllables);
     DescribeSetting(type, "textCase", &TextSettings::textCase);
     type.Method("SetText", &Text::SetPlainText);
 }

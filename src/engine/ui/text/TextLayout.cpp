@@ -428,9 +428,15 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
         } else {
             index = ClusterBoundary(first, index);
             // A word longer than its whole line: running text breaks it where the line ends, in every script, and a
-            // name that may a Korean word between two syllables, as Korean is set; anything else has split a word.
-            const bool isBetweenSyllables = settings.breaksKoreanBetweenSyllables && BreaksBetweenSyllables(index);
-            keepsWords = keepsWords && (settings.runningText || isBetweenSyllables);
+            // name that may breaks a Korean or a kana word at the line's last place between two syllables, as Korean
+            // and Japanese are set; anything else has split a word.
+            const int betweenSyllables =
+                settings.breaksBetweenSyllables ? LastBreakBetweenSyllables(first, index) : first;
+            if (betweenSyllables > first) {
+                index = betweenSyllables;
+            } else {
+                keepsWords = keepsWords && settings.runningText;
+            }
         }
         // A cluster that overflows the line that it starts ends it, but the text's last is on the last line.
         const bool breaks = overflows && index < Count(_characters);
@@ -448,10 +454,15 @@ bool TextLayout::BreakLines(const TextSettings& settings, float width, const std
     return keepsWords;
 }
 
-bool TextLayout::BreaksBetweenSyllables(int index) const
+int TextLayout::LastBreakBetweenSyllables(int first, int index) const
 {
-    return index > 0 && index < Count(_characters) &&
-           IsBetweenKoreanSyllables(_characters[index - 1].source.code, _characters[index].source.code);
+    for (int at = std::min(index, Count(_characters) - 1); at > first; --at) {
+        const bool startsCluster = _characters[at].startsCluster && !IsInsideGlyphGroup(_characters[at]);
+        if (startsCluster && IsBetweenSyllables(_characters[at - 1].source.code, _characters[at].source.code)) {
+            return at;
+        }
+    }
+    return first;
 }
 
 /// Where a word that is split at `index` may break without parting a cluster or the glyphs of a group: before the

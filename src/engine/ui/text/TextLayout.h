@@ -134,8 +134,9 @@ private:
     /// False when a word had to be split.
     bool BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts);
     int ClusterBoundary(int first, int index) const;
-    /// Whether a word split before the character at `index` breaks between two Korean syllables.
-    bool BreaksBetweenSyllables(int index) const;
+    /// The last place after `first` and up to `index` where a word may break between two syllables, or `first` when
+    /// there is none.
+    int LastBreakBetweenSyllables(int first, int index) const;
     void AddLine(const TextSettings& settings, int first, int end);
     /// Places the line's characters again from 0 on, in the order in which the line shows them, with the blanks at the
     /// end hanging past the side where its paragraph ends. Gives the width without them.

@@ -55,10 +55,11 @@ struct TextSettings
     /// a first-strong isolate of a left-to-right paragraph, so that a left alignment puts one that reads right to left
     /// where it puts the others, at the start of the box. Running text never sets it.
     bool breaksAtBlanksOnly = false;
-    /// A Korean word longer than its line breaks between two of its syllables, as Korean is set, and is not taken for a
-    /// broken word: a name in a box of two lines so takes a second line where that reads larger than one, as in a list
-    /// whose names share one size, rather than shrinking, and every name with it.
-    bool breaksKoreanBetweenSyllables = false;
+    /// A Korean word or a word of Japanese kana longer than its line breaks between two of its syllables, as Korean and
+    /// Japanese are set, and is not taken for a broken word: a name in a box of two lines so takes a second line where
+    /// that reads larger than one, as in a list whose names share one size, rather than shrinking, and every name with
+    /// it. A Chinese word, or a Japanese one with a Chinese character at the break, still breaks at a blank only.
+    bool breaksBetweenSyllables = false;
     TextCase textCase = TextCase::AS_WRITTEN;
 
     bool operator==(const TextSettings&) const = default;
