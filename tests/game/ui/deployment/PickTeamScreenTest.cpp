@@ -3,8 +3,11 @@
 #include "engine/render/pipeline/RenderSystem.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextOverlapCheck.h"
+#include "framework/core/GameAccessor.h"
 #include "game/battle/deployment/states/TeamDeploymentState.h"
 #include "game/data/abilities/TeamBonusConfig.h"
 #include "game/data/deployment/SoldierTeamData.h"
@@ -15,14 +18,17 @@
 #include "game/data/soldiers/SoldierProgression.h"
 #include "game/flow/commands/TeamDeploymentCommands.h"
 #include "game/flow/states/BattleStates.h"
+#include "game/flow/states/HubStates.h"
 #include "game/kit/toolkit/buttons/standard/HB_StandardButton.h"
 #include "game/kit/toolkit/text/CustomText.h"
+#include "game/presentation/safe-area/SafeAreaModel.h"
 #include "game/ui/deployment/ClickablePortraitWidget.h"
 #include "game/ui/deployment/GatingTypeWidget.h"
 #include "game/ui/deployment/PickSoldierSelectedWidget.h"
 #include "game/ui/deployment/SoldierTilesWidget.h"
 #include "game/ui/deployment/TacticalDeployGridWidget.h"
 #include "game/ui/deployment/TacticalSlotWidget.h"
+#include "game/wiring/extensions/NotchDetectionContextExtension.h"
 #include "support/TestPaths.h"
 #include "support/engine/Taps.h"
 #include "support/game/TeamDeploymentTest.h"
@@ -123,6 +129,73 @@ protected:
             }
         }
     }
+
+    /// The squad of five real soldiers in every language and at each shape, the screen opened at that shape as a phone
+    /// opens it: each card's names whole, the surnames at one size that reads on a phone, and the given names over
+    /// them never larger.
+    void ExpectTheSquadsNamesToReadAtOneSize(const std::vector<Vector2Int>& shapes)
+    {
+        Global<TextOverlapCheck>();
+        const Vector2Int before = Global<Screen>().NativeSize();
+        std::vector<uint32_t> squad;
+        for (const Vector2Int& shape : shapes) {
+            SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+            Global<Screen>().SetNativeSize(shape);
+            States().ChangeState<HUBState>();
+            ASSERT_TRUE(RunUntil([] { return !Global<Scenes>().Find(SCREEN); }));
+            OpenTeamDeployment();
+            for (const PortraitData& portrait : context->soldierSelectionData->portraitData) {
+                if (Count(squad) < 5) {
+                    squad.push_back(portrait.progression->soldierId);
+                }
+            }
+            ASSERT_EQ(Count(squad), 5);
+            for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+                SCOPED_TRACE(culture.name);
+                UseSampleTexts(culture);
+                // The squad takes its names in the language shown as its soldiers join it.
+                for (const uint32_t soldierId : context->soldierTeamData.SoldierIds()) {
+                    GameAccessor::Dispatch(PickTeamRemoveSoldierFromTeamCommand{.soldierId = soldierId});
+                }
+                for (const uint32_t soldierId : squad) {
+                    GameAccessor::Dispatch(PickTeamAddSoldierToTeamCommand{.soldierId = soldierId});
+                }
+                RunFrames(4);
+                ASSERT_EQ(SlotSoldiers(), TeamIds());
+                ASSERT_EQ(context->soldierTeamData.Count(), 5);
+                ExpectTheNamesToReadAtOneSize();
+            }
+        }
+        Global<Screen>().SetNativeSize(before);
+    }
+
+    void ExpectTheNamesToReadAtOneSize()
+    {
+        const int shared = Slot(1).Owner().Find("Name")->RequireComponent<Text>().GetLayout().FontSize();
+        EXPECT_GE(shared, 13);
+        for (int number = 1; number <= 5; ++number) {
+            Text& name = Slot(number).Owner().Find("Name")->RequireComponent<Text>();
+            Text& firstName = Slot(number).Owner().Find("FirstName")->RequireComponent<Text>();
+            EXPECT_EQ(name.GetLayout().FontSize(), shared) << name.SeenText();
+            EXPECT_LE(firstName.GetLayout().FontSize(), shared) << firstName.SeenText();
+            for (Text* text : {&name, &firstName}) {
+                EXPECT_EQ(text->GetLayout().GetFault(), TextLayout::Fault::NONE) << text->SeenText();
+            }
+        }
+        EXPECT_EQ(console.Take("Text drawn over another:"), 0);
+    }
+};
+
+/// Starts the game with its simulated notch, which insets the interface on every side as a notched phone's does.
+struct SimulatedNotch
+{
+    SimulatedNotch() { NotchDetectionContextExtension::IS_NOTCH_SIMULATION_ENABLED = true; }
+    ~SimulatedNotch() { NotchDetectionContextExtension::IS_NOTCH_SIMULATION_ENABLED = false; }
+};
+
+/// The screen on a phone with a notch: the notch is set before the game's context is made.
+class NotchedPickTeamScreenTest : private SimulatedNotch, public PickTeamScreenTest
+{
 };
 
 TEST_F(PickTeamScreenTest, TappingASoldierAddsItAndTappingItsPlaceTakesItOut)
@@ -182,6 +255,19 @@ TEST_F(PickTeamScreenTest, EachPlaceShowsItsSoldiersGearGradeInRomanNumerals)
     Find("Squad/Slots").RequireComponent<SoldierTilesWidget>().Refresh(*context);
     EXPECT_EQ(Find("Squad/Slots/Slot1/Details/Grade").RequireComponent<Text>().GetText(), "I");
     EXPECT_EQ(Find("Squad/Slots/Slot2/Details/Grade").RequireComponent<Text>().GetText(), "X");
+}
+
+/// One Japanese surname of eight kana, "リンドクヴィスト", set every card's names at 9 where the same soldiers read at
+/// 13 to 22 in the other languages; it takes a second line between two kana where one line would read smaller.
+TEST_F(PickTeamScreenTest, TheSquadsNamesReadAtOneSizeOnAPhoneInEveryLanguage)
+{
+    ExpectTheSquadsNamesToReadAtOneSize({{1920, 1080}, {2048, 1536}, {1280, 720}});
+}
+
+TEST_F(NotchedPickTeamScreenTest, TheSquadsNamesReadAtOneSizeOnANotchedPhoneInEveryLanguage)
+{
+    ASSERT_NE(Cast<SimulatedNotchSafeAreaModel>(&Get<SafeAreaModel>()), nullptr);
+    ExpectTheSquadsNamesToReadAtOneSize({{2532, 1170}, {1280, 720}});
 }
 
 /// The visible texts under an object, in the order of the hierarchy.
