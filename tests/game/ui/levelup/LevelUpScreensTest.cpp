@@ -125,6 +125,14 @@ TEST_F(LevelUpScreens, ALevelGainedInTheHubPlaysTheCeremonyTheTimelineAndItsRewa
     EXPECT_EQ(caps.GetAllTiles()[0]->Value(), "62");
     EXPECT_EQ(caps.GetAllTiles()[1]->Value(), "2");
     EXPECT_EQ(TextOf("TimelineScreen", fmt::format("{}/Rewards/Title/LevelTag/Text", BOTTOM)), "LEVEL 2");
+    // The player's level on the cursor's tag reads as the levels under the line do: "LV. 2" stood beside "Lv. 3".
+    const auto seen = [](std::string_view path) {
+        return Find("TimelineScreen", fmt::format("TimelineScreen/Root/Strip/Content/Column/{}", path))
+            ->RequireComponent<CustomText>()
+            .SeenText();
+    };
+    EXPECT_EQ(seen("Cursor/Label/Text"), "Lv. 2");
+    EXPECT_EQ(seen("Items/UnlockForLevel_3/Level_3/Text"), "Lv. 3");
     int rewardTiles = 0;
     for (SceneObject* tile : Find("TimelineScreen", fmt::format("{}/Rewards/Row/Pool", BOTTOM))->Subtree()) {
         rewardTiles += tile->GetComponent<ItemTileWidget>() ? 1 : 0;
