@@ -953,6 +953,12 @@ TEST_F(TextLayoutTest, AKoreanOrKanaNameTakesASecondLineBetweenSyllablesWhereTwo
     EXPECT_EQ(katakana.FontSize(), name.fontSize);
     EXPECT_EQ(katakana.GetFault(), NONE);
 
+    // Nor does a line leave the word's last syllable alone: "린드크비스" and "트" read as "린드크비" and "스트".
+    const std::string lindqvist = "린드크비스트";
+    const TextLayout kept(lindqvist, name, {0, 0, SizeOf("린드크비스").x, SizeOf(lindqvist).y * 2});
+    EXPECT_EQ(LinesOf(kept), (Lines{"린드크비", "스트"}));
+    EXPECT_EQ(kept.GetFault(), NONE);
+
     name.breaksBetweenSyllables = false;
     EXPECT_EQ(LinesOf(TextLayout(korean, name, twoLines)), Lines{korean});
 }

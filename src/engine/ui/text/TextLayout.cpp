@@ -458,11 +458,21 @@ int TextLayout::LastBreakBetweenSyllables(int first, int index) const
 {
     for (int at = std::min(index, Count(_characters) - 1); at > first; --at) {
         const bool startsCluster = _characters[at].startsCluster && !IsInsideGlyphGroup(_characters[at]);
-        if (startsCluster && IsBetweenSyllables(_characters[at - 1].source.code, _characters[at].source.code)) {
+        if (startsCluster && !EndsWord(at) &&
+            IsBetweenSyllables(_characters[at - 1].source.code, _characters[at].source.code)) {
             return at;
         }
     }
     return first;
+}
+
+bool TextLayout::EndsWord(int index) const
+{
+    int next = index + 1;
+    while (next < Count(_characters) && !_characters[next].startsCluster) {
+        ++next;
+    }
+    return next == Count(_characters) || IsBlank(_characters[next].source.code);
 }
 
 /// Where a word that is split at `index` may break without parting a cluster or the glyphs of a group: before the

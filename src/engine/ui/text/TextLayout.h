@@ -135,8 +135,10 @@ private:
     bool BreakLines(const TextSettings& settings, float width, const std::vector<bool>& lineStarts);
     int ClusterBoundary(int first, int index) const;
     /// The last place after `first` and up to `index` where a word may break between two syllables, or `first` when
-    /// there is none.
+    /// there is none. It never leaves one syllable of the word alone on the next line.
     int LastBreakBetweenSyllables(int first, int index) const;
+    /// Whether the cluster of the character at `index` is the last of its word.
+    bool EndsWord(int index) const;
     void AddLine(const TextSettings& settings, int first, int end);
     /// Places the line's characters again from 0 on, in the order in which the line shows them, with the blanks at the
     /// end hanging past the side where its paragraph ends. Gives the width without them.
