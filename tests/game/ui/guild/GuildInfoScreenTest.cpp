@@ -210,6 +210,39 @@ TEST_F(GuildInfoScreenTest, AKoreanNameTakesASecondLineRatherThanSetTheListSmall
     Global<Screen>().SetNativeSize(before);
 }
 
+/// A Chinese name at the entry's limit, one word that must not break, takes the room that its row leaves the names'
+/// column, beside the manager's buttons, so that the list's one size is no smaller than the rank's beside it on the
+/// members' and the stats' tabs at every shape: it set every member's name at 10 where the ranks stood at 14.
+TEST_F(GuildInfoScreenTest, AChineseNameAtTheEntrysLimitLeavesTheListAtTheRanksSize)
+{
+    const std::string chinese = "司马上官欧阳诸葛东方西门南宫长孙";
+    Server().EditGuilds([&](GameServer::GuildStore& guilds) {
+        GameServer::GuildRecord guild = guilds.Find(IRON_TIDE).value();
+        guild.members.At(OFFICER_ID).username = chinese;
+        guilds.Save(guild);
+    });
+    const Vector2Int before = Global<Screen>().NativeSize();
+    OpenAs(LEADER);
+    ASSERT_TRUE(ButtonOf(LineOf(chinese), "positiveButton").IsActiveSelf());
+    for (const char* tab : {"Info", "Stats"}) {
+        Tap(*Find(fmt::format("/Members/Tabs/Bar/{}", tab)));
+        for (const Vector2Int& size :
+             {Vector2Int(1280, 720), Vector2Int(1920, 1080), Vector2Int(2532, 1170), Vector2Int(2048, 1536)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", tab, size.x, size.y));
+            Global<Screen>().SetNativeSize(size);
+            RunFrames(4);
+            const TextLayout& name = LineOf(chinese).Find("Name")->RequireComponent<Text>().GetLayout();
+            EXPECT_EQ(name.GetFault(), TextLayout::Fault::NONE);
+            EXPECT_EQ(name.Lines().size(), 1u);
+            EXPECT_GE(name.FontSize(),
+                      LineOf("Commander").Find("Rank")->RequireComponent<Text>().GetLayout().FontSize());
+            EXPECT_EQ(LineOf("Commander").Find("Name")->RequireComponent<Text>().GetLayout().FontSize(),
+                      name.FontSize());
+        }
+    }
+    Global<Screen>().SetNativeSize(before);
+}
+
 TEST_F(GuildInfoScreenTest, EachHeadingStandsOverItsColumnAtEveryShapeOfTheScreen)
 {
     const Vector2Int before = Global<Screen>().NativeSize();
