@@ -38,6 +38,7 @@ ScriptPlayer::ScriptPlayer(Script script, std::filesystem::path outputFolder)
     RefuseWarning(std::string(TextOverlapCheck::REPORT));
     RefuseWarning(std::string(TextLookCheck::SMALL_REPORT));
     RefuseWarning(std::string(TextLookCheck::EDGE_REPORT));
+    RefuseWarning(std::string(TextLookCheck::LESSER_REPORT));
 }
 
 void ScriptPlayer::Play()

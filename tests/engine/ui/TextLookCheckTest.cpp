@@ -41,6 +41,20 @@ protected:
         return list;
     }
 
+    /// A list of members from one template: a name made at 22 and a rank made at 14 on each row, every name set at most
+    /// at `names`, as a list sets them all at the size that its longest needs.
+    SceneObject& AddMembers(SceneObject& canvas, std::string name, int names)
+    {
+        SceneObject& list = NewRect(canvas, std::move(name), {0, 0, 600, 400}).Owner();
+        list.AddComponent<VerticalLayoutGroup>();
+        for (int index = 0; index < 4; ++index) {
+            SceneObject& row = NewImage(list, fmt::format("MemberLine_{}", index), {0, 0, 600, 60}).Owner();
+            AddText(row, "Name", fmt::format("Member {}", index), {60, 10, 240, 40}, 22).SetFontSizeCeiling(names);
+            AddText(row, "Rank", "OFFICER", {320, 18, 100, 24}, 14);
+        }
+        return list;
+    }
+
     TextSettings settings = {.font = Font::FromFamily("Play"), .fontSize = 20};
 };
 
@@ -82,6 +96,39 @@ TEST_F(TextLookCheckTest, LeavesSmallTextsOfAnotherRoleAndOneLineShrunkToItsWidt
     hidden.SetActive(false);
     RunFrames(3);
     EXPECT_EQ(console.Take("Text set far below its neighbours:"), 0);
+}
+
+// One long name sets every name of a list small: below the ranks beside them, which were made far smaller. Each name
+// is reported with the rank that it fell below. Left alone: names that stand at the ranks' size or a point below it;
+// names below a figure made about their size, as a member's place; a text made small that stands so; one name shrunk
+// alone; a text that only one row shows; and cards side by side, each headed by its own name.
+TEST_F(TextLookCheckTest, ReportsARolesTextsAllSetBelowTextsMadeFarSmallerInTheRowsOfTheirList)
+{
+    SceneObject& canvas = NewCanvas();
+    AddMembers(canvas, "Members", 10);
+    AddMembers(canvas, "Level", 14);
+    AddMembers(canvas, "Nearly", 13);
+    SceneObject& placed = AddMembers(canvas, "Placed", 14);
+    for (const Ref<SceneObject>& row : placed.Children()) {
+        AddText(*row, "Place", "#1", {10, 10, 40, 40}, 20);
+    }
+    SceneObject& dated = AddMembers(canvas, "Dated", 22);
+    for (const Ref<SceneObject>& row : dated.Children()) {
+        AddText(*row, "Date", "02.03.2026", {440, 18, 100, 24}, 12);
+    }
+    SceneObject& alone = AddMembers(canvas, "Alone", 22);
+    alone.Children().front()->Find("Name")->GetComponent<Text>()->SetFontSizeCeiling(10);
+    SceneObject& badged = AddMembers(canvas, "Badged", 14);
+    AddText(*badged.Children().front(), "Badge", "NEW", {440, 18, 100, 24}, 16);
+    SceneObject& cards = AddMembers(canvas, "Cards", 10);
+    cards.GetComponent<VerticalLayoutGroup>()->SetEnabled(false);
+    cards.AddComponent<HorizontalLayoutGroup>();
+    RunFrames(3);
+    EXPECT_EQ(console.Take("Text set below the lesser texts of its rows: Canvas/Members/MemberLine_2/Name: \"Member "
+                           "2\", set at 10 of its 22 where the rows' Rank, made at 14, are at 14"),
+              1);
+    EXPECT_EQ(console.Take("Text set below the lesser texts of its rows: Canvas/Members/"), 3);
+    EXPECT_EQ(console.Take("Text set below the lesser texts of its rows:"), 0);
 }
 
 // A war's requirements, rows of a list on their plates, each text the row's whole height and kept in from its sides:

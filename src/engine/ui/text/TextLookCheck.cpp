@@ -1,5 +1,6 @@
 #include "engine/ui/text/TextLookCheck.h"
 
+#include "base/containers/OrderedMap.h"
 #include "base/log/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,8 @@ constexpr float TOUCHING = 1;
 constexpr float NEAREST_EDGE = 2.5f;
 /// Neither a half unit of rounding nor a border's width makes a margin.
 constexpr float LEAST_MARGIN = 2;
+/// A text set under this share of another's size reads below it; a point less than a caption beside it does not.
+constexpr float READS_BELOW = 0.9f;
 /// How many rows on each side of a changed one it is judged among: those that a player reads beside it, so that a row
 /// that comes to a list of a thousand costs what it costs in a list of ten.
 constexpr int ROWS_AROUND = 6;
@@ -96,6 +99,26 @@ Text* TextAt(SceneObject& row, const std::string& path)
     SceneObject* object = path.empty() ? &row : row.Find(path);
     Text* text = object ? FindEnabled<Text>(*object) : nullptr;
     return text && IsShown(*text) ? text : nullptr;
+}
+
+/// The sizes that the texts of one role are set at and were made at.
+struct Sizes
+{
+    std::vector<float> set;
+    std::vector<float> made;
+};
+
+/// The path of `object` within `row`, which holds it.
+std::string PathWithin(const SceneObject& row, const SceneObject& object)
+{
+    if (&object == &row) {
+        return {};
+    }
+    std::string path = object.name;
+    for (const SceneObject* above = object.Parent(); above && above != &row; above = above->Parent()) {
+        path = above->name + "/" + path;
+    }
+    return path;
 }
 
 float MiddleOf(std::vector<float> values)
@@ -196,11 +219,13 @@ void TextLookCheck::JudgeAmongNeighbours(Text& text)
     const int index = static_cast<int>(place - siblings.begin());
     const int first = std::max(index - ROWS_AROUND, 0);
     const int end = std::min(index + ROWS_AROUND + 1, static_cast<int>(siblings.size()));
+    std::vector<SceneObject*> rows;
     std::vector<Text*> neighbours;
     for (int sibling = first; sibling < end; ++sibling) {
         SceneObject& child = *siblings[sibling];
         if (child.IsActiveInHierarchy() && AreAlike(child, *row->row)) {
             if (Text* found = TextAt(child, row->path)) {
+                rows.push_back(&child);
                 neighbours.push_back(found);
             }
         }
@@ -222,6 +247,63 @@ void TextLookCheck::JudgeAmongNeighbours(Text& text)
             Report(SMALL_REPORT, *neighbours[index],
                    fmt::format("set at {:.0f} where its neighbours are at {:.0f}", sizes[index], middle));
         }
+    }
+    JudgeAgainstLesserTexts(text, row->path, rows, neighbours);
+}
+
+void TextLookCheck::JudgeAgainstLesserTexts(Text& text, const std::string& path, const std::vector<SceneObject*>& rows,
+                                            const std::vector<Text*>& role)
+{
+    std::vector<float> sizes;
+    std::vector<float> made;
+    for (Text* each : role) {
+        sizes.push_back(static_cast<float>(each->GetLayout().FontSize()));
+        made.push_back(static_cast<float>(each->FontSize()));
+    }
+    // The role as a whole, which one of its texts set apart cannot move: all the names of a list that share the size
+    // that the longest needs.
+    const float roleSize = MiddleOf(sizes);
+    const float roleMade = MiddleOf(made);
+    const float ownSize = static_cast<float>(text.GetLayout().FontSize());
+    if (roleSize >= SMALLEST_SHARE * roleMade || ownSize > roleSize) {
+        return;
+    }
+    // Rows of a list, whose texts a player reads side by side along each row. A card among others, as a squad's
+    // soldier, heads its own column with its name.
+    if (!IsRowOfList(*rows.front())) {
+        return;
+    }
+    // The other texts of the rows, by their paths within them, as the role's.
+    OrderedMap<std::string, Sizes> others;
+    for (SceneObject* row : rows) {
+        for (Text* other : row->GetComponentsInChildren<Text>()) {
+            const std::string otherPath = PathWithin(*row, other->Owner());
+            if (otherPath != path && IsShown(*other)) {
+                Sizes& found = others.GetOrAdd(otherPath);
+                found.set.push_back(static_cast<float>(other->GetLayout().FontSize()));
+                found.made.push_back(static_cast<float>(other->FontSize()));
+            }
+        }
+    }
+    // One made far smaller than the role, as a caption beside a name, and set clearly larger, in most of the rows: the
+    // rows read the other way round from how they were made, as a list's names below the ranks beside them. A figure
+    // made about the role's size, as a member's place, is no lesser text. The report names the least of them.
+    const std::string* lesser = nullptr;
+    float lesserMade = SMALLEST_SHARE * roleMade;
+    float lesserSize = 0;
+    for (const auto& [otherPath, other] : others) {
+        const float otherMade = MiddleOf(other.made);
+        const float otherSize = MiddleOf(other.set);
+        if (2 * other.set.size() > rows.size() && otherMade <= lesserMade && ownSize < READS_BELOW * otherSize) {
+            lesser = &otherPath;
+            lesserMade = otherMade;
+            lesserSize = otherSize;
+        }
+    }
+    if (lesser) {
+        Report(LESSER_REPORT, text,
+               fmt::format("set at {:.0f} of its {:.0f} where the rows' {}, made at {:.0f}, are at {:.0f}", ownSize,
+                           roleMade, *lesser, lesserMade, lesserSize));
     }
 }
 
