@@ -4,6 +4,7 @@
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/helpers/sheets/AbilitySheets.h"
 #include "game/helpers/soldiers/SoldierConfigHelper.h"
 #include "game/helpers/text/LocalizationHelper.h"
@@ -15,6 +16,15 @@ namespace {
 std::string JoinNames(const std::string& secondName, const std::string& firstName)
 {
     return secondName.empty() ? firstName : secondName + " " + firstName;
+}
+
+Engine::ReadableText InCase(Engine::ReadableText name, bool toUpper)
+{
+    if (!toUpper) {
+        return name;
+    }
+    std::string capitals = Unicode::ToUpper(name.text);
+    return TextRecipe::InCapitals(name, std::move(capitals));
 }
 
 } // namespace
@@ -44,17 +54,20 @@ void SoldierConfig::SetSystemNames(std::string firstName, std::string secondName
     _editorName = Unicode::RemoveAccents(name);
 }
 
-std::string SoldierConfig::FirstName() const
+Engine::ReadableText SoldierConfig::FirstName(bool toUpper) const
 {
-    return SoldierConfigHelper::IsDummyConfig(id) ? _firstNameSystem : Localization::Get(firstNameLocalizationKey);
+    if (SoldierConfigHelper::IsDummyConfig(id)) {
+        return InCase(_firstNameSystem, toUpper);
+    }
+    return InCase(Localization::GetReadable(firstNameLocalizationKey), toUpper);
 }
 
-std::string SoldierConfig::SecondName() const
+Engine::ReadableText SoldierConfig::SecondName(bool toUpper) const
 {
     if (_secondNameSystem.empty() || SoldierConfigHelper::IsDummyConfig(id)) {
-        return _secondNameSystem;
+        return InCase(_secondNameSystem, toUpper);
     }
-    return Localization::Get(secondNameLocalizationKey);
+    return InCase(Localization::GetReadable(secondNameLocalizationKey), toUpper);
 }
 
 std::string SoldierConfig::FullName() const

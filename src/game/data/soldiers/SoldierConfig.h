@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "game/data/abilities/AbilityConfig.h"
 #include "game/data/gear/GearSlotConfig.h"
 #include "game/data/stats/Stat.h"
@@ -88,9 +89,10 @@ public:
     /// The name in the paths of the soldier's assets: without spaces, hyphens and accents.
     const std::string& EditorName() const { return _editorName; }
 
-    /// The names in the player's language.
-    std::string FirstName() const;
-    std::string SecondName() const;
+    /// The names in the player's language, in capitals if asked, with their recipes where the catalogue makes them: a
+    /// dummy's system names are plain strings.
+    Engine::ReadableText FirstName(bool toUpper = false) const;
+    Engine::ReadableText SecondName(bool toUpper = false) const;
     std::string FullName() const;
     std::string BioName() const;
 

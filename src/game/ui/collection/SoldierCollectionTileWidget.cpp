@@ -203,7 +203,7 @@ void SoldierCollectionTileWidget::SetSoldierTile(const Content& content)
 }
 
 void SoldierCollectionTileWidget::SetSoldierTile(int index, uint32_t soldierID, bool isUnlocked,
-                                                 const std::string& name, const std::string& firstName,
+                                                 const ReadableText& name, const ReadableText& firstName,
                                                  const std::string& tokenCount, const std::string& powerText, int rank,
                                                  bool isMaxRank, float rankCompletion, Ref<Sprite> portrait,
                                                  Ref<Sprite> factionIcon, Ref<Sprite> roleIcon)

@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/kit/toolkit/widgets/BaseAutoCleanUpWidget.h"
 #include "game/ui/collection/BasicGearWidget.h"
 
@@ -38,8 +39,8 @@ public:
         uint32_t soldierID = 0;
         bool isUnlocked = false;
         bool newWeapon = false;
-        std::string name;
-        std::string firstName;
+        ReadableText name;
+        ReadableText firstName;
         /// Not shown.
         std::string weaponName;
         std::string soldierLevel;
@@ -70,8 +71,8 @@ public:
 
     void SetSoldierTile(const Content& content);
     /// For screens that show no weapon, gear, token or team bonus.
-    void SetSoldierTile(int index, uint32_t soldierID, bool isUnlocked, const std::string& name,
-                        const std::string& firstName, const std::string& tokenCount, const std::string& powerText,
+    void SetSoldierTile(int index, uint32_t soldierID, bool isUnlocked, const ReadableText& name,
+                        const ReadableText& firstName, const std::string& tokenCount, const std::string& powerText,
                         int rank, bool isMaxRank, float rankCompletion, Ref<Sprite> portrait, Ref<Sprite> factionIcon,
                         Ref<Sprite> roleIcon);
 

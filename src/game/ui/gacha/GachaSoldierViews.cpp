@@ -148,8 +148,8 @@ void GachaSoldierView::SetupSoldierInfos()
     const uint32_t soldierId = _playerSessionModel->fullSoldierIds.front();
     currentSoldierConfig = _soldiersModel->GetSoldierConfigById(soldierId);
     const SoldierConfig& soldier = *currentSoldierConfig;
-    _soldierFirstNameText->SetText(Unicode::ToUpper(soldier.FirstName()));
-    const std::string secondName = Unicode::ToUpper(soldier.SecondName());
+    _soldierFirstNameText->SetText(soldier.FirstName(true));
+    const ReadableText secondName = soldier.SecondName(true);
     _soldierSecondNameText->SetText(secondName);
 
     const SoldierLayerConfig& faction = _soldiersModel->GetSoldierFaction(soldierId);
@@ -164,7 +164,7 @@ void GachaSoldierView::SetupSoldierInfos()
 
     Transform& name = _soldierFirstNameText->Owner().transform;
     const Vector3 position = name.LocalPosition();
-    const float height = secondName.empty() ? NAME_YPOSITION_NORMAL : NAME_YPOSITION_LOW;
+    const float height = secondName.text.empty() ? NAME_YPOSITION_NORMAL : NAME_YPOSITION_LOW;
     name.SetLocalPosition({position.x, height, position.z});
     RefreshItemTile();
 }

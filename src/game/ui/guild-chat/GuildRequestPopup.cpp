@@ -240,8 +240,8 @@ void GuildRequestPopup::RefreshSoldierTile(uint32_t soldierId, SoldierRequestTil
     tile.SetSoldierTile({
         .soldierID = soldierId,
         .isUnlocked = progression.unlocked,
-        .firstName = Unicode::ToUpper(soldier.FirstName()),
-        .name = Unicode::ToUpper(soldier.SecondName()),
+        .firstName = soldier.FirstName(true),
+        .name = soldier.SecondName(true),
         .tokenCount = tokenText,
         .power = progression.power,
         .rank = progression.unlocked ? progression.rank : tier.startRank,

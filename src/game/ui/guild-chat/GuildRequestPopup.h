@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "engine/ui/text/TextReadings.h"
 #include "framework/popups/BasePopup.h"
 #include "game/kit/toolkit/AbstractWidget.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
@@ -41,8 +42,8 @@ public:
     {
         uint32_t soldierID = 0;
         bool isUnlocked = false;
-        std::string firstName;
-        std::string name;
+        ReadableText firstName;
+        ReadableText name;
         std::string tokenCount;
         int power = 0;
         int rank = 0;

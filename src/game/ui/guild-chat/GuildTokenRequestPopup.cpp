@@ -112,8 +112,7 @@ void GuildTokenRequestPopup::RefreshAll()
     }
     const TierConfig& tier = _soldiersModel->tiersById.At(soldier->tierId);
     _soldierWidget->SetSoldierTile(
-        0, soldierId, progression.unlocked, Unicode::ToUpper(soldier->FirstName()),
-        Unicode::ToUpper(soldier->SecondName()), tokenText, powerText,
+        0, soldierId, progression.unlocked, soldier->FirstName(true), soldier->SecondName(true), tokenText, powerText,
         progression.unlocked ? progression.rank : tier.startRank, isMaxRank, completion,
         Assets().LoadSubassetByIndex<Sprite>(soldier->portrait, PORTRAIT_SUBASSET_INDEX,
                                              AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH),

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/kit/toolkit/text/CustomText.h"
@@ -77,14 +78,14 @@ void GuildEnlistmentCollectionTileWidget::InitTile()
 }
 
 void GuildEnlistmentCollectionTileWidget::SetSoldierTile(uint32_t soldierID, bool isGuildUnlocked,
-                                                         bool isPlayerUnlocked, const std::string& firstName,
-                                                         const std::string& name, const std::string& tokenCount,
+                                                         bool isPlayerUnlocked, const ReadableText& firstName,
+                                                         const ReadableText& name, const std::string& tokenCount,
                                                          int guildRank, int playerRank, float rankCompletion,
                                                          Ref<Sprite> portrait, Ref<Sprite> factionIcon)
 {
     _soldierID = soldierID;
-    nameText->SetText(Unicode::ToUpper(name));
-    firstNameText->SetText(Unicode::ToUpper(firstName));
+    nameText->SetText(TextRecipe::InCapitals(name, Unicode::ToUpper(name.text)));
+    firstNameText->SetText(TextRecipe::InCapitals(firstName, Unicode::ToUpper(firstName.text)));
     _soldierPortrait->SetSprite(std::move(portrait));
     _tokenCompletion->SetText(Unicode::ToUpper(tokenCount));
     _rankGaugeFiller->SetFillAmount(rankCompletion);

@@ -2,6 +2,7 @@
 
 #include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 #include <string>
@@ -30,8 +31,8 @@ public:
 
     /// Once, when the pool makes the tile.
     void InitTile();
-    void SetSoldierTile(uint32_t soldierID, bool isGuildUnlocked, bool isPlayerUnlocked, const std::string& firstName,
-                        const std::string& name, const std::string& tokenCount, int guildRank, int playerRank,
+    void SetSoldierTile(uint32_t soldierID, bool isGuildUnlocked, bool isPlayerUnlocked, const ReadableText& firstName,
+                        const ReadableText& name, const std::string& tokenCount, int guildRank, int playerRank,
                         float rankCompletion, Ref<Sprite> portrait, Ref<Sprite> factionIcon);
 
     uint32_t SoldierId() const { return _soldierID; }

@@ -212,7 +212,7 @@ void StandaloneSoldierSpawnerView::SetSelectedSoldier(StandaloneSoldierAgentCrea
     _immortalToggle->SetOn(immortal);
     _strafeToggle->SetOn(strafe);
     _firingToggle->SetOn(firing);
-    SetSoldierTargetName(targetConfig ? targetConfig->FirstName() : std::string());
+    SetSoldierTargetName(targetConfig ? targetConfig->FirstName().text : std::string());
     _soldierMenuRoot->SetActive(!_soldierMenuIsHide);
     _soldierHideButtonRoot->SetActive(_soldierMenuIsHide);
 }

@@ -270,8 +270,8 @@ void SoldierActiveAbilityView::OnCooldownStarted(AbilityModule& module, const Ab
     }
     _abilityGaugeBehaviour->StartGauge(module.GetAbilityTimerDuration(config.BtName()));
     if (_abilityGaugeBehaviour->soldierNameText && _soldierConfig) {
-        _abilityGaugeBehaviour->soldierNameText->SetText(_soldierConfig->SecondName() + " " +
-                                                         _soldierConfig->FirstName());
+        _abilityGaugeBehaviour->soldierNameText->SetText(_soldierConfig->SecondName().text + " " +
+                                                         _soldierConfig->FirstName().text);
     }
 }
 

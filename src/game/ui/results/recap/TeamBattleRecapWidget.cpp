@@ -5,6 +5,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/helpers/battle/BattleHelper.h"
 #include "game/kit/toolkit/text/CustomText.h"
 
@@ -37,12 +38,12 @@ void TeamBattleRecapRowWidget::Describe(TypeBuilder<TeamBattleRecapRowWidget>& t
     type.Field("desaturateMaterial", &Self::_desaturateMaterial).Required();
 }
 
-void TeamBattleRecapRowWidget::SetContent(const std::string& firstName, const std::string& secondName,
+void TeamBattleRecapRowWidget::SetContent(const ReadableText& firstName, const ReadableText& secondName,
                                           Ref<Sprite> soldierSprite, int enemyKilled, float value, float valuePerSecond,
                                           float percent, Color color, bool isDead, bool isMVP, bool isGuest)
 {
-    _soldierFirstNameText->SetText(Unicode::ToUpper(firstName));
-    _soldierSecondNameText->SetText(Unicode::ToUpper(secondName));
+    _soldierFirstNameText->SetText(TextRecipe::InCapitals(firstName, Unicode::ToUpper(firstName.text)));
+    _soldierSecondNameText->SetText(TextRecipe::InCapitals(secondName, Unicode::ToUpper(secondName.text)));
     _soldierImage->SetSprite(std::move(soldierSprite));
     SetKills(enemyKilled);
 
@@ -102,7 +103,7 @@ void TeamBattleRecapWidget::Clear()
     }
 }
 
-void TeamBattleRecapWidget::SetRow(const std::string& firstName, const std::string& secondName,
+void TeamBattleRecapWidget::SetRow(const ReadableText& firstName, const ReadableText& secondName,
                                    Ref<Sprite> soldierSprite, int, int enemyKilled, float value, float valuePerSecond,
                                    float percent, Color color, bool dead, bool isMVP, bool isGuest)
 {

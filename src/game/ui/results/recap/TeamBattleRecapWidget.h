@@ -3,6 +3,7 @@
 #include "base/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/text/TextReadings.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ public:
     static constexpr float ALPHA_ALIVE_SOLDIER = 0.4f;
 
     /// A negative kill count or figure per second hides that column.
-    void SetContent(const std::string& firstName, const std::string& secondName, Ref<Sprite> soldierSprite,
+    void SetContent(const ReadableText& firstName, const ReadableText& secondName, Ref<Sprite> soldierSprite,
                     int enemyKilled, float value, float valuePerSecond, float percent, Color color, bool isDead,
                     bool isMVP, bool isGuest);
 
@@ -70,7 +71,7 @@ public:
     void Refresh() { _index = 0; }
 
     /// Ignored once the column holds a team's size of rows. The power is not shown.
-    void SetRow(const std::string& firstName, const std::string& secondName, Ref<Sprite> soldierSprite, int power,
+    void SetRow(const ReadableText& firstName, const ReadableText& secondName, Ref<Sprite> soldierSprite, int power,
                 int enemyKilled, float value, float valuePerSecond, float percent, Color color, bool dead, bool isMVP,
                 bool isGuest);
 
