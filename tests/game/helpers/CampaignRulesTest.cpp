@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "framework/tessel/AbstractController.h"
 #include "framework/tessel/Dispatcher.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
@@ -7,6 +8,7 @@
 #include "game/data/events/EventModel.h"
 #include "game/data/guild/GuildsConfigModel.h"
 #include "game/data/guild/war/GuildPvpAssignmentMissionConfig.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/time/DateModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
@@ -245,10 +247,18 @@ TEST_F(CampaignRulesTest, SaysWhyAMissionIsLocked)
     mission->index = 1;
     mission->chapterId = 4;
     const auto text = [&] { return UIHelper::GetPveMissionLockedText(*mission, campaign, player, unlockables); };
+    // Each reason carries its recipe, in capitals, so that the checks read it in every language without guessing.
+    Global<TextFitCheck>();
+    const auto keyOf = [](const ReadableText& reason) {
+        const std::shared_ptr<const TextRecipe> recipe = TextRecipe::Of(reason);
+        return recipe && recipe->toUpper ? recipe->key : "no recipe in capitals";
+    };
 
     EXPECT_EQ(text(), "LEVEL 12");
+    EXPECT_EQ(keyOf(text()), "PLAYER_LEVEL_REQUIREMENT");
     player.AddPlayerUnlockables({UnlockableType::HARD});
     EXPECT_EQ(text(), "WIN FIRST");
+    EXPECT_EQ(keyOf(text()), "COMPLETE_PREVIOUS_MISSION");
     mission->chapterId = 3;
     EXPECT_EQ(text(), "");
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/unlockables/UnlockablesConfigModel.h"
 #include "game/helpers/text/LocalizationHelper.h"
@@ -28,15 +29,20 @@ bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& ca
     return player.missionIdToUnlockState.GetOr(mission.missionId, false);
 }
 
-std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,
-                                    const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables)
+Engine::ReadableText GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,
+                                             const PlayerProgressionModel& player,
+                                             const UnlockablesConfigModel& unlockables)
 {
     if (player.HasPlayerUnlockable(campaign.AsUnlockable())) {
-        return IsPveMissionUnlocked(mission, campaign, player) ? "" : "COMPLETE_PREVIOUS_MISSION"_key.ToUpper();
+        if (IsPveMissionUnlocked(mission, campaign, player)) {
+            return {};
+        }
+        return "COMPLETE_PREVIOUS_MISSION"_key.GetReadable(true);
     }
 
     const std::string level = std::to_string(unlockables.unlockablesByType.At(campaign.AsUnlockable())->value);
-    return Unicode::ToUpper("PLAYER_LEVEL_REQUIREMENT"_key.Replace(LocalizationHelper::PLAYER_LEVEL, level));
+    const Engine::ReadableText text = "PLAYER_LEVEL_REQUIREMENT"_key.Replace(LocalizationHelper::PLAYER_LEVEL, level);
+    return TextRecipe::InCapitals(text, Unicode::ToUpper(text.text));
 }
 
 } // namespace Halberd::UIHelper

@@ -2,6 +2,7 @@
 
 #include "base/Namespaces.h"
 #include "base/object/Handle.h"
+#include "engine/ui/text/TextReadings.h"
 
 #include <string>
 
@@ -27,8 +28,9 @@ bool IsPveMissionUnlocked(const MissionConfig& mission, const CampaignConfig& ca
                           const PlayerProgressionModel& player);
 
 /// What the player must do first, in upper case. Empty for a mission that is open.
-std::string GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,
-                                    const PlayerProgressionModel& player, const UnlockablesConfigModel& unlockables);
+Engine::ReadableText GetPveMissionLockedText(const MissionConfig& mission, const CampaignConfig& campaign,
+                                             const PlayerProgressionModel& player,
+                                             const UnlockablesConfigModel& unlockables);
 
 /// Shows or hides an object that may be absent.
 void SetShown(const Handle<SceneObject>& object, bool isShown);

@@ -2,6 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/tasks/Task.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/net/bridge/VantorComplientView.h"
 
 namespace Engine {
@@ -103,7 +104,7 @@ protected:
     virtual std::string GetNarrativeText() = 0;
     virtual std::string GetMissionName(int index);
     /// A text in place of the buttons.
-    virtual std::string GetLockedText(int index) { return {}; }
+    virtual ReadableText GetLockedText(int index) { return {}; }
     virtual bool IsChapterUnlocked(uint32_t chapterId) { return true; }
     virtual bool IsStateCorrespondsView(const StateController& state) = 0;
     virtual void RefreshAll();

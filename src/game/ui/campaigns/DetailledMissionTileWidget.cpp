@@ -111,9 +111,9 @@ void DetailledMissionTileWidget::SetDetailedTile(const std::string& name, const 
     bottomRewardLine->SetColor(CYAN.WithAlpha(alpha));
 }
 
-void DetailledMissionTileWidget::SetLockedDetails(const std::string& text)
+void DetailledMissionTileWidget::SetLockedDetails(const ReadableText& text)
 {
-    const bool isLocked = !text.empty();
+    const bool isLocked = !text.text.empty();
     if (isLocked) {
         lockedText->SetText(text);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 
 namespace Engine {
 class Image;
@@ -56,7 +57,7 @@ public:
                          const std::string& numberOfEnnemies);
 
     /// An empty text shows the buttons.
-    void SetLockedDetails(const std::string& lockedText);
+    void SetLockedDetails(const ReadableText& lockedText);
 
     void SetEnemy(int index, Ref<Sprite> portrait, bool isBoss, const std::string& status, const std::string& level,
                   bool unlocked);

@@ -328,7 +328,7 @@ std::string PVEMissionChoiceView::GetMissionName(int index)
     return CampaignHelper::GetMissionName(chapterConfig->index, index);
 }
 
-std::string PVEMissionChoiceView::GetLockedText(int index)
+ReadableText PVEMissionChoiceView::GetLockedText(int index)
 {
     return UIHelper::GetPveMissionLockedText(Mission(index), *campaignConfig, *playerProgressionModel,
                                              *_unlockablesModel);

@@ -60,7 +60,7 @@ private:
     bool ShouldPlayAnimation(int index) override;
     std::string GetNarrativeText() override;
     std::string GetMissionName(int index) override;
-    std::string GetLockedText(int index) override;
+    ReadableText GetLockedText(int index) override;
     bool IsStateCorrespondsView(const StateController& state) override;
     void RefreshHeader() override;
     void RefreshButtons() override;

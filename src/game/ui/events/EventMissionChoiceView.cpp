@@ -22,6 +22,7 @@
 #include "game/data/guild/GuildModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
@@ -362,7 +363,7 @@ std::string EventMissionChoiceView::GetMissionName(int index)
     return CampaignHelper::GetMissionName(EVENT_CHAPTER_INDEX, index);
 }
 
-std::string EventMissionChoiceView::GetLockedText(int index)
+ReadableText EventMissionChoiceView::GetLockedText(int index)
 {
     if (!currentEventConfig || index < 0 || index >= Count(currentEventConfig->missionIds)) {
         LiveLogger::LogError(fmt::format("Cannot get locked text of the mission at index {0} for the event {1}", index,
@@ -370,21 +371,21 @@ std::string EventMissionChoiceView::GetLockedText(int index)
         return {};
     }
     const EventConfig& event = *currentEventConfig;
-    std::string text;
+    ReadableText text;
     const std::optional<DateTime> start = DateTime::TryParse(event.startingTime);
     if (playerProgressionModel->playerLevel < event.levelRequired) {
         text = "PLAYER_LEVEL_REQUIREMENT"_key.Replace("{:PlayerLevel}", std::to_string(event.levelRequired));
     } else if (!HasGuildIfNeeded()) {
-        text = "PLAYER_GUILD_REQUIREMENT"_key.Get();
+        text = "PLAYER_GUILD_REQUIREMENT"_key.GetReadable();
     } else if (start && Now() < *start) {
         const int seconds = static_cast<int>((*start - Now()).TotalSeconds());
         text = "LABEL_STARTS_IN"_key.Replace("{:Timer}", StringFormatHelper::SecondToTime(seconds));
     } else if (IsUnlocked(index)) {
         return {};
     } else {
-        text = "COMPLETE_PREVIOUS_MISSION"_key.Get();
+        text = "COMPLETE_PREVIOUS_MISSION"_key.GetReadable();
     }
-    return Cased(text, TextCase::UPPER, true);
+    return TextRecipe::InCapitals(text, Cased(text.text, TextCase::UPPER, true));
 }
 
 bool EventMissionChoiceView::IsEventLocked() const

@@ -50,7 +50,7 @@ private:
     bool ShouldPlayAnimation(int) override { return false; }
     std::string GetNarrativeText() override;
     std::string GetMissionName(int index) override;
-    std::string GetLockedText(int index) override;
+    ReadableText GetLockedText(int index) override;
     bool IsStateCorrespondsView(const StateController& state) override;
     void RefreshAll() override;
     void RefreshHeader() override;

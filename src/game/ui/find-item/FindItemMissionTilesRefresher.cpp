@@ -347,7 +347,7 @@ void FindItemMissionTilesRefresher::RefreshCampaignMissionTile(FindItemPVETileWi
     tile.clearButton().ChangeState(autoWin.availability);
 }
 
-std::string FindItemMissionTilesRefresher::LockedText(const MissionConfig& mission)
+ReadableText FindItemMissionTilesRefresher::LockedText(const MissionConfig& mission)
 {
     const CampaignsConfigModel& campaigns = *_models.campaigns;
     _chapterConfig = campaigns.chaptersById.GetOr(mission.chapterId, nullptr);

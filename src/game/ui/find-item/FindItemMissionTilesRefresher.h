@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "game/data/campaigns/MissionInfo.h"
 #include "game/ui/find-item/FindItemTilesRefresher.h"
 
@@ -84,7 +85,7 @@ private:
     void RefreshRewards(FindItemPVETileWidget& tile, const MissionInfo& row, int objectives) const;
     void RefreshFightButton(FindItemPVETileWidget& tile, const MissionConfig& mission);
     void SetEventTimer(CampaignTileWidget& tile, const EventConfig& event) const;
-    std::string LockedText(const MissionConfig& mission);
+    ReadableText LockedText(const MissionConfig& mission);
 
     std::vector<MissionInfo> _unlockedSpecOps;
     std::vector<MissionInfo> _unlockedDailyOps;

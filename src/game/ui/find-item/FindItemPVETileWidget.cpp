@@ -86,7 +86,7 @@ void FindItemPVETileWidget::SetPVEFindItemTile(uint32_t missionId, const std::st
     _fightButton->RefreshTitle(fightButtonTitle);
 }
 
-void FindItemPVETileWidget::SetStateLocked(const std::string& requirementText)
+void FindItemPVETileWidget::SetStateLocked(const ReadableText& requirementText)
 {
     _lockedBackground->Owner().SetActive(true);
     _availableBackground->Owner().SetActive(false);

@@ -3,6 +3,7 @@
 #include "base/math/Color.h"
 #include "base/signals/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 
 namespace Engine {
 class Image;
@@ -33,7 +34,7 @@ public:
 
     void SetPVEFindItemTile(uint32_t missionId, const std::string& campaignName, const std::string& missionName,
                             bool isMissionHard, int objectives, const std::string& fightButtonTitle);
-    void SetStateLocked(const std::string& requirementText);
+    void SetStateLocked(const ReadableText& requirementText);
     void SetStateUnlocked();
 
     uint32_t MissionId() const { return _missionId; }
