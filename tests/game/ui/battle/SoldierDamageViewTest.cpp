@@ -11,10 +11,13 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/MeshModifiers.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "game/battle/fx/FloatingTextStack.h"
 #include "game/battle/modules/FeedbackModule.h"
 #include "game/battle/modules/HealthModule.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/localization/LocalizationTrace.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
@@ -219,6 +222,24 @@ TEST_F(SoldierDamageViewTest, MissesBlocksAndShieldsShowTheirWords)
     Hit(-20, DamageType::NONE, enemy.Get());
     EXPECT_EQ(LastText().GetText(), "20");
     EXPECT_EQ(LastText().Owner().name, "NONE");
+}
+
+TEST_F(SoldierDamageViewTest, AMissAndABlockCarryTheRecipesOfTheirWords)
+{
+    Global<TextFitCheck>();
+    LocalizationTrace& trace = *LocalizationTrace::Find();
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        trace.SetTexts(culture, {});
+    }
+    trace.SetTexts(CultureHelper::DE_DE, {{"DAMAGE_MISSED", "Verfehlt"}, {"DAMAGE_BLOCKED", "Geblockt"}});
+
+    health->shotFailedOnTarget.Execute();
+    EXPECT_TRUE(LastText().IsReadInOtherLanguages());
+    EXPECT_FALSE(LastText().IsReadByGuessing()) << "a miss carries how its word was made";
+    Hit(0, DamageType::NORMAL, enemy.Get());
+    EXPECT_EQ(LastText().GetText(), "BLOCKED");
+    EXPECT_TRUE(LastText().IsReadInOtherLanguages());
+    EXPECT_FALSE(LastText().IsReadByGuessing()) << "a block carries how its word was made";
 }
 
 TEST_F(SoldierDamageViewTest, ATextEndsInItsStackOutsideTheCanvasAndAnotherSoldierTakesItUp)

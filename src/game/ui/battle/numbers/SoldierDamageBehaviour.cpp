@@ -84,12 +84,12 @@ void SoldierDamageBehaviour::SetSoldierDamage(int value, DamageType type, float 
     SetDamageFeedback(text, type, share, team, outline, type != DamageType::NORMAL);
 }
 
-void SoldierDamageBehaviour::SetSoldierDamageText(const std::string& text, DamageType type, const std::string& team)
+void SoldierDamageBehaviour::SetSoldierDamageText(const ReadableText& text, DamageType type, const std::string& team)
 {
     SetDamageFeedback(text, type, 0, team, false, false);
 }
 
-void SoldierDamageBehaviour::SetDamageFeedback(const std::string& text, DamageType type, float share,
+void SoldierDamageBehaviour::SetDamageFeedback(const ReadableText& text, DamageType type, float share,
                                                const std::string& team, bool outline, bool scaled)
 {
     const bool flip = team == TeamHelper::BLUE;

@@ -4,6 +4,7 @@
 #include "base/math/Curve.h"
 #include "base/math/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/battle/fx/FloatingText.h"
 #include "game/data/battle/DamageType.h"
 #include "game/data/symbols/TreeEnums.h"
@@ -51,7 +52,7 @@ public:
 
     /// `share` is the change of health over the maximum health. Shield absorptions are outlined.
     void SetSoldierDamage(int value, DamageType type, float share, const std::string& team, bool outline);
-    void SetSoldierDamageText(const std::string& text, DamageType type, const std::string& team);
+    void SetSoldierDamageText(const ReadableText& text, DamageType type, const std::string& team);
     void SetSoldierText(const std::string& text, FeedbackEnum kind);
 
     /// Empties every text of this soldier that is out of its stack.
@@ -76,8 +77,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void SetDamageFeedback(const std::string& text, DamageType type, float share, const std::string& team, bool outline,
-                           bool scaled);
+    void SetDamageFeedback(const ReadableText& text, DamageType type, float share, const std::string& team,
+                           bool outline, bool scaled);
     void EndDamageColumn();
     const Ref<Engine::Template>& TemplateOf(DamageType type) const;
     Ref<FloatingText> TakeText(DamageType type, const Ref<Engine::Template>& original);

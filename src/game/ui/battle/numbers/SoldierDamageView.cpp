@@ -96,7 +96,7 @@ void SoldierDamageView::OnHealthChanged(HealthModule& module)
     const auto* soldierHealth = dynamic_cast<const SoldierHealthModule*>(&module);
     const bool absorbed = soldierHealth && !Math::Approximately(soldierHealth->LastAbsorbedDamage(), 0);
     if (origin && origin->teamName != team && !absorbed) {
-        _damageBehaviour->SetSoldierDamageText("DAMAGE_BLOCKED"_key.ToUpper(), module.LastDamageType(), team);
+        _damageBehaviour->SetSoldierDamageText("DAMAGE_BLOCKED"_key.GetReadable(true), module.LastDamageType(), team);
     }
 }
 
@@ -115,7 +115,8 @@ bool SoldierDamageView::ShowsUntypedChange(const Agent* origin) const
 void SoldierDamageView::OnShotFailed()
 {
     if (_damageBehaviour && _agent) {
-        _damageBehaviour->SetSoldierDamageText("DAMAGE_MISSED"_key.ToUpper(), DamageType::NORMAL, _agent->teamName);
+        _damageBehaviour->SetSoldierDamageText("DAMAGE_MISSED"_key.GetReadable(true), DamageType::NORMAL,
+                                               _agent->teamName);
     }
 }
 
