@@ -1,7 +1,6 @@
 #include "game/ui/campaigns/CampaignTileWidget.h"
 
 #include "base/object/Global.h"
-#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/loop/Time.h"
@@ -304,17 +303,12 @@ void CampaignTileWidget::SetCompletion(int completion)
 
 void CampaignTileWidget::SetTimer(const std::string& time, bool isFinishingSoon)
 {
-    std::string wording;
-    if (tileState == CampaignTileStateEnum::ANNOUCED) {
-        wording = "LABEL_STARTS_IN"_key.ToUpper();
-    } else {
-        wording = "HUB_BANNER_END_IN"_key.ToUpper();
-        if (isFinishingSoon) {
-            timerText->SetColor(ALERT_RED);
-        }
+    const bool isAnnounced = tileState == CampaignTileStateEnum::ANNOUCED;
+    if (!isAnnounced && isFinishingSoon) {
+        timerText->SetColor(ALERT_RED);
     }
-    wording = Strings::Replace(wording, "{:Timer}", time);
-    timerText->SetText(Strings::Replace(wording, "{:TIMER}", time));
+    const LocalizationKey& wording = isAnnounced ? "LABEL_STARTS_IN"_key : "HUB_BANNER_END_IN"_key;
+    timerText->SetText(wording.ToUpperReplace("{:Timer}", time));
 }
 
 void CampaignTileWidget::ShowTimer()

@@ -1,6 +1,5 @@
 #include "game/ui/store/HubBannerView.h"
 
-#include "base/text/Strings.h"
 #include "engine/loop/Time.h"
 #include "engine/render/textures/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -51,10 +50,9 @@ Task<> HubBannerView::Timer::Tick(float seconds)
     }
 }
 
-std::string HubBannerView::Timer::ToString() const
+ReadableText HubBannerView::Timer::ToString() const
 {
-    return Strings::Replace(ToStringFormat, "{:Timer}",
-                            StringFormatHelper::SecondToTime(static_cast<int>(secondsLeft)));
+    return format.Replace("{:Timer}", StringFormatHelper::SecondToTime(static_cast<int>(secondsLeft)));
 }
 
 void HubBannerView::Timer::Dispose()
@@ -83,7 +81,7 @@ void HubBannerView::OnCustomTesselReady()
     _timer = New<Timer>();
     _timer->TickEvent.Bind({this, &Self::OnTimerTick});
     _timer->FinishedEvent.Bind({this, &Self::OnTimerFinished});
-    _timer->ToStringFormat = Localization::Get(END_IN_KEY);
+    _timer->format = LocalizationKey(END_IN_KEY);
 
     storeModel->stateChanged.Bind({this, &Self::OnModelStateChanged});
     storeModel->hubBannerUpdated.Unbind({this, &Self::RequestRefresh});
@@ -183,7 +181,6 @@ Task<> HubBannerView::RefreshBanner()
         const TimeSpan left = DateTime::Parse(offer->endDate) - dateModel->GetCurrentDateTime(offer->isTimeZoneGlobal);
         currentTimerCo = GameAccessor::Routiner().Start(_timer->Tick(static_cast<float>(left.TotalSeconds())));
     }
-    _timer->ToStringFormat = Localization::Get(END_IN_KEY);
     _positionMotionTween->PlayForward();
     // A popup may have come and gone while the view was hidden.
     _positionMotionTween->Pause(Popup().CurrentPopup() != nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "engine/ui/text/TextReadings.h"
+#include "game/data/localization/LocalizationKey.h"
 #include "game/data/player/RewardList.h"
 #include "game/net/bridge/VantorComplientView.h"
 
@@ -42,11 +44,11 @@ public:
         /// Raises TickEvent each second, and FinishedEvent once at zero.
         Task<> Tick(float seconds);
 
-        /// `ToStringFormat` with "{:Timer}" replaced by the time left.
-        std::string ToString() const;
+        /// The text of `format` with "{:Timer}" filled with the time left, made by its recipe.
+        ReadableText ToString() const;
         void Dispose();
 
-        std::string ToStringFormat;
+        LocalizationKey format;
         Signal<> TickEvent;
         Signal<> FinishedEvent;
         float secondsLeft = 0;

@@ -5,6 +5,7 @@
 #include "game/data/localization/LocalizationTrace.h"
 #include "game/data/localization/TextRecipe.h"
 #include "game/data/soldiers/SoldierConfig.h"
+#include "game/ui/store/HubBannerView.h"
 #include "support/game/GameTest.h"
 
 #include <functional>
@@ -23,6 +24,8 @@ struct Case
     std::string shown;
     /// As the German of the key that made it reads.
     std::string german;
+    /// Gives out the decoy that reads alike in English, as the guess would take it.
+    std::function<void()> decoy;
 };
 
 /// Two keys read alike in English and apart in German, so that only the recipe that a text carries tells which German
@@ -38,6 +41,10 @@ protected:
             {"SOLDIER_SECOND_NAME_SATO", "Sato"},
             {"DECOY", "Noa"},
             {"DECOY_TOO", "Sato"},
+            {"HUB_BANNER_END_IN", "Ends in {:Timer}"},
+            {"DECOY_END", "Ends in {:Timer}"},
+            {"UNIT_HOUR", "h"},
+            {"UNIT_MINUTE", "m"},
         });
         LocalizationTrace& trace = *LocalizationTrace::Find();
         for (const CultureInfoEx& culture : AllCultures) {
@@ -48,6 +55,8 @@ protected:
                                   {"SOLDIER_SECOND_NAME_SATO", "Satō"},
                                   {"DECOY", "Nein"},
                                   {"DECOY_TOO", "Satz"},
+                                  {"HUB_BANNER_END_IN", "Endet in {:Timer}"},
+                                  {"DECOY_END", "Vorbei in {:Timer}"},
                               });
         soldier.id = 1000;
         soldier.firstNameLocalizationKey = "SOLDIER_FIRST_NAME_NOA";
@@ -55,10 +64,10 @@ protected:
         soldier.SetSystemNames("Noa", "Sato");
     }
 
-    static void MakeDecoys()
+    static void MakeNameDecoys()
     {
-        LocalizationKey("DECOY").GetReadable(true);
-        LocalizationKey("DECOY_TOO").GetReadable(true);
+        LocalizationKey("DECOY").GetReadable();
+        LocalizationKey("DECOY_TOO").GetReadable();
     }
 
     SoldierConfig soldier;
@@ -66,14 +75,21 @@ protected:
 
 TEST_F(CarriedRecipesTest, DataThatCarriesACatalogueTextToAScreenCarriesItsRecipe)
 {
+    HubBannerView::Timer banner;
+    banner.format = LocalizationKey("HUB_BANNER_END_IN");
+    banner.secondsLeft = 3 * 3600 + 5 * 60;
     const std::vector<Case> cases = {
-        {"a soldier's first name in capitals", [&] { return soldier.FirstName(true); }, "NOA", "NOAH"},
-        {"a soldier's second name in capitals", [&] { return soldier.SecondName(true); }, "SATO", "SATŌ"},
-        {"a soldier's first name", [&] { return soldier.FirstName(); }, "Noa", "Noah"},
+        {"a soldier's first name in capitals", [&] { return soldier.FirstName(true); }, "NOA", "NOAH", MakeNameDecoys},
+        {"a soldier's second name in capitals", [&] { return soldier.SecondName(true); }, "SATO", "SATŌ",
+         MakeNameDecoys},
+        {"a soldier's first name", [&] { return soldier.FirstName(); }, "Noa", "Noah", MakeNameDecoys},
+        {"a banner's countdown", [&] { return banner.ToString(); }, "Ends in <keepcase>3h 5m</keepcase>",
+         "Endet in <keepcase>3h 5m</keepcase>",
+         [] { LocalizationKey("DECOY_END").Replace("{:Timer}", "<keepcase>3h 5m</keepcase>"); }},
     };
     for (const Case& made : cases) {
         const ReadableText text = made.make();
-        MakeDecoys();
+        made.decoy();
         EXPECT_EQ(text.text, made.shown) << made.name;
         ASSERT_NE(TextRecipe::Of(text), nullptr) << made.name << " carries how its text was made";
         const std::vector<TextVariant> variants = text.readings->Read(text.text);
