@@ -14,6 +14,7 @@
 #include "game/data/items/CraftableItemStateEnum.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/loot/LootReward.h"
 #include "game/data/loot/LootTable.h"
 #include "game/data/loot/LootTablesConfigModel.h"
@@ -82,7 +83,7 @@ void DoublePromptOfferItemTagWidget::Describe(TypeBuilder<DoublePromptOfferItemT
     type.Field("isUrgentTag", &Self::isUrgentTag);
 }
 
-void DoublePromptOfferItemTagWidget::Populate(const std::string& translatedText)
+void DoublePromptOfferItemTagWidget::Populate(const ReadableText& translatedText)
 {
     _text->SetText(translatedText);
     if (Image* ribbon = _selfObject->GetComponent<Image>()) {
@@ -131,7 +132,7 @@ ItemTileWidget& DoublePromptOfferItemWidget::GetContentWidget(int index) const
     return *_content.at(static_cast<size_t>(index));
 }
 
-bool DoublePromptOfferItemWidget::Populate(Ref<Sprite> mainImage, const std::vector<std::string>& tags,
+bool DoublePromptOfferItemWidget::Populate(Ref<Sprite> mainImage, const std::vector<ReadableText>& tags,
                                            Ref<StoreOffer> offer, Ref<Sprite> currencyIcon, bool hasTimer,
                                            float timeSeconds, BuyCallback buyCallback, std::any tag)
 {
@@ -176,16 +177,15 @@ bool DoublePromptOfferItemWidget::Populate(Ref<Sprite> mainImage, const std::vec
     return true;
 }
 
-void DoublePromptOfferItemWidget::PopulateTags(const std::vector<std::string>& tags)
+void DoublePromptOfferItemWidget::PopulateTags(const std::vector<ReadableText>& tags)
 {
     for (size_t index = 0; index < _tags.size(); ++index) {
         DoublePromptOfferItemTagWidget& widget = *_tags[index];
-        const std::string text = index < tags.size() ? tags[index] : std::string();
-        if (text.empty()) {
+        if (index >= tags.size() || tags[index].text.empty()) {
             widget.Deactivate();
             continue;
         }
-        widget.Populate(Unicode::ToUpper(text));
+        widget.Populate(TextRecipe::InCapitals(tags[index], Unicode::ToUpper(tags[index].text)));
         widget.Activate();
     }
 }
@@ -322,9 +322,9 @@ bool DoublePromptPopup::PopulateSingleOffer(DoublePromptOfferItemWidget& widget,
     if (offer->isRealMoney && !offer->product) {
         offer->Initialize(*GetModel<IAPModel>(), *storeModel, *lootTableModel, true);
     }
-    std::vector<std::string> tags;
+    std::vector<ReadableText> tags;
     for (const std::string& key : offer->tags) {
-        tags.push_back(Localization::Get(key));
+        tags.push_back(Localization::GetReadable(key));
     }
     const bool hasTimer = !offer->endDate.empty();
     float timeSeconds = 0;

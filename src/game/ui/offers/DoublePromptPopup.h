@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "game/kit/decoration/animators/TileAnimations.h"
 #include "game/ui/offers/PromptPopups.h"
 
@@ -22,7 +23,7 @@ class DoublePromptOfferItemTagWidget final : public Component
 public:
     static void Describe(TypeBuilder<DoublePromptOfferItemTagWidget>& type);
 
-    void Populate(const std::string& translatedText);
+    void Populate(const ReadableText& translatedText);
     void Activate() { Owner().SetActive(true); }
     void Deactivate() { Owner().SetActive(false); }
 
@@ -47,7 +48,7 @@ public:
     using BuyCallback = Delegate<void(const std::any& tag)>;
 
     /// False, with an error, for a missing offer or a real-money one without its product.
-    bool Populate(Ref<Sprite> mainImage, const std::vector<std::string>& tags, Ref<StoreOffer> offer,
+    bool Populate(Ref<Sprite> mainImage, const std::vector<ReadableText>& tags, Ref<StoreOffer> offer,
                   Ref<Sprite> currencyIcon, bool hasTimer, float timeSeconds, BuyCallback buyCallback, std::any tag);
 
     int maxContentItemCount() const { return static_cast<int>(_content.size()); }
@@ -61,7 +62,7 @@ public:
 
 private:
     void OnStart() override;
-    void PopulateTags(const std::vector<std::string>& tags);
+    void PopulateTags(const std::vector<ReadableText>& tags);
     void PopulatePrice(const Ref<Sprite>& currencyIcon);
     void SetDefaultStyle();
     void SetAnimations();

@@ -121,10 +121,10 @@ void StoreOfferViewBase::RefreshTags()
     }
     _tagPanel->ClearTags();
     if (!currentOffer->endDate.empty() && !currentOffer->IsLongTimeOffer(*_dateModel)) {
-        _tagPanel->AddTag("STORE_OFFER_LIMITED_TIME"_key.ToUpper(), true);
+        _tagPanel->AddTag("STORE_OFFER_LIMITED_TIME"_key.GetReadable(true), true);
     }
     for (const std::string& tag : currentOffer->tags) {
-        _tagPanel->AddTag(Localization::Get(tag), false);
+        _tagPanel->AddTag(Localization::GetReadable(tag), false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/text/TextFitGroup.h"
 #include "framework/core/GameAccessor.h"
 #include "framework/core/GameParts.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/helpers/paths/AssetBundlesHelper.h"
 #include "game/helpers/text/StringFormatHelper.h"
 #include "game/helpers/ui/CustomColorHelper.h"
@@ -73,9 +74,9 @@ void StoreOfferTagWidget::Describe(TypeBuilder<StoreOfferTagWidget>& type)
     type.Field("glowImage", &Self::glowImage);
 }
 
-void StoreOfferTagWidget::Set(const std::string& text, bool isUrgent)
+void StoreOfferTagWidget::Set(const ReadableText& text, bool isUrgent)
 {
-    const std::string upper = Unicode::ToUpper(text);
+    const ReadableText upper = TextRecipe::InCapitals(text, Unicode::ToUpper(text.text));
     titleUrgent->SetText(upper);
     title->SetText(upper);
     ShowSprite(glowImage.Get(), TAG_GLOW);
@@ -116,7 +117,7 @@ void StoreTagPanelWidget::SetFitGroup(TextFitGroup& group)
     _fitGroup = &group;
 }
 
-void StoreTagPanelWidget::AddTag(const std::string& tag, bool isUrgent)
+void StoreTagPanelWidget::AddTag(const ReadableText& tag, bool isUrgent)
 {
     StoreOfferTagWidget& tile = _offerTagPool->GetTile(_nbTileUsed);
     tile.Set(tag, isUrgent);

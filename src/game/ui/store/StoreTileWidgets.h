@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/items/TileDecorationWidgets.h"
 
@@ -40,7 +41,7 @@ class StoreOfferTagWidget final : public Component
 public:
     static void Describe(TypeBuilder<StoreOfferTagWidget>& type);
 
-    void Set(const std::string& title, bool isUrgent);
+    void Set(const ReadableText& title, bool isUrgent);
     /// Both its labels, the plain and the urgent, stand at the group's size.
     void JoinFitGroup(TextFitGroup& group);
 
@@ -62,7 +63,7 @@ public:
 
     void Init();
     void ClearTags();
-    void AddTag(const std::string& tag, bool isUrgent);
+    void AddTag(const ReadableText& tag, bool isUrgent);
     int nbTileUsed() const { return _nbTileUsed; }
     /// The tags shown from now on stand at this group's size, with those of the offers beside.
     void SetFitGroup(TextFitGroup& group);

@@ -11,6 +11,7 @@
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/kit/toolkit/tooltips/FloatingTextWidget.h"
 #include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
+#include "game/ui/store/StoreTileWidgets.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 
@@ -56,6 +57,11 @@ const std::vector<Case> CASES = {
          widget.RequireComponent<ItemToolTipWidget>().SetInfoToolTip("", text, "");
      },
      "Canvas/Screen/Tip/Body/Description", true},
+    {"a store offer's tag", "UI/Store/Tag",
+     [](SceneObject& widget, const ReadableText& text) {
+         widget.RequireComponent<StoreOfferTagWidget>().Set(text, false);
+     },
+     "Normal/Label", true},
     {"a floating notice", "Templates/UI/FloatingTextTemplate",
      [](SceneObject& widget, const ReadableText& text) {
          FloatingTextWidget& notice = widget.RequireComponent<FloatingTextWidget>();
