@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/object/Ref.h"
+#include "engine/ui/text/TextReadings.h"
+#include "game/data/localization/LocalizationKey.h"
 
 #include <vector>
 
@@ -18,8 +20,8 @@ struct ObjectiveUIData
     uint32_t id = 0;
     bool isMaster = false;
     uint32_t masterID = 0;
-    std::string name;
-    std::string description;
+    ReadableText name;
+    ReadableText description;
     Ref<Sprite> iconSprite;
 
     int currentQuantity = 0;
@@ -42,7 +44,8 @@ struct ObjectiveUIData
     bool hasLink = false;
     std::string claimText;
     std::string goText;
-    std::string requiredLevelText;
+    /// Filled with `minLevel` where it is shown.
+    LocalizationKey requiredLevelText;
     bool needLine = false;
 };
 

@@ -1,7 +1,6 @@
 #include "game/ui/objectives/ObjectiveView.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "engine/logging/LiveLogger.h"
@@ -18,6 +17,7 @@
 #include "game/data/gear/GearsConfigModel.h"
 #include "game/data/items/ItemConfig.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/loot/LootTable.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/objectives/ObjectiveConfig.h"
@@ -437,9 +437,10 @@ const ObjectiveUIData* ObjectiveView::PrepareObjectiveUIDataToDisplay(const Obje
     _data.id = objective.id;
     _data.isMaster = objective.IsMaster();
     _data.masterID = objective.masterID;
-    _data.name = Localization::Get(objective.nameKey);
-    _data.description = Strings::Replace(Localization::Get(objective.descriptionKey), QUANTITY_PLACEHOLDER,
-                                         std::to_string(objective.quantity));
+    _data.name = Localization::GetReadable(objective.nameKey);
+    _data.description = TextRecipe::Make({.key = objective.descriptionKey,
+                                          .isMultiline = true,
+                                          .fills = {{QUANTITY_PLACEHOLDER, std::to_string(objective.quantity)}}});
     _data.iconSprite = Assets().Load<Sprite>(objective.icon);
     _data.currentQuantity = response->currentQuantity;
     _data.quantity = objective.quantity;
@@ -453,7 +454,7 @@ const ObjectiveUIData* ObjectiveView::PrepareObjectiveUIDataToDisplay(const Obje
     _data.hasLink = objective.linkId != 0;
     _data.claimText = "CLAIM"_key.Get();
     _data.goText = "GO"_key.Get();
-    _data.requiredLevelText = "PLAYER_LEVEL_REQUIREMENT"_key.Get();
+    _data.requiredLevelText = "PLAYER_LEVEL_REQUIREMENT"_key;
     _data.needLine = objective.needLine;
     _data.isForcedLocked =
         objective.IsMaster() && !response->isCollected &&

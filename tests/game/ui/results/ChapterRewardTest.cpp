@@ -1,13 +1,16 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/states/StateMachine.h"
 #include "game/data/campaigns/CampaignsConfigModel.h"
 #include "game/data/campaigns/ChapterConfig.h"
 #include "game/data/campaigns/MissionObjective.h"
 #include "game/data/catalogue/ItemsConfigModel.h"
+#include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
+#include "game/data/localization/LocalizationTrace.h"
 #include "game/data/objectives/ObjectiveUIData.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -209,7 +212,7 @@ TEST_F(ChapterRewards, ARowTakesItsFormFromItsRecord)
                                .hasLink = hasLink,
                                .claimText = "Claim",
                                .goText = "Go",
-                               .requiredLevelText = "Reach level {:PlayerLevel}"};
+                               .requiredLevelText = "PLAYER_LEVEL_REQUIREMENT"_key};
     };
     std::vector<Case> cases = {
         {"under way, with a link", record(1, 3, true), true, ButtonStateEnum::CALL_TO_ACTION, false, false, false},
@@ -239,8 +242,21 @@ TEST_F(ChapterRewards, ARowTakesItsFormFromItsRecord)
         EXPECT_EQ(row.Find("Collected")->IsActiveInHierarchy(), test.showsCollected) << test.form;
         EXPECT_EQ(row.Find("Info/Text/Progression")->IsActiveInHierarchy(), !test.data.isCollected) << test.form;
     }
-    EXPECT_EQ(list.Rows().front()->Owner().Find("Locked/Level")->RequireComponent<CustomText>().GetText(),
-              "REACH LEVEL 5");
+    CustomText& levelText = list.Rows().front()->Owner().Find("Locked/Level")->RequireComponent<CustomText>();
+    EXPECT_EQ(levelText.GetText(), "REACH LEVEL 5");
+
+    // Made by its recipe, filled with the level, so that the checks read it in every language without guessing.
+    Global<TextFitCheck>();
+    LocalizationTrace& trace = *LocalizationTrace::Find();
+    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+        trace.SetTexts(culture, {});
+    }
+    trace.SetTexts(CultureHelper::DE_DE, {{"PLAYER_LEVEL_REQUIREMENT", "Erreiche Stufe {:PlayerLevel}"}});
+    list.SetObjective(0, level.data, {}, {}, {});
+    EXPECT_FALSE(levelText.IsReadByGuessing());
+    const std::vector<TextVariant> variants = levelText.Variants();
+    ASSERT_EQ(variants.size(), 1u);
+    EXPECT_EQ(variants[0].text, "ERREICHE STUFE 5");
 }
 
 /// Once the bar has shown its chapter, an idle mission list lays nothing out again.

@@ -139,7 +139,7 @@ void ChapterRewardPopUp::RefreshObjectivesFromChapterConfigs(const std::vector<R
         data.hasLink = true;
         data.claimText = "CLAIM"_key.Get();
         data.goText = "GO"_key.Get();
-        data.requiredLevelText = "PLAYER_LEVEL_REQUIREMENT"_key.Get();
+        data.requiredLevelText = "PLAYER_LEVEL_REQUIREMENT"_key;
         data.needLine = false;
         data.isForcedLocked = false;
 

@@ -136,7 +136,7 @@ void MilestoneRewardsPopup::RefreshPvpMilestones()
         data.id = index;
         data.isMaster = true;
         data.masterID = 0;
-        data.name = Localization::Get(rank.LocalizationFriendlyName());
+        data.name = Localization::GetReadable(rank.LocalizationFriendlyName());
         data.iconSprite = Assets().Load<Sprite>(rank.GetIconPath(GameMode::PVP, true));
         data.currentQuantity = std::min(rank.points, pvp.rankingPoints);
         data.quantity = rank.points;
@@ -168,7 +168,7 @@ void MilestoneRewardsPopup::SetRow(int index)
     data.hasLink = false;
     data.claimText = "CLAIM"_key.Get();
     data.goText = "GO"_key.Get();
-    data.requiredLevelText = "PLAYER_LEVEL_REQUIREMENT"_key.Get();
+    data.requiredLevelText = "PLAYER_LEVEL_REQUIREMENT"_key;
     data.needLine = false;
     data.isForcedLocked = false;
     _objectiveListWidget->SetObjective(index, data, {this, &Self::CollectReward}, {}, {this, &Self::OnLockClicked});

@@ -1,6 +1,5 @@
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
 
-#include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "engine/animation/animator/Animator.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/GameAccessor.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/objectives/ObjectiveUIData.h"
 #include "game/data/time/DateModel.h"
 #include "game/flow/commands/DisplayFloatingTextCommand.h"
@@ -115,7 +115,7 @@ void ObjectiveWidget::SetContent(const ObjectiveUIData& data, bool isIninfiteScr
     _iconBackground->SetActive(data.iconSprite != nullptr);
     SendEvent(isIninfiteScrollViewScrolling ? "EvObjectiveDefaultShow" : "EvAnimObjectiveAppear", false, Owner());
 
-    _nameText->SetText(Unicode::ToUpper(data.name));
+    _nameText->SetText(TextRecipe::InCapitals(data.name, Unicode::ToUpper(data.name.text)));
     _descriptionText->SetText(data.description);
     SetProgress(data);
 
@@ -127,9 +127,9 @@ void ObjectiveWidget::SetContent(const ObjectiveUIData& data, bool isIninfiteScr
     const bool needsLevel = data.isLocked && data.minLevel != 0;
     _requiredLevelText->Owner().SetActive(needsLevel);
     if (needsLevel) {
-        const std::string text =
-            Strings::Replace(data.requiredLevelText, LocalizationHelper::PLAYER_LEVEL, std::to_string(data.minLevel));
-        _requiredLevelText->SetText(Unicode::ToUpper(text));
+        const ReadableText text =
+            data.requiredLevelText.Replace(LocalizationHelper::PLAYER_LEVEL, std::to_string(data.minLevel));
+        _requiredLevelText->SetText(TextRecipe::InCapitals(text, Unicode::ToUpper(text.text)));
     }
 
     SetRewards(data);
