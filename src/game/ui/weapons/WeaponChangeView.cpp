@@ -15,6 +15,7 @@
 #include "game/data/items/WeaponItemConfig.h"
 #include "game/data/localization/Localization.h"
 #include "game/data/localization/LocalizationKey.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
 #include "game/data/soldiers/SoldierConfig.h"
@@ -206,7 +207,7 @@ void WeaponChangeView::RefreshWeaponTiles()
         const auto* item = &CastOrThrow<WeaponItemConfig>(*_itemsConfigModel->itemsById.At(weapons[i]));
         const WeaponConfig& weapon = *_currentSoldierConfig->idToWeapons.At(item->id);
         WeaponTileWidget& tile = _weaponTilePool->GetTile(i, {.onClicked = {this, &Self::OnWeaponTileClicked}});
-        tile.SetWeaponTile(Localization::Get(item->name), LoadIcon(item->iconPath),
+        tile.SetWeaponTile(Localization::GetReadable(item->name), LoadIcon(item->iconPath),
                            _inventoryService->GetWeaponState(_currentSoldierConfig->id, item->id), item->tier,
                            i == _playerSessionModel->currentWeaponIndex,
                            StringFormatHelper::ToStatFormat(PowerHelper::GetDPS(damage, weapon), false, 0));
@@ -387,10 +388,11 @@ void WeaponChangeView::RefreshWeaponStats()
         // A percentage counts in whole points.
         const float shownDifference =
             row.isPercentage ? RoundedDifference(difference * 100, 0) : RoundedDifference(difference, row.decimals);
+        const ReadableText name = Localization::GetReadable(row.nameKey);
         _weaponStas[line]->SetStatLine(
             StringFormatHelper::ToStatFormat(row.value, row.isPercentage, row.decimals) + row.suffix,
             StringFormatHelper::ToStatFormat(difference, row.isPercentage, row.decimals) + row.suffix, shownDifference,
-            Unicode::ToUpper(Localization::Get(row.nameKey)), row.reductionIsPositive);
+            TextRecipe::InCapitals(name, Unicode::ToUpper(name.text)), row.reductionIsPositive);
     }
 }
 

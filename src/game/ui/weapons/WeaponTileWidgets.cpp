@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/GameAccessor.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/presentation/communicator/CommunicatorCommands.h"
@@ -44,13 +45,13 @@ void WeaponTileWidget::Init(int index)
     }
 }
 
-void WeaponTileWidget::SetWeaponTile(const std::string& weaponName, Ref<Sprite> weaponIcon,
+void WeaponTileWidget::SetWeaponTile(const ReadableText& weaponName, Ref<Sprite> weaponIcon,
                                      CraftableItemStateEnum state, int tier, bool isSelected, const std::string& dps)
 {
     using enum CraftableItemStateEnum;
     _tier = tier;
     _dpsData->SetText(dps);
-    _weaponName->SetText(Unicode::ToUpper(weaponName));
+    _weaponName->SetText(TextRecipe::InCapitals(weaponName, Unicode::ToUpper(weaponName.text)));
     _weaponImage->SetSprite(std::move(weaponIcon));
     const bool isUsable = state == OWNED || state == EQUIPED || state == CAN_CRAFT;
     _weaponImage->SetColor(isUsable ? PUR_WHITE : LOCKED_BLUE_01);
@@ -131,7 +132,7 @@ void WeaponTilePoolWidget::OnDestroy()
 }
 
 void WeaponStatLineWidget::SetStatLine(const std::string& statBase, const std::string& statResult, float statDifference,
-                                       const std::string& statName, bool reductionIsPositive)
+                                       const ReadableText& statName, bool reductionIsPositive)
 {
     _statName->SetText(statName);
     _statName->SetColor(LIGHT_SKY_BLUE);

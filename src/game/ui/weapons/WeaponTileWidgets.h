@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/data/items/CraftableItemStateEnum.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 #include "game/ui/collection/StatUpgradeLineWidgets.h"
@@ -27,7 +28,7 @@ public:
     static void Describe(TypeBuilder<WeaponTileWidget>& type);
 
     void Init(int index);
-    void SetWeaponTile(const std::string& weaponName, Ref<Sprite> weaponIcon, CraftableItemStateEnum state, int tier,
+    void SetWeaponTile(const ReadableText& weaponName, Ref<Sprite> weaponIcon, CraftableItemStateEnum state, int tier,
                        bool isSelected, const std::string& dps);
     void OnTileClick(int);
 
@@ -88,7 +89,7 @@ public:
     /// Only the sign of `statDifference` and whether it is zero count. `reductionIsPositive` for a stat where lower
     /// is better.
     void SetStatLine(const std::string& statBase, const std::string& statResult, float statDifference,
-                     const std::string& statName, bool reductionIsPositive);
+                     const ReadableText& statName, bool reductionIsPositive);
 
 private:
     std::string _stringBuilder;

@@ -12,6 +12,7 @@
 #include "game/kit/toolkit/tooltips/FloatingTextWidget.h"
 #include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
 #include "game/ui/store/StoreTileWidgets.h"
+#include "game/ui/weapons/WeaponTileWidgets.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
 
@@ -62,6 +63,18 @@ const std::vector<Case> CASES = {
          widget.RequireComponent<StoreOfferTagWidget>().Set(text, false);
      },
      "Normal/Label", true},
+    {"a weapon tile's name", "UI/Weapons/WeaponTile",
+     [](SceneObject& widget, const ReadableText& text) {
+         WeaponTileWidget& tile = widget.RequireComponent<WeaponTileWidget>();
+         tile.Init(0);
+         tile.SetWeaponTile(text, nullptr, CraftableItemStateEnum::OWNED, 1, false, "14");
+     },
+     "Name", true},
+    {"a weapon's stat line's name", "UI/Weapons/WeaponStatLine",
+     [](SceneObject& widget, const ReadableText& text) {
+         widget.RequireComponent<WeaponStatLineWidget>().SetStatLine("1", "+3", 3, text, false);
+     },
+     "Name"},
     {"a floating notice", "Templates/UI/FloatingTextTemplate",
      [](SceneObject& widget, const ReadableText& text) {
          FloatingTextWidget& notice = widget.RequireComponent<FloatingTextWidget>();
