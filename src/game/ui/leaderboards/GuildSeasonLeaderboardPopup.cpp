@@ -1,6 +1,5 @@
 #include "game/ui/leaderboards/GuildSeasonLeaderboardPopup.h"
 
-#include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "framework/states/StateController.h"
 #include "game/data/guild/GuildConfig.h"
@@ -140,12 +139,12 @@ void GuildSeasonLeaderboardPopup::RefreshSeasonReward()
         std::vector<uint32_t> itemIds;
         AddRewards((*rank)->seasonReward, false, sprites, quantities, itemIds);
         const bool isMine = !placeHighlighted && *rank == currentRank;
-        const std::string description =
-            Unicode::ToUpper("MINIMUM_POINTS_FOR_RANK"_key.Replace("{:Quantity}", std::to_string((*rank)->points)));
+        const ReadableText description =
+            "MINIMUM_POINTS_FOR_RANK"_key.Replace("{:Quantity}", std::to_string((*rank)->points));
         GetRewardLine(line++).SetContent(
             isMine, AssetBundlesHelper::LoadSpriteOrNone((*rank)->GetRankFullIconPath(GameMode::GUILD_PVP)),
-            LocalizationKey((*rank)->LocalizationFriendlyName()).ToUpper(), description, 0, 0, sprites, quantities,
-            itemIds);
+            LocalizationKey((*rank)->LocalizationFriendlyName()).GetReadable(true), description, 0, 0, sprites,
+            quantities, itemIds);
     }
     _rewardLinePool->EndOfRefresh(line);
 }

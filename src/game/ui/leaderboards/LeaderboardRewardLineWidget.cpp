@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/data/items/ItemTileConfig.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/items/ItemTileWidget.h"
@@ -31,14 +32,14 @@ void LeaderboardRewardLineWidget::Describe(TypeBuilder<LeaderboardRewardLineWidg
     type.Field("normalBackgroundSprite", &Self::_normalBackgroundSprite);
 }
 
-std::string LeaderboardRewardLineWidget::LineName(const std::string& name, int startingPosition, int endingPosition)
+ReadableText LeaderboardRewardLineWidget::LineName(const ReadableText& name, int startingPosition, int endingPosition)
 {
-    std::string text = name;
-    if (startingPosition != 0) {
-        text += fmt::format(" {}", startingPosition);
-        if (endingPosition != startingPosition) {
-            text += endingPosition == OPEN_END ? std::string("+") : fmt::format(" - {}", endingPosition);
-        }
+    if (startingPosition == 0) {
+        return name;
+    }
+    std::string text = name.text + fmt::format(" {}", startingPosition);
+    if (endingPosition != startingPosition) {
+        text += endingPosition == OPEN_END ? std::string("+") : fmt::format(" - {}", endingPosition);
     }
     return text;
 }
@@ -48,8 +49,8 @@ void LeaderboardRewardLineWidget::Initialize()
     _rewardPool->Init(/*isDynamicallyAlign=*/false, /*containSearchedItem=*/false, /*containPointTile=*/false);
 }
 
-void LeaderboardRewardLineWidget::SetContent(bool isMe, Ref<Sprite> iconSprite, const std::string& name,
-                                             const std::string& description, int startingPosition, int endingPosition,
+void LeaderboardRewardLineWidget::SetContent(bool isMe, Ref<Sprite> iconSprite, const ReadableText& name,
+                                             const ReadableText& description, int startingPosition, int endingPosition,
                                              const std::vector<Ref<Sprite>>& rewardSprites,
                                              const std::vector<int>& rewardMaxQuantities,
                                              const std::vector<uint32_t>& itemIds)
@@ -57,7 +58,7 @@ void LeaderboardRewardLineWidget::SetContent(bool isMe, Ref<Sprite> iconSprite, 
     _backgroundImage->SetSprite(isMe ? _currentBackgroundSprite : _normalBackgroundSprite);
     HideIcon(!iconSprite);
     _iconImage->SetSprite(std::move(iconSprite));
-    _description->SetText(Unicode::ToUpper(description));
+    _description->SetText(TextRecipe::InCapitals(description, Unicode::ToUpper(description.text)));
     _nameText->SetText(LineName(name, startingPosition, endingPosition));
     RefreshRewards(rewardSprites, rewardMaxQuantities, itemIds);
 }

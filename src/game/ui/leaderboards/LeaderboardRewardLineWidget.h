@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextReadings.h"
 #include "game/kit/toolkit/pools/TilePoolWidget.h"
 
 #include <vector>
@@ -27,10 +28,10 @@ public:
     static constexpr int OPEN_END = std::numeric_limits<int>::min();
 
     /// "Gold II", "Gold II 1", "Gold II 2 - 10" or "Gold II 11+": the name alone for a start of 0.
-    static std::string LineName(const std::string& name, int startingPosition, int endingPosition);
+    static ReadableText LineName(const ReadableText& name, int startingPosition, int endingPosition);
 
     void Initialize();
-    void SetContent(bool isMe, Ref<Sprite> iconSprite, const std::string& name, const std::string& description,
+    void SetContent(bool isMe, Ref<Sprite> iconSprite, const ReadableText& name, const ReadableText& description,
                     int startingPosition, int endingPosition, const std::vector<Ref<Sprite>>& rewardSprites,
                     const std::vector<int>& rewardMaxQuantities, const std::vector<uint32_t>& itemIds);
     void HideIcon(bool isHidden);

@@ -1,6 +1,5 @@
 #include "game/ui/leaderboards/PvpLeaderboardPopup.h"
 
-#include "base/text/Unicode.h"
 #include "base/time/DateTime.h"
 #include "game/data/leaderboards/LeaderboardRecords.h"
 #include "game/data/pvp/PvpRank.h"
@@ -119,12 +118,12 @@ void PvpLeaderboardPopup::RefreshSeasonReward()
         std::vector<uint32_t> itemIds;
         AddRewards((*rank)->seasonReward, false, sprites, quantities, itemIds);
         const bool isMine = !isTierMarked && *rank == pvp.currentRank;
-        const std::string description =
-            Unicode::ToUpper("MINIMUM_POINTS_FOR_RANK"_key.Replace("{:Quantity}", std::to_string((*rank)->points)));
+        const ReadableText description =
+            "MINIMUM_POINTS_FOR_RANK"_key.Replace("{:Quantity}", std::to_string((*rank)->points));
         GetRewardLine(line++).SetContent(
             isMine, AssetBundlesHelper::LoadSpriteOrNone((*rank)->GetIconPath(GameMode::PVP, true)),
-            LocalizationKey((*rank)->LocalizationFriendlyName()).ToUpper(), description, 0, 0, sprites, quantities,
-            itemIds);
+            LocalizationKey((*rank)->LocalizationFriendlyName()).GetReadable(true), description, 0, 0, sprites,
+            quantities, itemIds);
     }
     _rewardLinePool->EndOfRefresh(line);
 }

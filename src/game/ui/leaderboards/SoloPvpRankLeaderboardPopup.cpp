@@ -8,6 +8,7 @@
 #include "game/data/items/ItemConfig.h"
 #include "game/data/leaderboards/LeaderboardResponseModels.h"
 #include "game/data/localization/Localization.h"
+#include "game/data/localization/TextRecipe.h"
 #include "game/data/loot/LootReward.h"
 #include "game/helpers/items/ItemHelper.h"
 #include "game/helpers/items/LootTableHelper.h"
@@ -161,10 +162,11 @@ void SoloPvpRankLeaderboardPopup::PopulateEliteRewardLine(int index, int start, 
     const bool isMine = !_markedRewardLineWthichContainsPlayer && pvp.currentRank == pvp.EliteRank() && place != 0 &&
                         place >= start && place <= end;
     const PvpRank& elite = *pvp.EliteRank();
+    const ReadableText name = Localization::GetReadable(elite.LocalizationFriendlyName());
     LeaderboardRewardLineWidget& line = GetRewardLine(index);
     line.SetContent(isMine, GetCommonSprite(elite.GetIconPath(GameMode::PVP, true)),
-                    Unicode::ToUpper(Localization::Get(elite.LocalizationFriendlyName())), "", start, end,
-                    _rewardLineIcons, _rewardLineQuantities, _rewardLineitemIds);
+                    TextRecipe::InCapitals(name, Unicode::ToUpper(name.text)), "", start, end, _rewardLineIcons,
+                    _rewardLineQuantities, _rewardLineitemIds);
     MarkIfReached(isMine, line, index);
 }
 
@@ -173,12 +175,13 @@ void SoloPvpRankLeaderboardPopup::PopulateRewardLine(int index, const PvpRank& r
 {
     PrepareRewards(rewards);
     const bool isMine = !_markedRewardLineWthichContainsPlayer && _pvpModel->currentRank.Get() == &rank;
-    const std::string description = "MINIMUM_POINTS_FOR_RANK"_key.Replace(
+    const ReadableText description = "MINIMUM_POINTS_FOR_RANK"_key.Replace(
         "{:Quantity}", LeaderboardUserInfoWidget::FormatPoints(static_cast<uint32_t>(std::max(rank.points, 0))));
+    const ReadableText name = Localization::GetReadable(rank.LocalizationFriendlyName());
     LeaderboardRewardLineWidget& line = GetRewardLine(index);
     line.SetContent(isMine, GetCommonSprite(rank.GetIconPath(GameMode::PVP, true)),
-                    Unicode::ToUpper(Localization::Get(rank.LocalizationFriendlyName())), description, 0, 0,
-                    _rewardLineIcons, _rewardLineQuantities, _rewardLineitemIds);
+                    TextRecipe::InCapitals(name, Unicode::ToUpper(name.text)), description, 0, 0, _rewardLineIcons,
+                    _rewardLineQuantities, _rewardLineitemIds);
     MarkIfReached(isMine, line, index);
 }
 

@@ -11,6 +11,7 @@
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/kit/toolkit/tooltips/FloatingTextWidget.h"
 #include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
+#include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/store/StoreTileWidgets.h"
 #include "game/ui/weapons/WeaponTileWidgets.h"
 #include "support/engine/TestContent.h"
@@ -75,6 +76,20 @@ const std::vector<Case> CASES = {
          widget.RequireComponent<WeaponStatLineWidget>().SetStatLine("1", "+3", 3, text, false);
      },
      "Name"},
+    {"a reward line's rank", "UI/Leaderboards/RewardLine",
+     [](SceneObject& widget, const ReadableText& text) {
+         LeaderboardRewardLineWidget& line = widget.RequireComponent<LeaderboardRewardLineWidget>();
+         line.Initialize();
+         line.SetContent(false, nullptr, text, "", 0, 0, {}, {}, {});
+     },
+     "Name"},
+    {"a reward line's description", "UI/Leaderboards/RewardLine",
+     [](SceneObject& widget, const ReadableText& text) {
+         LeaderboardRewardLineWidget& line = widget.RequireComponent<LeaderboardRewardLineWidget>();
+         line.Initialize();
+         line.SetContent(false, nullptr, "", text, 0, 0, {}, {}, {});
+     },
+     "Description", true},
     {"a floating notice", "Templates/UI/FloatingTextTemplate",
      [](SceneObject& widget, const ReadableText& text) {
          FloatingTextWidget& notice = widget.RequireComponent<FloatingTextWidget>();
