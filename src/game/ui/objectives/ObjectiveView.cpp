@@ -257,8 +257,9 @@ void ObjectiveView::RefreshObjectiveGroupList()
         const bool isSelected = counter == _currentGroupIndex;
         const bool isPermanent = group->availability == ObjectiveAvailability::PERMANENT;
         auto& content = static_cast<ObjectiveGroupTileWidget&>(tile.content());
-        content.SetGroupTile(group->id, Unicode::ToUpper(Localization::Get(group->nameKey)), true, completed, total,
-                             isSelected, Assets().Load<Sprite>(group->icon), group->nextRefreshDate,
+        const ReadableText name = Localization::GetReadable(group->nameKey);
+        content.SetGroupTile(group->id, TextRecipe::InCapitals(name, Unicode::ToUpper(name.text)), true, completed,
+                             total, isSelected, Assets().Load<Sprite>(group->icon), group->nextRefreshDate,
                              isPermanent ? std::string() : group->endTime, group->isTimeZoneGlobal, _dateModel);
         tile.SetMissionTile(counter, group->id, true, isSelected);
         content.BadgeNotification().Init(_badgeNotificationModel);

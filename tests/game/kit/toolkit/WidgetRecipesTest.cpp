@@ -12,6 +12,7 @@
 #include "game/kit/toolkit/tooltips/FloatingTextWidget.h"
 #include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
+#include "game/ui/results/objectives/ObjectiveWidgets.h"
 #include "game/ui/store/StoreTileWidgets.h"
 #include "game/ui/weapons/WeaponTileWidgets.h"
 #include "support/engine/TestContent.h"
@@ -90,6 +91,12 @@ const std::vector<Case> CASES = {
          line.SetContent(false, nullptr, "", text, 0, 0, {}, {}, {});
      },
      "Description", true},
+    {"an objectives group's name", "UI/Results/ObjectiveGroupTile",
+     [](SceneObject& widget, const ReadableText& text) {
+         widget.RequireComponent<ObjectiveGroupTileWidget>().SetGroupTile(7, text, true, 2, 5, false, nullptr, "", "",
+                                                                          true, nullptr);
+     },
+     "Name"},
     {"a floating notice", "Templates/UI/FloatingTextTemplate",
      [](SceneObject& widget, const ReadableText& text) {
          FloatingTextWidget& notice = widget.RequireComponent<FloatingTextWidget>();

@@ -382,7 +382,7 @@ void ObjectiveGroupTileWidget::BindToTutorial(uint32_t missionId)
     }
 }
 
-void ObjectiveGroupTileWidget::SetGroupTile(uint32_t groupId, const std::string& groupName, bool isUnlocked,
+void ObjectiveGroupTileWidget::SetGroupTile(uint32_t groupId, const ReadableText& groupName, bool isUnlocked,
                                             int nbObjectivesCompleted, int nbObjectivesTotal, bool isSelected,
                                             Ref<Sprite> background, const std::string& refreshTime,
                                             const std::string& endTime, bool isTimeZoneGlobal, Handle<DateModel> model)

@@ -4,6 +4,7 @@
 #include "base/tasks/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/text/TextReadings.h"
 #include "game/kit/toolkit/lists/InfiniteScrollBehaviour.h"
 #include "game/kit/toolkit/lists/VerticalScrollTileWidget.h"
 
@@ -162,7 +163,7 @@ public:
     void InitVerticalScrollTileContent() override;
 
     /// Dates are texts; an empty one is none.
-    void SetGroupTile(uint32_t groupId, const std::string& groupName, bool isUnlocked, int nbObjectivesCompleted,
+    void SetGroupTile(uint32_t groupId, const ReadableText& groupName, bool isUnlocked, int nbObjectivesCompleted,
                       int nbObjectivesTotal, bool isSelected, Ref<Sprite> background, const std::string& refreshTime,
                       const std::string& endTime, bool isTimeZoneGlobal, Handle<DateModel> dateModel);
     void RefreshTimer(const std::string& refreshTime);
