@@ -2,6 +2,7 @@
 #include "engine/logging/SharedSymbols.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextFitCheck.h"
 #include "engine/ui/text/TextLayout.h"
 #include "game/data/application/ApplicationModel.h"
 #include "game/data/bundles/AssetBundleModel.h"
@@ -97,6 +98,17 @@ TEST_F(Consent, TheThreeLinksStandWholeAndAtOneSizeInEveryLanguage)
         }
         EXPECT_EQ(std::ranges::count(sizes, sizes.front()), 3) << fmt::format("{}", fmt::join(sizes, ", "));
         TapOn("GDPRPopup/Root/Buttons/Cancel");
+    }
+}
+
+TEST_F(Consent, TheLinksCarryTheRecipesOfTheirTitles)
+{
+    Global<TextFitCheck>();
+    OpenInSession(false);
+    for (const std::string_view link : {"TermsOfUse", "EULA", "PrivacyPolicy"}) {
+        Text& title = FindInPopups(fmt::format("GDPRPopup/Root/Links/{}/Title", link)).RequireComponent<Text>();
+        EXPECT_TRUE(title.IsReadInOtherLanguages()) << link;
+        EXPECT_FALSE(title.IsReadByGuessing()) << link;
     }
 }
 

@@ -35,7 +35,7 @@ void ShowCheckInfo(CheckBoxWidget& checkBox, LocalizationKey info)
 {
     GameAccessor::Dispatch(DisplayFloatingTextCommand{
         .transform = &checkBox.Owner(),
-        .text = info.Get(),
+        .text = info.GetReadable(),
         .duration = CHECK_INFO_DURATION,
     });
 }
@@ -68,7 +68,7 @@ void GDPRPopup::Initialize()
 
     const auto initLink = [this](HB_StandardButton& button, void (GDPRPopup::*open)(int), LocalizationKey title) {
         button.InitButton();
-        button.SetState(ButtonStateEnum::NORMAL, {.callback = {this, open}, .title = title.ToUpper()});
+        button.SetState(ButtonStateEnum::NORMAL, {.callback = {this, open}, .title = title.GetReadable(true)});
         button.ChangeState(ButtonStateEnum::NORMAL);
     };
     initLink(*_termOfUseButton, &GDPRPopup::OnTermOfUse, "TERMS_OF_USE"_key);
