@@ -96,7 +96,7 @@ void ItemTileView::RefreshTop(const ItemConfig* item)
     const int mask = _widget->mask();
     if (Has(mask, ItemTileStyleEnum::IS_FIRST_CLEAR)) {
         _widget->SetTileTop(CustomColorHelper::PUR_WHITE, CustomColorHelper::PUR_BLACK,
-                            "FIRST_CLEAR_REWARD"_key.ToUpper(), NO_GAUGE);
+                            "FIRST_CLEAR_REWARD"_key.GetReadable(true), NO_GAUGE);
         return;
     }
     if (Has(mask, ItemTileStyleEnum::TOKENS)) {
@@ -124,8 +124,8 @@ void ItemTileView::RefreshTokenBand(const TokenItemConfig& token)
     }
     const float* maxRank = _constantsModel->constantsById.Find(ConstantsIdHelper::SOLDIER_RANK_MAX);
     if (maxRank && (*progression)->rank >= static_cast<int>(*maxRank)) {
-        _widget->SetTileTop(CustomColorHelper::PUR_WHITE, CustomColorHelper::FIND_ITEM_BLUE, "LABEL_MAX"_key.ToUpper(),
-                            NO_GAUGE);
+        _widget->SetTileTop(CustomColorHelper::PUR_WHITE, CustomColorHelper::FIND_ITEM_BLUE,
+                            "LABEL_MAX"_key.GetReadable(true), NO_GAUGE);
         return;
     }
     int owned = 0;

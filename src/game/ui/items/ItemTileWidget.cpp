@@ -167,7 +167,7 @@ void ItemTileWidget::SetQuantity(int quantity, int secondQuantity, int mask)
     _secondItemText->SetColor(Color::MAGENTA);
 }
 
-void ItemTileWidget::SetTileTop(Color backgroundColor, Color textColor, const std::string& topText, float gaugeValue)
+void ItemTileWidget::SetTileTop(Color backgroundColor, Color textColor, const ReadableText& topText, float gaugeValue)
 {
     if (!_topBackground) {
         return;

@@ -54,7 +54,7 @@ public:
     virtual void SetQuantity(int quantity, int secondQuantity, int mask);
 
     /// A gauge value below 0 hides the gauge and colours the whole band.
-    void SetTileTop(Color backgroundColor, Color textColor, const std::string& topText, float gaugeValue);
+    void SetTileTop(Color backgroundColor, Color textColor, const ReadableText& topText, float gaugeValue);
     void HideTop(bool hide);
     void SetTier(const std::string& tier);
     void HideTier(bool hide);

@@ -6,11 +6,13 @@
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
 #include "game/data/localization/LocalizationTrace.h"
+#include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/kit/toolkit/sections/HeaderWidgets.h"
 #include "game/kit/toolkit/text/CustomText.h"
 #include "game/kit/toolkit/tooltips/FloatingTextWidget.h"
 #include "game/kit/toolkit/tooltips/ToolTipWidgets.h"
+#include "game/ui/items/ItemTileWidget.h"
 #include "game/ui/leaderboards/LeaderboardRewardLineWidget.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
 #include "game/ui/store/StoreTileWidgets.h"
@@ -97,6 +99,12 @@ const std::vector<Case> CASES = {
                                                                           true, nullptr);
      },
      "Name"},
+    {"an item tile's top", "UI/Items/ItemTile",
+     [](SceneObject& widget, const ReadableText& text) {
+         widget.RequireComponent<ItemTileWidget>().SetTileTop(CustomColorHelper::PUR_WHITE,
+                                                              CustomColorHelper::PUR_BLACK, text, -1);
+     },
+     "Top/Label"},
     {"a floating notice", "Templates/UI/FloatingTextTemplate",
      [](SceneObject& widget, const ReadableText& text) {
          FloatingTextWidget& notice = widget.RequireComponent<FloatingTextWidget>();
