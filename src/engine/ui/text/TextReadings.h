@@ -7,6 +7,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
 struct ReadableText
 {
     ReadableText() = default;
+    /// From a string, or whatever makes one; a readable text itself is copied or moved whole, readings included.
     template <class T>
-        requires std::constructible_from<std::string, T&&>
+        requires std::constructible_from<std::string, T&&> && (!std::same_as<std::remove_cvref_t<T>, ReadableText>)
     ReadableText(T&& text, Ref<TextReadings> readings = nullptr)
         : text(std::forward<T>(text)), readings(std::move(readings))
     {

@@ -99,6 +99,17 @@ TEST_F(CarriedRecipesTest, DataThatCarriesACatalogueTextToAScreenCarriesItsRecip
     }
 }
 
+TEST_F(CarriedRecipesTest, ACopyOfAReadableTextKeepsItsRecipe)
+{
+    ReadableText name = soldier.FirstName();
+    const ReadableText copied = name;
+    ReadableText assigned;
+    assigned = name;
+    EXPECT_EQ(TextRecipe::Of(copied), TextRecipe::Of(name));
+    EXPECT_EQ(TextRecipe::Of(assigned), TextRecipe::Of(name));
+    ASSERT_NE(TextRecipe::Of(copied), nullptr);
+}
+
 TEST_F(CarriedRecipesTest, AStandInsNamesArePlainStrings)
 {
     soldier.id = 1;
