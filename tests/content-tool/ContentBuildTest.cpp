@@ -137,7 +137,7 @@ Lamp#2: {watts: 2}
                    {"Home.scene.yaml", "/Floor: {/Room: {use: Room}}"}});
     SceneObject& room = *Global<Scenes>().LoadNow("Home").Find("Floor/Room");
 
-    EXPECT_EQ(room.Child(1).name, "Twin");
+    EXPECT_EQ(room.Child(1).Name(), "Twin");
     EXPECT_EQ(room.Child(1).GetComponentInChildren<Switch>()->lamp->watts, 75);
     EXPECT_EQ(At<Switch>("Rewired/Wall/Button").lamp.Get(), &At<Lamp>("Twin/Bulb"));
     EXPECT_EQ(At<Switch>("Remote").lamp->watts, 2);
@@ -155,7 +155,7 @@ strong: {watts: 100, label: Strong}
          {"Alarm.template.yaml", "Lamp: {<<: $strong, label: '$5', color: $colors.alarm 50%, manual: Texts/Manual}"}});
 
     const Lamp& lamp = Instantiate(*Resources::Require<Template>("Alarm")).RequireComponent<Lamp>();
-    EXPECT_EQ(lamp.Owner().name, "Alarm");
+    EXPECT_EQ(lamp.Owner().Name(), "Alarm");
     EXPECT_EQ(lamp.watts, 100);
     EXPECT_EQ(lamp.label, "$5");
     EXPECT_EQ(lamp.color, (Color{1, 0, 0, 0.5f}));

@@ -87,7 +87,7 @@ protected:
     {
         std::string names;
         for (const SceneObject* object : Global<Scenes>().Objects()) {
-            if (object->name == "Root") {
+            if (object->Name() == "Root") {
                 names += (names.empty() ? "" : " ") + object->Parent()->Path();
             }
         }

@@ -33,9 +33,9 @@ bool FitsPath(const SceneObject& object, std::string_view path)
 {
     const size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) {
-        return FitsPattern(object.name, path);
+        return FitsPattern(object.Name(), path);
     }
-    if (!FitsPattern(object.name, path.substr(slash + 1))) {
+    if (!FitsPattern(object.Name(), path.substr(slash + 1))) {
         return false;
     }
     for (const SceneObject* ancestor = object.Parent(); ancestor; ancestor = ancestor->Parent()) {
@@ -70,7 +70,7 @@ SceneObject* ScriptTarget::FindActive() const
         return nullptr;
     }
     int count = 0;
-    for (SceneObject* object : Global<Scenes>().Objects()) {
+    for (SceneObject* object : Candidates()) {
         if (Matches(*object) && ++count == _ordinal) {
             return object;
         }
@@ -86,7 +86,7 @@ ScriptTarget::Search ScriptTarget::Find(bool mustBeTouchable) const
 
     std::string report = fmt::format("there is no active {} '{}'", _isText ? "text" : "object", _pattern);
     int count = 0;
-    for (SceneObject* object : Global<Scenes>().Objects()) {
+    for (SceneObject* object : Candidates()) {
         if (!Matches(*object)) {
             continue;
         }
@@ -103,6 +103,17 @@ ScriptTarget::Search ScriptTarget::Find(bool mustBeTouchable) const
         report = obstacle ? fmt::format("{} {}", object->Path(), *obstacle) : fmt::format("only {} found", count);
     }
     return {std::nullopt, report};
+}
+
+std::vector<SceneObject*> ScriptTarget::Candidates() const
+{
+    const Scenes& scenes = Global<Scenes>();
+    if (_isText) {
+        return scenes.Objects();
+    }
+    // The last name is the object's own; with no slash, npos + 1 is the start.
+    const std::string_view name = std::string_view(_pattern).substr(_pattern.rfind('/') + 1);
+    return name.find('*') != std::string_view::npos ? scenes.Objects() : scenes.ObjectsNamed(name);
 }
 
 bool ScriptTarget::Matches(const SceneObject& object) const

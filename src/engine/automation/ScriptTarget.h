@@ -35,6 +35,9 @@ public:
 
 private:
     Search Find(bool mustBeTouchable) const;
+    /// The objects that Matches may accept, in the order of Scenes::Objects(), at the cost of those alone where the
+    /// pattern allows: a wait asks at every frame, and a long list holds thousands of objects that it never accepts.
+    std::vector<SceneObject*> Candidates() const;
     bool Matches(const SceneObject& object) const;
 
     /// In fractions of the screen.

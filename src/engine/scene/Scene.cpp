@@ -35,7 +35,7 @@ SceneObject* FindAmong(const std::vector<Ref<SceneObject>>& roots, std::string_v
     const std::string_view rootName = path.substr(0, path.find('/'));
     const std::string_view rest = path.substr(std::min(path.size(), rootName.size() + 1));
     for (const Ref<SceneObject>& root : roots) {
-        if (SceneObject* found = root->name == rootName ? root->Find(rest) : nullptr) {
+        if (SceneObject* found = root->Name() == rootName ? root->Find(rest) : nullptr) {
             return found;
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Graveyard.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneObjectNames.h"
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace Engine {
 
 void SceneObject::Describe(TypeBuilder<SceneObject>& type)
 {
-    type.Field("name", &SceneObject::name);
+    type.Property("name", &SceneObject::Name, &SceneObject::SetName);
     type.Field("tag", &SceneObject::tag);
     type.Property(
         "layer", [](const SceneObject& object) { return Layer{object.layer}; },
@@ -36,15 +37,21 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& type)
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent)
 {
     const Ref<SceneObject> object = New<SceneObject>();
-    object->name = std::move(name);
+    object->SetName(std::move(name));
     object->MoveTo(parent, parent ? nullptr : &Global<Scenes>().Active(), Keep::LOCAL_PLACE);
     return *object;
 }
 
-SceneObject::SceneObject() = default;
+SceneObject::SceneObject()
+{
+    Global<SceneObjectNames>().Add(*this);
+}
 
 SceneObject::~SceneObject()
 {
+    if (SceneObjectNames* names = FindGlobal<SceneObjectNames>()) {
+        names->Remove(*this);
+    }
     transform.UnlistChildren();
     for (const Ref<SceneObject>& child : _children) {
         child->_parent = nullptr;
@@ -59,9 +66,20 @@ int SceneObject::InstanceId() const
     return static_cast<int>(Handle(this).Id().slot);
 }
 
+void SceneObject::SetName(std::string name)
+{
+    if (name == _name) {
+        return;
+    }
+    SceneObjectNames& names = Global<SceneObjectNames>();
+    names.Remove(*this);
+    _name = std::move(name);
+    names.Add(*this);
+}
+
 std::string SceneObject::Path() const
 {
-    return _parent ? _parent->Path() + "/" + name : name;
+    return _parent ? _parent->Path() + "/" + _name : _name;
 }
 
 void SceneObject::SetActive(bool isActive)
@@ -190,7 +208,7 @@ SceneObject* SceneObject::Find(std::string_view path)
         return _parent ? _parent->Find(rest) : nullptr;
     }
     for (const Ref<SceneObject>& child : _children) {
-        if (SceneObject* found = child->name == step ? child->Find(rest) : nullptr) {
+        if (SceneObject* found = child->_name == step ? child->Find(rest) : nullptr) {
             return found;
         }
     }
@@ -202,7 +220,7 @@ SceneObject* SceneObject::FindDescendant(std::string_view descendantName)
     // The order of FindFirst, walked by name alone: binding a clip looks up each bone it moves this way, and a
     // soldier's bones lie some ten objects deep in its tree.
     for (const Ref<SceneObject>& child : _children) {
-        if (child->name == descendantName) {
+        if (child->_name == descendantName) {
             return child.Get();
         }
         if (SceneObject* found = child->FindDescendant(descendantName)) {

@@ -64,7 +64,10 @@ public:
     SceneObject();
     ~SceneObject() override;
 
-    std::string name;
+    const std::string& Name() const { return _name; }
+    /// Keeps the index of names right (SceneObjectNames).
+    void SetName(std::string name);
+
     std::string tag;
 
     /// 0 to 31.
@@ -237,6 +240,7 @@ public:
 private:
     friend class Component;
     friend class SceneAssembly;
+    friend class SceneObjectNames;
 
     [[noreturn]] void ThrowLacks(std::string_view componentName) const;
 
@@ -254,6 +258,7 @@ private:
     void PropagateActivity(std::vector<Ref<Component>>& affected);
     std::vector<Ref<Component>> SubtreeComponents();
 
+    std::string _name;
     SceneObject* _parent = nullptr;
 
     /// Set on roots only.
@@ -268,6 +273,8 @@ private:
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
     bool _isSwitchWatched = false;
+    /// Where SceneObjectNames keeps it among those of its name.
+    int _placeAmongNamesakes = 0;
     /// Beside the flags, in what would be padding: every object has one, and an object that takes more room spreads
     /// a frame that moves a thousand of them over more memory.
     uint32_t _childOrderVersion = 0;

@@ -6,9 +6,12 @@
 #include "engine/scene/Graveyard.h"
 #include "engine/scene/SceneAssembly.h"
 #include "engine/scene/SceneAsset.h"
+#include "engine/scene/SceneObjectNames.h"
 #include "engine/scene/SceneReader.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -140,12 +143,70 @@ std::vector<SceneObject*> Scenes::FindObjectsWithTag(std::string_view tag) const
     return objects;
 }
 
+std::vector<SceneObject*> Scenes::ObjectsNamed(std::string_view name) const
+{
+    return InWalkOrder(Global<SceneObjectNames>().Named(name));
+}
+
+std::vector<SceneObject*> Scenes::InWalkOrder(std::span<SceneObject* const> objects) const
+{
+    std::vector<SceneObject*> walked;
+    for (SceneObject* object : objects) {
+        if (IsWalked(*object)) {
+            walked.push_back(object);
+        }
+    }
+    if (walked.size() < 2) {
+        return walked;
+    }
+
+    // Each object's place among its siblings, found for all of them at once: the rows of a long list share a parent.
+    std::unordered_map<const SceneObject*, int> siblingPlaces;
+    const auto placeAmongSiblings = [&](const SceneObject& object) {
+        if (!siblingPlaces.contains(&object)) {
+            const std::vector<Ref<SceneObject>>& siblings =
+                object.Parent() ? object.Parent()->Children() : object.GetScene()->Roots();
+            for (int index = 0; index < Count(siblings); ++index) {
+                siblingPlaces.emplace(siblings[index].Get(), index);
+            }
+        }
+        return siblingPlaces.at(&object);
+    };
+    // The scene's place first, then those of the root and of each object below it down to this one.
+    const auto walkPlace = [&](const SceneObject& object) {
+        std::vector<int> place;
+        const SceneObject* step = &object;
+        for (; step->Parent(); step = step->Parent()) {
+            place.push_back(placeAmongSiblings(*step));
+        }
+        place.push_back(placeAmongSiblings(*step));
+        place.push_back(PlaceOf(*step->GetScene()));
+        std::ranges::reverse(place);
+        return place;
+    };
+
+    std::vector<std::pair<std::vector<int>, SceneObject*>> placed;
+    for (SceneObject* object : walked) {
+        placed.emplace_back(walkPlace(*object), object);
+    }
+    std::ranges::sort(placed);
+    walked.clear();
+    for (const auto& [place, object] : placed) {
+        if (walked.empty() || walked.back() != object) {
+            walked.push_back(object);
+        }
+    }
+    return walked;
+}
+
 SceneObject* Scenes::FindObject(std::string_view path) const
 {
     const bool isFromRoot = path.starts_with('/');
     path.remove_prefix(isFromRoot ? 1 : 0);
-    for (SceneObject* start : Objects()) {
-        SceneObject* found = isFromRoot && start->Parent() ? nullptr : FindAmong({start}, path);
+    const std::string_view startName = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(path.size(), startName.size() + 1));
+    for (SceneObject* start : ObjectsNamed(startName)) {
+        SceneObject* found = isFromRoot && start->Parent() ? nullptr : start->Find(rest);
         if (found && found->IsActiveInHierarchy()) {
             return found;
         }
@@ -223,6 +284,24 @@ void Scenes::Remove(Scene& scene)
     }
     scene.Close();
     RaiseGuarded(sceneUnloaded, scene);
+}
+
+bool Scenes::IsWalked(const SceneObject& object) const
+{
+    const SceneObject* step = &object;
+    for (; step->Parent(); step = step->Parent()) {
+        if (!step->IsActiveSelf()) {
+            return false;
+        }
+    }
+    const Scene* scene = step->GetScene();
+    return step->IsActiveSelf() && scene && (scene == _persistent || Contains(_scenes, scene));
+}
+
+int Scenes::PlaceOf(const Scene& scene) const
+{
+    const int index = IndexOf(_scenes, &scene);
+    return index >= 0 ? index : Count(_scenes);
 }
 
 void Scenes::ChangeActive(Scene* scene)

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <deque>
+#include <span>
 
 namespace Engine {
 
@@ -75,6 +76,13 @@ public:
     std::vector<SceneObject*> Objects(Inactive inactive = Inactive::SKIP) const;
     std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
 
+    /// Those of Objects() that have this name, in its order, at the cost of the objects of that name alone.
+    std::vector<SceneObject*> ObjectsNamed(std::string_view name) const;
+
+    /// Those of `objects` that Objects() holds, each once, in its order: a search that knows what it might find looks
+    /// at that alone, and finds it as a walk of every object would.
+    std::vector<SceneObject*> InWalkOrder(std::span<SceneObject* const> objects) const;
+
     /// By name, or by a path that may begin at any object; one that begins with a slash begins at a root.
     SceneObject* FindObject(std::string_view path) const;
 
@@ -112,6 +120,10 @@ private:
     void Fill(Scene& scene, const SceneAsset& asset, SceneLoadMode mode);
     void Remove(Scene& scene);
     void ChangeActive(Scene* scene);
+    /// Whether Objects() holds it: it and its ancestors are switched on, and its root is in one of these scenes.
+    bool IsWalked(const SceneObject& object) const;
+    /// Where Objects() walks the scene: the persistent one comes last.
+    int PlaceOf(const Scene& scene) const;
 
     Ref<Scene> _persistent;
     std::vector<Ref<Scene>> _scenes;

@@ -65,7 +65,7 @@ IPopup& PopupManager::LoadAndInstantiate(const TypeInfo& popupType)
 
     SceneObject& object = Instantiate(*source, _popupContainer ? &_popupContainer->Owner() : nullptr);
     RectTransform::Of(object).SetOffsets({}, {});
-    object.name = source->name;
+    object.SetName(source->name);
     return *Handle(FindPopup(object, popupType));
 }
 

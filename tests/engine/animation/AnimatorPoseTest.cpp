@@ -392,7 +392,7 @@ TEST_F(AnimatorPose, APoseReadOnlyNowAndThenIsThePoseOfEveryFrameToTheBit)
         for (const auto& [part, twinPart] : parts) {
             const std::vector<uint32_t> place = BitsOfPlace(*part);
             if (frame % 4 == 3) {
-                EXPECT_EQ(BitsOfPlace(*twinPart), place) << part->name << " at frame " << frame;
+                EXPECT_EQ(BitsOfPlace(*twinPart), place) << part->Name() << " at frame " << frame;
             }
         }
     }
@@ -417,7 +417,7 @@ TEST_F(AnimatorPose, APoseReadOnlyNowAndThenIsThePoseOfEveryFrameToTheBit)
     }
     twinAnimator.DestroyNow();
     for (const auto& [part, twinPart] : parts) {
-        EXPECT_EQ(BitsOfPlace(*twinPart), BitsOfPlace(*part)) << part->name;
+        EXPECT_EQ(BitsOfPlace(*twinPart), BitsOfPlace(*part)) << part->Name();
     }
 }
 
@@ -480,7 +480,7 @@ TEST_F(AnimatorPose, APoseReadAfterItsLayersChangeIsThePoseOfItsUpdate)
         change(twinAnimator);
         for (size_t index = 0; index < parts.size(); ++index) {
             EXPECT_EQ(BitsOfPlace(*parts[index].second), places[index])
-                << parts[index].first->name << " after " << name;
+                << parts[index].first->Name() << " after " << name;
         }
         change(animator);
     }
@@ -498,7 +498,7 @@ TEST_F(AnimatorPose, APoseReadAfterItsLayersChangeIsThePoseOfItsUpdate)
     animator.Update(0.04f);
     twinAnimator.Update(0.04f);
     for (const auto& [part, twinPart] : parts) {
-        EXPECT_EQ(BitsOfPlace(*twinPart), BitsOfPlace(*part)) << part->name << " after a clip first played";
+        EXPECT_EQ(BitsOfPlace(*twinPart), BitsOfPlace(*part)) << part->Name() << " after a clip first played";
     }
 }
 

@@ -457,14 +457,14 @@ ParticleSystem:
         ASSERT_EQ(read.size(), drawn->size());
         for (size_t index = 0; index < read.size(); ++index) {
             const Particle& expected = drawn->at(index);
-            EXPECT_EQ(read[index].position, expected.position) << system->Owner().name << " " << index;
-            EXPECT_EQ(read[index].velocity, expected.velocity) << system->Owner().name << " " << index;
-            EXPECT_EQ(read[index].color, expected.color) << system->Owner().name << " " << index;
-            EXPECT_EQ(read[index].size, expected.size) << system->Owner().name << " " << index;
-            EXPECT_EQ(read[index].rotation, expected.rotation) << system->Owner().name << " " << index;
-            EXPECT_EQ(read[index].spin, expected.spin) << system->Owner().name << " " << index;
-            EXPECT_EQ(read[index].age, expected.age) << system->Owner().name << " " << index;
-            EXPECT_EQ(read[index].lifetime, expected.lifetime) << system->Owner().name << " " << index;
+            EXPECT_EQ(read[index].position, expected.position) << system->Owner().Name() << " " << index;
+            EXPECT_EQ(read[index].velocity, expected.velocity) << system->Owner().Name() << " " << index;
+            EXPECT_EQ(read[index].color, expected.color) << system->Owner().Name() << " " << index;
+            EXPECT_EQ(read[index].size, expected.size) << system->Owner().Name() << " " << index;
+            EXPECT_EQ(read[index].rotation, expected.rotation) << system->Owner().Name() << " " << index;
+            EXPECT_EQ(read[index].spin, expected.spin) << system->Owner().Name() << " " << index;
+            EXPECT_EQ(read[index].age, expected.age) << system->Owner().Name() << " " << index;
+            EXPECT_EQ(read[index].lifetime, expected.lifetime) << system->Owner().Name() << " " << index;
         }
     }
 }

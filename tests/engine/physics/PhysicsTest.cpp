@@ -38,7 +38,7 @@ public:
 private:
     void Note(const char* sign, Collider& other) const
     {
-        Journal::Note(Owner().name + sign + other.Owner().name);
+        Journal::Note(Owner().Name() + sign + other.Owner().Name());
         if (destroysVisitors) {
             other.Owner().DestroyNow();
         }

@@ -32,7 +32,7 @@ TEST_F(HierarchySearchTest, ADescendantIsTheFirstOfItsNameDepthFirstCountingInac
     EXPECT_EQ(root.FindDescendant("nothing"), nullptr);
     EXPECT_EQ(deepBone->FindDescendant("bone"), nullptr);
     for (const std::string_view name : {"arm", "hidden", "off", "bone", "hand", "nothing", ""}) {
-        const auto named = [&](SceneObject& object) { return &object != &root && object.name == name; };
+        const auto named = [&](SceneObject& object) { return &object != &root && object.Name() == name; };
         EXPECT_EQ(root.FindDescendant(name), root.FindFirst(named, Inactive::INCLUDE)) << name;
     }
 }

@@ -30,7 +30,7 @@ public:
     void Note(const std::string& hook)
     {
         std::string& text = Global<Trace>().text;
-        text += (text.empty() ? "" : " ") + Owner().name + "." + hook;
+        text += (text.empty() ? "" : " ") + Owner().Name() + "." + hook;
         if (const Action* action = actionsByHook.Find(hook)) {
             (*action)();
         }

@@ -43,7 +43,7 @@ TEST_F(ScenesTest, LoadsCompleteLaterInOrderWithEveryCreationBeforeAnyStart)
     RunFrames();
     EXPECT_EQ(order, "YardEmpty");
     EXPECT_TRUE(Probe::TakeTrace().starts_with("a.create a.enable b.create b.enable a.start b.start a.update"));
-    EXPECT_EQ(scenes.FindComponent<Probe>()->partner->Owner().name, "b");
+    EXPECT_EQ(scenes.FindComponent<Probe>()->partner->Owner().Name(), "b");
 
     EXPECT_FALSE(scenes.Load("Nowhere"));
     EXPECT_EQ(console.Take("'Nowhere'"), 1);

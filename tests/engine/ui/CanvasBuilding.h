@@ -38,7 +38,7 @@ inline testing::AssertionResult IsAt(const RectTransform& rect, Rect expected)
     if (Math::Distance(actual.Min(), expected.Min()) + Math::Distance(actual.Max(), expected.Max()) < 0.02f) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << rect.Owner().name << " is at " << actual.x << ", " << actual.y << ", "
+    return testing::AssertionFailure() << rect.Owner().Name() << " is at " << actual.x << ", " << actual.y << ", "
                                        << actual.width << " by " << actual.height;
 }
 

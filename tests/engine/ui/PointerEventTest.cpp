@@ -21,7 +21,7 @@ class Listener : public Component
     DECLARE_TYPE(Listener, Component);
 
 protected:
-    void Note(const std::string& what) const { Global<Heard>().lines.push_back(Owner().name + " " + what); }
+    void Note(const std::string& what) const { Global<Heard>().lines.push_back(Owner().Name() + " " + what); }
 };
 
 class Pressable : public Listener, public PressHandler, public HoverHandler
@@ -48,7 +48,7 @@ class DropZone : public Listener, public DropHandler
 {
     DECLARE_TYPE(DropZone, Listener);
 
-    void OnDrop(const PointerEvent& event) override { Note("takes " + event.dragged->name); }
+    void OnDrop(const PointerEvent& event) override { Note("takes " + event.dragged->Name()); }
 };
 
 class Fragile : public Component, public PressHandler
@@ -84,7 +84,7 @@ protected:
     static std::string HitAt(Vector2 point)
     {
         const PointerHit hit = Global<EventSystem>().HitTest(point);
-        return hit.object ? hit.object->name : "";
+        return hit.object ? hit.object->Name() : "";
     }
 
     SceneObject& canvas = NewCanvas();

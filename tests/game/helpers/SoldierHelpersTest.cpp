@@ -170,8 +170,8 @@ TEST_F(SoldierHelpersTest, NamesGruntsAndPlaceholders)
 
     const SceneObject& original = SceneObject::Create("Original");
     EXPECT_EQ(SoldierPreviewHelper::GetPlaceholderSoldier(nullptr, "Hub"), nullptr);
-    EXPECT_EQ(SoldierPreviewHelper::GetPlaceholderSoldier(&original, "Hub")->name, "Placeholder_Soldier_Hub_0");
-    EXPECT_EQ(SoldierPreviewHelper::GetPlaceholderSoldier(&original, "Hub")->name, "Placeholder_Soldier_Hub_1");
+    EXPECT_EQ(SoldierPreviewHelper::GetPlaceholderSoldier(&original, "Hub")->Name(), "Placeholder_Soldier_Hub_0");
+    EXPECT_EQ(SoldierPreviewHelper::GetPlaceholderSoldier(&original, "Hub")->Name(), "Placeholder_Soldier_Hub_1");
 }
 
 TEST_F(SoldierHelpersTest, HardGatingsOfOneKindAreAlternatives)

@@ -226,7 +226,7 @@ SoldierPostAgentCreationController& BattleAgentTest::AssembleSoldier(const Soldi
     const std::string weaponPath = setup.gameTemplates ? weapon->templateLowPath : "Rifle";
     SceneObject& body =
         Instantiate(*Resources::Require<Template>(bodyPath), setup.position, Math::FromEuler(0, setup.heading, 0));
-    body.name = std::string(setup.name);
+    body.SetName(std::string(setup.name));
     auto& agentController = *body.GetComponent<Quillon::AgentController>();
     agentController.teamIndex = setup.team == "Blue" ? 1 : 2;
     for (int index = 0; index < world->NumJobs(); ++index) {

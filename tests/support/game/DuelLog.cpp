@@ -16,7 +16,7 @@ using Halberd::WeaponModule;
 void DuelLog::Record(Quillon::Agent& soldier, std::function<float()> now)
 {
     const auto weapon = soldier.GetModule<WeaponModule>();
-    const auto note = [this, now, name = soldier.actor->sceneObject->name](const std::string& what) {
+    const auto note = [this, now, name = soldier.actor->sceneObject->Name()](const std::string& what) {
         lines.push_back(fmt::format("{:.2f} {} {}", now(), name, what));
     };
     weapon->shotFailed.Bind({weapon.Get(), [this](WeaponModule&) { _isMissing = true; }});

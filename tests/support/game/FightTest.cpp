@@ -132,7 +132,7 @@ void FightTest::UseGrid(const std::string& gridId)
 
 Ref<Quillon::SmartObject> FightTest::DeployTo(Quillon::Agent& soldier, Vector3 spot, Vector3 forward, int row, int line)
 {
-    const Ref<Quillon::SmartObject> cover = AddCover(soldier.actor->sceneObject->name + "Cover", spot, forward);
+    const Ref<Quillon::SmartObject> cover = AddCover(soldier.actor->sceneObject->Name() + "Cover", spot, forward);
     cover->data->Set<int>(Halberd::BlackboardHelper::GRID_ROW, row);
     cover->data->Set<int>(Halberd::BlackboardHelper::GRID_LINE, line);
     soldier.GetModule<Quillon::BlackboardModule>()->data->Set<Quillon::SmartObject>(DEPLOY_COVER, cover);

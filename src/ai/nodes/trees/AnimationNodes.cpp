@@ -54,7 +54,7 @@ void WaitAnimationActionNode::Start()
     const std::string name = Parameter<std::string>(0);
     if (IsBound(*animation, name, Handler())) {
         Console::Warning(fmt::format("{} Fail for agent {} [{}] and animation name '{}'", _label, CurrentAgent().id,
-                                     CurrentAgent().actor->sceneObject->name, name));
+                                     CurrentAgent().actor->sceneObject->Name(), name));
         Fail();
         return;
     }

@@ -49,7 +49,7 @@ void Agent::SetEnvironment(Environment* environment)
 const std::string& Agent::Name() const
 {
     if (_name.empty()) {
-        _name = fmt::format(" Id: {} Name: {}", id, HasBody() ? actor->sceneObject->name : "Null");
+        _name = fmt::format(" Id: {} Name: {}", id, HasBody() ? actor->sceneObject->Name() : "Null");
     }
     return _name;
 }

@@ -35,7 +35,7 @@ std::string GetName(const Agent* agent)
     if (!agent) {
         return "Null";
     }
-    const std::string objectName = agent->HasBody() ? agent->actor->sceneObject->name : "no scene object";
+    const std::string objectName = agent->HasBody() ? agent->actor->sceneObject->Name() : "no scene object";
     return agent->Name() + " (" + objectName + ")";
 }
 

@@ -71,7 +71,7 @@ AgentList SmartObject::AgentsUsing() const
 
 std::string SmartObject::ToString() const
 {
-    return "SmartObject (" + (actor ? actor->name : "null") + ")";
+    return "SmartObject (" + (actor ? actor->Name() : "null") + ")";
 }
 
 void SmartObject::Reset()

@@ -27,7 +27,7 @@ void SmartObjectController::Describe(TypeBuilder<SmartObjectController>& type)
 
 Ref<SmartObject> SmartObjectController::CreateSmartObject() const
 {
-    auto created = New<SmartObject>(Owner().name, layer, radius, &Owner(), offset, key);
+    auto created = New<SmartObject>(Owner().Name(), layer, radius, &Owner(), offset, key);
     blackboardData.WriteTo(*created->data);
     AddComponents(*created);
     created->isStatic = staticInEnvironment;

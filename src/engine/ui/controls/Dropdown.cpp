@@ -85,7 +85,7 @@ void Dropdown::Show()
     Canvas& root = GetCanvas()->Root();
     RectTransform& list = Instantiate(*_list, _list->Owner().Parent());
     _openList = &list.Owner();
-    _openList->name = "OpenList";
+    _openList->SetName("OpenList");
     RaiseTo(LIST_SORTING_ORDER, *_openList);
     AddBlocker(root);
 
@@ -152,7 +152,7 @@ RectTransform& Dropdown::AddItems(Toggle& model)
     SceneObject& parent = *model.Owner().Parent();
     for (int index = 0; index < Count(_options); ++index) {
         Toggle& item = Instantiate(model, &parent);
-        item.Owner().name = fmt::format("Option{}", index);
+        item.Owner().SetName(fmt::format("Option{}", index));
         Handle(item.Owner().GetComponentInChildren<Text>())->SetText(_options[index]);
         item.SetOn(index == _value);
         item.valueChanged.Add({this, [this, index](bool) {

@@ -26,8 +26,9 @@ template <class Handler, class... Parameters, class... Arguments>
 void Send(const Handle<SceneObject>& target, void (Handler::*method)(Parameters...), const Arguments&... arguments)
 {
     if (const SceneObject* object = target.Get()) {
-        ForEachEnabled<Handler>(
-            *object, [&](Handler& handler) { Console::Guard(object->name, [&] { (handler.*method)(arguments...); }); });
+        ForEachEnabled<Handler>(*object, [&](Handler& handler) {
+            Console::Guard(object->Name(), [&] { (handler.*method)(arguments...); });
+        });
     }
 }
 

@@ -64,7 +64,7 @@ void Graphic::RebuildMesh()
     _isMeshDirty = false;
     ++_meshVersion;
     _mesh.Clear();
-    Console::Guard(Owner().name, [this] {
+    Console::Guard(Owner().Name(), [this] {
         FillMesh(_mesh);
         ForEachEnabled<MeshModifier>(Owner(), [this](MeshModifier& modifier) { modifier.ModifyMesh(_mesh); });
     });

@@ -50,7 +50,7 @@ std::string_view StemOf(std::string_view name)
 
 bool AreAlike(const SceneObject& one, const SceneObject& other)
 {
-    return StemOf(one.name) == StemOf(other.name);
+    return StemOf(one.Name()) == StemOf(other.Name());
 }
 
 /// A text's rows: the object above it, or itself, that stands among others of its name under a layout group, and its
@@ -75,7 +75,7 @@ std::optional<Row> RowOf(const Text& text)
                 return Row{object, path};
             }
         }
-        path = path.empty() ? object->name : object->name + "/" + path;
+        path = path.empty() ? object->Name() : object->Name() + "/" + path;
         object = object->Parent();
     }
     return std::nullopt;
@@ -114,9 +114,9 @@ std::string PathWithin(const SceneObject& row, const SceneObject& object)
     if (&object == &row) {
         return {};
     }
-    std::string path = object.name;
+    std::string path = object.Name();
     for (const SceneObject* above = object.Parent(); above && above != &row; above = above->Parent()) {
-        path = above->name + "/" + path;
+        path = above->Name() + "/" + path;
     }
     return path;
 }

@@ -22,7 +22,7 @@ namespace {
 /// The name of the agent's scene object, or empty.
 std::string BodyName(const Quillon::Agent& agent)
 {
-    return agent.HasBody() ? agent.actor->sceneObject->name : std::string();
+    return agent.HasBody() ? agent.actor->sceneObject->Name() : std::string();
 }
 
 std::string Lines(const std::vector<std::string>& lines)
@@ -154,7 +154,7 @@ std::string CoverLogger::CleanSmartObject(const Quillon::SmartObject* smartObjec
     if (!smartObject->actor) {
         return "smartobject_without_gameobject";
     }
-    return CleanName(smartObject->actor->name);
+    return CleanName(smartObject->actor->Name());
 }
 
 std::string CoverLogger::CleanName(std::string name)

@@ -270,7 +270,7 @@ CoverSmartObjectComponent::CoverSmartObjectComponent(Quillon::SmartObject& smart
     : GridBonusSmartObjectComponent(smartObject), _coverAnimationEnum(coverAnimation), _coverIndex(coverIndex)
 {
     if (smartObject.actor) {
-        smartObject.actor->name = fmt::format("{}_{}_{}", smartObject.actor->name, smartObject.id, coverIndex);
+        smartObject.actor->SetName(fmt::format("{}_{}_{}", smartObject.actor->Name(), smartObject.id, coverIndex));
     }
 }
 
@@ -328,7 +328,7 @@ std::string OutOfCoverSmartObjectComponent::ToString() const
     if (!spot || !spot->actor) {
         return "OutOfCover_NULL";
     }
-    return "OutOfCover_" + CoverLogger::CleanName(spot->actor->name);
+    return "OutOfCover_" + CoverLogger::CleanName(spot->actor->Name());
 }
 
 } // namespace Halberd

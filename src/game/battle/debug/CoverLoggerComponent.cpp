@@ -99,7 +99,8 @@ void CoverLoggerComponent::ConditionalDebugKillBlueTarget()
         if (!agent->HasBody() || !agent->team || agent->teamName != TeamHelper::BLUE) {
             continue;
         }
-        if (Unicode::ToLower(agent->actor->sceneObject->name).find(CoverLogger::WATCHED_SOLDIER) == std::string::npos) {
+        if (Unicode::ToLower(agent->actor->sceneObject->Name()).find(CoverLogger::WATCHED_SOLDIER) ==
+            std::string::npos) {
             continue;
         }
         const Ref<TargetModule> targeting = agent->GetModule<TargetModule>();

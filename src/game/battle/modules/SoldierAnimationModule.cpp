@@ -107,7 +107,7 @@ void SoldierAnimationModule::BindModules()
         Engine::SceneObject& dummy = Engine::SceneObject::Create(ROTATION_DUMMY, _ownerTransform.Get());
         dummy.transform.SetLocalPosition(Math::ZERO);
         dummy.transform.SetLocalRotation(Math::IDENTITY);
-        dummy.name = fmt::format("{}_{}", ROTATION_DUMMY, owner->id);
+        dummy.SetName(fmt::format("{}_{}", ROTATION_DUMMY, owner->id));
         _rotationTester = &dummy;
     }
     _targetModule->targetAgentChanged.Bind({this, &SoldierAnimationModule::OnTargetAgentChanged});

@@ -68,7 +68,7 @@ void WeaponFxModule::Initialize(Quillon::Environment& environment)
 
 void WeaponFxModule::AddWeaponAnchors(WeaponSlot slot, Engine::SceneObject& weaponAnchor)
 {
-    Engine::SceneObject* bulletRoot = weaponAnchor.name == BULLET_ROOT_ANCHOR_NAME
+    Engine::SceneObject* bulletRoot = weaponAnchor.Name() == BULLET_ROOT_ANCHOR_NAME
                                           ? &weaponAnchor
                                           : weaponAnchor.FindDescendant(BULLET_ROOT_ANCHOR_NAME);
     const int index = static_cast<int>(slot);

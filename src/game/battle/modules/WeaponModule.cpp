@@ -299,7 +299,7 @@ bool WeaponModule::IsShotMissed()
 
 std::string WeaponModule::OwnerName() const
 {
-    return owner && owner->HasBody() ? owner->actor->sceneObject->name : "";
+    return owner && owner->HasBody() ? owner->actor->sceneObject->Name() : "";
 }
 
 bool WeaponModule::RollCritical()

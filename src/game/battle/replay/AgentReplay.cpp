@@ -138,7 +138,7 @@ void HB_ReplayTimeline::UnbindEnvironment()
 AgentReplayableEntity::AgentReplayableEntity(Quillon::Agent& agent)
 {
     _source = &agent;
-    _name = agent.actor && agent.actor->sceneObject ? agent.actor->sceneObject->name : agent.Name();
+    _name = agent.actor && agent.actor->sceneObject ? agent.actor->sceneObject->Name() : agent.Name();
     _id = GetAgentReplayId(agent.id);
 }
 

@@ -60,7 +60,7 @@ SceneObject& InstantiateHidden(const Template& original, SceneObject* parent)
 Ref<UISoldier> CreatePreview(SoldierConfig& config, const Template& original, uint32_t weaponId)
 {
     SceneObject& root = InstantiateHidden(original, nullptr);
-    root.name = config.EditorName();
+    root.SetName(config.EditorName());
     // The soldier's template is its body in battle too: a preview shown during a battle must not join the fight.
     for (Quillon::AgentController* controller :
          root.GetComponentsInChildren<Quillon::AgentController>(Inactive::INCLUDE)) {

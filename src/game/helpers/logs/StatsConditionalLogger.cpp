@@ -26,7 +26,7 @@ std::string AgentText(const Quillon::Agent& agent)
     if (!agent.actor || !agent.actor->sceneObject) {
         return {};
     }
-    return fmt::format("{}({})", agent.actor->sceneObject->name, agent.id);
+    return fmt::format("{}({})", agent.actor->sceneObject->Name(), agent.id);
 }
 
 } // namespace

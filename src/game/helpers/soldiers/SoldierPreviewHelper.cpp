@@ -23,7 +23,7 @@ SceneObject* GetPlaceholderSoldier(const SceneObject* placeholderTemplate, std::
 
     SceneObject& placeholder = Instantiate(*placeholderTemplate);
     const uint32_t number = Global<PlaceholderCounter>().nextPlaceholderSoldierId++;
-    placeholder.name = fmt::format("Placeholder_Soldier_{}_{}", requester, number);
+    placeholder.SetName(fmt::format("Placeholder_Soldier_{}_{}", requester, number));
     return &placeholder;
 }
 

@@ -293,7 +293,7 @@ bool GachaSequenceService::BuildScene(const AssetPaths& paths)
         return false;
     }
     SceneObject& glowInstance = Instantiate(*glow, _fxBase.Get());
-    glowInstance.name = "FX_Gatcha_Glow";
+    glowInstance.SetName("FX_Gatcha_Glow");
     const std::optional<Color> glowColor = Color::FromHtml(paths.glowColor);
     if (const GachaGlow* gachaGlow = glowInstance.GetComponent<GachaGlow>()) {
         for (const Handle<ParticleSystem>& particles : gachaGlow->particleSystems) {
@@ -310,14 +310,14 @@ bool GachaSequenceService::BuildScene(const AssetPaths& paths)
     if (!impact) {
         return false;
     }
-    Instantiate(*impact, _fxBase.Get()).name = "FX_Gatcha_Impact";
+    Instantiate(*impact, _fxBase.Get()).SetName("FX_Gatcha_Impact");
 
     const Ref<Template> unlock =
         load(paths.unlockEffect, "Null returned for the Unlock FX asset {0} in common gacha asset bundle.");
     if (!unlock) {
         return false;
     }
-    Instantiate(*unlock, _fxBase.Get()).name = "FX_Gatcha_Lock";
+    Instantiate(*unlock, _fxBase.Get()).SetName("FX_Gatcha_Lock");
     if (_fxAnimator) {
         _fxAnimator->Rebind();
     }

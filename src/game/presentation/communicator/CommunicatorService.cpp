@@ -19,7 +19,7 @@ std::string IdentifierAbove(const SceneObject& object, std::string_view eventNam
 {
     const SceneObject* found = &object;
     int steps = 0;
-    while (found->Parent() && !found->name.starts_with('_') && found->tag != IDENTIFIER_TAG) {
+    while (found->Parent() && !found->Name().starts_with('_') && found->tag != IDENTIFIER_TAG) {
         found = found->Parent();
         ++steps;
     }
@@ -28,9 +28,9 @@ std::string IdentifierAbove(const SceneObject& object, std::string_view eventNam
                                      ">> [{}] is looking too far up in the hierarchy. Did you miss to add the tag "
                                      "UI_Motion_Object_Identifier ?\n"
                                      "Went from <{}> up to object <{}> with {} iterations.",
-                                     eventName, object.name, found->name, steps));
+                                     eventName, object.Name(), found->Name(), steps));
     }
-    return found->name;
+    return found->Name();
 }
 
 } // namespace
@@ -38,7 +38,7 @@ std::string IdentifierAbove(const SceneObject& object, std::string_view eventNam
 std::string CommunicatorService::PrepareEventName(std::string name, const SceneObject* object)
 {
     if (name.starts_with('+')) {
-        name.replace(0, 1, object ? object->name : "");
+        name.replace(0, 1, object ? object->Name() : "");
     }
     if (name.starts_with('*')) {
         name.replace(0, 1, object ? IdentifierAbove(*object, name) : "");

@@ -62,9 +62,9 @@ const std::string& ConditionalLogger::ViewName(const Engine::RectTransform& safe
             top = top->Parent();
         }
         if (top->GetComponent<Tessel::AbstractView>()) {
-            found->second = top->name;
+            found->second = top->Name();
         } else if (const auto* view = owner.GetComponentInChildren<Tessel::AbstractView>()) {
-            found->second = view->Owner().name;
+            found->second = view->Owner().Name();
         }
     }
     return found->second;

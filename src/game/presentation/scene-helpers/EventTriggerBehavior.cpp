@@ -15,7 +15,7 @@ void ExpectComponent(const SceneObject& object)
 {
     if (!object.GetComponent<T>()) {
         LiveLogger::LogError(fmt::format("Missing component of type {0} to catch raycast on object {1}.",
-                                         TypeOf<T>().Name(), object.name));
+                                         TypeOf<T>().Name(), object.Name()));
     }
 }
 

@@ -59,7 +59,7 @@ Task<> InitObbJob::Run()
 Task<> InitObbJob::WaitForUserPermission()
 {
     SceneObject& owner = Instantiate(*Resources::Require<Template>(ReadPermissionDialog::TEMPLATE));
-    owner.name = PERMISSION_DIALOG;
+    owner.SetName(PERMISSION_DIALOG);
     owner.RequireComponent<ReadPermissionDialog>().Show({this, [this] { _isPermissionAnswered = true; }});
     co_await WaitUntil([this] { return _isPermissionAnswered; });
     owner.Destroy();

@@ -381,7 +381,7 @@ void ShowSoldierNamesCheat::HideAll()
         soldiers->agentAdded.Unbind({this, &Self::OnAgentAdded});
     }
     for (Image* image : Global<Scenes>().FindComponents<Image>(Inactive::INCLUDE)) {
-        if (image->Owner().name == SOLDIER_DEBUG_VIEW_TAG) {
+        if (image->Owner().Name() == SOLDIER_DEBUG_VIEW_TAG) {
             image->Owner().Destroy();
         }
     }
@@ -405,7 +405,7 @@ Task<> ShowSoldierNamesCheat::CreateDebugInfoLabel(Ref<SoldierAgent> agent)
         co_return;
     }
     const Quillon::Agent& quilAgent = *agent->quilAgent;
-    const std::string bodyName = quilAgent.HasBody() ? quilAgent.actor->sceneObject->name : "";
+    const std::string bodyName = quilAgent.HasBody() ? quilAgent.actor->sceneObject->Name() : "";
 
     SceneObject& label = SceneObject::Create(SOLDIER_DEBUG_VIEW_TAG, &canvas->Owner());
     RectTransform& labelRect = RectTransform::Of(label);

@@ -155,7 +155,7 @@ void MarketingCamera::OnUpdate()
     }
     if (parentSceneObject.Get() != _prevParentSceneObject.Get()) {
         if (parentSceneObject) {
-            Announce("<color=white>CameraMarketingBehaviour - Attaching to game object: ", parentSceneObject->name);
+            Announce("<color=white>CameraMarketingBehaviour - Attaching to game object: ", parentSceneObject->Name());
             ParentToParentSceneObject();
             const auto* controller = parentSceneObject->GetComponent<Quillon::AgentController>();
             const Ref<Quillon::Agent> agent = controller ? controller->agent : nullptr;
@@ -171,7 +171,7 @@ void MarketingCamera::OnUpdate()
     }
     if (lookAtSceneObject) {
         if (lookAtSceneObject.Get() != _prevLookAtSceneObject.Get()) {
-            Announce("<color=white>CameraMarketingBehaviour - Looking at game object: ", lookAtSceneObject->name);
+            Announce("<color=white>CameraMarketingBehaviour - Looking at game object: ", lookAtSceneObject->Name());
             _prevLookAtSceneObject = lookAtSceneObject;
         }
         Owner().transform.LookAt(lookAtSceneObject->transform.Position());

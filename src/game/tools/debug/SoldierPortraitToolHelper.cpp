@@ -28,7 +28,7 @@ void SoldierPortraitToolHelper::OnUpdate()
 {
     for (const Handle<Camera>& camera : _cameras) {
         if (camera && camera->IsActiveAndEnabled()) {
-            const std::string& name = camera->Owner().name;
+            const std::string& name = camera->Owner().Name();
             _smallPortraitHelperRoot->SetActive(name.find(SMALL_PORTRAIT) != std::string::npos);
             _tokenHelperRoot->SetActive(name.find(TOKEN) != std::string::npos);
             return;

@@ -95,7 +95,7 @@ void UiChangeTracker::Report(const std::string& previous, const std::string& cur
     SetAttributes(Json::Members{
         {"ui_application_state", current},
         {"ui_previous_state", previous},
-        {"ui_button", button ? button->name : std::string()},
+        {"ui_button", button ? button->Name() : std::string()},
         {"ui_button_state", EnumName(_lastButtonStateClicked)},
         {"ui_button_badge", hasBadge},
         {"ui_time", static_cast<int>(std::nearbyint(now - _lastApplicationStateTime))},

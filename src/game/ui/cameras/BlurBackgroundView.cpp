@@ -58,7 +58,7 @@ void BlurBackgroundView::OnStateChanged(StateController*, StateController& next)
 void BlurBackgroundView::CheckGetCapture(const StateController* state)
 {
     if (_state.empty()) {
-        LiveLogger::LogError("state is not defined in object " + Owner().name);
+        LiveLogger::LogError("state is not defined in object " + Owner().Name());
         return;
     }
     const TypeInfo* target = StateClass(_state);

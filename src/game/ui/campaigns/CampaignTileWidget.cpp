@@ -103,7 +103,7 @@ void CampaignTileWidget::Init()
                                     0, CurrencyWidget::NO_CAP);
     currencyWidget->Owner().SetActive(false);
     AddTutorialElement();
-    Owner().name = fmt::format("{}_{}", Owner().name, Owner().InstanceId());
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), Owner().InstanceId()));
 }
 
 /// The whole artwork, with its frame, is what a tutorial step points at.
@@ -158,8 +158,8 @@ void CampaignTileWidget::SetCommons(uint32_t campaignID, const ReadableText& tit
     tileBorderColor = borderHexaColor;
 
     infoButton->Owner().SetActive(true);
-    infoButton->Owner().name = fmt::format("{}_{}", INFO_BUTTON_NAME, Owner().InstanceId());
-    tileButton->Owner().name = Owner().name + "_Mask";
+    infoButton->Owner().SetName(fmt::format("{}_{}", INFO_BUTTON_NAME, Owner().InstanceId()));
+    tileButton->Owner().SetName(Owner().Name() + "_Mask");
     if (tutoElement) {
         tutoElement->SetRef(campaignID);
     }
@@ -285,7 +285,7 @@ void CampaignTileWidget::SetState(CampaignTileStateEnum state)
 
     if (state != ANNOUCED) {
         const char* suffix = isAvailable ? "EvCampaignTileAvailable" : "EvCampaignTileLocked";
-        GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().name + suffix, .isDelayed = true});
+        GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().Name() + suffix, .isDelayed = true});
     }
 }
 

@@ -169,7 +169,7 @@ void MissionBriefTileWidget::SetBriefingTile(bool showIngameDescription, bool un
     videoIcon->SetEnabled(Global<SharedSymbols>().IS_NARRATIVE_VIDEOS_ENABLED);
     _isUnlocked = unlocked;
 
-    const std::string eventName = Owner().name + std::string(TileStateEventSuffix(unlocked, isSelected));
+    const std::string eventName = Owner().Name() + std::string(TileStateEventSuffix(unlocked, isSelected));
     GameAccessor::Dispatch(SendSingleEventCommand{.eventName = eventName, .isDelayed = true});
     _tileButton->interactable = !isSelected;
 }

@@ -187,7 +187,7 @@ void AbstractDuelSoldierView::CinematicStartHandler()
     _battleCinematicService->cinematicSkipped.SetBound({this, &Self::CinematicSkippedHandler}, true);
     if (!_stateMachineWatcher) {
         // Nothing would tell the duel's end, and the outro would wait for a tap.
-        LiveLogger::LogError("Cannot find any StateMachineWatcher for the duel of " + Owner().name +
+        LiveLogger::LogError("Cannot find any StateMachineWatcher for the duel of " + Owner().Name() +
                              ", so the duel ends at once");
         CinematicStop();
     }

@@ -40,11 +40,12 @@ void CraftItemTileWidget::Describe(TypeBuilder<CraftItemTileWidget>& type)
 void CraftItemTileWidget::Init(int)
 {
     SceneObject& object = Instantiate(*_itemTileTemplate, &Owner());
-    const std::string& ownName = Owner().name;
+    const std::string& ownName = Owner().Name();
     if (const size_t first = ownName.find('_'); first != std::string::npos) {
         // The same suffix as this widget's keeps the item tile's UI events apart from its neighbours'.
         const size_t second = ownName.find('_', first + 1);
-        object.name += "_" + ownName.substr(first + 1, second == std::string::npos ? second : second - first - 1);
+        object.SetName(object.Name() + "_" +
+                       ownName.substr(first + 1, second == std::string::npos ? second : second - first - 1));
     }
     object.SetSiblingIndex(ITEM_TILE_SIBLING_INDEX);
     auto& rect = RectTransform::Of(object);
@@ -157,7 +158,7 @@ void GearSlotHistoryWidget::SetTile(bool isFocused, const std::string& gearName,
 
     _background->SetColor(PUR_WHITE);
     _border->SetColor(isFocused ? ACTIVE_BLUE : DISABLE_GREY);
-    const std::string& name = Owner().name;
+    const std::string& name = Owner().Name();
     _eventsToFire.push_back(name + (isFocused ? "EvTileFocusedBlue" : "EvTileNotFocused"));
 
     std::string focusedEvent;

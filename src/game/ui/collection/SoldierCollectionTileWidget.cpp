@@ -109,7 +109,7 @@ void SoldierCollectionTileWidget::InitTile(int nbGearPerSoldier, const std::stri
         _rankWidget = &rank.RequireComponent<SoldierRankWidget>();
     }
 
-    Owner().name += "_" + std::to_string(Owner().InstanceId());
+    Owner().SetName(Owner().Name() + "_" + std::to_string(Owner().InstanceId()));
 
     if (_basicGearTemplate && _gearParent) {
         for (int slot = 0; slot < nbGearPerSoldier; ++slot) {

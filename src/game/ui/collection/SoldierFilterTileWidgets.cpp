@@ -90,7 +90,7 @@ SoldierFilterTileBasicWidget&
 SoldierFilterTileRoleWidget::InitSubRole(uint32_t idSubRole, const std::string& subRoleName, Ref<Sprite> subRoleIcon)
 {
     if (!HasRoomForSubRole()) {
-        throw std::out_of_range(Owner().name + " has room for two sub-roles only");
+        throw std::out_of_range(Owner().Name() + " has room for two sub-roles only");
     }
     const size_t position = _filterSubRoles.size();
     SceneObject& object = Instantiate(*_filterSubRoleTemplate, _filterSubRoleParents[position].Get());

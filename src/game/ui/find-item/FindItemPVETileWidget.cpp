@@ -43,7 +43,7 @@ void FindItemPVETileWidget::Init(const std::string& autoWinButtonText)
     objectivesRect.SetAnchors({0, 0}, {1, 1});
     objectivesRect.SetOffsets({0, 0}, {0, 0});
 
-    const std::vector<std::string> nameParts = Strings::Split(Owner().name, '_');
+    const std::vector<std::string> nameParts = Strings::Split(Owner().Name(), '_');
     const std::string suffix = nameParts.size() > 1 ? nameParts[1] : std::string();
 
     // Only CALL_TO_ACTION fights; NORMAL means the day's attempts are used up while the entry cost is affordable.
@@ -67,7 +67,7 @@ void FindItemPVETileWidget::Init(const std::string& autoWinButtonText)
 HB_TitlePriceButton& FindItemPVETileWidget::MakeButton(const std::string& name, RectTransform& parent) const
 {
     SceneObject& object = Instantiate(*_priceButtonTemplate, &parent.Owner());
-    object.name = name;
+    object.SetName(name);
     object.transform.SetLocalScale({1, 1, 1});
     object.RequireComponent<RectTransform>().SetAnchoredPosition({0, 0});
     auto& button = object.RequireComponent<HB_TitlePriceButton>();

@@ -47,7 +47,7 @@ void GachaOddsItemRowWidget::Initialize()
 {
     int& counter = Global<GachaOddsTileCounter>().next;
     for (const Handle<GachaOddsItemTileWidget>& tile : itemTiles) {
-        tile->Owner().name = fmt::format("{} - {}", tile->Owner().name, counter);
+        tile->Owner().SetName(fmt::format("{} - {}", tile->Owner().Name(), counter));
         ++counter;
     }
     _isInitialized = true;

@@ -284,7 +284,7 @@ void AgentCommandParameterView::Refresh()
                 continue;
             }
             _candidates.push_back(agent);
-            items.push_back({.title = agent->actor->sceneObject->name, .iconPath = {}});
+            items.push_back({.title = agent->actor->sceneObject->Name(), .iconPath = {}});
         }
     }
     _caroussel->itemClicked.Bind({this, &Self::OnItemClicked});

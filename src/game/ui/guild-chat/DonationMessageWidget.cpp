@@ -44,7 +44,7 @@ void DonationMessageWidget::InitChatMessageWidget()
     Super::InitChatMessageWidget();
     _donateButton->InitButton();
     // The row's instance id tells its button's UI events apart from the other rows'.
-    _donateButton->Owner().name = Owner().name + std::to_string(Owner().InstanceId());
+    _donateButton->Owner().SetName(Owner().Name() + std::to_string(Owner().InstanceId()));
     _donateButton->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnDonateClick}});
     _donateButton->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnDonateClickLock}});
     _clickableArea->onClick.Add({this, [this](int) { OnClickableAreaPressed(); }});

@@ -44,8 +44,8 @@ void GPVPEnlistmentTile::InitEnlistmentTile()
 {
     SceneObject& enter = Instantiate(*_standardButtonTemplate, &_buttonParent->Owner());
     SceneObject& unlock = Instantiate(*_priceButtonTemplate, &_buttonParent->Owner());
-    enter.name = fmt::format("{}{}", enter.name, Owner().InstanceId());
-    unlock.name = fmt::format("{}{}", unlock.name, Owner().InstanceId());
+    enter.SetName(fmt::format("{}{}", enter.Name(), Owner().InstanceId()));
+    unlock.SetName(fmt::format("{}{}", unlock.Name(), Owner().InstanceId()));
     _enterButton = &enter.RequireComponent<HB_StandardButton>();
     _unlockButton = &unlock.RequireComponent<HB_TitlePriceButton>();
 

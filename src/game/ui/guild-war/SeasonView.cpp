@@ -249,7 +249,7 @@ void SeasonView::RefreshProgressLine()
                                     .lastReached = index == current,
                                     .claimCallback = claim};
         PvpHubProgressNodeWidget& node = line.AddNode(data);
-        node.Root().Owner().name = "Node" + rank.name;
+        node.Root().Owner().SetName("Node" + rank.name);
         full = rank.points >= points;
         if (index == 0 || index <= current) {
             focus = &node;

@@ -185,7 +185,7 @@ void GuildMemberInfoWidget::Describe(TypeBuilder<GuildMemberInfoWidget>& type)
 void GuildMemberInfoWidget::InitButton(HB_StandardButton& button, std::string_view suffix, ButtonCallback onClick)
 {
     button.InitButton();
-    button.Owner().name = fmt::format("{}{}{}", Owner().name, suffix, Owner().InstanceId());
+    button.Owner().SetName(fmt::format("{}{}{}", Owner().Name(), suffix, Owner().InstanceId()));
     button.SetState(ButtonStateEnum::NORMAL, {.callback = onClick, .title = ""});
     button.SetState(ButtonStateEnum::BAD_ACTION, {.callback = onClick, .title = ""});
     button.SetState(ButtonStateEnum::LOCK, {.title = ""});
@@ -283,7 +283,7 @@ void GuildMemberPromoteWidget::InitGuildMemberWidget()
     _isButtonInitialised = true;
     const ButtonCallback onClick = {this, [this](int) { onPromoteClicked.Execute(_guildPlayerInfo.playerId); }};
     _promoteButton->InitButton();
-    _promoteButton->Owner().name = fmt::format("{}positiveButtonAlt{}", Owner().name, Owner().InstanceId());
+    _promoteButton->Owner().SetName(fmt::format("{}positiveButtonAlt{}", Owner().Name(), Owner().InstanceId()));
     _promoteButton->SetState(ButtonStateEnum::NORMAL, {.callback = onClick, .title = ""});
     _promoteButton->SetState(ButtonStateEnum::BAD_ACTION, {.callback = onClick, .title = ""});
     _promoteButton->SetState(ButtonStateEnum::LOCK, {});
@@ -378,7 +378,7 @@ GuildMemberWidget& GuildMemberListWidget::GetWidget(int index)
     std::vector<Handle<GuildMemberWidget>>& pool = _pools.GetOrAdd(lineTemplate.Get());
     while (index >= std::ssize(pool)) {
         SceneObject& line = Instantiate(*lineTemplate, _listRoot.Get());
-        line.name = fmt::format("{}_{}", lineTemplate->name, pool.size());
+        line.SetName(fmt::format("{}_{}", lineTemplate->name, pool.size()));
         pool.push_back(&line.RequireComponent<GuildMemberWidget>());
         if (Text* name = pool.back()->NameText()) {
             _names->Add(*name);

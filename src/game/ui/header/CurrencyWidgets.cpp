@@ -204,7 +204,7 @@ void HeaderCurrencyWidget::SetTile(const Content& content)
             _currencyWidget->Owner().SetActive(false);
         }
         EnergyRefreshWidget& energy = ShowWidget(_energyRefreshWidget, _energyRefreshWidgetTemplate);
-        energy.Owner().name = ENERGY_WIDGET_NAME + std::to_string(Owner().InstanceId());
+        energy.Owner().SetName(ENERGY_WIDGET_NAME + std::to_string(Owner().InstanceId()));
         const EnergyRefreshWidget::EnergySprites sprites{
             .iconFill = content.iconFill,
             .iconFillBackground = content.iconFillBackground,

@@ -528,7 +528,7 @@ void AbstractHUBEntityWithSoldierView::ShowPlaceholder(const SoldierConfig* conf
     }
     const Ref<Template>& original = uiSoldiersModel->placeholderTemplate;
     SceneObject* placeholder =
-        SoldierPreviewHelper::GetPlaceholderSoldier(original ? &original->Root() : nullptr, Owner().name);
+        SoldierPreviewHelper::GetPlaceholderSoldier(original ? &original->Root() : nullptr, Owner().Name());
     if (!placeholder) {
         LiveLogger::LogWarning(fmt::format("No placeholder could be made for the soldier {} from the template {}",
                                            config->id, original ? original->name : "none"));

@@ -331,14 +331,14 @@ void InboxView::ItemQuantityChange(uint32_t, float)
 
 void InboxView::OnClaimButtonClicked(int)
 {
-    SendEvent(_claimButton->Owner().name + "EvClaimAnimationButton");
+    SendEvent(_claimButton->Owner().Name() + "EvClaimAnimationButton");
     SendEvent("EvAnimMailClaimReward");
     Dispatch(New<MailEvent>(MailEvent::MAIL_CLAIM_REWARD, _selectedMailId));
 }
 
 void InboxView::OnClaimAllButtonClicked(int)
 {
-    SendEvent(_claimAllButton->Owner().name + "EvClaimAnimationButton");
+    SendEvent(_claimAllButton->Owner().Name() + "EvClaimAnimationButton");
     SendEvent("EvAnimMailClaimReward");
     Dispatch(New<MailEvent>(MailEvent::MAIL_CLAIM_ALL_REWARD, _selectedMailId));
     _mailBoxModel->availableToClaimCount = 0;

@@ -107,7 +107,7 @@ void MailTileWidget::OnClicked(int)
 void MailTileWidget::SendEvent(std::string_view suffix, bool isDelayed) const
 {
     GameAccessor::Dispatch(
-        SendSingleEventCommand{.eventName = Owner().name + std::string(suffix), .isDelayed = isDelayed});
+        SendSingleEventCommand{.eventName = Owner().Name() + std::string(suffix), .isDelayed = isDelayed});
 }
 
 void MailTilePoolWidget::AddTile(int index, const ButtonCallback& onClicked)

@@ -73,7 +73,7 @@ void ItemPoolWidget::HidePointTile()
 void ItemPoolWidget::AddTile(int index, const std::monostate& /*args*/)
 {
     SceneObject& tile = Instantiate(*_tileTemplate, &Content());
-    tile.name += fmt::format("{}_{}", Owner().InstanceId(), index);
+    tile.SetName(tile.Name() + fmt::format("{}_{}", Owner().InstanceId(), index));
     tile.transform.SetLocalScale(Math::ONE);
     tile.transform.SetLocalPosition(Math::ZERO);
     tile.transform.SetLocalRotation(Quaternion{});

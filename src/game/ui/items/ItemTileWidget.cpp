@@ -56,7 +56,7 @@ void ItemTileWidget::OnCreate()
     }
     if (Global<SharedSymbols>().IS_IN_EDITOR && !_canvasGroup) {
         LiveLogger::LogWarning(
-            fmt::format("The item tile {} has no canvas group of its own: check its integration", Owner().name));
+            fmt::format("The item tile {} has no canvas group of its own: check its integration", Owner().Name()));
         _canvasGroup = Owner().GetComponent<CanvasGroup>();
     }
 }
@@ -160,7 +160,7 @@ void ItemTileWidget::SetQuantity(int quantity, int secondQuantity, int mask)
         }
         return;
     }
-    Console::Warning("You didn't precise any quantity format for the itemTile " + Owner().name);
+    Console::Warning("You didn't precise any quantity format for the itemTile " + Owner().Name());
     _itemText->SetText(amount);
     _itemText->SetColor(Color::MAGENTA);
     _secondItemText->SetText(StringFormatHelper::GetRewardFormat(secondQuantity));
@@ -197,7 +197,8 @@ void ItemTileWidget::SetTier(const std::string& tier)
 {
     _tierText->SetColor(CustomColorHelper::PUR_WHITE);
     _tierText->SetText(tier);
-    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().name + "EvGearTier_" + tier, .isDelayed = true});
+    GameAccessor::Dispatch(
+        SendSingleEventCommand{.eventName = Owner().Name() + "EvGearTier_" + tier, .isDelayed = true});
     _tierText->Owner().SetActive(true);
 }
 

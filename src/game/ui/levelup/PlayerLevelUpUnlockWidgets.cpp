@@ -54,7 +54,7 @@ void PlayerLevelUpUnlockWidget::OnCreate()
 {
     if (_infoButton) {
         _infoButton->InitButton();
-        _infoButton->Owner().name += fmt::format("_{}", Owner().InstanceId());
+        _infoButton->Owner().SetName(_infoButton->Owner().Name() + fmt::format("_{}", Owner().InstanceId()));
         for (const ButtonStateEnum buttonState : {ButtonStateEnum::NORMAL, ButtonStateEnum::SELECTED}) {
             _infoButton->SetState(buttonState, {.callback = {this, &Self::OnInfoClicked}});
         }
@@ -160,8 +160,8 @@ void PlayerLevelUpUnlockContainerWidget::Initialize(Ref<PlayerLevelUpUnlockConfi
     _levelText->Setup(Strings::Replace(levelFormat, "{:PlayerLevel}", level), _config->state);
     SceneObject& levelObject = _levelText->Owner();
     levelObject.SetAsLastSibling();
-    levelObject.name = fmt::format("{}_{}", levelObject.name, level);
-    Owner().name = "UnlockForLevel_" + level;
+    levelObject.SetName(fmt::format("{}_{}", levelObject.Name(), level));
+    Owner().SetName("UnlockForLevel_" + level);
 }
 
 TimelineLevelNumWidget& PlayerLevelUpUnlockContainerWidget::levelText() const
@@ -172,7 +172,7 @@ TimelineLevelNumWidget& PlayerLevelUpUnlockContainerWidget::levelText() const
 void PlayerLevelUpUnlockContainerWidget::PrepareWidgetBeforeActivate()
 {
     _currentWidget->SetInfo(*_config);
-    _currentWidget->Owner().name = fmt::format("Widget_Lvl_{}_{}", _config->value, EnumName(_config->tier));
+    _currentWidget->Owner().SetName(fmt::format("Widget_Lvl_{}_{}", _config->value, EnumName(_config->tier)));
 }
 
 void PlayerLevelUpUnlockContainerWidget::SetContentState(PlayerLevelUpUnlockState state)

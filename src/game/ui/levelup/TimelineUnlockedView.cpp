@@ -105,7 +105,7 @@ void TimelineUnlockedView::SetupData()
         const std::string& image = index < std::ssize(entry->images) ? entry->images[index] : std::string();
         Ref<Sprite> sprite = Assets().Load<Sprite>(image, AssetBundlesHelper::DEFAULT_FALLBACK_IMAGE_PATH);
         UnlockFeatureWidget& feature = _tilePool->GetTile(index);
-        feature.Owner().name = fmt::format("UnlockFeature_{}", index + 1);
+        feature.Owner().SetName(fmt::format("UnlockFeature_{}", index + 1));
         feature.Initialize(std::move(sprite), Localization::Get(entry->texts[index]), index);
         clips.emplace_back(&feature.transitionInAnimation());
         _featureWidgets.emplace_back(&feature);

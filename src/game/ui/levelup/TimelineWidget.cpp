@@ -91,7 +91,7 @@ void TimelineWidget::Setup(Entries models, const std::string& levelFormat)
     for (int index = 0; index < count; ++index) {
         const PlayerLevelUpUnlockConfig& entry = *_models[index];
         RectTransform& segment = _lineSegmentsPool->GetTile(index);
-        segment.Owner().name = fmt::format("SegmentToLevel_{}", entry.value);
+        segment.Owner().SetName(fmt::format("SegmentToLevel_{}", entry.value));
         const int startLevel = index == 0 ? entry.value - 1 : _models[index - 1]->value;
         float startX = GetItemCenterHorizontalPosition(startLevel);
         if (index > 0) {
@@ -117,7 +117,7 @@ void TimelineWidget::Setup(Entries models, const std::string& levelFormat)
         marker.Owner().transform.SetLocalPosition(
             {GetItemCenterHorizontalPosition(entry.value), _lineVerticalOffset, 0});
         marker.Initialize(entry.tier, entry.value < _unlockedLevel);
-        marker.Owner().name = fmt::format("MarkerLvl_{}", entry.value);
+        marker.Owner().SetName(fmt::format("MarkerLvl_{}", entry.value));
         _markers[index] = &marker;
         _levelToMarkerIndex[entry.value] = index;
     }
@@ -473,7 +473,7 @@ void TimelineWidget::StartAnimationNextItem()
     if (_currentItem == _timelineItems.end() || std::next(_currentItem) == _timelineItems.end()) {
         return;
     }
-    const std::string& name = (*std::next(_currentItem))->unlockWidget().Owner().name;
+    const std::string& name = (*std::next(_currentItem))->unlockWidget().Owner().Name();
     GameAccessor::Dispatch(SendSingleEventCommand{.eventName = name + "EvTileNext", .isDelayed = true});
 }
 

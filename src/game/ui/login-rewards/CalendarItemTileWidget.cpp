@@ -87,7 +87,7 @@ void CalendarItemTileWidget::SetCalendarTile(Ref<Sprite> icon, const std::string
 
 void CalendarItemTileWidget::SendEvent(std::string_view suffix) const
 {
-    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().name + std::string(suffix)});
+    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().Name() + std::string(suffix)});
 }
 
 void CalendarTilePoolWidget::AddTile(int index, const std::monostate& args)

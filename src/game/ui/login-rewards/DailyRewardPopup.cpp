@@ -218,7 +218,7 @@ void DailyRewardPopup::Claim(int dailyLoginType, HB_StandardButton& button, std:
 {
     DispatchTessel(this, New<DailyLoginEvent>(DailyLoginEvent::DAILY_LOGIN_CLAIM, dailyLoginType));
     Dispatch(SendSingleEventCommand{.eventName = std::string(animationEvent), .isDelayed = true});
-    Dispatch(SendSingleEventCommand{.eventName = button.Owner().name + "EvClaimAnimationButton", .isDelayed = true});
+    Dispatch(SendSingleEventCommand{.eventName = button.Owner().Name() + "EvClaimAnimationButton", .isDelayed = true});
     button.interactable = false;
     // The controller has taken the claimed type off the list already.
     if (_progressionModel->availableDailyLogins.empty()) {

@@ -58,7 +58,7 @@ void BattleManualSetupHeaderView::CreateSectionButtons()
     _root->GetOrAddComponent<HorizontalLayoutGroup>().SetSpacing(BUTTON_OFFSET);
     for (const BattleManualSetupStateEnum section : EnumValues<BattleManualSetupStateEnum>()) {
         SceneObject& object = Instantiate(*_sectionButtonTemplate, _root.Get());
-        object.name = EnumName(section);
+        object.SetName(EnumName(section));
         HB_StandardButton& button = object.RequireComponent<HB_StandardButton>();
         button.GetTransform().SetLocalScale(Math::ONE);
         button.InitButton();

@@ -64,7 +64,7 @@ void OrderManualSetupView::CreateOrderIcons()
     for (size_t index = _orderIcons.size(); index < _orderConfigs.size(); ++index) {
         const Ref<OrderConfig>& order = _orderConfigs[index];
         SceneObject& icon = Instantiate(*_buttonTemplate, _selectionGroup.Get());
-        icon.name = "Order" + std::to_string(order->id);
+        icon.SetName("Order" + std::to_string(order->id));
         icon.transform.SetLocalScale(Math::ONE);
         Image& image = IconOf(icon);
         image.SetSprite(order->sprite);

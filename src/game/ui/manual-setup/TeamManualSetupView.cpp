@@ -113,7 +113,7 @@ void TeamManualSetupView::CreateWidgets()
 {
     for (int index = std::ssize(_selectedSoldiersWidgets); index < SLOTS; ++index) {
         auto& widget = Instantiate(*_buttonTemplate, _soldierSlotsGroup.Get()).RequireComponent<ManualSoldierWidget>();
-        widget.Owner().name = "Slot" + std::to_string(index + 1);
+        widget.Owner().SetName("Slot" + std::to_string(index + 1));
         widget.SetSoldier(index, nullptr, nullptr);
         widget.DisallowEmptySlotButton();
         _selectedSoldiersWidgets.emplace_back(&widget);
@@ -122,7 +122,7 @@ void TeamManualSetupView::CreateWidgets()
     for (int index = std::ssize(_availableSoldiersWidgets); index < std::ssize(_availableSoldiersConfigs); ++index) {
         const Ref<SoldierConfig>& soldier = _availableSoldiersConfigs[index];
         auto& widget = Instantiate(*_buttonTemplate, _selectionGroup.Get()).RequireComponent<ManualSoldierWidget>();
-        widget.Owner().name = "Soldier" + std::to_string(soldier->id);
+        widget.Owner().SetName("Soldier" + std::to_string(soldier->id));
         widget.SetSoldier(index, soldier, PortraitOf(*soldier));
         widget.DisallowEmptySlotButton();
         _availableSoldiersWidgets.emplace_back(&widget);

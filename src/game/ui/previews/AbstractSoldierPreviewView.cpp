@@ -57,7 +57,7 @@ SceneObject* AbstractSoldierPreviewView::AddPlaceholderSoldier(const SoldierConf
     }
     const Ref<Template>& original = uiSoldiersModel->placeholderTemplate;
     SceneObject* placeholder =
-        SoldierPreviewHelper::GetPlaceholderSoldier(original ? &original->Root() : nullptr, Owner().name);
+        SoldierPreviewHelper::GetPlaceholderSoldier(original ? &original->Root() : nullptr, Owner().Name());
     if (!placeholder) {
         return nullptr;
     }

@@ -195,7 +195,7 @@ void PlayerDataView::PlayerXpGainedHandler()
 {
     PlayerSessionModel& session = *_playerSessionModel;
     if (!session.lastXpIconDisplayed) {
-        LiveLogger::LogError(Owner().name + " You didn't set the _playerSessionModel.lastXpIconDisplayed");
+        LiveLogger::LogError(Owner().Name() + " You didn't set the _playerSessionModel.lastXpIconDisplayed");
         return;
     }
     const PlayerProgressionModel& player = *_playerProgressionModel;

@@ -304,7 +304,7 @@ PvpHubProgressNodeWidget* PvpHubSeasonProgressLine::AddStretch(int fromPoints, i
                                    MIN_SEGMENT_RATIO, MAX_SEGMENT_RATIO);
     AddLine({true, ratio});
     PvpHubProgressNodeWidget& position = AddNode(PvpHubProgressNodeData::CreateCurrentPosition(points));
-    position.Root().Owner().name = "NodeCurrent";
+    position.Root().Owner().SetName("NodeCurrent");
     AddLine({false, 1 - ratio});
     return &position;
 }

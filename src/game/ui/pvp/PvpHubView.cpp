@@ -367,7 +367,7 @@ void PvpHubView::RefreshProgressLine()
     const bool firstClaimed = first.milestoneReward == 0 || isCollected(first);
     PvpHubProgressNodeWidget& firstNode =
         line.AddNode(PvpHubProgressNodeData::CreateReached(ranks.front(), 0, firstClaimed, current == 0, claim));
-    firstNode.Root().Owner().name = "Node" + first.name;
+    firstNode.Root().Owner().SetName("Node" + first.name);
     ProgressLine::ConnectableBehaviour* focus = &firstNode;
     bool full = first.points >= points;
 
@@ -385,7 +385,7 @@ void PvpHubView::RefreshProgressLine()
                                     .claimCallback = claim,
                                     .rewardIcon = RewardIconPath(rank)};
         PvpHubProgressNodeWidget& node = line.AddNode(data);
-        node.Root().Owner().name = "Node" + rank.name;
+        node.Root().Owner().SetName("Node" + rank.name);
         full = rank.points >= points;
         if (index <= current) {
             focus = &node;

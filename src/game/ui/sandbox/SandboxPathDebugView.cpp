@@ -222,7 +222,7 @@ void SandboxPathDebugView::SetUp(Quillon::Agent& agent)
     }
     _agentIdToLocomotionModule.Set(agent.id, locomotion.Get());
     _agentIdToAnimationModule.Set(agent.id, animation.Get());
-    const std::string& name = agent.actor->sceneObject->name;
+    const std::string& name = agent.actor->sceneObject->Name();
     if (Matches(name, tracePathDebugAgent)) {
         locomotion->pathChanged.Bind({this, &Self::PathChanged});
         locomotion->waypointChanged.Bind({this, &Self::WaypointChanged});
@@ -335,7 +335,7 @@ void SandboxPathDebugView::AnimatorStateNotified(Engine::Animator& animator, con
         return;
     }
     SceneObject& cube = Instantiate(*_cubeTemplate, &Owner());
-    cube.name = "trace_" + std::to_string(Time::FrameCount());
+    cube.SetName("trace_" + std::to_string(Time::FrameCount()));
     cube.transform.SetPosition(position);
     cube.transform.SetRotation(body.transform.Rotation());
     // The view stands unscaled at a root, so the local size is the size in the world.

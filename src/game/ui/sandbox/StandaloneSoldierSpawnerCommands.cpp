@@ -264,7 +264,7 @@ void StandaloneSoldierSpawnerView::AgentTargetChangedHandler(TargetModule& targe
         owner->archetypeModule()->RemoveTag(TagHelper::HAS_TARGET_IN_RANGE);
     }
     if (owner == _selectedSoldier.Get()) {
-        SetSoldierTargetName(target && target->HasBody() ? target->actor->sceneObject->name : std::string());
+        SetSoldierTargetName(target && target->HasBody() ? target->actor->sceneObject->Name() : std::string());
     }
 }
 
@@ -282,7 +282,7 @@ void StandaloneSoldierSpawnerView::SliderOnHealth(float value)
     }
     // Only a drag of the slider itself: the screen's own refreshes are not written back.
     const SceneObject* selected = Global<Engine::EventSystem>().Selected();
-    if (selected && selected->name == _soldierHealthSlider->Owner().name) {
+    if (selected && selected->Name() == _soldierHealthSlider->Owner().Name()) {
         _selectedSoldier->healthModule()->SetHealth(value);
     }
 }
@@ -307,7 +307,7 @@ void StandaloneSoldierSpawnerView::SetTargetAgentClickHandler()
         return;
     }
     Quillon::Agent* target = _spawnMarker->GetNextAgent();
-    SetSoldierTargetName(target && target->HasBody() ? target->actor->sceneObject->name : std::string());
+    SetSoldierTargetName(target && target->HasBody() ? target->actor->sceneObject->Name() : std::string());
     ClickOnSetTargetAgent(target);
 }
 
@@ -334,7 +334,7 @@ void StandaloneSoldierSpawnerView::ClickOnSetTargetAgent(Quillon::Agent* target)
     }
     _selectedSoldier->targetModule()->SetTargetAgent(target);
     if (target && target->HasBody()) {
-        SetSoldierTargetName(target->actor->sceneObject->name);
+        SetSoldierTargetName(target->actor->sceneObject->Name());
     }
 }
 

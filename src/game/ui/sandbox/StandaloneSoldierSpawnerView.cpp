@@ -259,7 +259,7 @@ void StandaloneSoldierSpawnerView::CreateSoldierItems()
     for (const Ref<SoldierConfig>& soldier : soldiers) {
         auto& item = Instantiate(*_soldierButton, _spawnSoldierGroup.Get())
                          .RequireComponent<StandaloneSoldierSpawnButtonComponent>();
-        item.Owner().name = soldier->FirstName();
+        item.Owner().SetName(soldier->FirstName());
         item.SetSoldierConfig(soldier);
         item.onClick().Bind({this, &Self::SpawnSoldier});
     }
@@ -270,7 +270,7 @@ Engine::Button& StandaloneSoldierSpawnerView::CreateCaptionedButton(const Engine
                                                                     const std::string& caption)
 {
     SceneObject& copy = Instantiate(item, &group);
-    copy.name = caption;
+    copy.SetName(caption);
     if (auto* text = copy.GetComponentInChildren<Engine::Text>()) {
         text->SetText(caption);
     }
@@ -392,7 +392,7 @@ void StandaloneSoldierSpawnerView::CeaseUsedCovers()
     }
     for (Quillon::SmartObjectController* controller :
          Global<Engine::Scenes>().FindComponents<Quillon::SmartObjectController>()) {
-        if (controller->Owner().name.find(COVER_NAME_PART) == std::string::npos || !controller->smartObject) {
+        if (controller->Owner().Name().find(COVER_NAME_PART) == std::string::npos || !controller->smartObject) {
             continue;
         }
         const Ref<AbstractCoverSmartObjectComponent> cover =
@@ -446,11 +446,11 @@ void StandaloneSoldierSpawnerView::SetUpTemplateScene(Engine::Scene& scene)
     for (const Ref<SceneObject>& root : scene.Roots()) {
         for (Quillon::SmartObjectController* controller :
              root->GetComponentsInChildren<Quillon::SmartObjectController>(Engine::Inactive::INCLUDE)) {
-            if (controller->Owner().name.find(COVER_NAME_PART) == std::string::npos) {
+            if (controller->Owner().Name().find(COVER_NAME_PART) == std::string::npos) {
                 continue;
             }
             SceneObject& copy = Instantiate(*_coverMarkerTemplate, &controller->Owner());
-            copy.name = COVER_MARKER_NAME;
+            copy.SetName(COVER_MARKER_NAME);
             copy.transform.SetLocalPosition(Math::ZERO);
             auto& marker = copy.GetOrAddComponent<StandaloneCoverMakerBehaviour>();
             marker.markerCollider = copy.GetComponentInChildren<Engine::Collider>();

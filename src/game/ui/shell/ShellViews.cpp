@@ -137,7 +137,7 @@ void DisableButtonView::Initialize()
 
 void AddUniqueSuffixToObjectNameBehaviour::OnCreate()
 {
-    Owner().name = fmt::format("{}_{}", Owner().name, Handle<const Component>(this).Id().slot);
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), Handle<const Component>(this).Id().slot));
     Destroy();
 }
 

@@ -62,7 +62,7 @@ void SoldierHDView::OnCustomTesselReady()
     AbstractSoldierPreviewView::OnCustomTesselReady();
     for (const Handle<SceneObject>& anchor : anchors) {
         if (anchor) {
-            _anchorNameToAnchor.Set(anchor->name, anchor);
+            _anchorNameToAnchor.Set(anchor->Name(), anchor);
         }
     }
     // Before the first binding, which checks the current state against it.
@@ -188,7 +188,8 @@ void SoldierHDView::SetWeaponAfterInstantiate(uint32_t loadedWeaponId, WeaponVis
 {
     const Handle<SceneObject> weapon = soldierPreview->weaponIdToWeaponRoots.GetOr(loadedWeaponId, nullptr);
     if (!weapon) {
-        LiveLogger::LogError(fmt::format("Missing weapon id {0} for SoldierHDView {1}", loadedWeaponId, Owner().name));
+        LiveLogger::LogError(
+            fmt::format("Missing weapon id {0} for SoldierHDView {1}", loadedWeaponId, Owner().Name()));
         return;
     }
     SetWeaponParent(weapon.Get(), action, anchor);

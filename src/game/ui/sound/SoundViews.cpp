@@ -159,7 +159,7 @@ void SoundEmitterView::OnBankLoaded(const std::string&)
 {
     _instance = Global<SoundSystem>().CreateInstance(_eventPath);
     if (!_instance) {
-        LiveLogger::LogWarning("Can't find FMOD event with this path '" + _eventPath + "' on " + Owner().name + "(" +
+        LiveLogger::LogWarning("Can't find FMOD event with this path '" + _eventPath + "' on " + Owner().Name() + "(" +
                                GetType().Name() + ")");
         return;
     }

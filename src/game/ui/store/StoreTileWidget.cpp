@@ -246,7 +246,7 @@ void StoreTileWidget::SetStoreTileForGachaContent(Ref<StoreOffer> offer, Ref<Spr
 
 void StoreTileWidget::NameButton()
 {
-    _tileButton->Owner().name = Owner().name + "_Mask";
+    _tileButton->Owner().SetName(Owner().Name() + "_Mask");
 }
 
 void StoreTileWidget::Fill()
@@ -545,7 +545,8 @@ void StoreTileWidget::LockTile(bool isLocked)
 
 void StoreTileWidget::QueueEvent(std::string_view suffix) const
 {
-    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = Owner().name + std::string(suffix), .isDelayed = true});
+    GameAccessor::Dispatch(
+        SendSingleEventCommand{.eventName = Owner().Name() + std::string(suffix), .isDelayed = true});
 }
 
 void StoreTileWidget::Refill()
@@ -685,7 +686,7 @@ void ScrollableStoreTile::Describe(TypeBuilder<ScrollableStoreTile>& type)
 void ScrollableStoreTile::Init(Delegate<void(StoreOffer&)> onTileClicked)
 {
     SceneObject& object = Instantiate(*_tileTemplate, &Owner());
-    object.name += std::to_string(Owner().SiblingIndex());
+    object.SetName(object.Name() + std::to_string(Owner().SiblingIndex()));
     object.transform.SetLocalScale(Math::ONE);
     RectTransform& rect = RectTransform::Of(object);
     rect.SetAnchoredPosition3D({rect.AnchoredPosition(), 0});

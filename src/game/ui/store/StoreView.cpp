@@ -118,7 +118,7 @@ void StoreView::BuildTabs()
     std::vector<TabPanelWidget::Tab> tabs;
     for (int index = 0; index < std::ssize(categoryIds); ++index) {
         SceneObject& button = Instantiate(*_tabTemplate, _tabParent.Get());
-        button.name += std::to_string(index);
+        button.SetName(button.Name() + std::to_string(index));
         tabs.push_back({.button = &button.RequireComponent<HB_AbstractIndexedButton>(), .content = _tilesContainer});
         tabIndexToCategoryId.Add(index, categoryIds[index]);
         categoryIdToTabIndex.Add(categoryIds[index], index);
@@ -452,12 +452,12 @@ Task<> StoreView::EntranceAnimation()
         co_return;
     }
     for (const auto& [index, holder] : active) {
-        Dispatch(SendSingleEventCommand{.eventName = holder->tile->Owner().name + EVENT_WAIT, .isDelayed = true});
+        Dispatch(SendSingleEventCommand{.eventName = holder->tile->Owner().Name() + EVENT_WAIT, .isDelayed = true});
     }
     for (const auto& [index, holder] : active) {
         co_await WaitSeconds(_apparitionTimeDelay);
         if (holder) {
-            Dispatch(SendSingleEventCommand{.eventName = holder->tile->Owner().name + EVENT_SHOW, .isDelayed = true});
+            Dispatch(SendSingleEventCommand{.eventName = holder->tile->Owner().Name() + EVENT_SHOW, .isDelayed = true});
         }
     }
 }

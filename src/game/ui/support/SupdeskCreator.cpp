@@ -14,7 +14,7 @@ void SupdeskCreator::Describe(TypeBuilder<SupdeskCreator>& type)
 SupdeskManager& SupdeskCreator::Create(SceneObject& parent) const
 {
     SceneObject& page = Instantiate(*_supdeskTemplate, &parent);
-    page.name = SupdeskManager::OBJECT_NAME;
+    page.SetName(SupdeskManager::OBJECT_NAME);
     page.SetActive(false);
     return page.RequireComponent<SupdeskManager>();
 }

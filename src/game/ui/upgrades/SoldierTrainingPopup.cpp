@@ -115,7 +115,7 @@ void SoldierTrainingPopup::InitMaterialTiles()
 {
     for (size_t i = 0; i < TRAINING_MATERIAL_IDS.size(); ++i) {
         SceneObject& object = Instantiate(*_trainingMaterialTemplate, _trainingMaterialContainer.Get());
-        object.name = fmt::format("{}_{}", object.name, i);
+        object.SetName(fmt::format("{}_{}", object.Name(), i));
         CraftItemTileWidget& tile = object.RequireComponent<CraftItemTileWidget>();
         tile.Init(-1);
         const uint32_t itemId = TRAINING_MATERIAL_IDS[i];

@@ -86,7 +86,7 @@ void SoldierUpgradeMotionStatView::CreateNewStatMotionWidget(int index)
     object.transform.SetLocalPosition({0, -INSTANTIATE_OFFSET * static_cast<float>(index), 0});
     SoldierUpgradeMotionStatWidget& widget = object.RequireComponent<SoldierUpgradeMotionStatWidget>();
     widget.Init({this, [this] { ReleaseStatMotionWidget(); }});
-    object.name = fmt::format("statmotion num {}", object.SiblingIndex());
+    object.SetName(fmt::format("statmotion num {}", object.SiblingIndex()));
     _availableWidgets.emplace_back(&widget);
 }
 

@@ -58,7 +58,7 @@ void WeaponTileWidget::SetWeaponTile(const ReadableText& weaponName, Ref<Sprite>
     _border->SetColor(isSelected ? ACTIVE_BLUE : DISABLE_GREY);
     _stateImage->Owner().SetActive(state == LOCKED || state == FIND || state == EQUIPED || state == CAN_CRAFT);
 
-    const std::string& name = Owner().name;
+    const std::string& name = Owner().Name();
     SendEvent(fmt::format("{}EvTier_{}", name, tier));
     if (isSelected) {
         SendEvent(name + "EvWeaponSelected");

@@ -20,7 +20,7 @@ protected:
     {
         std::string names;
         for (const Ref<Agent>& agent : agents) {
-            names += agent->actor->sceneObject->name;
+            names += agent->actor->sceneObject->Name();
         }
         return names;
     }
@@ -121,7 +121,7 @@ TEST_F(AgentSetNodesTest, TheMoveControlsTargetLinesNeedTheSoldierThatMoves)
     const std::vector<Handle<SceneObject>> ordered =
         BattleGridHelper::GetTargetAgentsObjectForPosition(agents, {}, me.Get(), &spot);
     ASSERT_EQ(ordered.size(), 2u);
-    EXPECT_EQ(ordered[0]->name, "E");
+    EXPECT_EQ(ordered[0]->Name(), "E");
     EXPECT_EQ(ordered[1].Get(), &spot);
     EXPECT_TRUE(BattleGridHelper::GetTargetAgentsObjectForPosition(agents, {}, nullptr, &spot).empty());
 }

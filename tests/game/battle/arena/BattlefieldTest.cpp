@@ -128,7 +128,7 @@ TEST_P(BattlefieldTemplatesTest, EachSlotHasACoverPlaceholderBetweenItAndTheEnem
             const bool nearer = std::abs(place.x) < std::abs(spot.x);
             return nearer && Math::Distance(place, spot) < 1.5f && cover->size != CoverType{0};
         });
-        EXPECT_EQ(inFront, 1) << point.smartObject->actor->name;
+        EXPECT_EQ(inFront, 1) << point.smartObject->actor->Name();
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(BattlefieldTest, TheArenaSetUpPutsTheArenasCoversOnThePlaceholdersAndTheE
         const auto placed = std::ranges::count_if(root->Children(), [&](const Ref<SceneObject>& cover) {
             return Math::Distance(cover->transform.Position(), place) < 0.01f;
         });
-        EXPECT_EQ(placed, 1) << placeholder->Owner().name;
+        EXPECT_EQ(placed, 1) << placeholder->Owner().Name();
     }
 
     auto& cinematics = Get<BattleCinematicService>();

@@ -80,7 +80,7 @@ TEST_F(SandboxScenarioTest, TheShowcaseStagesItsSoldierAndItsPropUntilTheScenari
     EXPECT_EQ(&body, &sandbox->soldierCollider->Owner()) << "one box to be clicked";
     EXPECT_EQ(1, Count(body.GetComponentsInChildren<Engine::Collider>()));
     ASSERT_TRUE(sandbox->selectedMarker);
-    EXPECT_EQ(InstantiateSandboxSoldierHelper::SELECTED_MARKER_NAME, sandbox->selectedMarker->name);
+    EXPECT_EQ(InstantiateSandboxSoldierHelper::SELECTED_MARKER_NAME, sandbox->selectedMarker->Name());
     EXPECT_FALSE(sandbox->selectedMarker->IsActiveSelf());
 
     // The signal flare is cast at once, and the soldier only drops out of sight once it is over.

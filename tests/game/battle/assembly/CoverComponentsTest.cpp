@@ -179,7 +179,7 @@ TEST_F(CoverComponentsTest, ASecondUserTakesTheSpotAndAnyLeavingFreesIt)
 TEST_F(CoverComponentsTest, ACoverIsNamedAfterItsIdAndIndexAndASpotWithoutComponentIsNoCover)
 {
     const Ref<SmartObject> cover = AddCover("Low Wall (1)", {5, 0, 5}, Math::FORWARD, 3);
-    EXPECT_EQ(cover->actor->name, "Low Wall (1)_" + std::to_string(cover->id) + "_3");
+    EXPECT_EQ(cover->actor->Name(), "Low Wall (1)_" + std::to_string(cover->id) + "_3");
     EXPECT_EQ(cover->GetComponent<CoverSmartObjectComponent>()->ToString(),
               "LowWall_1_" + std::to_string(cover->id) + "_3");
     EXPECT_EQ(AddOutOfCover("Open Ground", {1, 0, 1})->GetComponent<OutOfCoverSmartObjectComponent>()->ToString(),

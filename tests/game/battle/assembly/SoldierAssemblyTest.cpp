@@ -81,7 +81,7 @@ TEST_F(SoldierAssemblyTest, SoldiersOfBothTeamsGetEveryModuleInTheFixedOrder)
     for (SoldierPostAgentCreationController* assembly : {&blue, &red}) {
         ASSERT_TRUE(assembly->initialize());
         const Agent& soldier = *assembly->GetComponent<Quillon::AgentController>()->agent;
-        SCOPED_TRACE(assembly->Owner().name);
+        SCOPED_TRACE(assembly->Owner().Name());
         // The stock modules of the template come first, in the framework's order.
         EXPECT_THAT(ModuleNames(soldier),
                     ElementsAre("BodyModule", "LocomotionModule", "BlackboardModule", "AnimationModule",

@@ -150,7 +150,7 @@ protected:
     {
         std::vector<std::string> changes;
         for (size_t index = 0; index < soldiers.size(); ++index) {
-            Compare(soldiers[index]->actor->sceneObject->name, before[index], Read(*soldiers[index]), changes);
+            Compare(soldiers[index]->actor->sceneObject->Name(), before[index], Read(*soldiers[index]), changes);
         }
         return changes;
     }
@@ -337,7 +337,7 @@ TEST_F(AbilityFightTest, ATeamBonusRaisesItsStatByTheTierThatTheSquadReached)
         auto& controller = holder.AddComponent<Quillon::SmartObjectController>();
         controller.components = {Quillon::SmartObjectController::ComponentsEnum::Archetype};
         controller.archetypeProxy.archetype = fmt::format("Archetype/TeamBonuses/{}", test.bonus);
-        controller.layer = holder.name;
+        controller.layer = holder.Name();
         Tick();
         ASSERT_TRUE(controller.smartObject);
         okoro.GetModule<Quillon::SmartObjectModule>()->Use(controller.smartObject);

@@ -105,7 +105,7 @@ TEST_F(BattleCameraPictureTest, TheWholeFightIsInViewWithThePlayersSideOnTheRigh
     EXPECT_TRUE(camera.IsEnabled());
     for (const Agent* soldier : enlisted) {
         const Vector3 feet = soldier->actor->sceneObject->transform.Position();
-        const std::string& name = soldier->actor->sceneObject->name;
+        const std::string& name = soldier->actor->sceneObject->Name();
         for (const Vector3& point : {feet, feet + BattleCameraView::DELTA_SOLDIER_HEIGHT}) {
             const Vector3 seen = camera.WorldToViewportPoint(point);
             EXPECT_GT(seen.z, 0) << name;

@@ -214,7 +214,7 @@ protected:
             for (const Ref<SoldierAgent>& soldier : Get<BattleSoldiersModel>().AliveSoldierAgents()) {
                 const auto animation = soldier->quilAgent->GetModule<Quillon::AnimationModule>();
                 const std::string name =
-                    fmt::format("{} {}", soldier->quilAgent->actor->sceneObject->name, soldier->quilAgent->id);
+                    fmt::format("{} {}", soldier->quilAgent->actor->sceneObject->Name(), soldier->quilAgent->id);
                 poses[name] = animation->GetCurrentPoseName(0);
                 Follow(*soldier);
             }

@@ -74,7 +74,7 @@ protected:
         // Time for the covers to crouch their soldiers.
         Tick(25);
         for (const Ref<Agent>& soldier : soldiers) {
-            const std::string& name = soldier->actor->sceneObject->name;
+            const std::string& name = soldier->actor->sceneObject->Name();
             const Vector3 at = soldier->actor->sceneObject->transform.Position();
             readyPoses[name] = Pose(*soldier);
             lines.push_back(fmt::format("{:.2f} {} is ready at {:.2f} {:.2f}, {}", WorldTime() - start, name, at.x,
@@ -104,7 +104,7 @@ protected:
     void Record(Agent& soldier)
     {
         logger.BindEntity(soldier);
-        const auto note = [this, name = soldier.actor->sceneObject->name](const std::string& what) {
+        const auto note = [this, name = soldier.actor->sceneObject->Name()](const std::string& what) {
             lines.push_back(fmt::format("{:.2f} {} {}", WorldTime() - start, name, what));
         };
         const auto abilities = soldier.GetModule<AbilityModule>();
@@ -119,7 +119,7 @@ protected:
         const auto target = soldier.GetModule<TargetModule>();
         target->targetAgentChanged.Bind({&soldier, [this, note, &soldier](TargetModule& changed) {
                                              if (const Ref<Agent> enemy = changed.TargetAgent().Lock()) {
-                                                 note("aims at " + enemy->actor->sceneObject->name);
+                                                 note("aims at " + enemy->actor->sceneObject->Name());
                                                  aimedAt[&soldier].insert(enemy.Get());
                                              }
                                          }});

@@ -40,7 +40,7 @@ TEST_F(WaveFromGameFilesTest, TheBattlesSoldierServiceMakesAWaveFromTheGameFiles
     const Ref<Engine::Material> blue = Engine::Resources::Require<Engine::Material>("Materials/Soldiers/Blue");
     for (const auto& soldier : soldiers.BlueTeam()) {
         Engine::SceneObject& body = *soldier->Actor();
-        SCOPED_TRACE(body.name);
+        SCOPED_TRACE(body.Name());
         // The base archetype's rules, with the soldier's own abilities lent by its overrider.
         const auto archetype = soldier->GetModule<Quillon::ArchetypeModule>();
         std::vector<std::string> rules;
@@ -53,7 +53,7 @@ TEST_F(WaveFromGameFilesTest, TheBattlesSoldierServiceMakesAWaveFromTheGameFiles
         EXPECT_EQ(blue, body.Find("Rig")->GetComponent<Engine::SkinnedMeshRenderer>()->sharedMaterial);
         const auto& assembly = *body.GetComponent<SoldierPostAgentCreationController>();
         ASSERT_TRUE(assembly.animatorOverwritterAsset);
-        EXPECT_EQ(steps.at(body.name), assembly.animatorOverwritterAsset->name);
+        EXPECT_EQ(steps.at(body.Name()), assembly.animatorOverwritterAsset->name);
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(FxPoolTest, InTheEditorInstancesAreGroupedUnderARootNamedAfterTheTemplate
     AbstractFxBehaviour& effect = pool->Fetch();
     const Handle<Engine::SceneObject> root = effect.Owner().Parent();
     ASSERT_TRUE(root);
-    EXPECT_EQ(root->name, "Aura_FXROOT");
+    EXPECT_EQ(root->Name(), "Aura_FXROOT");
     EXPECT_EQ(pool->Fetch().Owner().Parent(), root.Get());
 
     pool->Clear();

@@ -45,7 +45,7 @@ protected:
     {
         SceneObject& prop = SceneObject::Create("Item" + std::to_string(index), pouch.Get());
         prop.AddComponent<MeshRenderer>();
-        const auto item = New<SmartObject>(prop.name, SmartObjectHelper::EXTRA_LAYER, 0.5f, &prop);
+        const auto item = New<SmartObject>(prop.Name(), SmartObjectHelper::EXTRA_LAYER, 0.5f, &prop);
         item->data->Set<int>(BlackboardHelper::INDEX, index);
         item->data->Set<std::string>(BlackboardHelper::ANCHOR, "Hand");
         item->AddComponent(New<ExtraSmartObjectComponent>(prop));

@@ -182,7 +182,7 @@ protected:
     Ref<SmartObject> AddWeapon(int index)
     {
         SceneObject& prop = SceneObject::Create("Weapon" + std::to_string(index), me->actor->sceneObject.Get());
-        const auto item = New<SmartObject>(prop.name, SmartObjectHelper::WEAPON_LAYER, 0.5f, &prop);
+        const auto item = New<SmartObject>(prop.Name(), SmartObjectHelper::WEAPON_LAYER, 0.5f, &prop);
         item->data->Set<int>(BlackboardHelper::INDEX, index);
         item->data->Set<std::string>(BlackboardHelper::ANCHOR, "Hand");
         me->GetModule<StuffModule>()->AddStuff(WeaponSlot::MAIN, item);

@@ -61,7 +61,7 @@ TEST_F(AgentReplayTest, ARecordedBattlePlaysBackToThePositionsAndTagsOfAChosenFr
 {
     Quillon::Agent& okoro = Soldier(0);
     ASSERT_EQ(replay->entities().size(), 2u);
-    EXPECT_EQ(Entity(okoro).name(), okoro.actor->sceneObject->name);
+    EXPECT_EQ(Entity(okoro).name(), okoro.actor->sceneObject->Name());
     EXPECT_EQ(Entity(okoro).dataCount(), static_cast<int>(EnumValues<StatType>().size()) + 1 + 1 + 5);
 
     struct Moment

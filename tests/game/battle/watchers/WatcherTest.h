@@ -35,7 +35,7 @@ protected:
         agent.GetModule<Quillon::ArchetypeModule>()->RemoveTag(tag);
     }
 
-    static std::string NameOf(const Quillon::Agent& agent) { return agent.actor->sceneObject->name; }
+    static std::string NameOf(const Quillon::Agent& agent) { return agent.actor->sceneObject->Name(); }
 
     /// The agents of the set under the key of the agent's blackboard, by name; empty without one.
     static std::vector<std::string> AgentSetAt(Quillon::Agent& agent, std::string_view key);

@@ -66,7 +66,7 @@ TEST_F(UISoldiersPoolTest, APreviewHoldsItsWeaponAndTriesEachOtherOnce)
     UISoldier& preview = *model.GetSoldier(1);
     const SceneObject& rifle = *preview.weaponIdToWeaponRoots.At(RIFLE);
     EXPECT_FALSE(preview.soldierRoot->IsActiveSelf());
-    EXPECT_EQ(rifle.Parent()->name, "Bip R Hand");
+    EXPECT_EQ(rifle.Parent()->Name(), "Bip R Hand");
     EXPECT_EQ(rifle.transform.LocalPosition(), Math::ZERO);
 
     UISoldiersPool::InstantiateWeapon(preview, 99);

@@ -37,7 +37,7 @@ TEST_F(SoldierGearTest, EverySoldierOfTheSampleGameWearsTheGearOfItsSubRole)
         const SceneObject* gear = body.Find(GEAR);
         ASSERT_TRUE(gear) << soldier->templatePath << " has no " << GEAR;
         ASSERT_EQ(gear->Children().size(), 1u) << soldier->templatePath << " wears one role's gear";
-        EXPECT_EQ(gear->Children().front()->name, GEAR_BY_SUB_ROLE.At(soldier->subRoleId)) << soldier->templatePath;
+        EXPECT_EQ(gear->Children().front()->Name(), GEAR_BY_SUB_ROLE.At(soldier->subRoleId)) << soldier->templatePath;
         ++checked;
     }
     EXPECT_EQ(checked, 18) << "every soldier of the sample game";

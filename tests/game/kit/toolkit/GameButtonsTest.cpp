@@ -105,8 +105,8 @@ TEST_F(OrderButtons, ABattleOrderButtonIsNamedApartAndStartsLocked)
 {
     auto& first = Add<BattleOrderButton>("UI/Orders/BattleOrder", {-120, 0});
     auto& second = Add<BattleOrderButton>("UI/Orders/BattleOrder", {120, 0});
-    EXPECT_NE(first.Owner().name, second.Owner().name);
-    EXPECT_TRUE(first.Owner().name.starts_with("BattleOrder"));
+    EXPECT_NE(first.Owner().Name(), second.Owner().Name());
+    EXPECT_TRUE(first.Owner().Name().starts_with("BattleOrder"));
     EXPECT_EQ(first.CurrentStateId(), ButtonStateId(BattleState::LOCKED));
     EXPECT_FALSE(first.Owner().Find("Root/Glow")->IsActiveSelf());
 
@@ -495,7 +495,7 @@ TEST_F(ButtonCompanions, AClickRunsItsListenersInTurnAndAPressIsAnnouncedOnceEac
     ASSERT_NE(button.GetText(0), nullptr);
     EXPECT_NE(button.GetText(0)->GetText(), "LOCKED") << "not the state shown";
 
-    const std::string& name = button.Owner().name;
+    const std::string& name = button.Owner().Name();
     EventProbe& probe = EventProbe::Create({name + "EvButtonPressed", name + "EvButtonReleased"});
     RunFrames();
     button.Press(true);
@@ -511,7 +511,7 @@ TEST_F(ButtonCompanions, AStandardButtonAnnouncesEachStateItEnters)
 {
     auto& button = Add<HB_StandardButton>("UI/Buttons/Standard");
     button.InitButton();
-    const std::string& name = button.Owner().name;
+    const std::string& name = button.Owner().Name();
     const std::pair<ButtonStateEnum, std::string> states[] = {
         {ButtonStateEnum::LOCK, "EvLockButtonState"},
         {ButtonStateEnum::LOCK_NOT_ENOUGH, "EvLockNotEnoughButtonState"},

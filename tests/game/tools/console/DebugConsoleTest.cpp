@@ -108,7 +108,7 @@ TEST_F(DebugConsole, ComesHiddenWithTheFirstSceneAndRunsTheLinesKeptForItOnce)
 
     const MainBehaviour* main = Global<Scenes>().FindComponent<MainBehaviour>();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->Owner().name, DefaultFactory::PELLAM_OBJECT_NAME);
+    EXPECT_EQ(main->Owner().Name(), DefaultFactory::PELLAM_OBJECT_NAME);
     EXPECT_FALSE(TheConsole().IsVisible());
     EXPECT_EQ(Queue(), "again") << "the replay takes the queue before its first line runs";
     EXPECT_EQ(Factory().GetHistory().EarliestIndex(), 0) << "replayed lines answer nowhere";

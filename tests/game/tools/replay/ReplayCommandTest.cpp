@@ -61,7 +61,7 @@ TEST_F(ReplayCommandTest, HoldsTheReplayAtAFrameAndPrintsAnAgentsTracksThere)
     RecordSoldiers();
     ReplayApplication::instance().replay()->timeline()->isRunning(true);
 
-    const std::string name = Okoro().actor->sceneObject->name;
+    const std::string name = Okoro().actor->sceneObject->Name();
     Okoro().actor->sceneObject->transform.SetPosition({4, 0, 1});
     RunFrames(40);
     Okoro().actor->sceneObject->transform.SetPosition({-2, 0, 3});

@@ -89,12 +89,12 @@ TEST_F(SoldierBuffDebuffViewTest, OnlyTheListedStatsShowInTheirRows)
 
     Show(Change(3, StatType::BS_ARMOR, false, -5, 4));
     ASSERT_EQ(VisibleStacks().size(), 1u);
-    EXPECT_EQ(VisibleStacks()[0]->Owner().Parent()->name, "Primary");
+    EXPECT_EQ(VisibleStacks()[0]->Owner().Parent()->Name(), "Primary");
     EXPECT_EQ(VisibleStacks()[0]->FillIcon()->GetColor(), CustomColorHelper::DEBUFF_RED);
 
     Show(Change(4, StatType::TENACITY, true, 5, 4));
     ASSERT_EQ(VisibleStacks().size(), 2u);
-    EXPECT_EQ(VisibleStacks()[1]->Owner().Parent()->name, "Secondary");
+    EXPECT_EQ(VisibleStacks()[1]->Owner().Parent()->Name(), "Secondary");
 }
 
 TEST_F(SoldierBuffDebuffViewTest, IdenticalPermanentBuffsShareAStackUntilTheLastOfThemLeaves)

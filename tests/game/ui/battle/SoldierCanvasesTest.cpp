@@ -107,7 +107,7 @@ TEST_F(SoldierCanvasesTest, ACanvasIsMadeHiddenAndShowsWhenItsSoldierStartsToDep
     const Ref<SoldierAgent> soldier = Join({2, 0, 5});
     SceneObject& canvas = CanvasOf(*soldier);
     EXPECT_FALSE(canvas.IsActiveSelf());
-    EXPECT_EQ(canvas.name, "Body_Canvas") << "a script can tell whose canvas it is";
+    EXPECT_EQ(canvas.Name(), "Body_Canvas") << "a script can tell whose canvas it is";
     RunFrames(1);
     EXPECT_EQ(soldier->soldierCanvas.Get(), &canvas) << "the soldier was given its canvas";
     EXPECT_TRUE(canvas.GetComponentInChildren<SoldierPassiveAbilityView>(Inactive::INCLUDE));

@@ -156,7 +156,7 @@ protected:
 TEST_F(SoldierControlsTest, ADropOnASpotSendsTheSoldierThereAndTheBattleGoesOn)
 {
     ASSERT_TRUE(SoldierAgentExtension::CanBeForceMove(&Okoro())) << "the soldier stands still";
-    EXPECT_EQ(Okoro().Actor()->name, "Okoro") << "a play drags the body by its name";
+    EXPECT_EQ(Okoro().Actor()->Name(), "Okoro") << "a play drags the body by its name";
     BeginDrag();
     EXPECT_EQ(Pauses(), 1) << "the battle waits while the player picks a spot";
     EXPECT_EQ(Controls(0).CandidateCount(), 9);

@@ -96,7 +96,7 @@ TEST_F(SoldierDamageViewTest, ANumberTakesTheScaleOfItsShareAndTheSizeOfItsType)
         EXPECT_EQ(Last().increasedScale, hit.scale);
         EXPECT_EQ(LastText().FontSize(), hit.fontSize);
         EXPECT_EQ(LastText().GetText(), hit.written);
-        EXPECT_EQ(LastText().Owner().name, EnumName(hit.type)) << "the name picks the stack it goes back to";
+        EXPECT_EQ(LastText().Owner().Name(), EnumName(hit.type)) << "the name picks the stack it goes back to";
     }
     health->SetHealth(500);
     Hit(500, DamageType::HEAL, soldier.Get());
@@ -221,7 +221,7 @@ TEST_F(SoldierDamageViewTest, MissesBlocksAndShieldsShowTheirWords)
     tags->AddTag(TagHelper::BURST);
     Hit(-20, DamageType::NONE, enemy.Get());
     EXPECT_EQ(LastText().GetText(), "20");
-    EXPECT_EQ(LastText().Owner().name, "NONE");
+    EXPECT_EQ(LastText().Owner().Name(), "NONE");
 }
 
 TEST_F(SoldierDamageViewTest, AMissAndABlockCarryTheRecipesOfTheirWords)

@@ -25,7 +25,7 @@ TEST_F(BossWarningWidgetTest, PaintsEveryGraphicOfTheBossMarkInTheAlertColour)
     const std::vector<Graphic*> graphics = boss.GetComponentsInChildren<Graphic>();
     ASSERT_FALSE(graphics.empty());
     for (const Graphic* graphic : graphics) {
-        EXPECT_EQ(graphic->GetColor(), CustomColorHelper::ALERT_RED) << graphic->Owner().name;
+        EXPECT_EQ(graphic->GetColor(), CustomColorHelper::ALERT_RED) << graphic->Owner().Name();
     }
 }
 

@@ -123,7 +123,7 @@ TEST_F(CampaignChoiceScreen, AClosedCampaignsArtworkIsDesaturatedAndEachTileHasI
     for (const CampaignTileWidget* tile : tiles) {
         const std::vector<Ref<SceneObject>>& buttons = tile->Owner().Find("InfoParent")->Children();
         ASSERT_EQ(buttons.size(), 1u);
-        EXPECT_EQ(buttons[0]->name, fmt::format("Info_{}", tile->Owner().InstanceId()));
+        EXPECT_EQ(buttons[0]->Name(), fmt::format("Info_{}", tile->Owner().InstanceId()));
         EXPECT_FALSE(buttons[0]->IsActiveSelf()) << "the campaigns have nothing to tell of";
     }
 }
@@ -186,7 +186,7 @@ TEST_F(CampaignChoiceScreen, ATileLeadsToTheCampaignsMissions)
     Enter();
     // The tap area is named after its tile.
     const CampaignTileWidget& tile = *Tiles()[0];
-    Tap(*tile.Owner().Find(tile.Owner().name + "_Mask"));
+    Tap(*tile.Owner().Find(tile.Owner().Name() + "_Mask"));
     ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }));
     EXPECT_EQ(Get<PlayerSessionModel>().CurrentPveCampaignConfig()->crcId,
               static_cast<uint32_t>(UnlockableType::NORMAL));

@@ -72,7 +72,7 @@ TEST_F(GearWidgetsTest, ASlotSendsTheEventsOfItsFocusAndStateInOrder)
 {
     SceneObject& object = Make("Slot");
     auto& slot = object.RequireComponent<GearSlotHistoryWidget>();
-    const std::string name = object.name;
+    const std::string name = object.Name();
 
     slot.SetTile(true, "VEST", "CRAFT", nullptr, CraftableItemStateEnum::CAN_CRAFT);
     EXPECT_EQ(slot.EventsToFire(),
@@ -101,7 +101,7 @@ TEST_F(GearWidgetsTest, AMaterialShowsItsStateOverTheItemTile)
     SceneObject& object = Make("Material");
     auto& material = object.RequireComponent<CraftItemTileWidget>();
     material.Init(0);
-    EXPECT_TRUE(material.ItemTile().Owner().name.ends_with("_3")) << "the widget's own suffix";
+    EXPECT_TRUE(material.ItemTile().Owner().Name().ends_with("_3")) << "the widget's own suffix";
 
     SceneObject& state = *object.Find("State");
     material.SetItemTile(nullptr, 3, 10, 7, ItemTileStyleEnum::QUANTITY_GOAL, CraftableItemStateEnum::FIND, false);

@@ -131,7 +131,7 @@ protected:
             for (CustomText* text : InPopup("").GetComponentsInChildren<CustomText>()) {
                 if (text->Owner().IsActiveInHierarchy()) {
                     EXPECT_EQ(text->GetText().find('_'), std::string::npos) << shape << " shows " << text->GetText();
-                    EXPECT_FALSE(text->GetText().empty()) << shape << ": " << text->Owner().name << " is blank";
+                    EXPECT_FALSE(text->GetText().empty()) << shape << ": " << text->Owner().Name() << " is blank";
                 }
             }
         }

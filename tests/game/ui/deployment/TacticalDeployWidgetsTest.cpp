@@ -225,7 +225,7 @@ TEST_F(TacticalDeployWidgetsTest, TheOpponentsBonusesShowFactionsThenTraitsAndNo
     std::vector<std::string> shown;
     for (const Ref<SceneObject>& child : Field("EnemyBonuses").Children()) {
         if (child->IsActiveSelf()) {
-            shown.push_back(child->name);
+            shown.push_back(child->Name());
         }
     }
     // Bonus1 to Bonus3 took the sorted bonuses: the trait of two, the faction of two, the faction of three.

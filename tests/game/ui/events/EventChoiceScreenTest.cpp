@@ -128,7 +128,7 @@ TEST_F(EventChoiceScreen, TheDailyOperationsListOnlyTheDailyAndLeadToTheirMissio
     Enter<DailyCampaignChoiceState>();
     EXPECT_EQ(Ids(), std::vector<uint32_t>{2});
 
-    Tap(*Tiles()[0]->Owner().Find(Tiles()[0]->Owner().name + "_Mask"));
+    Tap(*Tiles()[0]->Owner().Find(Tiles()[0]->Owner().Name() + "_Mask"));
     ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<DailyMissionChoiceState>(); }));
 }
 
@@ -142,7 +142,7 @@ TEST_F(EventChoiceScreen, AGroupShowsAsOneTileThatListsItsEventsByLevel)
     Enter<EventCampaignChoiceState>();
     EXPECT_EQ(Ids(), (std::vector<uint32_t>{1, 3}));
 
-    Tap(*Tiles()[0]->Owner().Find(Tiles()[0]->Owner().name + "_Mask"));
+    Tap(*Tiles()[0]->Owner().Find(Tiles()[0]->Owner().Name() + "_Mask"));
     ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<EventChildCampaignChoiceState>(); }));
     RunSeconds(0.5);
     EXPECT_EQ(View().CurrentFilter(), EventTypeFilter::EVENT_CHILD);

@@ -168,7 +168,7 @@ TEST_F(FindItemScreen, ListsTheMissionsOpenOnesFirstWithTheirRewardsAndLocksTheE
 
     FindItemPVETileWidget& first = ReachFirstMission();
     EXPECT_EQ(StateOf(first.fightButton()), ButtonStateEnum::CALL_TO_ACTION);
-    EXPECT_EQ(first.fightButton().Owner().name, "FightButton_" + Strings::Split(first.Owner().name, '_').at(1));
+    EXPECT_EQ(first.fightButton().Owner().Name(), "FightButton_" + Strings::Split(first.Owner().Name(), '_').at(1));
     EXPECT_TRUE(first.Owner().Find("Objectives")->IsActiveSelf());
     EXPECT_GT(first.rewardPool().GetAllTiles().size(), 0u);
     bool isLockedSeen = false;

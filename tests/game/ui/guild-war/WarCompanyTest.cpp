@@ -79,7 +79,7 @@ protected:
     {
         for (const Ref<SceneObject>& tile : Object(TILES).Children()) {
             if (tile->IsActiveSelf() && tile->Find("Name")->RequireComponent<CustomText>().GetText() == firstName) {
-                return fmt::format("{}/{}", TILES, tile->name);
+                return fmt::format("{}/{}", TILES, tile->Name());
             }
         }
         ADD_FAILURE() << "no tile for " << firstName;

@@ -95,7 +95,7 @@ protected:
     static SceneObject& ButtonOf(SceneObject& line, std::string_view kind)
     {
         for (const Ref<SceneObject>& child : line.Children()) {
-            if (child->name.starts_with(line.name + std::string(kind))) {
+            if (child->Name().starts_with(line.Name() + std::string(kind))) {
                 return *child;
             }
         }

@@ -213,7 +213,7 @@ TEST_F(LevelUpScreens, OpenedFromTheHubItShowsWhereThePlayerStandsWithoutRewards
     std::vector<RectTransform*> segments;
     for (const Ref<SceneObject>& child :
          Find("TimelineScreen", "TimelineScreen/Root/Strip/Content/Column/Line")->Children()) {
-        if (child->name.starts_with("SegmentToLevel_")) {
+        if (child->Name().starts_with("SegmentToLevel_")) {
             segments.push_back(&child->RequireComponent<RectTransform>());
         }
     }

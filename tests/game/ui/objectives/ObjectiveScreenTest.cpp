@@ -50,7 +50,7 @@ ObjectiveConfig& Objective(std::string_view name)
 bool HasBadge(const SceneObject& tile)
 {
     return std::ranges::any_of(tile.Children(), [](const Ref<SceneObject>& child) {
-        return child->IsActiveSelf() && child->name.find("NotifTemplate") != std::string::npos;
+        return child->IsActiveSelf() && child->Name().find("NotifTemplate") != std::string::npos;
     });
 }
 
@@ -155,8 +155,8 @@ TEST_F(ObjectiveScreen, GoLeadsToTheCampaignOfTheObjective)
     ASSERT_TRUE(patrol);
     Tap(*patrol->Owner().Find("Button")->Children().front());
     ASSERT_TRUE(RunUntil([] { return States().CurrentState()->Is<PVEMissionChoiceState>(); }))
-        << States().CurrentState()->TypeName() << " " << patrol->Owner().Find("Button")->Children().front()->name << " "
-        << RectTransform::Of(*patrol->Owner().Find("Button")).WorldCorners()[0].y;
+        << States().CurrentState()->TypeName() << " " << patrol->Owner().Find("Button")->Children().front()->Name()
+        << " " << RectTransform::Of(*patrol->Owner().Find("Button")).WorldCorners()[0].y;
     EXPECT_EQ(Get<PlayerSessionModel>().CurrentPveCampaignConfig()->crcId, Objective("PATROL").linkParameter);
 }
 

@@ -88,7 +88,7 @@ TEST_F(SoldierPreviewViews, APlaceholderIsMadeOnceForEachSoldierAndGoesWithTheVi
 
     SceneObject* placeholder = view.AddPlaceholderSoldier(first);
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_TRUE(placeholder->name.starts_with("Placeholder_Soldier_Collection_"));
+    EXPECT_TRUE(placeholder->Name().starts_with("Placeholder_Soldier_Collection_"));
     EXPECT_EQ(placeholder->Parent(), nullptr);
     EXPECT_EQ(view.AddPlaceholderSoldier(first), placeholder);
     const Handle<SceneObject> other = view.AddPlaceholderSoldier(second);

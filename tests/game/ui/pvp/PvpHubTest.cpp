@@ -84,7 +84,7 @@ protected:
     {
         std::vector<std::pair<float, float>> segments;
         for (const Ref<SceneObject>& child : Find(LINE)->Children()) {
-            if (child->IsActiveSelf() && child->name.starts_with("ProgressSegment")) {
+            if (child->IsActiveSelf() && child->Name().starts_with("ProgressSegment")) {
                 const RectTransform& rect = child->RequireComponent<RectTransform>();
                 segments.emplace_back(rect.GetTransform().Position().x, rect.SizeDelta().x);
             }

@@ -194,7 +194,7 @@ TEST_F(SettingsScreen, TheCreditsRollTheConfigurationAndLeadBackToTheSettings)
     const auto& credits = Get<CreditsConfigModel>().credits;
     ASSERT_FALSE(credits.empty());
     EXPECT_EQ(lines.ChildCount(), static_cast<int>(credits.size()) + 1);
-    EXPECT_EQ(lines.Child(lines.ChildCount() - 1).name, "Copyright");
+    EXPECT_EQ(lines.Child(lines.ChildCount() - 1).Name(), "Copyright");
     Shoot("credits");
 
     Tap(*Global<Scenes>().Find("CreditsScreen")->Find("CreditsScreen/Root/Window/Back"));

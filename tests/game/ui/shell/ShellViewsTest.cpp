@@ -111,8 +111,8 @@ TEST_F(ShellViews, AUniqueSuffixIsAddedOnceAndItsComponentGoes)
     SceneObject& tile = SceneObject::Create("Tile");
     tile.AddComponent<AddUniqueSuffixToObjectNameBehaviour>();
     RunFrames(2);
-    EXPECT_TRUE(tile.name.starts_with("Tile_"));
-    EXPECT_GT(tile.name.size(), 5u);
+    EXPECT_TRUE(tile.Name().starts_with("Tile_"));
+    EXPECT_GT(tile.Name().size(), 5u);
     EXPECT_EQ(tile.GetComponent<AddUniqueSuffixToObjectNameBehaviour>(), nullptr);
 }
 

@@ -78,7 +78,7 @@ TEST_F(SoldierMenuModelTest, TheSheetsSoldierStandsWithItsWeaponInItsRightHandAn
     EXPECT_LT(Math::Distance(preview.soldierRoot->transform.Position(), stage), 1) << "it stands in the sheet's room";
     const SceneObject& weapon = *preview.weaponIdToWeaponRoots.Values().front();
     EXPECT_TRUE(weapon.IsActiveSelf());
-    EXPECT_EQ(weapon.Parent()->name, SoldierHDView::ANCHOR_RIGHT_HAND);
+    EXPECT_EQ(weapon.Parent()->Name(), SoldierHDView::ANCHOR_RIGHT_HAND);
     EXPECT_FALSE(Part(preview, "AbilityKit/Flare").IsActiveSelf());
     EXPECT_FALSE(Part(preview, "AbilityKit/Knife").IsActiveSelf());
     EXPECT_FLOAT_EQ(preview.soldierAnimator->GetLayerWeight(SoldierHDView::LAYER_WEAPON_ADDITIVE), 1);
@@ -90,11 +90,11 @@ TEST_F(SoldierMenuModelTest, TheStandThatAnUnlockPlaysPutsTheWeaponBackInTheRigh
     SoldierHDView& view = preview.soldierRoot->RequireComponent<SoldierHDView>();
     const SceneObject& weapon = *preview.weaponIdToWeaponRoots.Values().front();
     view.ActivateMainWeaponLeft();
-    ASSERT_EQ(weapon.Parent()->name, SoldierHDView::ANCHOR_LEFT_HAND);
+    ASSERT_EQ(weapon.Parent()->Name(), SoldierHDView::ANCHOR_LEFT_HAND);
 
     preview.soldierAnimator->Play(SoldierUIView::CHARACTER_STAND, 0, 0.0f);
     RunFrames(2);
-    EXPECT_EQ(weapon.Parent()->name, SoldierHDView::ANCHOR_RIGHT_HAND);
+    EXPECT_EQ(weapon.Parent()->Name(), SoldierHDView::ANCHOR_RIGHT_HAND);
 }
 
 TEST_F(SoldierMenuModelTest, ACheerRaisesTheAbilitysFlareAlightInTheLeftHandAndPutsItAwayAfter)
@@ -107,7 +107,7 @@ TEST_F(SoldierMenuModelTest, ACheerRaisesTheAbilitysFlareAlightInTheLeftHandAndP
     animator.SetTrigger(VICTORY);
     RunSeconds(0.5);
     EXPECT_TRUE(flare.IsActiveSelf());
-    EXPECT_EQ(flare.Parent()->name, SoldierHDView::ANCHOR_LEFT_HAND);
+    EXPECT_EQ(flare.Parent()->Name(), SoldierHDView::ANCHOR_LEFT_HAND);
     EXPECT_TRUE(sparks.IsPlaying());
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(SoldierHDView::LAYER_WEAPON_ADDITIVE), 0)
         << "the weapon arm drops its carry";

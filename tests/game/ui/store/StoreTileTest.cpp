@@ -57,7 +57,7 @@ protected:
     StoreTileWidget& MakeTile(std::string_view name = "Tile")
     {
         SceneObject& object = Instantiate(*Resources::Load<Template>("UI/Store/StoreTile"), &_canvas);
-        object.name = name;
+        object.SetName(std::string(name));
         RunFrames(1);
         return object.RequireComponent<StoreTileWidget>();
     }

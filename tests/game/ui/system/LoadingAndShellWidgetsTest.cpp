@@ -28,7 +28,7 @@ protected:
         Global<Scenes>().LoadNow("Loading");
         Instantiate(*Resources::Require<Template>("UI/Loading/LoadingBackground"),
                     Global<Scenes>().FindObject("/Loading"))
-            .name = "Background";
+            .SetName("Background");
         RunFrames(2);
     }
 
@@ -37,7 +37,7 @@ protected:
     {
         SceneObject& object =
             Instantiate(*Resources::Require<Template>(templatePath), Global<Scenes>().FindObject("/Shell"));
-        object.name = std::move(name);
+        object.SetName(std::move(name));
         return object;
     }
 
@@ -119,7 +119,7 @@ TEST_F(LoadingScreen, ACreditLineKeepsItsCaseInItsName)
     SceneObject& line = Add("UI/Shell/CreditEntity", "Line");
     line.RequireComponent<CreditLineGUIElement>().SetValue("Sound design", true);
     EXPECT_EQ(line.RequireComponent<Text>().GetText(), "SOUND DESIGN");
-    EXPECT_EQ(line.name, "Sound design");
+    EXPECT_EQ(line.Name(), "Sound design");
 }
 
 TEST_F(LoadingScreen, AChangedValueShowsItsNameInCapitals)

@@ -266,10 +266,10 @@ protected:
     {
         SceneObject& button = Instantiate(*Resources::Require<Template>("UI/Buttons/Standard"), &canvas);
         button.Find("Title")->RequireComponent<Text>().SetText(name);
-        button.name = std::move(name);
+        button.SetName(std::move(name));
         button.RequireComponent<RectTransform>().SetAnchoredPosition(position);
         auto& clickable = button.RequireComponent<AbstractButton>();
-        clickable.onClick.Add({&clickable, [&button](int) { Journal::Note("click:" + button.name); }});
+        clickable.onClick.Add({&clickable, [&button](int) { Journal::Note("click:" + button.Name()); }});
         return clickable;
     }
 

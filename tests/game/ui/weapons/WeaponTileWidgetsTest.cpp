@@ -34,10 +34,10 @@ protected:
 TEST_F(WeaponTileWidgetsTest, ASelectedEquippedTileAnnouncesItsTierSelectionAndStateInOrder)
 {
     SceneObject& object = Make("UI/Weapons/WeaponTile");
-    object.name = "WeaponTile_0";
+    object.SetName("WeaponTile_0");
     WeaponTileWidget& tile = object.RequireComponent<WeaponTileWidget>();
     tile.Init(0);
-    const std::string name = object.name;
+    const std::string name = object.Name();
     EventProbe& probe = EventProbe::Create({name + "EvTier_2", name + "EvWeaponSelected", "EvWeaponSelectedTier_2",
                                             "EvAnimWeaponDescription", name + "EvWeaponEquiped"});
     RunFrames();

@@ -387,7 +387,7 @@ SceneObject& BattleSoldiersService::InstantiateSoldier(const SoldierConfig& conf
         path = Strings::Replace(path, "Low", "MD");
     }
     SceneObject& soldier = Instantiate(*Assets().Load<Template>(path), Vector3(), Math::IDENTITY);
-    soldier.name = config.FirstNameSystem();
+    soldier.SetName(config.FirstNameSystem());
     return soldier;
 }
 
@@ -419,7 +419,7 @@ void BattleSoldiersService::SetupTeamBonusSmartObjects(const std::vector<TeamBon
         auto& controller = holder.AddComponent<Quillon::SmartObjectController>();
         controller.components = {Quillon::SmartObjectController::ComponentsEnum::Archetype};
         controller.archetypeProxy.archetype = ArchetypeHelper::FormFullPath(ArchetypeHelper::TEAM_BONUSES_PATH, path);
-        controller.layer = holder.name;
+        controller.layer = holder.Name();
         holder.SetActive(true);
 
         const Handle<Agent> owner = &agent;

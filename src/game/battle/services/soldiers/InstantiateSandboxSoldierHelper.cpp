@@ -118,7 +118,7 @@ SceneObject& AddSelectedMarker(SceneObject& soldier)
         Engine::Instantiate(*RequireTemplate(InstantiateSandboxSoldierHelper::SELECTED_MARKER_TEMPLATE_PATH), &soldier);
     marker.transform.SetLocalPosition(Math::ZERO);
     marker.transform.SetLocalEulerAngles(SELECTED_MARKER_ROTATION);
-    marker.name = InstantiateSandboxSoldierHelper::SELECTED_MARKER_NAME;
+    marker.SetName(InstantiateSandboxSoldierHelper::SELECTED_MARKER_NAME);
     marker.SetActive(false);
     return marker;
 }
@@ -187,7 +187,7 @@ Ref<SoldierConfig> InstantiateSandboxSoldierHelper::GetSoldierConfigFromTemplate
 Ref<SoldierConfig>
 InstantiateSandboxSoldierHelper::GetSoldierConfigFromAgentController(const SoldierPostAgentCreationController& soldier)
 {
-    const std::string& name = soldier.Owner().name;
+    const std::string& name = soldier.Owner().Name();
     return FindSoldierConfig(
         [&name](const SoldierConfig& config) { return config.templateLowPath.find(name) != std::string::npos; });
 }

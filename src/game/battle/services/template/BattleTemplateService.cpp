@@ -55,7 +55,7 @@ void BattleTemplateService::ReplaceCoversByAssets(const std::vector<Handle<Cover
         SceneObject& spot = placeholder->Owner();
         if (static_cast<int>(placeholder->size) == 0) {
             const Engine::Scene* scene = spot.GetScene();
-            LiveLogger::LogError("Cover " + spot.name + " in " + (scene ? scene->Name() : std::string()) +
+            LiveLogger::LogError("Cover " + spot.Name() + " in " + (scene ? scene->Name() : std::string()) +
                                  " has no cover type assigned.");
             continue;
         }
@@ -115,11 +115,11 @@ void BattleTemplateService::EnableAnchors(SceneObject& anchorRoot)
         auto* controller = child.GetComponent<Quillon::SmartObjectController>();
         if (!controller) {
             controller = &child.AddComponent<Quillon::SmartObjectController>();
-            LiveLogger::Log("Null SmartObject Controller on anchor '" + child.name + "'");
-            if (Unicode::ToLower(child.name).find(CAMERA_ANCHOR_NAME) != std::string::npos) {
+            LiveLogger::Log("Null SmartObject Controller on anchor '" + child.Name() + "'");
+            if (Unicode::ToLower(child.Name()).find(CAMERA_ANCHOR_NAME) != std::string::npos) {
                 const Vector3 at = child.transform.Position();
                 LiveLogger::LogWarning(
-                    fmt::format("Setup a corrupted anchor name '{}' at ({}, {}, {})", child.name, at.x, at.y, at.z));
+                    fmt::format("Setup a corrupted anchor name '{}' at ({}, {}, {})", child.Name(), at.x, at.y, at.z));
                 controller->layer = CAMERA_ANCHOR_LAYER;
             }
         }

@@ -30,7 +30,7 @@ Ref<MaterialProvider> ShaderValuesTween::GetMaterialProvider() const
     if (_graphic) {
         return New<GraphicMaterialProvider>(_graphic);
     }
-    throw NullError(Owner().name + " animates a material, but has neither a renderer nor a graphic");
+    throw NullError(Owner().Name() + " animates a material, but has neither a renderer nor a graphic");
 }
 
 void ShaderValuesTween::CheckMaterial()

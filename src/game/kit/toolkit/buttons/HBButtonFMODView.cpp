@@ -61,7 +61,7 @@ void HBButtonFMODView::OnClickHandler(int state)
     }
     const int entry = std::max(state, 0);
     if (!HasIndex(fmodPaths, entry)) {
-        LiveLogger::LogWarning(fmt::format("Wrong FMOD Event data on {}", Owner().name));
+        LiveLogger::LogWarning(fmt::format("Wrong FMOD Event data on {}", Owner().Name()));
         return;
     }
     GameAccessor::Dispatch(OneShotSoundCommand{.soundPath = "event:/" + fmodPaths[entry]});

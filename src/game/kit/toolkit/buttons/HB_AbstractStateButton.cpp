@@ -118,7 +118,7 @@ void HB_AbstractStateButton::OnDestroy()
 void HB_AbstractStateButton::SendButtonEvent(std::string_view suffix, bool isDelayed) const
 {
     GameAccessor::Dispatch(
-        SendSingleEventCommand{.eventName = Owner().name + std::string(suffix), .isDelayed = isDelayed});
+        SendSingleEventCommand{.eventName = Owner().Name() + std::string(suffix), .isDelayed = isDelayed});
 }
 
 } // namespace Halberd

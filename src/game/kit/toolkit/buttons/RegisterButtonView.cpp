@@ -15,7 +15,7 @@ void RegisterButtonView::OnCustomTesselReady()
     Super::OnCustomTesselReady();
     AbstractButton* button = Owner().GetComponent<AbstractButton>();
     if (!button) {
-        LiveLogger::LogError(fmt::format("{} has a RegisterButtonView but no AbstractButton", Owner().name));
+        LiveLogger::LogError(fmt::format("{} has a RegisterButtonView but no AbstractButton", Owner().Name()));
     }
     GameAccessor::Dispatch(RegisterButtonCommand(button));
 }

@@ -38,7 +38,7 @@ void VerticalScrollTileWidget::SetMissionTile(int tileIndex, uint32_t tileIdenti
     index = tileIndex;
     identifier = tileIdentifier;
 
-    const std::string eventName = Owner().name + std::string(TileStateEventSuffix(unlocked, isSelected));
+    const std::string eventName = Owner().Name() + std::string(TileStateEventSuffix(unlocked, isSelected));
     GameAccessor::Dispatch(SendSingleEventCommand{.eventName = eventName, .isDelayed = true});
 
     Owner().SetActive(true);

@@ -23,7 +23,7 @@ SceneObject& AbstractTilePool::CreateTileObject(int index)
 {
     SceneObject& tile = Instantiate(*_tileTemplate, _parent ? _parent.Get() : &Owner());
     tile.transform.SetLocalScale(Math::ONE);
-    tile.name += fmt::format("_{}", index);
+    tile.SetName(tile.Name() + fmt::format("_{}", index));
 
     RectTransform& rect = RectTransform::Of(tile);
     rect.SetAnchoredPosition3D({rect.AnchoredPosition(), 0});

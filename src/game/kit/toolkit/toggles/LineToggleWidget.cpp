@@ -114,7 +114,7 @@ void LineToggleWidget::AddToggle()
 {
     const int position = Math::Clamp(NextPosition(), 0, Count(_toggles));
     SceneObject& toggle = Instantiate(*_toggleTemplate, &_container->Owner());
-    toggle.name += fmt::format("_{}", _toggles.size());
+    toggle.SetName(toggle.Name() + fmt::format("_{}", _toggles.size()));
     toggle.SetSiblingIndex(position + 1);
     InsertAt(_toggles, position, &toggle.RequireComponent<LineToggle>());
 }

@@ -125,7 +125,7 @@ void FloatingTextService::DisplayFloatingText(const DisplayFloatingTextCommand& 
         return;
     }
     if (command.transform && !command.transform->GetComponent<RectTransform>()) {
-        throw ArgumentError(command.transform->name + " is no element of a screen");
+        throw ArgumentError(command.transform->Name() + " is no element of a screen");
     }
     _customDuration = command.duration;
     _currentTargetTransform = command.transform;

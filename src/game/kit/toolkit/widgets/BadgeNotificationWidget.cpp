@@ -134,7 +134,7 @@ void BadgeNotificationWidget::BadgeNotificationUpdatedHandler(BadgeNotificationE
 void BadgeNotificationWidget::CreateBadge()
 {
     if (!_badgeNotificationModel->badgeTemplate) {
-        LiveLogger::LogError(fmt::format("The badge template is missing, so '{}' shows no badge", Owner().name));
+        LiveLogger::LogError(fmt::format("The badge template is missing, so '{}' shows no badge", Owner().Name()));
         return;
     }
     _badgeSceneObject = &Instantiate(*_badgeNotificationModel->badgeTemplate, &Owner());

@@ -61,7 +61,9 @@ void ZoneScript::Describe(TypeBuilder<ZoneScript>& type)
 
 void ZoneScript::Report(const Collider& other, const std::string& eventName) const
 {
-    const auto isNamesake = [&](Handle<SceneObject> toggle) { return toggle && toggle->name == other.Owner().name; };
+    const auto isNamesake = [&](Handle<SceneObject> toggle) {
+        return toggle && toggle->Name() == other.Owner().Name();
+    };
     if (other.IsFlat() && std::ranges::any_of(_toggles, isNamesake)) {
         SendUIEvent(eventName, &Owner());
     }

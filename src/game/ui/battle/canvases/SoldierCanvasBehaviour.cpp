@@ -15,7 +15,7 @@ constexpr char FOLLOWED_BONE[] = "Bip";
 SceneObject* FindBone(const SceneObject& parent)
 {
     for (const Ref<SceneObject>& child : parent.Children()) {
-        if (child->name.find(FOLLOWED_BONE) != std::string::npos) {
+        if (child->Name().find(FOLLOWED_BONE) != std::string::npos) {
             return child.Get();
         }
         if (SceneObject* found = FindBone(*child)) {

@@ -110,7 +110,7 @@ void SoldierCanvasesView::InstantiateCanvas(SoldierAgent& agent)
     SceneObject& canvasRoot = Instantiate(*soldierCanvasTemplate, &Owner());
     // Named after its soldier, so that a look at the scene, or a script, tells whose widgets these are.
     if (const SceneObject* body = agent.Actor()) {
-        canvasRoot.name = body->name + "_Canvas";
+        canvasRoot.SetName(body->Name() + "_Canvas");
     }
     auto& canvas = canvasRoot.RequireComponent<SoldierCanvasBehaviour>();
     canvas.SetCanvasTransform(camera.Get(), agent, Owner().RequireComponent<Engine::RectTransform>());

@@ -91,7 +91,7 @@ void LinkedFxBehaviour::Initialize()
 {
     _linkedPositionFxComponent = Owner().GetComponent<LinkedPositionFxComponent>();
     if (!_linkedPositionFxComponent) {
-        LiveLogger::LogWarning("[LinkedFxBehaviour] " + Owner().name + " has no LinkedPositionFxComponent");
+        LiveLogger::LogWarning("[LinkedFxBehaviour] " + Owner().Name() + " has no LinkedPositionFxComponent");
     }
 }
 

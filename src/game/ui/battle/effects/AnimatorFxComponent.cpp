@@ -18,7 +18,7 @@ void AnimatorFxComponent::Describe(TypeBuilder<AnimatorFxComponent>& type)
 
 std::string AnimatorFxComponent::Where() const
 {
-    return Owner().name + " / " + _stateFullName;
+    return Owner().Name() + " / " + _stateFullName;
 }
 
 void AnimatorFxComponent::Initialize(AbstractInGameFxBehaviour* fxBehaviour)

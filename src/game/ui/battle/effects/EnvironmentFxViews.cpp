@@ -59,7 +59,7 @@ void EnvironmentFxBehaviour::CheckTemplateData(BundleSceneObject& entry)
         }
     }
     if (!entry.Template) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no effect at " + entry.Path + " (" +
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " has no effect at " + entry.Path + " (" +
                                entry.Bundle + ")");
     }
 }
@@ -126,8 +126,8 @@ void EnvironmentFxSpawnerView::InstantiateTemplates()
 {
     const size_t placed = std::min({_templates.size(), _positions.size(), _rotations.size(), _scales.size()});
     if (placed < _templates.size()) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " places " + std::to_string(_templates.size()) +
-                               " effects with fewer places, turns or scales");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " places " +
+                               std::to_string(_templates.size()) + " effects with fewer places, turns or scales");
     }
     for (size_t i = 0; i < placed; ++i) {
         if (!_templates[i]) {

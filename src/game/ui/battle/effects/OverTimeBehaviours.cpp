@@ -50,7 +50,7 @@ void AbstractOverTimeBehaviour::OnStart()
 {
     _renderer = Owner().GetComponent<Engine::MeshRenderer>();
     if (!_renderer) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no mesh renderer");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " has no mesh renderer");
         return;
     }
     Initialize();
@@ -205,7 +205,7 @@ void ScaleOverTimeBehaviour::Initialize()
 void ScaleOverTimeBehaviour::InternalUpdate()
 {
     if (_XYZ.size() != 3) {
-        LiveLogger::LogWarning("[ScaleOverTimeBehaviour] " + Owner().name + " needs three axis flags");
+        LiveLogger::LogWarning("[ScaleOverTimeBehaviour] " + Owner().Name() + " needs three axis flags");
         return;
     }
     const float grown = _scaleMax * _scalingCurve.Evaluate(Progress());

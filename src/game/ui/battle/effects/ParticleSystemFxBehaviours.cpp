@@ -25,7 +25,7 @@ void StaticParticleSystemFxBehaviour::Reset()
     AbstractInGameFxBehaviour::Reset();
     if (!_particleSystemFxComponent) {
         // Nothing to play: end at once, so that nobody waits for it.
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no particle system component");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " has no particle system component");
         Stop();
         return;
     }
@@ -78,7 +78,7 @@ void DynamicParticleSystemFxBehaviour::Reset()
     }
     if (!_fellowTargetPositionXZFxComponent) {
         // It could not follow its soldier: end at once, so that nobody waits for it.
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no FellowTargetPositionXZFxComponent");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " has no FellowTargetPositionXZFxComponent");
         Stop();
         return;
     }

@@ -26,7 +26,7 @@ constexpr float RAD_TO_DEG = 57.29578f;
 /// The first of that name under the object, inactive ones included, in hierarchy order.
 Engine::SceneObject* FindBone(Engine::SceneObject& root, std::string_view name)
 {
-    return root.FindFirst([name](Engine::SceneObject& object) { return object.name == name; },
+    return root.FindFirst([name](Engine::SceneObject& object) { return object.Name() == name; },
                           Engine::Inactive::INCLUDE);
 }
 

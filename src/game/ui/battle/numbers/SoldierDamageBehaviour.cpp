@@ -270,7 +270,7 @@ Ref<FloatingText> SoldierDamageBehaviour::TakeText(DamageType type, const Ref<En
         floating = New<FloatingText>(&object.RequireComponent<Engine::Text>(), 0.0f);
     }
     SceneObject& object = floating->textComponent->Owner();
-    object.name = name;
+    object.SetName(name);
     object.SetParent(&Owner());
     _currentFloatingTextSpawned.push_back(floating);
     return floating;
@@ -285,7 +285,7 @@ void SoldierDamageBehaviour::ReleaseText(FloatingText& floating, bool detach)
     }
     SceneObject& object = floating.textComponent->Owner();
     object.SetActive(false);
-    const Ref<FloatingTextStack> stack = FloatingTextStack::Of(object.name);
+    const Ref<FloatingTextStack> stack = FloatingTextStack::Of(object.Name());
     if (!stack) {
         // Outside a battle there is no stack to return to.
         object.Destroy();

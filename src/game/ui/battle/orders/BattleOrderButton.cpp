@@ -41,7 +41,7 @@ void BattleOrderButton::OnCreate()
 {
     Super::OnCreate();
     // The order panel addresses UI events to each button by its name, so two of one template must differ.
-    Owner().name = fmt::format("{}{}", Owner().name, Owner().InstanceId());
+    Owner().SetName(fmt::format("{}{}", Owner().Name(), Owner().InstanceId()));
     AddState(New<BattleOrderButtonState>(ButtonStateEnum::LOCKED, false));
     AddState(New<BattleOrderButtonState>(ButtonStateEnum::READY, true));
     AddState(New<BattleOrderButtonState>(ButtonStateEnum::ACTIVE, false));

@@ -353,7 +353,7 @@ Task<> BattleOrderView::ShowSecondSlotLater()
 
 void BattleOrderView::SendButtonEvent(const BattleOrderButton& button, std::string_view suffix) const
 {
-    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = button.Owner().name + std::string(suffix)});
+    GameAccessor::Dispatch(SendSingleEventCommand{.eventName = button.Owner().Name() + std::string(suffix)});
 }
 
 BattleOrderButton* BattleOrderView::ButtonAt(int slot) const

@@ -50,10 +50,10 @@ Effect* EffectOf(const InGameFxCollection* collection, FxType type)
 std::string LogName(const Quillon::Environment* world, Quillon::AgentId agentId)
 {
     const Ref<Agent> agent = world ? world->GetAgentById(agentId) : nullptr;
-    if (!agent || !agent->HasBody() || agent->actor->sceneObject->name.empty()) {
+    if (!agent || !agent->HasBody() || agent->actor->sceneObject->Name().empty()) {
         return std::to_string(agentId);
     }
-    return Unicode::ToUpper(agent->actor->sceneObject->name);
+    return Unicode::ToUpper(agent->actor->sceneObject->Name());
 }
 
 template <class View>

@@ -191,7 +191,7 @@ void SoldierControlsBehaviour::RestyleGhost()
 void SoldierControlsBehaviour::GenerateShadowClone(SceneObject& body)
 {
     // The copy is made under an inactive holder, so that none of the body's behaviour ever starts on it.
-    SceneObject& ghost = SceneObject::Create(body.name + "_Ghost");
+    SceneObject& ghost = SceneObject::Create(body.Name() + "_Ghost");
     ghost.SetActive(false);
     SceneObject& copy = Instantiate(body, Vector3(0), Math::FromEuler(0, -90, 0), &ghost);
     std::vector<Handle<Component>> animators;

@@ -427,7 +427,7 @@ void SoldierControlsView::AddCandidate(int slotIndex, const Ref<SmartObject>& sp
     const Ref<Engine::Template>& original = IsSpotUsed(*spot) ? _usedSpotTemplate : _freeSpotTemplate;
     SceneObject& marker = Instantiate(*original, spot->Position(), Quaternion());
     // Named by its slot, so that a play can find the spot to drop on.
-    marker.name = fmt::format("MoveSpot{}", slotIndex);
+    marker.SetName(fmt::format("MoveSpot{}", slotIndex));
     auto* point = marker.GetComponentInChildren<MovePointBehaviour>(Inactive::INCLUDE);
     if (!point) {
         marker.Destroy();

@@ -95,7 +95,7 @@ void OrderTacticChoiceWidget::Init(int tacticRank)
 {
     _tacticDescriptions = _tacticTexts;
     _selectedTacticBackground->SetColor(CustomColorHelper::LIST_SELECTED);
-    _unlockButton->Owner().name = fmt::format("{}{}", Owner().name, Owner().InstanceId());
+    _unlockButton->Owner().SetName(fmt::format("{}{}", Owner().Name(), Owner().InstanceId()));
     _tacticRank = tacticRank;
 
     HB_BasicPriceButton& unlock = *_unlockButton;
@@ -237,7 +237,7 @@ void OrderTacticChoiceWidget::OnFindCurrency(int id)
 
 void OrderTacticChoiceWidget::SendUIEvent(std::string_view suffix) const
 {
-    PushCommand(SendSingleEventCommand{.eventName = fmt::format("{}{}", Owner().name, suffix)});
+    PushCommand(SendSingleEventCommand{.eventName = fmt::format("{}{}", Owner().Name(), suffix)});
 }
 
 void OrderTacticChoiceWidget::SetDescriptionsColor(Color color)

@@ -45,7 +45,7 @@ void OrderTileWidget::InitOrderTile(uint32_t orderId, Ref<Sprite> icon)
     _tileButton->InitButton();
     _tileButton->onClick.RemoveAll(this);
     _tileButton->onClick.Add({this, &Self::OnTileClicked});
-    Owner().name = fmt::format("{}_{}", Owner().name, Owner().InstanceId());
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), Owner().InstanceId()));
 }
 
 BadgeNotificationWidget& OrderTileWidget::BadgeNotificationRoot() const
@@ -116,7 +116,7 @@ void OrderTileWidget::OnTileClicked(int)
 
 void OrderTileWidget::SendUIEvent(std::string_view suffix) const
 {
-    PushCommand(SendSingleEventCommand{.eventName = fmt::format("{}{}", Owner().name, suffix)});
+    PushCommand(SendSingleEventCommand{.eventName = fmt::format("{}{}", Owner().Name(), suffix)});
 }
 
 void OrderTileWidget::SetBorder(bool isSelected)

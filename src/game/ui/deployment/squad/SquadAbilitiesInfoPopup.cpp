@@ -147,7 +147,7 @@ void SquadAbilitiesInfoPopup::InitTabs()
     std::vector<TabPanelWidget::Tab> tabs;
     for (int index = 0; index < TAB_COUNT; ++index) {
         SceneObject& button = Instantiate(*_tabTemplate, _tabParent.Get());
-        button.name = fmt::format("Tab{}", index + 1);
+        button.SetName(fmt::format("Tab{}", index + 1));
         tabs.push_back(
             {.button = &button.RequireComponent<HB_AbstractIndexedButton>(), .content = _soldierDataContainer});
     }

@@ -130,7 +130,7 @@ void MissionObjectiveWidget::PlayObjectiveAnimation(int objectiveNumber, bool is
     sequenceElts.push_back({.clip = icon.unlockAnimation, .delay = UNLOCK_OVERLAP});
     // The spelling is the one that the scenes listen to.
     GameAccessor::Dispatch(SendSingleEventCommand{
-        .eventName = fmt::format("{}EvtSetOjective{}Complete", Owner().name, objectiveNumber),
+        .eventName = fmt::format("{}EvtSetOjective{}Complete", Owner().Name(), objectiveNumber),
         .isDelayed = false,
     });
 }

@@ -79,7 +79,7 @@ void ObjectiveWidget::Initialize()
     _initMotionSequence->InitClipCollection();
     // The UI events addressed to a row must reach that row alone.
     const int number = Owner().InstanceId();
-    Owner().name = fmt::format("{}_{}", Owner().name, number);
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), number));
 
     SceneObject& buttonObject = Instantiate(*_buttonTemplate, _buttonParent.Get());
     _button = &buttonObject.RequireComponent<HB_StandardButton>();
@@ -88,7 +88,7 @@ void ObjectiveWidget::Initialize()
     _button->SetState(ButtonStateEnum::CALL_TO_ACTION, {.callback = {this, &Self::OnGoToLinkHandler}});
     _button->SetState(ButtonStateEnum::LOCK, {.callback = {this, &Self::OnLockedClickedHandler}});
     _button->interactable = true;
-    buttonObject.name = fmt::format("{}_{}", buttonObject.name, number);
+    buttonObject.SetName(fmt::format("{}_{}", buttonObject.Name(), number));
     buttonObject.transform.SetLocalScale(Math::ONE);
     RectTransform::Of(buttonObject).SetAnchoredPosition({0, 0});
 
@@ -100,7 +100,7 @@ void ObjectiveWidget::Initialize()
 void ObjectiveWidget::SendEvent(std::string_view suffix, bool isDelayed, const SceneObject& named) const
 {
     GameAccessor::Dispatch(
-        SendSingleEventCommand{.eventName = named.name + std::string(suffix), .isDelayed = isDelayed});
+        SendSingleEventCommand{.eventName = named.Name() + std::string(suffix), .isDelayed = isDelayed});
 }
 
 void ObjectiveWidget::SetContent(const ObjectiveUIData& data, bool isIninfiteScrollViewScrolling)

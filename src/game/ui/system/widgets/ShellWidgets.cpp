@@ -29,19 +29,19 @@ void SettingTileWidget::OnClicked(int)
 {
     onTileClicked.Execute(_settingIndex);
     SendEvent("EvSettingAnimClick");
-    SendEvent(Owner().name + "EvAnimLeftLight");
+    SendEvent(Owner().Name() + "EvAnimLeftLight");
 }
 
 void SettingTileWidget::SelectTile()
 {
     _border->SetColor(CustomColorHelper::ACTIVE_BLUE);
-    SendEvent(Owner().name + "EvSettingSelected");
+    SendEvent(Owner().Name() + "EvSettingSelected");
 }
 
 void SettingTileWidget::DeselectTile()
 {
     _border->SetColor(CustomColorHelper::DISABLE_GREY);
-    SendEvent(Owner().name + "EvSettingNotSelected");
+    SendEvent(Owner().Name() + "EvSettingNotSelected");
 }
 
 void SettingTileWidget::SendEvent(const std::string& eventName) const
@@ -56,7 +56,7 @@ void CreditLineGUIElement::Describe(TypeBuilder<CreditLineGUIElement>& type)
 
 void CreditLineGUIElement::SetValue(const std::string& value, bool toUppercase)
 {
-    Owner().name = value;
+    Owner().SetName(value);
     _textGUI->SetText(toUppercase ? Unicode::ToUpper(value) : value);
 }
 

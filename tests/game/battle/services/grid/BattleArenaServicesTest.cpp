@@ -111,7 +111,7 @@ TEST_F(BattleArenaServicesTest, EachPlaceholderOfASizeGetsACoverOfThatSizeAndThe
     const CoverPoolObject& first = *arena.currentCovers()[0];
     EXPECT_EQ(first.config->type, CoverType::NORMAL_NORMAL_NORMAL);
     EXPECT_EQ(first.Instance()->transform.Position(), Vector3(3, 0, 1));
-    EXPECT_EQ(first.Instance()->Parent()->name, "CoversPool");
+    EXPECT_EQ(first.Instance()->Parent()->Name(), "CoversPool");
 
     arena.EndBattle();
     EXPECT_TRUE(arena.currentCovers().empty());

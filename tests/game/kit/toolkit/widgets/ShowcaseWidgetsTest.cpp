@@ -179,7 +179,7 @@ std::string StarsOf(SoldierRankWidget& widget)
             continue;
         }
         const Image& image = star.RequireComponent<Image>();
-        if (!star.name.starts_with("Star")) {
+        if (!star.Name().starts_with("Star")) {
             row += "+";
         } else if (image.GetColor() == CustomColorHelper::PUR_BLACK_ALPHA_03) {
             row += ".";
@@ -204,7 +204,7 @@ TEST_F(ShowcaseWidgetsTest, RankStarsTurnIntoEnhancedStarsAboveFiveAndBackAgain)
         EXPECT_EQ(StarsOf(widget), expected) << rank;
         EXPECT_EQ(widget.Rank(), rank);
     }
-    EXPECT_EQ(widget.getRankTransform(7).Owner().name, "Star2");
+    EXPECT_EQ(widget.getRankTransform(7).Owner().Name(), "Star2");
 }
 
 TEST_F(ShowcaseWidgetsTest, AStoreSoldierNamesTheSoldierAndShowsItsRankOnlyWhenAsked)

@@ -41,9 +41,9 @@ public:
 protected:
     void OnSoldierInitialized(Agent& agent) override
     {
-        calls.push_back("initialized " + agent.actor->sceneObject->name);
+        calls.push_back("initialized " + agent.actor->sceneObject->Name());
     }
-    void OnSoldierRemoved(Agent& agent) override { calls.push_back("removed " + agent.actor->sceneObject->name); }
+    void OnSoldierRemoved(Agent& agent) override { calls.push_back("removed " + agent.actor->sceneObject->Name()); }
     void OnBattleReady() override { calls.push_back("ready"); }
     void OnBattleWaveEnded() override { calls.push_back("wave ended"); }
     void OnBattleCleaned() override { calls.push_back("cleaned"); }

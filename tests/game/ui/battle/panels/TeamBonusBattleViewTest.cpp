@@ -44,7 +44,7 @@ TEST_F(TeamBonusBattleViewTest, FactionsComeBeforeTraitsAndThePanelShowsOnlyWhil
     const SoldiersConfigModel& soldiers = *GameAccessor::GetModel<SoldiersConfigModel>();
     bool isInTraits = false;
     for (const Ref<SceneObject>& child : view->Owner().Children()) {
-        if (child->name == "Separator") {
+        if (child->Name() == "Separator") {
             isInTraits = true;
             continue;
         }

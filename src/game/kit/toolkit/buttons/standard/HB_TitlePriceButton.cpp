@@ -49,7 +49,7 @@ void HB_TitlePriceButton::OnCustomSetState(HB_ButtonState& state, const ButtonSt
     } else if (HasCallback(CALL_TO_ACTION) || HasCallback(HIGHLIGHT)) {
         state.sprite = _ctaBackground;
     } else {
-        LiveLogger::LogError(Owner().name + " : When using a price button you should Set the notEnough state last");
+        LiveLogger::LogError(Owner().Name() + " : When using a price button you should Set the notEnough state last");
     }
 }
 

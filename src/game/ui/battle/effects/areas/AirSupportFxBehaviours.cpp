@@ -23,7 +23,7 @@ bool AbstractAirSupportFxBehaviour::TakeLaunchParameters()
     const Vector3* givenOffset = FxParameterAt<Vector3>(parameters, OFFSET_PARAMETER);
     const Vector3* givenDirection = FxParameterAt<Vector3>(parameters, DIRECTION_PARAMETER);
     if (!givenLength || !givenOffset || !givenDirection) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name +
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() +
                                " was launched without its length, offset and way");
         return false;
     }
@@ -48,7 +48,7 @@ void AbstractAirSupportFxBehaviour::Reset()
 void AbstractAirSupportFxBehaviour::SetSweepTime(float seconds)
 {
     if (seconds <= 0) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " was launched without a duration");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " was launched without a duration");
         _speed = 0;
         return;
     }

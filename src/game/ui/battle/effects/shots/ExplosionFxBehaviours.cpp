@@ -29,7 +29,7 @@ void ExplosionFxBehaviour::Initialize()
 {
     _particleSystemFxComponent = Owner().GetComponent<ParticleSystemFxComponent>();
     if (!_particleSystemFxComponent) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no ParticleSystemFxComponent");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " has no ParticleSystemFxComponent");
     }
 }
 

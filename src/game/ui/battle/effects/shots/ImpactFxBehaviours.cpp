@@ -252,7 +252,7 @@ void ClipeusImpactFxBehaviour::Reset()
     }
     _healthModule = targetedAgent ? targetedAgent->GetModule<HealthModule>().Get() : nullptr;
     if (!_healthModule) {
-        LiveLogger::LogWarning("[ClipeusImpactFxBehaviour] " + Owner().name + " follows a target without health");
+        LiveLogger::LogWarning("[ClipeusImpactFxBehaviour] " + Owner().Name() + " follows a target without health");
         return;
     }
     _healthModule->healthChanged.SetBound({this, &Self::OnHealthChanged}, true);

@@ -31,7 +31,7 @@ void ClearThePathBulletFxBehaviour::Initialize()
     initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
     particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
     if (!initToWeaponPositionFxComponent || !particleSystemFxComponent) {
-        LiveLogger::LogWarning("[ClearThePathBulletFxBehaviour] " + Owner().name +
+        LiveLogger::LogWarning("[ClearThePathBulletFxBehaviour] " + Owner().Name() +
                                " needs a weapon position and a particle system component");
     }
 }
@@ -84,7 +84,7 @@ void GoodFriendsBulletFxBehaviour::Initialize()
     _fellowWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
     _fellowWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
     if (!_particleSystemFxComponent || !_fellowWeaponPositionFxComponent || !_fellowWeaponRotationFxComponent) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name +
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() +
                                " needs a particle system component and both weapon followers");
     }
 }
@@ -160,7 +160,7 @@ Handle<AnimatorFxComponent> TakeAnimator(AbstractInGameFxBehaviour& effect)
 {
     AnimatorFxComponent* animator = effect.Owner().GetComponent<AnimatorFxComponent>();
     if (!animator) {
-        LiveLogger::LogWarning("[" + effect.TypeName() + "] " + effect.Owner().name + " has no AnimatorFxComponent");
+        LiveLogger::LogWarning("[" + effect.TypeName() + "] " + effect.Owner().Name() + " has no AnimatorFxComponent");
         return nullptr;
     }
     animator->Initialize(&effect);

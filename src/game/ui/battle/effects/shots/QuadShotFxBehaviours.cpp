@@ -110,7 +110,7 @@ float AbstractQuadShotFxBehaviour::ScrollLifetime(WarpOverTimeBehaviour& warp, f
     while (covered < _distance) {
         if (steps >= maxSteps) {
             LiveLogger::LogWarning(fmt::format("[{}] {} scrolls too slowly to cover {} in {} s", TypeName(),
-                                               Owner().name, _distance, MAX_LIFETIME));
+                                               Owner().Name(), _distance, MAX_LIFETIME));
             break;
         }
         const float from = max * curve.Evaluate(steps * INCREMENT_VALUE);

@@ -202,7 +202,7 @@ void BulletWithSmokeFxBehaviour::Describe(TypeBuilder<BulletWithSmokeFxBehaviour
 void BulletWithSmokeFxBehaviour::Initialize()
 {
     if (!_bulletTrailRoot) {
-        LiveLogger::LogWarning("[BulletWithSmokeFxBehaviour] " + Owner().name + " has no bullet trail root");
+        LiveLogger::LogWarning("[BulletWithSmokeFxBehaviour] " + Owner().Name() + " has no bullet trail root");
     }
     _smokeLifetime = SmokeLifetime(_smokeParticleSystem.Get());
 }
@@ -257,10 +257,10 @@ void XYZBulletFxBehaviour::Initialize()
 {
     _initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
     if (!_initToWeaponPositionFxComponent) {
-        LiveLogger::LogWarning("[XYZBulletFxBehaviour] " + Owner().name + " has no InitToWeaponPositionFxComponent");
+        LiveLogger::LogWarning("[XYZBulletFxBehaviour] " + Owner().Name() + " has no InitToWeaponPositionFxComponent");
     }
     if (!_bulletTrailRoot) {
-        LiveLogger::LogWarning("[XYZBulletFxBehaviour] " + Owner().name + " has no bullet trail root");
+        LiveLogger::LogWarning("[XYZBulletFxBehaviour] " + Owner().Name() + " has no bullet trail root");
     }
 }
 

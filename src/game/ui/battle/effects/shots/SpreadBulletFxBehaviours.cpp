@@ -27,7 +27,7 @@ void AbstractSpreadBulletFxBehaviour::TakeLaunchParameters()
     const float* givenWidth = FxParameterAt<float>(parameters, WIDTH_PARAMETER);
     const float* givenLength = FxParameterAt<float>(parameters, LENGTH_PARAMETER);
     if (!givenWidth || !givenLength) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " was launched without its width and length");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " was launched without its width and length");
         return;
     }
     width = *givenWidth;
@@ -64,7 +64,7 @@ void AbstractSpreadBulletFxBehaviour::SetSize()
     const float speed = spray.startSpeed.max;
     const float flight = std::max(0.0f, length - MUZZLE_CLEARANCE);
     if (speed <= 0) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " needs a start speed");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " needs a start speed");
         spray.startLifetime = 0.0f;
         return;
     }
@@ -103,7 +103,7 @@ void HeavyGunnerFxBehaviour::Initialize()
     _fellowWeaponPositionFxComponent = Owner().GetComponent<FellowWeaponPositionFxComponent>();
     _fellowWeaponRotationFxComponent = Owner().GetComponent<FellowWeaponRotationFxComponent>();
     if (!_fellowWeaponPositionFxComponent || !_fellowWeaponRotationFxComponent) {
-        LiveLogger::LogWarning("[HeavyGunnerFxBehaviour] " + Owner().name + " needs both weapon followers");
+        LiveLogger::LogWarning("[HeavyGunnerFxBehaviour] " + Owner().Name() + " needs both weapon followers");
     }
 }
 

@@ -64,7 +64,7 @@ void DroneStrikeFxBehaviour::Initialize()
     _initToWeaponPositionFxComponent = Owner().GetComponent<InitToWeaponPositionFxComponent>();
     _initToTargetDirectionFxComponent = Owner().GetComponent<InitToTargetDirectionFxComponent>();
     if (!_particleSystemFxComponent || !_initToWeaponPositionFxComponent || !_initToTargetDirectionFxComponent) {
-        LiveLogger::LogWarning("[DroneStrikeFxBehaviour] " + Owner().name +
+        LiveLogger::LogWarning("[DroneStrikeFxBehaviour] " + Owner().Name() +
                                " needs a particle system, a weapon position and a target direction component");
     }
 }
@@ -77,7 +77,7 @@ void DroneStrikeFxBehaviour::Reset()
         targetPosition = *givenTarget;
         length = *givenLength;
     } else {
-        LiveLogger::LogWarning("[DroneStrikeFxBehaviour] " + Owner().name +
+        LiveLogger::LogWarning("[DroneStrikeFxBehaviour] " + Owner().Name() +
                                " was launched without its point and length");
     }
     TakeLifetime(*this, _particleSystemFxComponent);

@@ -121,7 +121,7 @@ void AnchorTrailFxBehaviour::Reset()
     if (const Vector3* target = FxParameterAt<Vector3>(parameters, 0)) {
         anchorPosition = *target;
     } else {
-        LiveLogger::LogWarning("[AnchorTrailFxBehaviour] " + Owner().name +
+        LiveLogger::LogWarning("[AnchorTrailFxBehaviour] " + Owner().Name() +
                                " was launched without its target position");
     }
     TrailFxBehaviour::Reset();
@@ -132,7 +132,7 @@ void ParticleTrailFxBehaviour::Initialize()
     lifetime = -1;
     _particleSystemFxComponent = Owner().GetComponent<AbstractParticleSystemFxComponent>();
     if (!_particleSystemFxComponent) {
-        LiveLogger::LogWarning("[ParticleTrailFxBehaviour] " + Owner().name + " has no particle system component");
+        LiveLogger::LogWarning("[ParticleTrailFxBehaviour] " + Owner().Name() + " has no particle system component");
     }
 }
 

@@ -109,7 +109,7 @@ void GenericColorWarpingFxBehaviour::Initialize()
 {
     _colorWarp.Find(Owner());
     if (!_colorWarp.IsFound()) {
-        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().name + " has no ColorWarpFxComponent");
+        LiveLogger::LogWarning("[" + TypeName() + "] " + Owner().Name() + " has no ColorWarpFxComponent");
     }
 }
 

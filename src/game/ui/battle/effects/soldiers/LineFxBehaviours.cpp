@@ -57,7 +57,7 @@ void LineFxBehaviour::TakeLaunchParameters()
     }
     const FxAgents* givenTargets = FxParameterAt<FxAgents>(parameters, TARGETS_PARAMETER);
     if (parameters.size() <= ABILITY_PARAMETER || !givenTargets) {
-        LiveLogger::LogWarning("[LineFxBehaviour] " + Owner().name + " was launched without its targets and ability");
+        LiveLogger::LogWarning("[LineFxBehaviour] " + Owner().Name() + " was launched without its targets and ability");
         return;
     }
     for (const Ref<Quillon::Agent>& agent : *givenTargets) {
