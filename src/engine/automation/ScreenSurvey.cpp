@@ -1,7 +1,6 @@
 #include "engine/automation/ScreenSurvey.h"
 
 #include "base/containers/Lists.h"
-#include "base/text/Strings.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/render/scene/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Masks.h"
+#include "engine/ui/text/SeenTexts.h"
 #include "engine/ui/text/Text.h"
 
 #include <fmt/format.h>
@@ -113,7 +113,7 @@ std::string TextOf(const SceneObject& object)
     if (!text || text->GetColor().a * text->RendererAlpha() < FAINTEST_ALPHA) {
         return {};
     }
-    return Strings::Trim(Strings::Replace(text->SeenText(), "\n", " "));
+    return SeenTexts::LineOf(*text);
 }
 
 std::optional<std::string> FindObstacle(SceneObject& object, Vector2 point)

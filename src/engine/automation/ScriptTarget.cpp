@@ -4,6 +4,7 @@
 #include "engine/automation/ScreenSurvey.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/SeenTexts.h"
 
 #include <fmt/format.h>
 
@@ -109,7 +110,8 @@ std::vector<SceneObject*> ScriptTarget::Candidates() const
 {
     const Scenes& scenes = Global<Scenes>();
     if (_isText) {
-        return scenes.Objects();
+        const bool hasStar = _pattern.find('*') != std::string::npos;
+        return hasStar ? scenes.Objects() : scenes.InWalkOrder(Global<SeenTexts>().Reading(_pattern));
     }
     // The last name is the object's own; with no slash, npos + 1 is the start.
     const std::string_view name = std::string_view(_pattern).substr(_pattern.rfind('/') + 1);

@@ -6,10 +6,12 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/Text.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/GraphicsTest.h"
 #include "support/engine/TestContent.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace Testing {
@@ -138,6 +140,48 @@ TEST_F(ScriptPlayerTest, AMistakeIsNamedWithItsLine)
     };
     for (const auto& [script, message] : cases) {
         EXPECT_THAT(Play(script), HasSubstr(message));
+    }
+}
+
+// A wait looks only at what may match, and finds and reports it as a walk of every object would: the ordinal counts in
+// the order of the scenes, and the reports name the last that matched.
+TEST_F(ScriptPlayerTest, ATargetIsCountedAndReportedInTheOrderOfTheScenesWhateverChangedInThem)
+{
+    Scenes& scenes = Global<Scenes>();
+    SceneObject& menu = *scenes.FindObject("/Menu");
+    const std::tuple<std::string_view, std::function<void()>, std::string, std::string> cases[] = {
+        {"as loaded", [] {}, "expect \"OK\" #3", "only 2 found"},
+        {"as loaded", [] {}, "expect no \"OK\" #2", "Not so: Menu/Popup/Close/Label is there"},
+        {"as loaded", [] {}, "expect no Label #2", "Not so: Menu/Locked/Label is there"},
+        {"the popup first", [&] { menu.Find("Popup")->SetSiblingIndex(0); }, "expect no \"OK\"",
+         "Not so: Menu/Popup/Close/Label is there"},
+        {"the popup first", [] {}, "expect no Menu/*/Label #2", "Not so: Menu/Play/Label is there"},
+        {"renamed", [&] { menu.Find("Faded")->SetName("Dim"); }, "expect \"Ghost\"", "Menu/Dim is not visible"},
+        {"renamed", [] {}, "expect Dim #2", "Menu/Dim is not visible"},
+        {"renamed", [] {}, "expect Faded", "there is no active object 'Faded'"},
+        {"under the popup", [&] { menu.Find("Dim")->SetParent(menu.Find("Popup")); }, "expect \"Ghost\"",
+         "Menu/Popup/Dim is not visible"},
+        {"another text", [&] { menu.Find("Popup/Dim")->GetComponent<Text>()->SetText("Spirit"); }, "expect \"Ghost\"",
+         "there is no active text 'Ghost'"},
+        {"another text", [] {}, "expect \"Spirit\"", "Menu/Popup/Dim is not visible"},
+        {"in markup", [&] { menu.Find("Popup/Dim")->GetComponent<Text>()->SetText("<b>Spirit</b>"); },
+         "expect \"Spirit\" #2", "Menu/Popup/Dim is not visible"},
+        {"a button among the persistent objects", [&] { menu.Find("Locked")->MoveToScene(scenes.Persistent()); },
+         "expect \"OK\" #2", "Locked/Label is not visible"},
+        {"a button among the persistent objects", [] {}, "expect no \"OK\"", "Not so: Menu/Popup/Close/Label is there"},
+        {"the popup switched off", [&] { menu.Find("Popup")->SetActive(false); }, "expect \"OK\"",
+         "Locked/Label is not visible"},
+        {"the popup switched off", [] {}, "expect Close", "there is no active object 'Close'"},
+        {"the popup destroyed",
+         [&] {
+             menu.Find("Popup")->Destroy();
+             RunFrames();
+         },
+         "expect active Menu/Popup/Close", "nothing of that name is active"},
+    };
+    for (const auto& [change, make, script, message] : cases) {
+        make();
+        EXPECT_THAT(Play(std::string(script)), HasSubstr(message)) << change << ": " << script;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/SeenTexts.h"
 #include "engine/ui/text/TextFitCheck.h"
 #include "engine/ui/text/TextFitGroup.h"
 #include "engine/ui/text/TextLookCheck.h"
@@ -104,6 +105,13 @@ void Text::Describe(TypeBuilder<Text>& type)
     type.Method("SetText", &Text::SetPlainText);
 }
 
+Text::~Text()
+{
+    if (SeenTexts* seenTexts = FindGlobal<SeenTexts>()) {
+        seenTexts->Forget(*this);
+    }
+}
+
 const std::string& Text::SeenText() const
 {
     if (!_seenText) {
@@ -133,6 +141,7 @@ void Text::SetText(ReadableText text)
     if (text.text != _text) {
         _text = std::move(text.text);
         _seenText.reset();
+        Global<SeenTexts>().NoteChange(*this);
         ForgetLayout();
     } else if (readsOtherwise && IsCreated()) {
         // Laid out as it stands, but not as a trial in another language would have it.
@@ -192,6 +201,7 @@ void Text::SetSettings(const TextSettings& settings)
     if (settings != _settings) {
         if (settings.textCase != _settings.textCase) {
             _seenText.reset();
+            Global<SeenTexts>().NoteChange(*this);
         }
         _settings = settings;
         ForgetLayout();

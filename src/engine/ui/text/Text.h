@@ -24,6 +24,8 @@ class Text : public Graphic, public LayoutInput
 public:
     static void Describe(TypeBuilder<Text>& type);
 
+    ~Text() override;
+
     const std::string& GetText() const { return _text; }
     /// A text and what it reads in other languages, which the checks read it in. A plain string has no readings: the
     /// checks read it in other languages only where PlainTextReadings can tell how it was made.
