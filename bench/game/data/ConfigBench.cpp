@@ -45,7 +45,9 @@ void Load(benchmark::State& state, const Testing::ConfigFiles& files)
 {
     const Runtime runtime(std::make_unique<VirtualClock>());
     for (auto _ : state) {
-        Testing::SampleConfig config(files);
+        // The files are read and parsed as a test process does once, and the models built from them.
+        const Testing::SampleFiles parsed(files);
+        Testing::SampleConfig config(parsed);
         benchmark::DoNotOptimize(config);
     }
 }
