@@ -52,7 +52,7 @@ Task<> HubBannerView::Timer::Tick(float seconds)
 
 ReadableText HubBannerView::Timer::ToString() const
 {
-    return format.Replace("{:Timer}", StringFormatHelper::SecondToTime(static_cast<int>(secondsLeft)));
+    return ToStringFormat.Replace("{:Timer}", StringFormatHelper::SecondToTime(static_cast<int>(secondsLeft)));
 }
 
 void HubBannerView::Timer::Dispose()
@@ -81,7 +81,7 @@ void HubBannerView::OnCustomTesselReady()
     _timer = New<Timer>();
     _timer->TickEvent.Bind({this, &Self::OnTimerTick});
     _timer->FinishedEvent.Bind({this, &Self::OnTimerFinished});
-    _timer->format = LocalizationKey(END_IN_KEY);
+    _timer->ToStringFormat = LocalizationKey(END_IN_KEY);
 
     storeModel->stateChanged.Bind({this, &Self::OnModelStateChanged});
     storeModel->hubBannerUpdated.Unbind({this, &Self::RequestRefresh});

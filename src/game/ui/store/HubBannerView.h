@@ -44,11 +44,12 @@ public:
         /// Raises TickEvent each second, and FinishedEvent once at zero.
         Task<> Tick(float seconds);
 
-        /// The text of `format` with "{:Timer}" filled with the time left, made by its recipe.
+        /// The text of `ToStringFormat` with "{:Timer}" filled with the time left, made by its recipe.
         ReadableText ToString() const;
         void Dispose();
 
-        LocalizationKey format;
+        /// The display text, with the placeholder "{:Timer}", kept as its key so that it is made in any language.
+        LocalizationKey ToStringFormat;
         Signal<> TickEvent;
         Signal<> FinishedEvent;
         float secondsLeft = 0;

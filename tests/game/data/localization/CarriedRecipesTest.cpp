@@ -76,7 +76,7 @@ protected:
 TEST_F(CarriedRecipesTest, DataThatCarriesACatalogueTextToAScreenCarriesItsRecipe)
 {
     HubBannerView::Timer banner;
-    banner.format = LocalizationKey("HUB_BANNER_END_IN");
+    banner.ToStringFormat = LocalizationKey("HUB_BANNER_END_IN");
     banner.secondsLeft = 3 * 3600 + 5 * 60;
     const std::vector<Case> cases = {
         {"a soldier's first name in capitals", [&] { return soldier.FirstName(true); }, "NOA", "NOAH", MakeNameDecoys},
