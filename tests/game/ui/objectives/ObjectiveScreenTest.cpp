@@ -26,6 +26,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <initializer_list>
+
 namespace Testing {
 namespace {
 
@@ -100,6 +103,43 @@ protected:
     {
         return row.Owner().Find(path)->RequireComponent<CustomText>().GetText();
     }
+
+    enum class Group
+    {
+        DAILY,
+        ACHIEVEMENTS,
+    };
+
+    /// In each language, opens the group after the other one, so that its rows are made anew in that language, and
+    /// hands `judge` each named row with its name, which stands whole at `leastSize` or more.
+    void JudgeNamesInEveryLanguage(Group group, std::initializer_list<const char*> objectives, int leastSize,
+                                   const std::function<void(ObjectiveWidget&, CustomText&)>& judge)
+    {
+        Enter();
+        SceneObject& daily = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Temporal/GroupTile_0");
+        SceneObject& achievements = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Permanent/GroupTile_1");
+        SceneObject& shown = group == Group::DAILY ? daily : achievements;
+        SceneObject& other = group == Group::DAILY ? achievements : daily;
+        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
+            UseSampleTexts(culture);
+            Tap(other);
+            Tap(shown);
+            RunSeconds(0.5);
+            for (const char* objective : objectives) {
+                SCOPED_TRACE(fmt::format("{} {}", culture.name, objective));
+                ObjectiveWidget* row = Row(objective);
+                if (!row) {
+                    ADD_FAILURE() << "no row is shown";
+                    continue;
+                }
+                CustomText& name = row->Owner().Find("Info/Text/Name")->RequireComponent<CustomText>();
+                const TextLayout& layout = name.GetLayout();
+                EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << name.SeenText();
+                EXPECT_GE(layout.FontSize(), leastSize) << name.SeenText();
+                judge(*row, name);
+            }
+        }
+    }
 };
 
 TEST_F(ObjectiveScreen, ListsTheDailyGroupWithItsClaimableDutyFirstAndItsMasterLocked)
@@ -164,63 +204,32 @@ TEST_F(ObjectiveScreen, GoLeadsToTheCampaignOfTheObjective)
 // rewards would need, where "СЕРЖАНТ-ИНСТРУКТОР" and "SERGENTE ISTRUTTORE" once set every name at half the size.
 TEST_F(ObjectiveScreen, InEveryLanguageAnAchievementsNameTakesTheRoomThatItsRewardLeaves)
 {
-    Enter();
-    SceneObject& daily = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Temporal/GroupTile_0");
-    SceneObject& achievements = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Permanent/GroupTile_1");
-    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        UseSampleTexts(culture);
-        Tap(daily);
-        Tap(achievements);
-        RunSeconds(0.5);
-        for (const char* name : {"FOOTHOLD", "DRILL_SERGEANT", "OLD_HAND"}) {
-            SCOPED_TRACE(fmt::format("{} {}", culture.name, name));
-            ObjectiveWidget* row = Row(name);
-            ASSERT_TRUE(row);
-            CustomText& text = row->Owner().Find("Info/Text/Name")->RequireComponent<CustomText>();
-            const TextLayout& layout = text.GetLayout();
-            EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << text.SeenText();
-            EXPECT_GE(layout.FontSize(), 18) << text.SeenText();
-
-            SceneObject& content = *row->Owner().Find("RewardsArea/Rewards/Scroll/Content");
+    JudgeNamesInEveryLanguage(
+        Group::ACHIEVEMENTS, {"FOOTHOLD", "DRILL_SERGEANT", "OLD_HAND"}, 18,
+        [](ObjectiveWidget& row, CustomText& name) {
+            SceneObject& content = *row.Owner().Find("RewardsArea/Rewards/Scroll/Content");
             const auto tile = std::ranges::find_if(content.Children(),
                                                    [](const Ref<SceneObject>& child) { return child->IsActiveSelf(); });
             ASSERT_NE(tile, content.Children().end());
-            const float nameRight = RectTransform::Of(text.Owner()).WorldCorners()[2].x;
+            const float nameRight = RectTransform::Of(name.Owner()).WorldCorners()[2].x;
             EXPECT_LT(nameRight, RectTransform::Of(**tile).WorldCorners()[0].x) << "the name runs under its reward";
-        }
-    }
+        });
 }
 
 // A duty of two rewards leaves its name a box of 144 beside them, where "ADDESTRAMENTO MATTUTINO" and "В ПАТРУЛЕ" once
 // set the whole list's names at the least size, 12, on one line each where German reads at 18.
 TEST_F(ObjectiveScreen, InEveryLanguageTheDutiesNamesReadBesideTheirDescriptionsTakingASecondLineWhereTheyMust)
 {
-    Enter();
-    SceneObject& daily = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Temporal/GroupTile_0");
-    SceneObject& achievements = *Screen().Find("Root/Groups/Scroll/Viewport/Content/Permanent/GroupTile_1");
-    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        UseSampleTexts(culture);
-        Tap(achievements);
-        Tap(daily);
-        RunSeconds(0.5);
-        for (const char* objective : {"FULL_DAY", "PATROL", "DRILL"}) {
-            SCOPED_TRACE(fmt::format("{} {}", culture.name, objective));
-            ObjectiveWidget* row = Row(objective);
-            ASSERT_TRUE(row);
-            const auto bounds = [&](std::string_view path) {
-                return RectTransform::Of(*row->Owner().Find(path)).ScreenBounds(nullptr);
-            };
-            CustomText& name = row->Owner().Find("Info/Text/Name")->RequireComponent<CustomText>();
-            const TextLayout& layout = name.GetLayout();
-            EXPECT_EQ(layout.GetFault(), TextLayout::Fault::NONE) << name.SeenText();
-            EXPECT_GE(layout.FontSize(), 16) << name.SeenText();
-            // The name, the description and the gauge stand one under the other, inside the row.
-            const Rect description = bounds("Info/Text/Description");
-            EXPECT_GE(bounds("Info/Text/Name").y, description.YMax() - 0.5f);
-            EXPECT_GE(description.y, bounds("Info/Text/Progression").YMax() - 0.5f);
-            EXPECT_GE(bounds("Info/Text/Progression").y, bounds(".").y - 0.5f);
-        }
-    }
+    JudgeNamesInEveryLanguage(Group::DAILY, {"FULL_DAY", "PATROL", "DRILL"}, 16, [](ObjectiveWidget& row, CustomText&) {
+        const auto bounds = [&](std::string_view path) {
+            return RectTransform::Of(*row.Owner().Find(path)).ScreenBounds(nullptr);
+        };
+        // The name, the description and the gauge stand one under the other, inside the row.
+        const Rect description = bounds("Info/Text/Description");
+        EXPECT_GE(bounds("Info/Text/Name").y, description.YMax() - 0.5f);
+        EXPECT_GE(description.y, bounds("Info/Text/Progression").YMax() - 0.5f);
+        EXPECT_GE(bounds("Info/Text/Progression").y, bounds(".").y - 0.5f);
+    });
 }
 
 TEST(ObjectiveSort, PutsClaimableThenInProgressThenLevelLockedThenCollected)
