@@ -69,6 +69,19 @@ protected:
         RunSeconds(1);
     }
 
+    /// The board of the player's own rank, which the hub's leaderboards button opens for a player of the elite, once
+    /// its lines have come; null when no popup opens.
+    IPopup* OpenEliteBoard()
+    {
+        Open(1100);
+        SoloPvpEliteLeaderboardPopup::Open();
+        if (!RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; })) {
+            return nullptr;
+        }
+        RunSeconds(1);
+        return Game::Instance().popup.CurrentPopup().Get();
+    }
+
     static SceneObject* Find(std::string_view path)
     {
         Scene* scene = Global<Scenes>().Find("PvpHubScreen");
@@ -173,12 +186,9 @@ TEST_F(PvpHub, WithoutEnoughEnergyTheFightButtonAsksForMore)
 
 TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommanders)
 {
-    Open(1100);
-    // Its own rank's board, which the hub's leaderboards button opens for a player of the elite.
-    SoloPvpEliteLeaderboardPopup::Open();
-    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
-    RunSeconds(1);
-    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    IPopup* opened = OpenEliteBoard();
+    ASSERT_TRUE(opened);
+    IPopup& popup = *opened;
     ASSERT_TRUE(Cast<SoloPvpEliteLeaderboardPopup>(&popup));
 
     std::vector<std::string> lines;
@@ -199,11 +209,9 @@ TEST_F(PvpHub, TheEliteLeaderboardOpensOnThePlayersOwnPlaceAmongTheSampleCommand
 /// commander of no guild, whose name once stood at the line's top above an empty guild line.
 TEST_F(PvpHub, AnEliteLinesNameStandsInItsMiddleWithTheGuildOrAlone)
 {
-    Open(1100);
-    SoloPvpEliteLeaderboardPopup::Open();
-    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
-    RunSeconds(1);
-    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    IPopup* opened = OpenEliteBoard();
+    ASSERT_TRUE(opened);
+    IPopup& popup = *opened;
     int alone = 0;
     int withGuild = 0;
     for (SoloPvpLeaderboardLineWidget* line : popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
@@ -235,11 +243,9 @@ TEST_F(PvpHub, AnEliteLinesNameStandsInItsMiddleWithTheGuildOrAlone)
 /// face and the level its lower half. They now stand at the face's corner and below it, inside the line.
 TEST_F(PvpHub, AnEliteLinesRankAndLevelLeaveThePortraitsFaceInSight)
 {
-    Open(1100);
-    SoloPvpEliteLeaderboardPopup::Open();
-    ASSERT_TRUE(RunUntil([] { return Game::Instance().popup.CurrentPopup() != nullptr; }));
-    RunSeconds(1);
-    IPopup& popup = *Game::Instance().popup.CurrentPopup();
+    IPopup* opened = OpenEliteBoard();
+    ASSERT_TRUE(opened);
+    IPopup& popup = *opened;
     int looked = 0;
     for (SoloPvpLeaderboardLineWidget* line : popup.Owner().GetComponentsInChildren<SoloPvpLeaderboardLineWidget>()) {
         if (!line->Owner().IsActiveInHierarchy()) {
