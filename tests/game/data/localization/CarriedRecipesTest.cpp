@@ -2,11 +2,11 @@
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
 #include "game/data/localization/TextRecipe.h"
 #include "game/data/soldiers/SoldierConfig.h"
 #include "game/ui/store/HubBannerView.h"
 #include "support/game/GameTest.h"
+#include "support/game/GermanReadings.h"
 
 #include <functional>
 
@@ -46,18 +46,14 @@ protected:
             {"UNIT_HOUR", "h"},
             {"UNIT_MINUTE", "m"},
         });
-        LocalizationTrace& trace = *LocalizationTrace::Find();
-        for (const CultureInfoEx& culture : AllCultures) {
-            trace.SetTexts(culture, {});
-        }
-        trace.SetTexts(DE_DE, {
-                                  {"SOLDIER_FIRST_NAME_NOA", "Noah"},
-                                  {"SOLDIER_SECOND_NAME_SATO", "Satō"},
-                                  {"DECOY", "Nein"},
-                                  {"DECOY_TOO", "Satz"},
-                                  {"HUB_BANNER_END_IN", "Endet in {:Timer}"},
-                                  {"DECOY_END", "Vorbei in {:Timer}"},
-                              });
+        ReadOtherLanguagesFromGermanOnly({
+            {"SOLDIER_FIRST_NAME_NOA", "Noah"},
+            {"SOLDIER_SECOND_NAME_SATO", "Satō"},
+            {"DECOY", "Nein"},
+            {"DECOY_TOO", "Satz"},
+            {"HUB_BANNER_END_IN", "Endet in {:Timer}"},
+            {"DECOY_END", "Vorbei in {:Timer}"},
+        });
         soldier.id = 1000;
         soldier.firstNameLocalizationKey = "SOLDIER_FIRST_NAME_NOA";
         soldier.secondNameLocalizationKey = "SOLDIER_SECOND_NAME_SATO";

@@ -5,7 +5,6 @@
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationKey.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
 #include "game/helpers/ui/CustomColorHelper.h"
 #include "game/kit/toolkit/buttons/HB_BaseButton.h"
 #include "game/kit/toolkit/sections/HeaderWidgets.h"
@@ -19,6 +18,7 @@
 #include "game/ui/weapons/WeaponTileWidgets.h"
 #include "support/engine/TestContent.h"
 #include "support/game/GameTest.h"
+#include "support/game/GermanReadings.h"
 
 #include <functional>
 
@@ -138,14 +138,10 @@ DoubleTitleHeaderWidget: {title: Title, subTitle: Sub}
             {"GUILD_SEASON_TIMER", "Season ends in {:Timer}"},
             {"PVP_SEASON_TIMER", "Season ends in {:Timer}"},
         });
-        LocalizationTrace& trace = *LocalizationTrace::Find();
-        for (const CultureInfoEx& culture : AllCultures) {
-            trace.SetTexts(culture, {});
-        }
-        trace.SetTexts(DE_DE, {
-                                  {"GUILD_SEASON_TIMER", "Saison endet in {:Timer}"},
-                                  {"PVP_SEASON_TIMER", "Die laufende Saison endet in {:Timer}"},
-                              });
+        ReadOtherLanguagesFromGermanOnly({
+            {"GUILD_SEASON_TIMER", "Saison endet in {:Timer}"},
+            {"PVP_SEASON_TIMER", "Die laufende Saison endet in {:Timer}"},
+        });
     }
 
     ScratchContent content;

@@ -17,7 +17,6 @@
 #include "game/battle/modules/HealthModule.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
 #include "game/helpers/battle/JobHelper.h"
 #include "game/helpers/battle/TagHelper.h"
 #include "game/helpers/battle/TeamHelper.h"
@@ -25,6 +24,7 @@
 #include "game/ui/battle/numbers/SoldierDamageBehaviour.h"
 #include "game/ui/battle/soldier-views/AbstractSoldierView.h"
 #include "support/game/GameTest.h"
+#include "support/game/GermanReadings.h"
 
 namespace Testing {
 namespace {
@@ -227,11 +227,7 @@ TEST_F(SoldierDamageViewTest, MissesBlocksAndShieldsShowTheirWords)
 TEST_F(SoldierDamageViewTest, AMissAndABlockCarryTheRecipesOfTheirWords)
 {
     Global<TextFitCheck>();
-    LocalizationTrace& trace = *LocalizationTrace::Find();
-    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        trace.SetTexts(culture, {});
-    }
-    trace.SetTexts(CultureHelper::DE_DE, {{"DAMAGE_MISSED", "Verfehlt"}, {"DAMAGE_BLOCKED", "Geblockt"}});
+    ReadOtherLanguagesFromGermanOnly({{"DAMAGE_MISSED", "Verfehlt"}, {"DAMAGE_BLOCKED", "Geblockt"}});
 
     health->shotFailedOnTarget.Execute();
     EXPECT_TRUE(LastText().IsReadInOtherLanguages());

@@ -14,7 +14,6 @@
 #include "game/data/find-item/ItemLocatorModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
 #include "game/data/loot/LootTablesConfigModel.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/store/ContextualOffersModel.h"
@@ -43,6 +42,7 @@
 #include "game/ui/items/ItemPoolWidget.h"
 #include "game/ui/store/StoreTileWidget.h"
 #include "support/engine/Taps.h"
+#include "support/game/GermanReadings.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 
@@ -139,14 +139,10 @@ protected:
     void EnterInEnglishWithGermanCrates(const std::string& crates)
     {
         Global<TextFitCheck>();
-        LocalizationTrace& trace = *LocalizationTrace::Find();
-        for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-            trace.SetTexts(culture, {});
-        }
         TextTable german = ReadSampleTexts(CultureHelper::DE_DE);
         ASSERT_EQ(german.Find("GATCHA")->value_or(""), "Nachschubkisten");
         german.Set("GATCHA", crates);
-        trace.SetTexts(CultureHelper::DE_DE, std::move(german));
+        ReadOtherLanguagesFromGermanOnly(std::move(german));
         Enter(GOLD);
         RunFrames(3);
     }

@@ -10,7 +10,6 @@
 #include "game/data/catalogue/ItemsConfigModel.h"
 #include "game/data/localization/CultureHelper.h"
 #include "game/data/localization/LocalizationModel.h"
-#include "game/data/localization/LocalizationTrace.h"
 #include "game/data/objectives/ObjectiveUIData.h"
 #include "game/data/player/PlayerProgressionModel.h"
 #include "game/data/session/PlayerSessionModel.h"
@@ -26,6 +25,7 @@
 #include "game/ui/results/chapters/ChapterRewardPopUp.h"
 #include "game/ui/results/objectives/ObjectiveWidgets.h"
 #include "support/engine/Taps.h"
+#include "support/game/GermanReadings.h"
 #include "support/game/SampleConfig.h"
 #include "support/game/ServedGameTest.h"
 #include "support/game/SystemScreenTest.h"
@@ -247,11 +247,7 @@ TEST_F(ChapterRewards, ARowTakesItsFormFromItsRecord)
 
     // Made by its recipe, filled with the level, so that the checks read it in every language without guessing.
     Global<TextFitCheck>();
-    LocalizationTrace& trace = *LocalizationTrace::Find();
-    for (const CultureInfoEx& culture : CultureHelper::AllCultures) {
-        trace.SetTexts(culture, {});
-    }
-    trace.SetTexts(CultureHelper::DE_DE, {{"PLAYER_LEVEL_REQUIREMENT", "Erreiche Stufe {:PlayerLevel}"}});
+    ReadOtherLanguagesFromGermanOnly({{"PLAYER_LEVEL_REQUIREMENT", "Erreiche Stufe {:PlayerLevel}"}});
     list.SetObjective(0, level.data, {}, {}, {});
     EXPECT_FALSE(levelText.IsReadByGuessing());
     const std::vector<TextVariant> variants = levelText.Variants();
